@@ -1,0 +1,31 @@
+# calvane_plugin(NAME <Plugin> SOURCES <files...> [RESOURCES <dir>] [OUTPUT_DIR <dir>]
+#                [DEFINITIONS <defs...>] [NO_FRENCH])
+# Builds <Plugin>.so (no "lib" prefix) from its sources, the framework and the
+# platform layer, with its resources from resources/<Plugin>/, and the French
+# resource library <Plugin>FRA.so from resources/<Plugin>/fra/ when present.
+function(calvane_plugin)
+  cmake_parse_arguments(P "NO_FRENCH" "NAME;RESOURCES;OUTPUT_DIR" "SOURCES;DEFINITIONS" ${ARGN})
+  if(NOT P_RESOURCES)
+    set(P_RESOURCES ${CMAKE_SOURCE_DIR}/resources/${P_NAME})
+  endif()
+  if(NOT P_OUTPUT_DIR)
+    set(P_OUTPUT_DIR ${CALVANE_PLUGIN_DIR})
+  endif()
+  file(GLOB res_sources CONFIGURE_DEPENDS ${P_RESOURCES}/*.cpp)
+  add_library(${P_NAME} MODULE ${P_SOURCES} ${res_sources})
+  set_target_properties(${P_NAME} PROPERTIES PREFIX "" SUFFIX ".so"
+                        LIBRARY_OUTPUT_DIRECTORY ${P_OUTPUT_DIR})
+  target_include_directories(${P_NAME} PRIVATE ${P_RESOURCES} ${CMAKE_SOURCE_DIR}/resources)
+  target_compile_definitions(${P_NAME} PRIVATE ${P_DEFINITIONS})
+  target_link_libraries(${P_NAME} PRIVATE calvane_framework calvane_platform)
+  target_link_options(${P_NAME} PRIVATE -Wl,--no-undefined -Wl,--exclude-libs,ALL)
+  if(EXISTS ${P_RESOURCES}/fra AND NOT P_NO_FRENCH)
+    file(GLOB fra_sources CONFIGURE_DEPENDS ${P_RESOURCES}/fra/*.cpp)
+    add_library(${P_NAME}FRA MODULE ${fra_sources})
+    set_target_properties(${P_NAME}FRA PROPERTIES PREFIX "" SUFFIX ".so"
+                          LIBRARY_OUTPUT_DIRECTORY ${P_OUTPUT_DIR})
+    target_include_directories(${P_NAME}FRA PRIVATE ${P_RESOURCES} ${CMAKE_SOURCE_DIR}/resources)
+    target_link_libraries(${P_NAME}FRA PRIVATE calvane_platform_headers)
+    add_dependencies(${P_NAME} ${P_NAME}FRA)
+  endif()
+endfunction()

@@ -1,0 +1,472 @@
+// calbench: the bench host that stands in for Calvane.
+//
+// A Bench owns a Calpack (the ECU data set), loads one plug-in library with
+// dlopen, answers its calls of ACTIONDLL from the Calpack, plays the tuner
+// through the UI driver and records everything in a transcript.
+//
+// One Bench at a time is the process's current host: ACTIONDLL and
+// CALVANE_UI_DRIVER, exported by the program that links this library
+// (ENABLE_EXPORTS), forward to it. Constructing a Bench makes it current;
+// destroying it restores the previous one.
+//
+// Ownership audit: the program's global operator new/delete are replaced by
+// this library (forwarding to malloc/free). The bench tracks every block it
+// hands to a plug-in (an answer) and every block it takes from one (a sent
+// block after a successful call) and reports answers never freed, answers
+// freed twice, host blocks freed by the plug-in, and sent blocks the plug-in
+// kept after a failed call.
+#pragma once
+
+#include <calvane/protocol.h>
+#include <calvane/ui_driver.h>
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace calbench {
+
+using json = nlohmann::json;
+
+// ---------------------------------------------------------------------------
+// Calpack model
+
+// A canned answer of a service: the return code and the record it leaves.
+// Used for per-code and per-variable overrides and for fault injection.
+struct Answer {
+    int32_t ret = 0;          // return code of ACTIONDLL
+    bool replace = true;      // the record is replaced (false: left as sent)
+    int32_t count = 0;        // the record's count
+    bool buffer = false;      // a buffer is handed out
+    std::vector<uint8_t> bytes;  // its content (count -1: 4 bytes)
+
+    // {"return": r, "int": v | "pair": [a,b] | "text": "..." | "list": [...] |
+    //  "words": [...] | "dwords": [...] | "ints": [...] | "bytes": "hex" |
+    //  "none": true, "count": n (overrides), "buffer": false (no buffer)}
+    static Answer FromJson(const json& j);
+    json ToJson() const;
+    static Answer Int(int32_t v);
+    static Answer Text(const std::string& s);
+    static Answer Fail(int32_t ret);
+};
+
+enum class ValueType { None, Int, Words, Dwords, Text, List };
+
+struct Value {
+    ValueType type = ValueType::None;
+    int32_t integer = 0;
+    std::vector<uint16_t> words;   // a word table, word 0 its byte size
+    std::vector<uint32_t> dwords;  // a dword table, dword 0 its byte size
+    std::string text;
+    std::vector<std::string> list;
+
+    static Value Int(int32_t v);
+    static Value Words(std::vector<uint16_t> w);
+    static Value Dwords(std::vector<uint32_t> d);
+    static Value Text(std::string s);
+    static Value List(std::vector<std::string> l);
+    // A word table from its payload: prepends the size word (2 * (n + 1)).
+    static Value Table(const std::vector<uint16_t>& payload);
+    bool operator==(const Value&) const = default;
+    std::string Summary() const;  // as in the transcript
+};
+
+struct Variable {
+    std::string name;
+    int32_t id = 0;
+    int32_t kind = 0;              // HOST_READ_VAR_KIND: 0 tunable, 1 configuration, 2 map
+    Value value;
+    uint32_t flags = 0x80000000u;  // status word, class "received"
+    int32_t valid = 1;
+    std::string label, comment;
+    std::optional<std::string> title;  // HOST_READ_VAR_TITLE_UPPER (default: the label)
+    int32_t category = 0;
+    std::optional<std::array<int32_t, 2>> range;
+    int32_t attrA = 1, attrB = 1, state = 0, stateB = 0, syncA = 1, syncB = 1;
+    int32_t v27 = 0, v28 = 0;
+    std::vector<std::string> titles, help, texts, texts2;
+    uint32_t link = 0xFFFFFFFFu;   // HOST_READ_VAR_LINK (two halves, 0xFFFF = none)
+    std::array<int32_t, 5> links{-1, -1, -1, -1, -1};  // HOST_READ_LINK_A..E
+    std::vector<uint16_t> link66;  // HOST_READ_LINK_66 (a word table)
+    std::string related;           // HOST_READ_RELATED_NAME
+    int32_t errorCode = 0;
+    std::string errorText;
+    std::optional<int32_t> mark;   // last HOST_WRITE_VAR_INT
+    std::optional<int32_t> writtenState;  // last HOST_WRITE_VAR_STATE
+    int32_t scaleX = -1, scaleY = -1;     // HOST_SET_SCALE_X / _Y
+    std::string text31;            // HOST_READ_VAR_31
+    std::map<std::string, std::string> formats;  // HOST_FORMAT_VALUE: value (decimal) -> text
+    std::map<int32_t, Answer> answers;           // per-code overrides
+
+    json ToJson() const;
+    static Variable FromJson(const std::string& name, const json& j);
+};
+
+struct Machine {
+    std::string name = "Machine";
+    bool connected = true;
+    int32_t hostVersion = 0x50000;
+    int32_t language = 1033;
+    int32_t accessLevel = 4;
+    int32_t clock = 0;        // ms
+    int32_t clockStep = 0;    // added after each HOST_READ_CLOCK
+    int32_t handleState = 3;  // default handle state
+    std::map<int32_t, int32_t> handleStates;
+    std::string packName, packFolder;  // HOST_READ_PACK_NAME, HOST_READ_TEXT_1
+    int32_t value20035 = 0;
+    std::vector<int32_t> list20036;
+};
+
+struct Entry {
+    int32_t known = 1;
+    int32_t attribute = 0;
+};
+
+// Per plug-in defaults for run and validate (keyed by registered name).
+struct PluginSetting {
+    int32_t index = 8;
+    std::string name;
+    std::string area;  // overrides the built-in area code
+};
+
+class Calpack {
+public:
+    Machine machine;
+    std::map<std::string, int32_t> constants;     // HOST_GET_CONSTANT
+    std::map<std::string, Entry> entries;         // SUP names (HOST_QUERY_RECORD, HOST_SET_ENTRY_ATTR)
+    std::map<std::string, Entry> functions;       // FNC names (..._B)
+    std::map<std::string, int32_t> records;       // HOST_QUERY_RECORD_C
+    std::map<std::string, int32_t> accessRights;  // HOST_READ_ACCESS_RIGHT
+    std::map<std::string, std::map<int32_t, int32_t>> dlgLinks;  // DLG name -> variable id -> value
+    std::map<std::string, Variable> variables;
+    std::map<int32_t, Answer> answers;            // per-code overrides (any name)
+    std::map<std::string, PluginSetting> plugins;
+
+    // Throws std::runtime_error with a readable message on bad input.
+    static Calpack FromJson(const json& j);
+    static Calpack FromFile(const std::string& path);
+    static Calpack Default();  // the embedded samples/default.calpack.json
+    json ToJson() const;
+    void Save(const std::string& path) const;  // throws on I/O error
+
+    Variable* Find(const std::string& name);
+    const Variable* Find(const std::string& name) const;
+    Variable* FindId(int32_t id);
+    // Adds (or replaces) a variable; an id of 0 gets the next free id.
+    Variable& Add(Variable v);
+    std::map<std::string, Value> Values() const;  // every variable's value
+};
+
+// The service code of a name ("HOST_READ_VAR_ARRAY", "0x40030", "262192").
+std::optional<int32_t> ParseCode(const std::string& s);
+std::string CodeName(int32_t code);  // the symbolic name or "0x..."
+
+// ---------------------------------------------------------------------------
+// Records of what happened
+
+struct ServiceCall {
+    int index = 0;  // 1-based, over the bench's life
+    int32_t handle = 0;
+    int32_t code = 0;
+    std::string name;
+    std::string sent;    // summary of the record before the call
+    int32_t ret = 0;
+    std::string answer;  // summary of the record after the call
+    bool answered = false;  // the normal answer of this call carries a buffer
+    bool fault = false;
+};
+
+struct ExportCall {
+    std::string exportName;
+    uint32_t index = 0;
+    std::string name;
+    int depth = 0;  // 1 = called by the bench, 2+ = nested in a dialog or an echo
+};
+
+struct BoxRecord {
+    std::wstring text, caption;
+    unsigned type = 0;
+    int answer = 0;
+};
+
+struct ActionRecord {
+    std::string verb;  // RUN, DEB ...
+    std::string exportName;
+    int32_t index = 0;
+    std::string name;
+    int ends = 0;  // HOST_ACTION_DONE seen for it
+};
+
+struct WriteRecord {
+    int32_t handle = 0;
+    int32_t code = 0;
+    std::string name;
+    std::string what;  // the new value, as in the transcript
+};
+
+struct WindowState {
+    int templateId = 0;
+    std::wstring caption;
+    bool visible = false;
+    bool destroyed = false;
+    std::vector<std::vector<std::wstring>> rows;  // the first list view's rows
+};
+
+struct HandshakeOptions {
+    int32_t count = -1;    // -1: the record carries the context; otherwise a block of count bytes (0: none)
+    int32_t context = 0;
+};
+
+struct HandshakeAnswer {
+    bool called = false;  // the export exists
+    int32_t count = 0;
+    bool buffer = false;
+    int32_t version = 0, language = 0;  // valid when count == 8
+    bool ok() const { return called && count == 8 && buffer; }
+};
+
+// Ill-shaped answers for fault injection.
+enum class Shape {
+    None,        // the normal answer
+    WrongCount,  // integer with count 4, pair with count 4, block with count + 1
+    MissingNul,  // a text or list without its final NUL
+    OddTable,    // a table with one byte more (odd, disagreeing with its size word)
+    NoBuffer,    // the count of the normal answer but no buffer
+};
+
+inline constexpr int32_t kAnyCode = INT32_MIN;
+
+struct Fault {
+    int32_t code = kAnyCode;  // kAnyCode: every code
+    std::string name;         // empty: every name
+    int nth = 0;              // 0: every matching call; n: only the n-th matching call
+    int32_t ret = 0;          // non-zero: fail with this code, record left as sent
+    Shape shape = Shape::None;
+    std::optional<Answer> answer;  // or give this answer
+    int seen = 0;             // matching calls so far
+
+    static Fault Error(int32_t code, std::string name, int32_t ret, int nth = 0);
+    static Fault Ill(int32_t code, std::string name, Shape s, int nth = 0);
+    static Fault FromJson(const json& j);  // {"code","name","nth","return","shape","answer"}
+};
+
+// A tuner's act on a dialog, or an event of the host while it is open.
+struct Act {
+    enum Kind { SetText, Check, Select, SetPos, Click, Help, Notify, Scroll, Call, Export, Clock };
+    Kind kind = Click;
+    int control = 0;
+    std::wstring text;
+    int value = 0;  // check state, index, position, notify code, clock ms
+    int x = 0, y = 0;
+    std::string verb;      // Call: VERB (export = VERB + middle + area)
+    std::string exportName;  // Export
+    std::optional<uint32_t> index;  // Call/Export: default the dialog's setting index
+    std::string name;
+
+    static Act FromJson(const json& j);
+};
+
+struct DialogScript {
+    int templateId = 0;  // 0: any dialog
+    std::vector<Act> acts;
+    static DialogScript FromJson(const json& j);  // {"template": id, "acts": [...]}
+};
+
+enum class Echo { Off, Inside, After };
+
+// The built-in naming of a plug-in's exports.
+struct PluginInfo {
+    std::string stem;        // "PlgLim"
+    std::string registered;  // "PLGLIM"
+    std::string area;        // "LIM"
+    std::string middle;      // "SETLIM" (VERB + middle is a setting export)
+    std::string creatingVerb;  // "RUN" ("DEB" for the display plug-ins)
+    static PluginInfo ForPath(const std::string& path, const std::string& areaOverride = "");
+};
+
+// ---------------------------------------------------------------------------
+// The bench
+
+class Bench {
+public:
+    explicit Bench(Calpack calpack = Calpack::Default());
+    ~Bench();
+    Bench(const Bench&) = delete;
+    Bench& operator=(const Bench&) = delete;
+
+    static Bench* Current();
+
+    // Plug-in. Load returns false with a message in error.
+    bool Load(const std::string& path, std::string* error = nullptr);
+    void Unload();
+    bool loaded() const { return lib_ != nullptr; }
+    const PluginInfo& plugin() const { return info_; }
+    bool HasExport(const std::string& name) const;
+
+    HandshakeAnswer Handshake(HandshakeOptions options = {});
+    // VERB + middle (RUNSETLIM). Returns false when the export is missing.
+    bool Call(const std::string& verb, uint32_t index, const std::string& name);
+    bool CallExport(const std::string& exportName, uint32_t index, const std::string& name);
+    // A value-text export with up to six int32 arguments; its text freed with delete[].
+    // Returns nullopt when the export is missing or returned nothing.
+    std::optional<std::string> Format(const std::string& exportName, const std::vector<int32_t>& args);
+
+    // Tuner.
+    void QueueBoxAnswer(int answer);  // IDOK, IDYES ...
+    void QueueDialog(DialogScript script);
+    // Print boxes, dialogs and report windows to out; ask on stdin when interactive.
+    void SetConsole(std::ostream* out, bool interactive = false);
+    calvane::ui::Driver& driver();
+
+    // Host behaviour.
+    void AddFault(Fault f);
+    void ClearFaults();
+    void SetEcho(Echo e) { echo_ = e; }
+    void AdvanceClock(int32_t ms) { calpack_.machine.clock += ms; }
+    // Verbs whose export call starts an action that HOST_ACTION_DONE ends.
+    void SetActionVerbs(std::vector<std::string> verbs) { actionVerbs_ = std::move(verbs); }
+    void SetTrace(std::ostream* out) { trace_ = out; }  // every transcript line as it happens
+
+    // What happened.
+    const std::vector<std::string>& transcript() const { return transcript_; }
+    std::string TranscriptText() const;
+    void Note(const std::string& line);  // a line of the caller's own
+    const std::vector<ServiceCall>& calls() const { return calls_; }
+    const std::vector<ExportCall>& exports() const { return exports_; }
+    const std::vector<BoxRecord>& boxes() const { return boxes_; }
+    const std::vector<ActionRecord>& actions() const { return actions_; }
+    // (handle, name) of every HOST_ACTION_DONE.
+    const std::vector<std::pair<int32_t, std::string>>& actionsDone() const { return actionsDone_; }
+    const std::vector<WriteRecord>& writes() const { return writes_; }
+    const std::vector<std::string>& registered() const { return registered_; }
+    const std::vector<std::string>& triggered() const { return triggered_; }  // HOST_TRIGGER_VAR names
+    int refusedSaves() const { return refusedSaves_; }
+    // Modeless windows by creation order, latest state each.
+    std::vector<WindowState> windows() const;
+    std::optional<WindowState> reportWindow() const;  // the latest modeless window still alive
+    static std::string RenderWindow(const WindowState& w);
+
+    // Ownership problems so far (empty: none). Does not change the tracking.
+    std::vector<std::string> audit() const;
+    // Problems of actions: ended twice, ended but never started, or still open
+    // where mayStayOpen (default: RUN actions) says no.
+    std::vector<std::string> ActionProblems(
+        const std::function<bool(const ActionRecord&)>& mayStayOpen = {}) const;
+    // Variable values at the first service call (the state before the plug-in acted).
+    const std::map<std::string, Value>& before() const { return before_; }
+
+    Calpack& calpack() { return calpack_; }
+    const Calpack& calpack() const { return calpack_; }
+
+    // The service function; ACTIONDLL forwards here.
+    int32_t Service(int32_t handle, int32_t code, const char* name, ActionResult* result);
+
+    // Simulating a plug-in in tests: whatever the bench would answer, without
+    // a plug-in. Same as ACTIONDLL.
+    static int32_t CallHost(int32_t handle, int32_t code, const char* name, ActionResult* result);
+
+    // Used by the UI driver.
+    int OnMessageBox(const std::wstring& text, const std::wstring& caption, unsigned type);
+    void OnRunModal(calvane::ui::Window& dlg);
+    void OnWindowEvent(calvane::ui::Window& w, calvane::ui::WindowEvent ev);
+    void OnHelpPopup(const std::wstring& text, int x, int y);
+    bool OnFileDialog(bool open, const std::wstring& defExt, const std::wstring& fileName,
+                      const std::wstring& filter, std::wstring& path);
+    void QueueFileAnswer(std::optional<std::string> path);  // nullopt: cancel
+
+private:
+    struct Reply;
+    void Line(const std::string& s);
+    void Reply_(int32_t handle, int32_t code, const std::string& name, const ActionResult& sent, Reply& r);
+    bool RunAct(calvane::ui::Window* dlg, const Act& a, uint32_t defaultIndex);
+    bool Invoke(const std::string& exportName, uint32_t index, const std::string& name);
+    void FlushEchoes(int depth);
+    void LogControls(const calvane::ui::Window& w);
+
+    Calpack calpack_;
+    Bench* previous_ = nullptr;
+    void* lib_ = nullptr;
+    std::string libPath_;
+    PluginInfo info_;
+    std::vector<std::string> transcript_;
+    std::vector<ServiceCall> calls_;
+    std::vector<ExportCall> exports_;
+    std::vector<BoxRecord> boxes_;
+    std::vector<ActionRecord> actions_;
+    std::vector<std::pair<int32_t, std::string>> actionsDone_;
+    std::vector<WriteRecord> writes_;
+    std::vector<std::string> registered_, triggered_;
+    int refusedSaves_ = 0;
+    std::vector<Fault> faults_;
+    std::deque<int> boxAnswers_;
+    std::deque<DialogScript> dialogs_;
+    std::deque<std::optional<std::string>> fileAnswers_;
+    std::vector<std::string> actionVerbs_{"RUN", "DEB"};
+    Echo echo_ = Echo::Off;
+    std::vector<std::tuple<int, int32_t, std::string>> pendingEchoes_;  // depth, handle, name
+    int depth_ = 0;
+    std::vector<uint32_t> modalIndex_;  // setting index of the export that opened each modal dialog
+    std::ostream* console_ = nullptr;
+    bool interactive_ = false;
+    std::ostream* trace_ = nullptr;
+    std::map<std::string, Value> before_;
+    bool haveBefore_ = false;
+    struct Win {
+        const void* key;
+        WindowState state;
+    };
+    std::vector<Win> windows_;
+};
+
+// ---------------------------------------------------------------------------
+// Fault sweep
+
+struct SweepOptions {
+    int32_t errorCode = calvane::HOST_ERR_ACTION;  // the return code of the error pass
+    bool errors = true;   // fail each call with errorCode
+    bool shapes = true;   // give each answering call an ill-shaped answer
+    std::function<bool(const ActionRecord&)> mayStayOpen;  // default: RUN actions
+    int timeoutSeconds = 60;  // per run
+    Calpack calpack = Calpack::Default();  // the Bench each run starts with
+};
+
+struct SweepResult {
+    int calls = 0;  // service calls of the fault-free run
+    int runs = 0;   // runs with a fault
+    std::vector<std::string> failures;
+    bool ok() const { return failures.empty(); }
+    std::string Text() const;
+};
+
+// Runs scenario (it loads a plug-in into the given Bench and drives it) once
+// without faults to count the service calls, then once per call failing it,
+// each run in a child process. After each run: no crash, no audit problem,
+// no action problem, and every variable's value either as before the run or
+// as after the fault-free run.
+SweepResult FaultSweep(const std::function<void(Bench&)>& scenario, SweepOptions options = {});
+
+// Runs fn in a child process; returns what it returned, or a failure text
+// ("crashed: signal 11", "timed out") in error.
+std::optional<std::string> InChild(const std::function<std::string()>& fn, int timeoutSeconds,
+                                   std::string* error);
+
+// Conformance checks of one plug-in (used by calbench validate): one line a
+// check, "PASS name" or "FAIL name: reason". index/name: the default RUN.
+std::vector<std::string> Validate(const std::string& pluginPath, const Calpack& calpack,
+                                  int32_t index, const std::string& name);
+
+// Text helpers.
+std::string Quote(const std::string& s);     // "..." with \n, \", \xHH escapes
+std::string Quote(const std::wstring& s);
+std::string Narrow(const std::wstring& s);   // UTF-8
+std::wstring Widen(const std::string& s);    // from UTF-8
+
+}  // namespace calbench

@@ -1,0 +1,230 @@
+// The ownership tracker and the program's global operator new/delete.
+//
+// Every form of operator new/delete forwards to malloc/free (so that
+// AddressSanitizer still sees every block). Deleting a tracked block goes
+// through the tracker: a freed answer stays allocated (quarantined) so that a
+// second delete is reported instead of corrupting the heap; a host block
+// deleted by the plug-in is reported and left alone.
+//
+// The tracker's containers allocate with malloc, never with operator new, so
+// operator delete may consult them without recursion.
+#include "tracker.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <mutex>
+#include <new>
+#include <unordered_map>
+
+#define CALBENCH_EXPORT __attribute__((visibility("default")))
+
+namespace calbench::track {
+namespace {
+
+template <class T>
+struct MallocAlloc {
+    using value_type = T;
+    MallocAlloc() = default;
+    template <class U>
+    MallocAlloc(const MallocAlloc<U>&) {}
+    T* allocate(size_t n) {
+        void* p = std::malloc(n * sizeof(T));
+        if (!p) throw std::bad_alloc();
+        return static_cast<T*>(p);
+    }
+    void deallocate(T* p, size_t) { std::free(p); }
+    template <class U>
+    bool operator==(const MallocAlloc<U>&) const { return true; }
+};
+
+struct Block {
+    Role role;
+    bool freed;
+    int call;
+};
+
+struct Tracker {
+    std::mutex mu;
+    std::unordered_map<void*, Block, std::hash<void*>, std::equal_to<void*>,
+                       MallocAlloc<std::pair<void* const, Block>>>
+        blocks;
+    std::vector<Report, MallocAlloc<Report>> reports;
+    bool quarantine = true;
+};
+
+std::atomic<size_t> g_count{0};
+
+Tracker& T() {
+    // Never destroyed: operator delete may run after static destruction.
+    static Tracker* t = new (std::malloc(sizeof(Tracker))) Tracker;
+    return *t;
+}
+
+// True when the block must stay allocated.
+bool OnDelete(void* p) {
+    Tracker& t = T();
+    std::lock_guard<std::mutex> lock(t.mu);
+    auto it = t.blocks.find(p);
+    if (it == t.blocks.end()) return false;
+    Block& b = it->second;
+    switch (b.role) {
+        case Role::Answer:
+            if (b.freed) {
+                t.reports.push_back({Problem::DoubleFree, b.role, b.call});
+                return true;
+            }
+            if (!t.quarantine) {
+                t.blocks.erase(it);
+                g_count.fetch_sub(1);
+                return false;
+            }
+            b.freed = true;
+            return true;
+        case Role::Returned:
+            t.blocks.erase(it);
+            g_count.fetch_sub(1);
+            return false;
+        case Role::Taken:
+        case Role::HostOwned:
+            t.reports.push_back({Problem::FreedHostBlock, b.role, b.call});
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void Add(void* p, Role role, int call) {
+    if (!p) return;
+    Tracker& t = T();
+    std::lock_guard<std::mutex> lock(t.mu);
+    auto [it, fresh] = t.blocks.insert_or_assign(p, Block{role, false, call});
+    (void)it;
+    if (fresh) g_count.fetch_add(1);
+}
+
+void HostFree(void* p) {
+    if (!p) return;
+    {
+        Tracker& t = T();
+        std::lock_guard<std::mutex> lock(t.mu);
+        auto it = t.blocks.find(p);
+        if (it != t.blocks.end()) {
+            t.blocks.erase(it);
+            g_count.fetch_sub(1);
+        }
+    }
+    std::free(p);
+}
+
+State Snapshot() {
+    Tracker& t = T();
+    State s;
+    std::lock_guard<std::mutex> lock(t.mu);
+    for (const auto& [p, b] : t.blocks)
+        if ((b.role == Role::Answer && !b.freed) || b.role == Role::Returned) s.live.emplace_back(b.role, b.call);
+    s.reports.assign(t.reports.begin(), t.reports.end());
+    return s;
+}
+
+void Reset() {
+    Tracker& t = T();
+    std::vector<void*, MallocAlloc<void*>> toFree;
+    {
+        std::lock_guard<std::mutex> lock(t.mu);
+        for (const auto& [p, b] : t.blocks) {
+            // Live answers and returned blocks are the plug-in's (leaked or not yet freed).
+            if ((b.role == Role::Answer && b.freed) || b.role == Role::Taken || b.role == Role::HostOwned)
+                toFree.push_back(p);
+        }
+        t.blocks.clear();
+        t.reports.clear();
+        g_count.store(0);
+    }
+    for (void* p : toFree) std::free(p);
+}
+
+void SetQuarantine(bool on) {
+    Tracker& t = T();
+    std::lock_guard<std::mutex> lock(t.mu);
+    t.quarantine = on;
+}
+
+void Release(void* p) noexcept {
+    if (!p) return;
+    if (g_count.load(std::memory_order_relaxed) != 0 && OnDelete(p)) return;
+    std::free(p);
+}
+
+void* Allocate(size_t n) {
+    if (n == 0) n = 1;
+    for (;;) {
+        if (void* p = std::malloc(n)) return p;
+        std::new_handler h = std::get_new_handler();
+        if (!h) throw std::bad_alloc();
+        h();
+    }
+}
+
+void* AllocateAligned(size_t n, size_t align) {
+    if (n == 0) n = 1;
+    if (align < sizeof(void*)) align = sizeof(void*);
+    for (;;) {
+        void* p = nullptr;
+        if (posix_memalign(&p, align, n) == 0) return p;
+        std::new_handler h = std::get_new_handler();
+        if (!h) throw std::bad_alloc();
+        h();
+    }
+}
+
+}  // namespace calbench::track
+
+using calbench::track::Allocate;
+using calbench::track::AllocateAligned;
+using calbench::track::Release;
+
+CALBENCH_EXPORT void* operator new(size_t n) { return Allocate(n); }
+CALBENCH_EXPORT void* operator new[](size_t n) { return Allocate(n); }
+CALBENCH_EXPORT void* operator new(size_t n, const std::nothrow_t&) noexcept {
+    try {
+        return Allocate(n);
+    } catch (...) {
+        return nullptr;
+    }
+}
+CALBENCH_EXPORT void* operator new[](size_t n, const std::nothrow_t&) noexcept {
+    try {
+        return Allocate(n);
+    } catch (...) {
+        return nullptr;
+    }
+}
+CALBENCH_EXPORT void* operator new(size_t n, std::align_val_t a) { return AllocateAligned(n, static_cast<size_t>(a)); }
+CALBENCH_EXPORT void* operator new[](size_t n, std::align_val_t a) { return AllocateAligned(n, static_cast<size_t>(a)); }
+CALBENCH_EXPORT void* operator new(size_t n, std::align_val_t a, const std::nothrow_t&) noexcept {
+    try {
+        return AllocateAligned(n, static_cast<size_t>(a));
+    } catch (...) {
+        return nullptr;
+    }
+}
+CALBENCH_EXPORT void* operator new[](size_t n, std::align_val_t a, const std::nothrow_t&) noexcept {
+    try {
+        return AllocateAligned(n, static_cast<size_t>(a));
+    } catch (...) {
+        return nullptr;
+    }
+}
+CALBENCH_EXPORT void operator delete(void* p) noexcept { Release(p); }
+CALBENCH_EXPORT void operator delete[](void* p) noexcept { Release(p); }
+CALBENCH_EXPORT void operator delete(void* p, const std::nothrow_t&) noexcept { Release(p); }
+CALBENCH_EXPORT void operator delete[](void* p, const std::nothrow_t&) noexcept { Release(p); }
+CALBENCH_EXPORT void operator delete(void* p, size_t) noexcept { Release(p); }
+CALBENCH_EXPORT void operator delete[](void* p, size_t) noexcept { Release(p); }
+CALBENCH_EXPORT void operator delete(void* p, std::align_val_t) noexcept { Release(p); }
+CALBENCH_EXPORT void operator delete[](void* p, std::align_val_t) noexcept { Release(p); }
+CALBENCH_EXPORT void operator delete(void* p, size_t, std::align_val_t) noexcept { Release(p); }
+CALBENCH_EXPORT void operator delete[](void* p, size_t, std::align_val_t) noexcept { Release(p); }
+CALBENCH_EXPORT void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { Release(p); }
+CALBENCH_EXPORT void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { Release(p); }

@@ -1,0 +1,4 @@
+// French resources of PlgMds.
+#include "common/framework_strings.h"
+
+CALVANE_FRENCH_FRAMEWORK_RESOURCES(L"PlgMdsFRA")
