@@ -59,27 +59,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const bool closed = (mode & 8) != 0;
 
-    // The answer as the host hands it over: a buffer of the shared allocation.
-    const size_t length = size + (closed ? 1 : 0);
-    ActionResult answer{static_cast<int32_t>(length), nullptr};
-    if (length > 0 || (mode & 16)) {
-        char* buffer = static_cast<char*>(::operator new(length ? length : 1));
-        if (size) std::memcpy(buffer, data, size);
-        if (closed) buffer[size] = '\0';
-        answer.buffer = buffer;
-    }
+    // The answer as the framework copies it out of the host's record.
+    calvane::Reply answer;
+    answer.count = static_cast<int32_t>(size + (closed ? 1 : 0));
+    answer.hadBuffer = answer.count > 0 || (mode & 16) != 0;
+    answer.bytes.assign(data, data + size);
+    if (closed) answer.bytes.push_back(0);
 
     HashHost host;
     std::vector<CCommandRule> rules(1);
     const bool ok = ParseCommandTable(answer, host, keywords, rules);
-    if (answer.buffer != nullptr || (!ok && !rules.empty())) __builtin_trap();
+    if (!ok && !rules.empty()) __builtin_trap();
     for (const CCommandRule& rule : rules) {
         if (rule.values.size() != keywords.value_count || rule.names.size() != keywords.list_count)
             __builtin_trap();
     }
 
     // Token reads in and out of order over the same bytes.
-    CommandTextReader reader(reinterpret_cast<const char*>(data), size, false);
+    CommandTextReader reader(reinterpret_cast<const char*>(data), size);
     std::string token;
     for (size_t i = 0; i < size && i < 64; ++i) {
         const int k = static_cast<int>(data[i] % 32) - 2;

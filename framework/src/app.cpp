@@ -82,6 +82,30 @@ CSettingInstance* CPluginApp::SettingAt(uint32_t index) const {
     return index < m_settings.size() ? m_settings[index] : nullptr;
 }
 
+void CPluginApp::RunSettingAt(uint32_t index, const std::string& name) {
+    if (CSettingInstance* setting = index < kSlotCount ? SettingAt(index) : nullptr) {
+        setting->Start(name);
+        return;
+    }
+    if (CreateSettingAt(index)) {
+        m_settings[index]->Start(name);
+        return;
+    }
+    DeleteSettingAt(index);
+    NotifyActionDone(index, name);
+}
+
+void CPluginApp::ResetSettingAt(uint32_t index, const std::string& name) {
+    CSettingInstance* setting = index < kSlotCount ? SettingAt(index) : nullptr;
+    if (setting == nullptr || (setting->m_nFlags & SF_SESSION_OPEN) == 0 || setting->m_strSession != name) return;
+    setting->OnReset(name);
+}
+
+void CPluginApp::NotifyActionDone(uint32_t index, const std::string& name) {
+    CallHost(m_pfnActionDll, static_cast<int32_t>(index), HOST_ACTION_DONE, name.c_str(), Sent::None(),
+             Shape::Nothing, nullptr);
+}
+
 std::string CPluginApp::RegisteredName() const {
     std::wstring path = platform::GetModuleFileName();
     const size_t slash = path.find_last_of(L'/');

@@ -25,13 +25,12 @@ bool IsPunctuation(unsigned char c) {
 
 }  // namespace
 
-CommandTextReader::CommandTextReader(const char* buffer, size_t length, bool owned)
-    : owned_(owned), length_(buffer ? length : 0), buffer_(buffer) {}
+CommandTextReader::CommandTextReader(const char* buffer, size_t length)
+    : length_(buffer ? length : 0), buffer_(buffer) {}
 
 CommandTextReader::~CommandTextReader() { FreeTokenBuffer(*this); }
 
 void FreeTokenBuffer(CommandTextReader& reader) {
-    if (reader.owned_ && reader.buffer_) ::operator delete(const_cast<char*>(reader.buffer_));
     reader.buffer_ = nullptr;
     reader.length_ = 0;
     reader.token_start_ = reader.next_position_ = 0;
@@ -223,17 +222,13 @@ bool ParseStatements(CommandTextReader& reader, CommandTextHost& host, const Com
 
 }  // namespace
 
-bool ParseCommandTable(ActionResult& answer, CommandTextHost& host, const CommandKeywordSet& keywords,
+bool ParseCommandTable(const Reply& answer, CommandTextHost& host, const CommandKeywordSet& keywords,
                        std::vector<CCommandRule>& rules) {
     rules.clear();
-    void* buffer = std::exchange(answer.buffer, nullptr);
-    const int32_t count = std::exchange(answer.count, 0);
-    if (!buffer) return true;
-    if (count < 1 || static_cast<const char*>(buffer)[count - 1] != '\0') {
-        ::operator delete(buffer);
+    if (!answer.hadBuffer) return true;
+    if (answer.count < 1 || answer.bytes.size() != static_cast<size_t>(answer.count) || answer.bytes.back() != 0)
         return false;
-    }
-    CommandTextReader reader(static_cast<const char*>(buffer), static_cast<size_t>(count), true);
+    CommandTextReader reader(reinterpret_cast<const char*>(answer.bytes.data()), answer.bytes.size());
     const bool ok = ParseStatements(reader, host, keywords, rules);
     FreeTokenBuffer(reader);
     if (!ok) rules.clear();

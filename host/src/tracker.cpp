@@ -132,14 +132,31 @@ void Reset() {
     std::vector<void*, MallocAlloc<void*>> toFree;
     {
         std::lock_guard<std::mutex> lock(t.mu);
-        for (const auto& [p, b] : t.blocks) {
-            // Live answers and returned blocks are the plug-in's (leaked or not yet freed).
-            if ((b.role == Role::Answer && b.freed) || b.role == Role::Taken || b.role == Role::HostOwned)
-                toFree.push_back(p);
-        }
+        // The plug-in is unloaded by now: what it leaked (already reported by
+        // the audit) is reclaimed with the rest.
+        for (const auto& [p, b] : t.blocks) toFree.push_back(p);
         t.blocks.clear();
         t.reports.clear();
         g_count.store(0);
+    }
+    for (void* p : toFree) std::free(p);
+}
+
+void Collect() {
+    Tracker& t = T();
+    std::vector<void*, MallocAlloc<void*>> toFree;
+    {
+        std::lock_guard<std::mutex> lock(t.mu);
+        for (auto it = t.blocks.begin(); it != t.blocks.end();) {
+            const Block& b = it->second;
+            if ((b.role == Role::Answer && b.freed) || b.role == Role::Taken) {
+                toFree.push_back(it->first);
+                it = t.blocks.erase(it);
+                g_count.fetch_sub(1);
+            } else {
+                ++it;
+            }
+        }
     }
     for (void* p : toFree) std::free(p);
 }

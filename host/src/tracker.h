@@ -31,7 +31,10 @@ struct State {
     std::vector<Report> reports;
 };
 State Snapshot();
-// Ends tracking: frees quarantined answers and host blocks, forgets the rest.
+// Frees the freed answers (quarantine) and the host's taken blocks now; keeps
+// live answers, returned blocks and the problems reported.
+void Collect();
+// Ends tracking (the plug-in is unloaded): frees every tracked block.
 void Reset();
 // Quarantine of freed answers (double-free detection); off frees them at once.
 void SetQuarantine(bool on);

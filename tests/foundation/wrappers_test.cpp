@@ -103,7 +103,9 @@ TEST_F(Wrappers, WordTablesMustAgreeWithTheirSizeWord) {
         EXPECT_EQ(first, cases[i].first) << cases[i].what;
         const bool refused = cases[i].words < 0;
         ASSERT_EQ(bench_->boxes().size(), boxesBefore + (refused ? 1 : 0)) << cases[i].what;
-        if (refused) EXPECT_EQ(bench_->boxes().back().text, kInternal) << cases[i].what;
+        if (refused) {
+            EXPECT_EQ(bench_->boxes().back().text, kInternal) << cases[i].what;
+        }
     }
 }
 

@@ -1,6 +1,12 @@
-// The test plug-in: the framework's application object and handshake, and a
-// few test-only exports that run one framework operation each, so that the
-// framework is exercised inside a real library loaded by the bench host.
+// The test plug-in: the framework's application object and handshake, the
+// common setting exports (area TST) over a trivial table, a value-text
+// export, and a few test-only exports that run one framework operation
+// each, so that the framework is exercised inside a real library loaded by
+// the bench host.
+//
+// Its table: a word table named by RUN. A first word that disagrees with the
+// table's byte size is a format it does not know; word 1 non-zero is a fault.
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -12,9 +18,84 @@
 
 namespace {
 
+constexpr uint32_t kFaultText = 17500;
+constexpr uint32_t kFormatText = 17015;
+
+int g_made = 0;
+int g_alive = 0;
+
+// The words of a raw table answer: a positive even byte count.
+bool TakeWords(const calvane::Reply& raw, std::vector<uint16_t>& words) {
+    if (raw.count <= 0 || raw.count % 2 != 0 || raw.bytes.size() != static_cast<size_t>(raw.count)) return false;
+    words.assign(raw.bytes.size() / 2, 0);
+    std::memcpy(words.data(), raw.bytes.data(), raw.bytes.size());
+    return true;
+}
+
 class CTstInstance : public calvane::CSettingInstance {
 public:
-    using CSettingInstance::CSettingInstance;
+    CTstInstance(int32_t index, calvane::CPluginApp* app) : CSettingInstance(index, app) {
+        m_options.report = calvane::ReportOptions::Simple(1009, 1015);
+        ++g_made;
+        ++g_alive;
+    }
+    ~CTstInstance() override { --g_alive; }
+
+    int m_nStarts = 0;
+
+    void Start(const std::string& name) override {
+        ++m_nStarts;
+        CSettingInstance::Start(name);
+    }
+
+    bool Load(const std::string& name) override {
+        if (!ReadTable(name)) return false;
+        m_strTable = name;
+        return true;
+    }
+
+    bool ReloadTable() override { return ReadTable(m_strTable); }
+
+    int CheckTables(std::wstring& report) override {
+        if (m_config.empty() || m_config[0] != m_config.size() * 2) {
+            report = calvane::LoadResString(kFormatText);
+            return calvane::CHECK_FORMAT_WRONG;
+        }
+        if (m_config.size() > 1 && m_config[1] != 0) {
+            report = calvane::LoadResString(kFaultText);
+            return calvane::CHECK_FAULTY;
+        }
+        report.clear();
+        return calvane::CHECK_GOOD;
+    }
+
+    void ReleaseData() override { m_config.clear(); }
+
+    // The value text of word i of the table: eight characters, right-aligned.
+    std::string FormatWord(int32_t i) {
+        if (i < 0 || static_cast<size_t>(i) >= m_config.size()) return calvane::kBlankValueText;
+        char text[16];
+        std::snprintf(text, sizeof text, "%8u", static_cast<unsigned>(m_config[static_cast<size_t>(i)]));
+        return text;
+    }
+
+    // An edit session as the edit road opens it, without an editor.
+    void OpenTestSession(const std::string& name) {
+        m_nFlags |= calvane::SF_SESSION_OPEN;
+        m_strSession = name;
+        m_bEditing = true;
+    }
+
+private:
+    // The table as it is, whatever its first word says.
+    bool ReadTable(const std::string& name) {
+        calvane::Reply raw;
+        if (!ReadVariableArrayRaw(name, raw)) return false;
+        std::vector<uint16_t> words;
+        if (!TakeWords(raw, words)) return false;
+        m_config = std::move(words);
+        return true;
+    }
 };
 
 calvane::CSettingInstance* Slot(uint32_t index) { return calvane::GetPluginApp()->SettingAt(index); }
@@ -29,6 +110,17 @@ int CopyOut(const std::string& text, char* out, int size) {
 }  // namespace
 
 CALVANE_PLUGIN(CPlgTstApp, CTstInstance, PLGTST100)
+
+// The setting exports RUNSETTST ... TIMSETTST and VERSETTST, and an own verb
+// that opens an edit session as the edit road does, without an editor.
+CALVANE_SETTING_EXPORTS(TST)
+CALVANE_SETTING_EXPORT(VER, TST)
+CALVANE_HANDLER_EXPORT(EDTSETTST, CTstInstance, OpenTestSession)
+
+// The value text of a word of the slot's table.
+CALVANE_EXPORT const char* WRDTST(uint32_t index, int32_t word) {
+    CALVANE_VALUE_TEXT(index, CTstInstance, FormatWord, word);
+}
 
 // The handshake export of every variant is named after its file; the
 // variants' registered names come from their file names too.
@@ -137,4 +229,25 @@ CALVANE_EXPORT void TST_SHOW_HOST_ERROR(uint32_t index, int code) {
 CALVANE_EXPORT int TST_LOAD_STRING(uint32_t id, uint32_t id2, char* out, int size) {
     ModuleStateGuard guard;
     return CopyOut(calvane::platform::NarrowAnsi(calvane::LoadResStringFormat(id, id2)), out, size);
+}
+
+// The lifecycle state of a slot's object; 0 for an empty slot.
+struct TstState {
+    int flags, check, editing, starts, report, configWords;
+};
+
+CALVANE_EXPORT int TST_STATE(uint32_t index, TstState* out) {
+    ModuleStateGuard guard;
+    auto* s = dynamic_cast<CTstInstance*>(Slot(index));
+    if (s == nullptr || out == nullptr) return 0;
+    *out = {static_cast<int>(s->m_nFlags), s->m_nCheck, s->m_bEditing ? 1 : 0, s->m_nStarts,
+            s->m_pReport != nullptr ? 1 : 0, static_cast<int>(s->m_config.size())};
+    return 1;
+}
+
+// Setting objects built so far, and alive now.
+CALVANE_EXPORT void TST_INSTANCES(int* made, int* alive) {
+    ModuleStateGuard guard;
+    *made = g_made;
+    *alive = g_alive;
 }

@@ -69,12 +69,15 @@ public:
     }
 };
 
-// The host's answer to the read of a text variable: a buffer of the shared
-// allocation holding the text and its NUL.
-ActionResult TextAnswer(const std::string& text) {
-    void* buffer = ::operator new(text.size() + 1);
-    std::memcpy(buffer, text.c_str(), text.size() + 1);
-    return {static_cast<int32_t>(text.size() + 1), buffer};
+// The host's answer to the read of a text variable, as the framework copies
+// it out of the record: the text and its NUL.
+calvane::Reply TextAnswer(const std::string& text) {
+    calvane::Reply r;
+    r.count = static_cast<int32_t>(text.size() + 1);
+    r.hadBuffer = true;
+    r.bytes.assign(text.begin(), text.end());
+    r.bytes.push_back(0);
+    return r;
 }
 
 struct Rule {
@@ -125,9 +128,8 @@ TEST_P(ParseCommandTableTest, RulesAndHostCalls) {
     CommandKeywordSet keywords = StandardCommandKeywords();
     keywords.expression.require_following_token = c.require_following_token;
     std::vector<CCommandRule> rules(2);  // whatever was there before goes
-    ActionResult answer = TextAnswer(c.text);
+    calvane::Reply answer = TextAnswer(c.text);
     EXPECT_EQ(ParseCommandTable(answer, host, keywords, rules), c.ok);
-    EXPECT_EQ(answer.buffer, nullptr);
     EXPECT_EQ(Simplify(rules), c.rules);
     EXPECT_EQ(host.calls, c.calls);
 }
@@ -192,26 +194,27 @@ TEST(ParseCommandTable, AnswerShapes) {
     const CommandKeywordSet keywords = StandardCommandKeywords();
     std::vector<CCommandRule> rules(1);
 
-    ActionResult none{0, nullptr};
+    calvane::Reply none;
     EXPECT_TRUE(ParseCommandTable(none, host, keywords, rules));
     EXPECT_TRUE(rules.empty());
 
-    // Buffers that are not a closed text are refused and freed (the leak
-    // check of the sanitizer build sees any that is not).
-    ActionResult unclosed{3, ::operator new(3)};
-    std::memcpy(unclosed.buffer, "CN0", 3);
+    // Answers that are not a closed text are refused.
+    calvane::Reply unclosed;
+    unclosed.count = 3;
+    unclosed.hadBuffer = true;
+    unclosed.bytes = {'C', 'N', '0'};
     rules.resize(1);
     EXPECT_FALSE(ParseCommandTable(unclosed, host, keywords, rules));
     EXPECT_TRUE(rules.empty());
-    EXPECT_EQ(unclosed.buffer, nullptr);
 
-    ActionResult integer{-1, ::operator new(4)};
-    std::memset(integer.buffer, 0, 4);
+    calvane::Reply integer;
+    integer.count = -1;
+    integer.hadBuffer = true;
+    integer.bytes = {0, 0, 0, 0};
     EXPECT_FALSE(ParseCommandTable(integer, host, keywords, rules));
-    EXPECT_EQ(integer.buffer, nullptr);
 
     // An empty quoted token reads as the end of the text.
-    ActionResult quoted_empty = TextAnswer("CN0 = 1 FNC = F1 \"\" garbage");
+    calvane::Reply quoted_empty = TextAnswer("CN0 = 1 FNC = F1 \"\" garbage");
     EXPECT_TRUE(ParseCommandTable(quoted_empty, host, keywords, rules));
     EXPECT_EQ(rules.size(), 1u);
     EXPECT_TRUE(host.calls.size() == 1 && host.calls[0] == kRecB + "F1");
@@ -230,7 +233,7 @@ TEST(ParseCommandTable, KeywordSetOfThePlugIn) {
         .AddName("ANY", 1, nullptr);
     FakeHost host;
     std::vector<CCommandRule> rules;
-    ActionResult answer = TextAnswer("CN1 = 2 DLG = D1 ANY = x CN0 = 1 CN1 = 4 DAT = VAR_BROKEN FNC = F1\n");
+    calvane::Reply answer = TextAnswer("CN1 = 2 DLG = D1 ANY = x CN0 = 1 CN1 = 4 DAT = VAR_BROKEN FNC = F1\n");
     ASSERT_TRUE(ParseCommandTable(answer, host, keywords, rules));
     const std::vector<Rule> expected = {
         {{0, 2}, {{}, {"x"}, {}, {"D1"}}},
@@ -241,7 +244,7 @@ TEST(ParseCommandTable, KeywordSetOfThePlugIn) {
                                                     "attrB+box VAR_BROKEN", kRecB + "F1"}));
 
     // The usual set knows no CN1.
-    ActionResult other = TextAnswer("CN1 = 2 FNC = F1");
+    calvane::Reply other = TextAnswer("CN1 = 2 FNC = F1");
     EXPECT_FALSE(ParseCommandTable(other, host, StandardCommandKeywords(), rules));
     EXPECT_TRUE(rules.empty());
 }
@@ -251,15 +254,15 @@ TEST(ParseCommandTable, EqualsAsCurrentTokenReadsTheSameTexts) {
     keywords.expression.equals = ValueExpressionOptions::Equals::CurrentToken;
     FakeHost host;
     std::vector<CCommandRule> rules;
-    ActionResult answer = TextAnswer("CN0 = 3 CN0 = 1|K4 FNC = F1 CN0 = 2 SUP = S1");
+    calvane::Reply answer = TextAnswer("CN0 = 3 CN0 = 1|K4 FNC = F1 CN0 = 2 SUP = S1");
     ASSERT_TRUE(ParseCommandTable(answer, host, keywords, rules));
     EXPECT_EQ(Simplify(rules), (std::vector<Rule>{R(5, {"F1"}), R(2, {}, {"S1"})}));
-    ActionResult bad = TextAnswer("CN0 3 FNC = F1");
+    calvane::Reply bad = TextAnswer("CN0 3 FNC = F1");
     EXPECT_FALSE(ParseCommandTable(bad, host, keywords, rules));
 }
 
 std::vector<std::string> AllTokens(const std::string& text) {
-    CommandTextReader reader(text.c_str(), text.size() + 1, false);
+    CommandTextReader reader(text.c_str(), text.size() + 1);
     std::vector<std::string> tokens;
     std::string token;
     for (int k = 0; ReadNextToken(reader, k, token); ++k) tokens.push_back(token);
@@ -280,7 +283,7 @@ TEST(ReadNextToken, Grammar) {
 
 TEST(ReadNextToken, ReaderFieldsAndRescan) {
     const std::string text = "t0 \"t 1\" t2 = t4 t5 t6";
-    CommandTextReader reader(text.c_str(), text.size() + 1, false);
+    CommandTextReader reader(text.c_str(), text.size() + 1);
     std::string token;
     ASSERT_TRUE(ReadNextToken(reader, 1, token));
     EXPECT_EQ(token, "t 1");
@@ -300,16 +303,14 @@ TEST(ReadNextToken, ReaderFieldsAndRescan) {
     EXPECT_EQ(token, "=");
 }
 
-TEST(CommandTextReader, OwnedBufferFreedOnce) {
-    char* buffer = static_cast<char*>(::operator new(4));
-    std::memcpy(buffer, "A B", 4);
-    CommandTextReader reader(buffer, 4, true);
+TEST(CommandTextReader, ClearedReaderReadsNothing) {
+    const char text[] = "A B";
+    CommandTextReader reader(text, sizeof text);
     FreeTokenBuffer(reader);
     EXPECT_EQ(reader.buffer(), nullptr);
     EXPECT_EQ(reader.length(), 0u);
     std::string token;
     EXPECT_FALSE(ReadNextToken(reader, 0, token));
-    // The destructor frees nothing further (a second free would be reported).
 }
 
 TEST(IsEqualsToken, ExactlyOneEqualsSign) {
@@ -322,7 +323,7 @@ TEST(IsEqualsToken, ExactlyOneEqualsSign) {
 TEST(EvalValueExpression, EqualsPositionAndFollowingToken) {
     FakeHost host;
     const std::string text = "CN0 = 0x10|NAME next = 3";
-    CommandTextReader reader(text.c_str(), text.size() + 1, false);
+    CommandTextReader reader(text.c_str(), text.size() + 1);
     std::string token;
     ASSERT_TRUE(ReadNextToken(reader, 0, token));
     int32_t value = -1;

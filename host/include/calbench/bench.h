@@ -354,6 +354,12 @@ public:
     std::optional<WindowState> reportWindow() const;  // the latest modeless window still alive
     static std::string RenderWindow(const WindowState& w);
 
+    // Frees the answers already freed by the plug-in and the sent blocks the
+    // host took, keeping the problems found so far. For long runs
+    // (benchmarks): a double free of an answer freed before this call is then
+    // no longer caught.
+    void CollectBlocks();
+
     // Ownership problems so far (empty: none). Does not change the tracking.
     std::vector<std::string> audit() const;
     // Problems of actions: ended twice, ended but never started, or still open
@@ -462,6 +468,13 @@ std::optional<std::string> InChild(const std::function<std::string()>& fn, int t
 // check, "PASS name" or "FAIL name: reason". index/name: the default RUN.
 std::vector<std::string> Validate(const std::string& pluginPath, const Calpack& calpack,
                                   int32_t index, const std::string& name);
+
+// Scripts (the JSON format of calbench run --script, see docs/calbench.md):
+// queues the script's box answers, dialogs, file answers and faults, sets its
+// echo, then runs its steps (without steps: the creating verb at index with
+// name). Throws std::runtime_error on a bad script.
+void RunScript(Bench& bench, const json& script, uint32_t index, const std::string& name);
+int ParseBoxAnswer(const json& j);  // "ok", "cancel", "yes", "no" or a number
 
 // Text helpers.
 std::string Quote(const std::string& s);     // "..." with \n, \", \xHH escapes

@@ -1,5 +1,6 @@
 // Resources of the test plug-in and its variants.
 #include "common/framework_strings.h"
+#include "common/report_template.h"
 
 namespace {
 constexpr calvane::platform::StringResource kStrings[] = {
@@ -11,6 +12,11 @@ constexpr calvane::platform::StringResource kStrings[] = {
     {17300, L"Test report"},
     {17400, L"Limit %1 reached"},
     {17401, L"engine"},
+    {17500, L"Test table: word 1 is set\nClear it"},
+};
+
+constexpr calvane::platform::DialogTemplate kDialogs[] = {
+    CALVANE_REPORT_TEMPLATE(1009, 1015, 1014),
 };
 
 #if defined(TST_NO_VERSION)
@@ -26,7 +32,7 @@ CALVANE_VERSION_INFO(kVersion, 1, 3, 0, 0);
 constexpr const calvane::platform::VersionInfo* kVersionPtr = &kVersion;
 #endif
 
-CALVANE_RESOURCE_MODULE(kModule, L"PlgTst", kStrings, nullptr, 0, kVersionPtr);
+CALVANE_RESOURCE_MODULE(kModule, L"PlgTst", kStrings, kDialogs, std::size(kDialogs), kVersionPtr);
 }  // namespace
 
 CALVANE_DEFINE_RESOURCES(kModule)

@@ -36,6 +36,15 @@ public:
     bool DeleteSettingAt(uint32_t index);
     CSettingInstance* SettingAt(uint32_t index) const;
 
+    // The creating verb: starts the slot's object, creating it first when
+    // the slot is empty. A creation that fails (or an index above 1023)
+    // leaves the slot empty and ends the action with the index as handle.
+    void RunSettingAt(uint32_t index, const std::string& name);
+    // The reset verb: ends the slot's open edit session of that name.
+    void ResetSettingAt(uint32_t index, const std::string& name);
+    // Ends an action that no setting object serves.
+    void NotifyActionDone(uint32_t index, const std::string& name);
+
     // The handshake export's body.
     void Handshake(ActionResult* result);
 

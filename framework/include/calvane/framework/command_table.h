@@ -10,6 +10,8 @@
 // test that accepts a name.
 #pragma once
 
+#include "calvane/framework/host_link.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -44,14 +46,12 @@ public:
 // length counts). Tokens are counted from 0.
 class CommandTextReader {
 public:
-    // A reader that owns the buffer frees it with ::operator delete, the
-    // allocation of host record buffers.
-    CommandTextReader(const char* buffer, size_t length, bool owned);
+    // The reader does not own the text; it must outlive the reader.
+    CommandTextReader(const char* buffer, size_t length);
     ~CommandTextReader();
     CommandTextReader(const CommandTextReader&) = delete;
     CommandTextReader& operator=(const CommandTextReader&) = delete;
 
-    bool owned() const { return owned_; }
     size_t length() const { return length_; }
     const char* buffer() const { return buffer_; }
     size_t token_start() const { return token_start_; }  // offset of the token read last
@@ -63,7 +63,6 @@ private:
     friend bool ReadNextToken(CommandTextReader& reader, int k, std::string& token);
     friend void FreeTokenBuffer(CommandTextReader& reader);
 
-    bool owned_;
     size_t length_;
     const char* buffer_;
     size_t token_start_ = 0;
@@ -180,12 +179,11 @@ struct CommandKeywordSet {
 CommandKeywordSet StandardCommandKeywords();
 
 // The statement loop over the host's answer to the read of a command-table
-// variable. Takes the answer's buffer in every case (frees it and leaves the
-// record empty). The rules are replaced: true with the rules of the text
+// variable (ReadVariableArrayRaw). The rules are replaced: true with the rules of the text
 // (none for no text or an empty one), false with no rules when the text is
 // malformed (no closing NUL, an unknown keyword, a name statement before any
 // value statement, a missing "=" or name, a failing value).
-bool ParseCommandTable(ActionResult& answer, CommandTextHost& host, const CommandKeywordSet& keywords,
+bool ParseCommandTable(const Reply& answer, CommandTextHost& host, const CommandKeywordSet& keywords,
                        std::vector<CCommandRule>& rules);
 
 }  // namespace calvane::framework

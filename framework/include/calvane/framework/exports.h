@@ -1,7 +1,10 @@
 // Export macros of a plug-in library.
 #pragma once
 
+#include <cstdint>
+
 #include "calvane/framework/app.h"
+#include "calvane/framework/dispatch.h"
 #include "calvane/platform/module.h"
 
 // Every export: C linkage, default visibility (everything else is hidden).
@@ -32,3 +35,64 @@ public:
     };                                                                   \
     CALVANE_DEFINE_APP(AppClass, theApp);                                \
     CALVANE_HANDSHAKE_EXPORT(handshakeExport)
+
+// ---- setting exports --------------------------------------------------------
+// Every setting export takes (slot index, name) and returns nothing; its
+// name is VERB + "SET" + the plug-in's area code. The body switches to this
+// library's module state for the whole call and dispatches.
+
+// One common verb: CALVANE_SETTING_EXPORT(CLS, LIM) defines CLSSETLIM.
+#define CALVANE_SETTING_EXPORT(verb, area)                                   \
+    CALVANE_EXPORT void verb##SET##area(uint32_t index, const char* name) { \
+        ::calvane::platform::ModuleStateGuard guard_;                       \
+        ::calvane::DispatchVerb(::calvane::Verb::verb, index, name);         \
+    }
+
+// The creating verb under any letters (RUN; DEB in the display plug-ins).
+#define CALVANE_CREATING_EXPORT(verb, area)                                  \
+    CALVANE_EXPORT void verb##SET##area(uint32_t index, const char* name) { \
+        ::calvane::platform::ModuleStateGuard guard_;                       \
+        ::calvane::DispatchCreate(index, name);                              \
+    }
+
+// An export that does nothing beyond the module-state switch (CON, DEC and
+// TIM of some plug-ins).
+#define CALVANE_EMPTY_EXPORT(exportName)                    \
+    CALVANE_EXPORT void exportName(uint32_t, const char*) { \
+        ::calvane::platform::ModuleStateGuard guard_;       \
+    }
+
+// A plug-in's own verb under a name of its own (DEBINVSEN, RSTECHGEA ...):
+// SettingClass::handler(name) on the slot's object, nothing for an empty slot.
+#define CALVANE_HANDLER_EXPORT(exportName, SettingClass, handler)                      \
+    CALVANE_EXPORT void exportName(uint32_t index, const char* name) {                 \
+        ::calvane::platform::ModuleStateGuard guard_;                                  \
+        ::calvane::DispatchHandler<SettingClass>(index, name, &SettingClass::handler); \
+    }
+
+// The verbs that nearly every setting plug-in exports, RUN creating.
+// CORE: RUN CLS SAV DEB RST FEM ERR; the full set adds VAL CON DEC TIM.
+// A plug-in without some of them uses CORE and adds the ones it has.
+#define CALVANE_SETTING_EXPORTS_CORE(area) \
+    CALVANE_SETTING_EXPORT(RUN, area)      \
+    CALVANE_SETTING_EXPORT(CLS, area)      \
+    CALVANE_SETTING_EXPORT(SAV, area)      \
+    CALVANE_SETTING_EXPORT(DEB, area)      \
+    CALVANE_SETTING_EXPORT(RST, area)      \
+    CALVANE_SETTING_EXPORT(FEM, area)      \
+    CALVANE_SETTING_EXPORT(ERR, area)
+#define CALVANE_SETTING_EXPORTS(area)  \
+    CALVANE_SETTING_EXPORTS_CORE(area) \
+    CALVANE_SETTING_EXPORT(VAL, area)  \
+    CALVANE_SETTING_EXPORT(CON, area)  \
+    CALVANE_SETTING_EXPORT(DEC, area)  \
+    CALVANE_SETTING_EXPORT(TIM, area)
+
+// A value-text export's body: the slot's formatter result or eight blanks,
+// a new char[] that the host frees with delete[]:
+//   CALVANE_EXPORT const char* VALADCSEN(uint32_t index, int32_t value) {
+//       CALVANE_VALUE_TEXT(index, CSenInstance, FormatAdc, value);
+//   }
+#define CALVANE_VALUE_TEXT(index, SettingClass, formatter, ...) \
+    ::calvane::platform::ModuleStateGuard guard_;               \
+    return ::calvane::GetValueTextAt<SettingClass>(index, &SettingClass::formatter __VA_OPT__(, ) __VA_ARGS__)

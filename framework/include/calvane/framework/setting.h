@@ -3,11 +3,17 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "calvane/framework/host_link.h"
+#include "calvane/framework/report.h"
 #include "calvane/protocol.h"
+
+namespace calvane::platform {
+class CDialog;
+}
 
 namespace calvane {
 
@@ -29,6 +35,63 @@ inline constexpr int CHECK_FORMAT_WRONG = -1;
 inline constexpr int CHECK_FAULTY = 0;
 inline constexpr int CHECK_GOOD = 1;
 
+// The flags that the reset verb clears by default.
+inline constexpr uint32_t SF_RESET_MASK = SF_CALIBRATE_PENDING | SF_SESSION_OPEN | SF_RESET_NEEDED | SF_CHANGED;
+
+// User lists: host constants read at RUN into the category masks.
+inline constexpr uint32_t UL_SEL = 0x1;   // VALUSER_LSTSEL -> m_lstSel
+inline constexpr uint32_t UL_SXC = 0x2;   // VALUSER_LSTSXC -> m_lstSxc
+inline constexpr uint32_t UL_PIL = 0x4;   // VALUSER_LSTPIL -> m_lstPil
+inline constexpr uint32_t UL_PID = 0x8;   // VALUSER_LSTPID -> m_lstPid
+inline constexpr uint32_t UL_RME = 0x10;  // VALUSER_LSTRME -> m_lstRme
+inline constexpr uint32_t UL_RXC = 0x20;  // VALUSER_LSTRXC -> m_lstRxc
+inline constexpr uint32_t UL_BASIC = UL_SEL | UL_SXC | UL_PIL | UL_PID;
+inline constexpr uint32_t UL_ALL = UL_BASIC | UL_RME | UL_RXC;
+
+// The builds of the common operations that differ between plug-ins. A
+// plug-in sets its choices once, in its setting constructor (m_options).
+struct SettingOptions {
+    // Texts (the report's title text is report.titleTextId).
+    uint32_t majorErrorText = 17014;   // failed RUN, save refused after one, DEB while not running
+    uint32_t busyText = 17010;         // a second edit while one is open
+    uint32_t formatText = 17015;       // edit refused: table format not recognised
+    uint32_t notReceivedText = 17016;  // edit refused: data not received
+
+    // Report window; false: the setting has none (the display plug-ins).
+    bool reportWindow = true;
+    ReportOptions report;
+
+    // Preparation at RUN.
+    enum class Prepare {
+        Basic,        // report dropped, machine name, access levels when asked for
+        UserLists,    // Basic, then the user lists (ReadUserLists)
+        UserListsEx,  // ReadUserListsEx: full access, written items cleared, all six lists
+    };
+    Prepare prepare = Prepare::Basic;
+    bool accessLevels = false;          // m_bAccessLevel4 and m_bAccessLevel5 from HOST_QUERY_MODE
+    bool askModeTwice = false;          // one HOST_QUERY_MODE per access flag
+    bool fullAccess = false;            // UserLists: m_bFullAccess from HOST_QUERY_MODE
+    uint32_t userLists = UL_BASIC;      // which lists UserLists reads
+    uint32_t requiredLists = UL_BASIC;  // the preparation fails while one of these is 0
+
+    // Edit gate: which check states refuse an edit.
+    enum class EditGate {
+        NotReceivedOrFormat,  // -2 (notReceivedText) and -1 (formatText) refuse
+        NotReceived,          // only -2 refuses
+    };
+    EditGate editGate = EditGate::NotReceivedOrFormat;
+
+    // The flags that RST clears (the deceleration cutoff keeps SF_CHANGED: 0x38).
+    uint32_t resetClearMask = SF_RESET_MASK;
+
+    // Change notices. A non-zero bit: while set, the notice only clears it
+    // (the plug-in sets it before writing the variable itself).
+    uint32_t valueSkipBit = 0;  // VAL
+    uint32_t verSkipBit = 0;    // VER
+    // VAL concerns items (m_lstItems): the item of that name is re-read alone.
+    bool itemWise = false;
+};
+
 class CSettingInstance {
 public:
     CSettingInstance(int32_t index, CPluginApp* app);
@@ -43,14 +106,128 @@ public:
     int32_t m_nHostState = -1;
     uint32_t m_nFlags = 0;
     int m_nCheck = CHECK_NOT_RECEIVED;
-    bool m_bEditing = false;  // from the acceptance of an edit until its OK was applied, or RST
-    std::string m_strCommand;  // the RUN name: the setting's variable
+    // From the acceptance of an edit until its OK was applied, or RST; while
+    // set, value changes defer their check to RST.
+    bool m_bEditing = false;
+    std::string m_strCommand;  // the RUN name: CLS and SAV compare with it
+    std::string m_strTable;    // the table variable found by Load: VAL, FEM and ERR compare with it
     std::string m_strSession;  // the DEB name: the open action
     std::wstring m_strMachine = L"Machine";
+    platform::CDialog* m_pDialog = nullptr;     // the open modal editor, not owned
+    std::unique_ptr<COxaReportBase> m_pReport;  // the report window, owned
+    std::vector<uint16_t> m_config;             // the setting's table as last read
+
+    // Access flags: HOST_QUERY_MODE answered at most 4, at most 5.
+    bool m_bAccessLevel4 = false;
+    bool m_bAccessLevel5 = false;
+    bool m_bFullAccess = false;
+    // User lists: category masks.
+    int32_t m_lstSel = 0, m_lstSxc = 0, m_lstPil = 0, m_lstPid = 0, m_lstRme = 0, m_lstRxc = 0;
+
+    // Multi-item settings: item table names, their check states and tables.
+    std::vector<std::string> m_lstItems;
+    std::vector<int32_t> m_lstItemCheck;
+    std::vector<std::vector<uint16_t>> m_itemConfigs;
+
+    SettingOptions m_options;
+
+    // ---- hooks of the plug-in ----------------------------------------------
+    // Reads and parses the setting's tables from the variable named by RUN
+    // and sets m_strTable; false when anything needed is missing or bad.
+    virtual bool Load(const std::string& name);
+    // The homogeneity control: the check state, with the report text
+    // (messages joined by "\n"; empty when there is nothing to report).
+    virtual int CheckTables(std::wstring& report);
+    // The whole check: CheckTables, then the report text and the error mark
+    // of the table variable (FinishCheck). Overridden by plug-ins whose
+    // report has sections or whose marks cover several tables.
+    virtual void Check();
+    // Re-reads the table variable into m_config; false keeps the old copy.
+    virtual bool ReloadTable();
+    // CLS: frees what Load read.
+    virtual void ReleaseData() {}
+    // VAL, VER (and the edit road's FEM, ERR): whether a name is the
+    // setting's table variable.
+    virtual bool IsTableName(const std::string& name) const { return name == m_strTable; }
+    // VAL: the plug-in's further conditions (after the name and skip bit).
+    virtual bool AcceptValueChange(const std::string& /*name*/) { return true; }
+    // Item-wise VAL: re-reads item i (into m_itemConfigs[i]) and checks
+    // after it (default: the whole check).
+    virtual bool ReloadItem(size_t i);
+    virtual void CheckAfterItemChange(size_t /*i*/) { Check(); }
+    // One item's check, for CheckAllItems; true when it passed.
+    virtual bool CheckItem(size_t /*i*/) { return true; }
+    // ReadUserListsEx: the plug-in's written-item mask is cleared.
+    virtual void ClearWrittenItems() {}
+    // SEN: the sensor-configuration table.
+    virtual std::string GetSensorTableName() const { return {}; }
+    virtual bool ReloadSensorTable() { return false; }
+    virtual void ApplySensorTable() {}
+    // VER after a successful re-read.
+    virtual void OnVerReloaded() {}
+    // DEB after the gate: runs the editor. Without one the action ends (the
+    // session stays open until RST).
+    virtual void RunEditor();
+
+    // ---- verbs ---------------------------------------------------------------
+    virtual void Start(const std::string& name);                // RUN
+    virtual void OnClose(const std::string& name);              // CLS
+    virtual void OnSave(const std::string& name);               // SAV
+    virtual void OnValueChanged(const std::string& name);       // VAL
+    virtual void OnSensorListChanged(const std::string& name);  // SEN
+    virtual void OnVer(const std::string& name);                // VER
+    virtual void OnDec();                                       // DEC
+    virtual void OnConnect(const std::string& /*name*/) {}      // CON: the plug-in's own
+    virtual void OnTimer(const std::string& /*name*/) {}        // TIM: the plug-in's own
+    // The edit verbs; the edit road fills FEM and ERR.
+    virtual void OnBeginEdit(const std::string& name);            // DEB
+    virtual void OnTransmitEnd(const std::string& /*name*/) {}    // FEM
+    virtual void OnTransmitError(const std::string& /*name*/) {}  // ERR
+    // RST, once the application's ResetSettingAt has matched the session.
+    virtual void OnReset(const std::string& name);
+
+    // ---- lifecycle operations --------------------------------------------------
+    // The preparation of RUN as m_options.prepare says; false refuses the RUN.
+    bool PrepareStart();
+    // The user lists of m_options.userLists; false while a required one is 0.
+    bool ReadUserLists();
+    // Report dropped, machine name, m_bFullAccess, written items cleared,
+    // all six lists; false while one of the first four is 0.
+    bool ReadUserListsEx();
+    // Reads the lists `wanted` (0 when unreadable, no box); false while one
+    // of `required` is 0.
+    bool ReadLists(uint32_t wanted, uint32_t required);
+    // DEB's gate on the check state (both builds).
+    void CheckBeforeEdit();
+    void BeginEditIfReady();
+    // Report creation (modeless, parent the main window of the current
+    // thread, titled by report.titleTextId and the machine name) and removal.
+    void CreateReport();
+    void DestroyReport();
+    void SetReportText(const std::wstring& text);
+    // Sets m_nCheck, the report text and the error mark of m_strTable.
+    void FinishCheck(int check, const std::wstring& report);
+    // The error mark of a table variable for a check state: 0 for a good
+    // check; 1 for -1 or 0, written only on a variable of status class
+    // 0x80000000 or 0x88000000. Nothing for -2.
+    void WriteErrorMark(const std::string& name, int check);
+
+    // Name getters.
+    std::string GetCommandName() const { return m_strCommand; }
+    std::string GetTableName() const { return m_strTable; }
+    std::string GetSessionName() const { return m_strSession; }
+
+    // Item operations.
+    static std::string GetListItemOrEmpty(const std::vector<std::string>& list, size_t i);
+    static int32_t GetIntAtOrMinusOne(const std::vector<int32_t>& list, size_t i);
+    static int32_t FindItemIndex(const std::vector<std::string>& list, const std::string& name);
+    uint32_t FindItemMask(const std::string& name) const;  // over m_lstItems
+    bool AllItemsChecked() const;                          // over m_lstItemCheck
+    bool CheckAllItems();
 
     // Destroys the setting's windows (its report window); called before the
     // object is deleted by the slot table.
-    virtual void DestroyWindows() {}
+    virtual void DestroyWindows();
 
     // ---- the one service call of a setting --------------------------------
     // Calls the host with this setting's index; on failure shows the host

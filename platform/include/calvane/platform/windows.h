@@ -439,6 +439,8 @@ public:
 
     // The state as the host sees it.
     ui::ControlInfo Info() const;
+    // The child windows in template (tab) order.
+    const std::vector<CWnd*>& Children() const { return children_; }
 
     // Framework access to the raw state (nullptr without a window).
     WndState* State() { return state_.get(); }
@@ -466,6 +468,9 @@ protected:
     friend class CDialog;
     friend class CDataExchange;
     virtual void OnTopLevelChanged() {}
+    virtual void OnVisibilityChanged(bool visible) { (void)visible; }
+    void NotifyFocus(bool gained);
+    void ChangeItemState(int item, unsigned state);
     void PaintSelf();
     void DestroyChildren();
 };
@@ -698,7 +703,7 @@ public:
     // and runs pending repaints (done after every export and every act).
     static void FlushWindowEvents();
 
-protected:
+    // Destroys the window; reported to the driver as Destroyed.
     BOOL DestroyWindow() override;
 
 private:
@@ -710,6 +715,7 @@ private:
     void MoveFocusTo(CWnd* control);
     void AfterAct();
     void OnTopLevelChanged() override { changePending_ = true; }
+    void OnVisibilityChanged(bool visible) override;
     friend class CWnd;
 
     int templateId_ = 0;

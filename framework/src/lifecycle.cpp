@@ -1,0 +1,347 @@
+// The life of a setting object: RUN, CLS, SAV, the change notices, DEC, the
+// edit gate and RST, with the report window and the error marks.
+#include "calvane/framework/app.h"
+#include "calvane/framework/report.h"
+#include "calvane/framework/setting.h"
+#include "calvane/framework/strings.h"
+#include "calvane/platform/windows.h"
+
+namespace calvane {
+
+namespace {
+
+// Only the live-machine indexes send their table on DEC.
+constexpr int32_t kFirstLiveIndex = 8;
+
+bool Failed(int check) { return check == CHECK_FORMAT_WRONG || check == CHECK_FAULTY; }
+
+struct UserList {
+    uint32_t bit;
+    const char* constant;
+    int32_t CSettingInstance::*member;
+};
+
+constexpr UserList kUserLists[] = {
+    {UL_SEL, "VALUSER_LSTSEL", &CSettingInstance::m_lstSel},
+    {UL_SXC, "VALUSER_LSTSXC", &CSettingInstance::m_lstSxc},
+    {UL_PIL, "VALUSER_LSTPIL", &CSettingInstance::m_lstPil},
+    {UL_PID, "VALUSER_LSTPID", &CSettingInstance::m_lstPid},
+    {UL_RME, "VALUSER_LSTRME", &CSettingInstance::m_lstRme},
+    {UL_RXC, "VALUSER_LSTRXC", &CSettingInstance::m_lstRxc},
+};
+
+}  // namespace
+
+// ---- hooks: defaults ------------------------------------------------------
+
+bool CSettingInstance::Load(const std::string& /*name*/) { return false; }
+
+int CSettingInstance::CheckTables(std::wstring& report) {
+    report.clear();
+    return CHECK_GOOD;
+}
+
+void CSettingInstance::Check() {
+    std::wstring report;
+    const int check = CheckTables(report);
+    FinishCheck(check, report);
+}
+
+bool CSettingInstance::ReloadTable() { return ReadVariableShorts(m_strTable, m_config); }
+
+bool CSettingInstance::ReloadItem(size_t i) {
+    if (i >= m_lstItems.size()) return false;
+    if (m_itemConfigs.size() < m_lstItems.size()) m_itemConfigs.resize(m_lstItems.size());
+    return ReadVariableShorts(m_lstItems[i], m_itemConfigs[i]);
+}
+
+void CSettingInstance::RunEditor() { NotifyActionDone(); }
+
+// ---- RUN ------------------------------------------------------------------
+
+void CSettingInstance::Start(const std::string& name) {
+    if ((m_nFlags & (SF_RUNNING | SF_BUSY)) != 0) return;
+    m_nFlags = SF_BUSY;
+    m_bEditing = false;  // a session that this RUN closes defers nothing any more
+    m_strCommand = name;
+    const bool prepared = PrepareStart();
+    if (prepared && Load(name)) {
+        m_nFlags = SF_RUNNING;
+        CreateReport();
+        Check();
+        return;  // the RUN action stays open
+    }
+    m_nFlags = SF_CHECKED | SF_BUSY;
+    ShowMachineError(m_options.majorErrorText);
+    NotifyActionDone(name);
+    m_nFlags &= ~SF_BUSY;
+}
+
+bool CSettingInstance::PrepareStart() {
+    if (m_options.prepare == SettingOptions::Prepare::UserListsEx) {
+        const bool lists = ReadUserListsEx();
+        m_nCheck = CHECK_NOT_RECEIVED;
+        return lists;
+    }
+    DestroyReport();
+    FetchMachineName();
+    if (m_options.accessLevels) {
+        int32_t mode = 5;
+        bool ok = QueryMode(mode);
+        m_bAccessLevel4 = ok && static_cast<uint32_t>(mode) <= 4;
+        if (m_options.askModeTwice) {
+            mode = 5;
+            ok = QueryMode(mode);
+        }
+        m_bAccessLevel5 = ok && static_cast<uint32_t>(mode) <= 5;
+    }
+    m_nCheck = CHECK_NOT_RECEIVED;
+    if (m_options.prepare != SettingOptions::Prepare::UserLists) return true;
+    if (m_options.fullAccess) {
+        int32_t mode = 5;
+        m_bFullAccess = QueryMode(mode) && static_cast<uint32_t>(mode) <= 4;
+    }
+    return ReadUserLists();
+}
+
+bool CSettingInstance::ReadUserLists() { return ReadLists(m_options.userLists, m_options.requiredLists); }
+
+bool CSettingInstance::ReadUserListsEx() {
+    DestroyReport();
+    FetchMachineName();
+    int32_t mode = 5;
+    m_bFullAccess = QueryMode(mode) && static_cast<uint32_t>(mode) <= 4;
+    ClearWrittenItems();
+    return ReadLists(UL_ALL, UL_BASIC);
+}
+
+bool CSettingInstance::ReadLists(uint32_t wanted, uint32_t required) {
+    bool complete = true;
+    for (const auto& list : kUserLists) {
+        if ((wanted & list.bit) == 0) continue;
+        int32_t& mask = this->*list.member;
+        mask = 0;
+        int32_t value = 0;
+        if (GetHostConstant(list.constant, value)) mask = value;
+        if ((required & list.bit) != 0 && mask == 0) complete = false;
+    }
+    return complete;
+}
+
+// ---- the check's outputs --------------------------------------------------
+
+void CSettingInstance::CreateReport() {
+    DestroyReport();
+    if (!m_options.reportWindow) return;
+    m_pReport = MakeReport(platform::AfxGetMainWnd(), this, m_options.report);
+    if (m_pReport) m_pReport->CreateWindow();
+}
+
+void CSettingInstance::DestroyReport() {
+    if (!m_pReport) return;
+    m_pReport->DestroyWindow();
+    m_pReport.reset();
+}
+
+void CSettingInstance::DestroyWindows() { DestroyReport(); }
+
+void CSettingInstance::SetReportText(const std::wstring& text) {
+    if (m_pReport) m_pReport->SetReportText(text);
+}
+
+void CSettingInstance::FinishCheck(int check, const std::wstring& report) {
+    m_nCheck = check;
+    SetReportText(report);
+    WriteErrorMark(m_strTable, check);
+}
+
+void CSettingInstance::WriteErrorMark(const std::string& name, int check) {
+    if (check == CHECK_GOOD) {
+        WriteVariableInt(name, HOST_WRITE_VAR_INT, 0);
+        return;
+    }
+    if (!Failed(check) || !VariableExists(name)) return;
+    int32_t word = static_cast<int32_t>(STATUS_UNREADABLE);
+    if (!ReadVariableFlags(name, word)) word = static_cast<int32_t>(STATUS_UNREADABLE);
+    const uint32_t statusClass = static_cast<uint32_t>(word) & STATUS_CLASS_MASK;
+    if (statusClass == STATUS_RECEIVED || statusClass == STATUS_RECEIVED_B) WriteVariableInt(name, HOST_WRITE_VAR_INT, 1);
+}
+
+// ---- CLS, SAV -------------------------------------------------------------
+
+void CSettingInstance::OnClose(const std::string& name) {
+    if (name != m_strCommand || (m_nFlags & SF_RUNNING) == 0) return;
+    m_nFlags = (m_nFlags & ~SF_RUNNING) | SF_BUSY;
+    if ((m_nFlags & SF_CHECKED) == 0 && Failed(m_nCheck)) m_nFlags |= SF_CHECKED;
+    DestroyReport();
+    ReleaseData();
+    m_nFlags &= ~SF_BUSY;
+}
+
+void CSettingInstance::OnSave(const std::string& name) {
+    if (name != m_strCommand) return;
+    if ((m_nFlags & SF_RUNNING) != 0) {
+        if (m_pReport) m_pReport->ShowIfText();
+        if (!Failed(m_nCheck)) return;
+    } else {
+        if ((m_nFlags & SF_CHECKED) == 0) return;
+        if (m_pReport) {
+            m_pReport->ShowIfText();
+        } else {
+            CreateReport();
+            SetReportText(LoadResString(m_options.majorErrorText));
+        }
+    }
+    RefuseSave();
+}
+
+// ---- change notices -------------------------------------------------------
+
+void CSettingInstance::OnValueChanged(const std::string& name) {
+    if ((m_nFlags & SF_RUNNING) == 0) return;
+    int32_t item = -1;
+    if (m_options.itemWise) {
+        item = FindItemIndex(m_lstItems, name);
+        if (item < 0) return;
+    } else if (!IsTableName(name)) {
+        return;
+    }
+    if (m_options.valueSkipBit != 0 && (m_nFlags & m_options.valueSkipBit) != 0) {
+        m_nFlags &= ~m_options.valueSkipBit;
+        return;
+    }
+    if (!AcceptValueChange(name)) return;
+    int32_t valid = 0;
+    if (!ReadVariableValid(name, valid) || valid == 0) return;
+    const bool reread = item >= 0 ? ReloadItem(static_cast<size_t>(item)) : ReloadTable();
+    if (!reread) return;
+    if (m_bEditing) {
+        m_nFlags |= SF_CALIBRATE_PENDING;
+        return;
+    }
+    if (item >= 0) {
+        CheckAfterItemChange(static_cast<size_t>(item));
+    } else {
+        Check();
+    }
+}
+
+void CSettingInstance::OnSensorListChanged(const std::string& name) {
+    if ((m_nFlags & SF_RUNNING) == 0) return;
+    const std::string sensorTable = GetSensorTableName();
+    if (sensorTable.empty() || name != sensorTable) return;
+    int32_t valid = 0;
+    if (!ReadVariableValid(name, valid) || valid == 0) return;
+    if (!ReloadSensorTable()) return;
+    ApplySensorTable();
+    if (!m_bEditing) Check();
+}
+
+void CSettingInstance::OnVer(const std::string& name) {
+    if ((m_nFlags & SF_RUNNING) == 0 || !IsTableName(name)) return;
+    if (m_options.verSkipBit != 0 && (m_nFlags & m_options.verSkipBit) != 0) {
+        m_nFlags &= ~m_options.verSkipBit;
+        return;
+    }
+    int32_t valid = 0;
+    if (!ReadVariableValid(name, valid) || valid == 0) return;
+    if (ReloadTable()) OnVerReloaded();
+}
+
+void CSettingInstance::OnDec() {
+    if (m_nIndex < kFirstLiveIndex) return;
+    int32_t syncA = 1;
+    int32_t syncB = 1;
+    ReadInt(HOST_READ_VAR_SYNC_A, m_strTable, syncA);
+    ReadInt(HOST_READ_VAR_SYNC_B, m_strTable, syncB);
+    if (syncA != 0 && syncB != 0) TriggerVariable(m_strTable, -1);
+}
+
+// ---- DEB and RST ----------------------------------------------------------
+
+void CSettingInstance::OnBeginEdit(const std::string& name) {
+    if ((m_nFlags & SF_RUNNING) == 0) {
+        ShowMachineError(m_options.majorErrorText);
+        NotifyActionDone(name);
+        return;
+    }
+    if ((m_nFlags & SF_SESSION_OPEN) != 0 || m_pDialog != nullptr) {
+        ShowMachineError(m_options.busyText);
+        NotifyActionDone(name);
+        return;
+    }
+    m_nFlags |= SF_SESSION_OPEN;
+    m_strSession = name;
+    m_bEditing = true;
+    if (m_options.editGate == SettingOptions::EditGate::NotReceived) {
+        BeginEditIfReady();
+    } else {
+        CheckBeforeEdit();
+    }
+}
+
+void CSettingInstance::CheckBeforeEdit() {
+    if (m_nCheck == CHECK_NOT_RECEIVED || m_nCheck == CHECK_FORMAT_WRONG) {
+        ShowMachineError(m_nCheck == CHECK_NOT_RECEIVED ? m_options.notReceivedText : m_options.formatText);
+        NotifyActionDone();
+        return;
+    }
+    RunEditor();
+}
+
+void CSettingInstance::BeginEditIfReady() {
+    if (m_nCheck == CHECK_NOT_RECEIVED) {
+        ShowMachineError(m_options.notReceivedText);
+        NotifyActionDone();
+        return;
+    }
+    RunEditor();
+}
+
+void CSettingInstance::OnReset(const std::string& /*name*/) {
+    if (m_pDialog != nullptr) m_pDialog->EndDialog(platform::IDCANCEL);
+    if ((m_nFlags & SF_CALIBRATE_PENDING) != 0) {
+        m_nFlags &= ~SF_CALIBRATE_PENDING;
+        // A setting closed meanwhile has released its tables: nothing to check.
+        if ((m_nFlags & SF_RUNNING) != 0) Check();
+    }
+    m_nFlags &= ~m_options.resetClearMask;
+    m_bEditing = false;
+}
+
+// ---- items ----------------------------------------------------------------
+
+std::string CSettingInstance::GetListItemOrEmpty(const std::vector<std::string>& list, size_t i) {
+    return i < list.size() ? list[i] : std::string();
+}
+
+int32_t CSettingInstance::GetIntAtOrMinusOne(const std::vector<int32_t>& list, size_t i) {
+    return i < list.size() ? list[i] : -1;
+}
+
+int32_t CSettingInstance::FindItemIndex(const std::vector<std::string>& list, const std::string& name) {
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i] == name) return static_cast<int32_t>(i);
+    return -1;
+}
+
+uint32_t CSettingInstance::FindItemMask(const std::string& name) const {
+    const int32_t i = FindItemIndex(m_lstItems, name);
+    // A mask word has 32 bits: an item past them has no bit.
+    if (i < 0 || i >= 32) return 0;
+    return 1u << i;
+}
+
+bool CSettingInstance::AllItemsChecked() const {
+    for (const int32_t check : m_lstItemCheck)
+        if (Failed(check)) return false;
+    return true;
+}
+
+bool CSettingInstance::CheckAllItems() {
+    bool all = true;
+    for (size_t i = 0; i < m_lstItems.size(); ++i) all = CheckItem(i) && all;
+    return all;
+}
+
+}  // namespace calvane

@@ -1,0 +1,295 @@
+#include "calvane/framework/report.h"
+
+#include <algorithm>
+
+#include "calvane/framework/setting.h"
+#include "calvane/framework/strings.h"
+#include "calvane/platform/text.h"
+
+namespace calvane {
+
+using platform::BOOL;
+using platform::FALSE;
+using platform::TRUE;
+
+namespace {
+
+// Extended styles of the report list: grid lines, full-row selection and
+// one-click activation.
+constexpr uint32_t kListExtendedStyle =
+    platform::LVS_EX_GRIDLINES | platform::LVS_EX_FULLROWSELECT | platform::LVS_EX_ONECLICKACTIVATE;
+constexpr int kColumnWidth = 1000;
+// The host state up to which the list is repainted at the end of a scroll.
+constexpr int32_t kRepaintHostState = 3;
+
+// Caption, list column and extended style of a freshly created report.
+void InitReportWindow(platform::CDialog& dlg, platform::CListCtrl& list, int listId, const std::wstring& title) {
+    dlg.SetWindowText(title);
+    if (!list.IsWindow() && !list.SubclassDlgItem(listId, &dlg)) return;
+    list.SetExtendedStyle(kListExtendedStyle);
+    list.InsertColumn(0, L"", platform::LVCFMT_LEFT, kColumnWidth);
+}
+
+void AppendRows(platform::CListCtrl& list, const std::vector<std::wstring>& rows) {
+    if (!list.IsWindow()) return;
+    for (const std::wstring& row : rows) {
+        platform::LVITEM item;
+        item.mask = platform::LVIF_TEXT;
+        item.iItem = list.GetItemCount();
+        item.pszText = row.c_str();
+        list.InsertItem(item);
+    }
+}
+
+void ClearRows(platform::CListCtrl& list) {
+    if (list.IsWindow()) list.DeleteAllItems();
+}
+
+void ShowAndEnable(platform::CDialog& dlg) {
+    dlg.ShowWindow(platform::SW_SHOW);
+    dlg.EnableWindow(TRUE);
+}
+
+// The end-of-scroll rule of both builds: repaint the list at once while the
+// host state allows it.
+void EndScroll(const CSettingInstance* setting, platform::CListCtrl& list) {
+    if (setting == nullptr || setting->m_nHostState > kRepaintHostState || !list.IsWindow()) return;
+    list.Invalidate(TRUE);
+    list.UpdateWindow();
+}
+
+}  // namespace
+
+std::wstring ReportTitle(const CSettingInstance& setting, uint32_t titleTextId) {
+    return LoadResString(titleTextId) + L" " + setting.m_strMachine;
+}
+
+std::unique_ptr<COxaReportBase> MakeReport(platform::CWnd* parent, CSettingInstance* setting,
+                                           const ReportOptions& options) {
+    const std::wstring title = setting != nullptr ? ReportTitle(*setting, options.titleTextId)
+                                                  : LoadResString(options.titleTextId);
+    if (options.kind == ReportOptions::Kind::Simple)
+        return std::make_unique<COxaReport>(parent, setting, title, options);
+    return std::make_unique<COxaSectionReport>(parent, setting, title, options);
+}
+
+std::vector<std::wstring> SplitReportRows(const std::wstring& text) {
+    std::vector<std::wstring> rows;
+    size_t start = 0;
+    for (;;) {
+        const size_t end = text.find(L'\n', start);
+        if (end == std::wstring::npos) {
+            rows.push_back(text.substr(start));
+            return rows;
+        }
+        rows.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+std::vector<std::wstring> LayoutSectionRows(const SectionReportTexts& texts, const ReportOptions& options) {
+    std::vector<std::wstring> rows;
+    auto add = [&](std::wstring block) {
+        if (options.blankRowAfterBlock) block += L'\n';
+        for (std::wstring& row : SplitReportRows(block)) rows.push_back(std::move(row));
+    };
+    if (options.headerText && !texts.header.empty()) add(texts.header);
+    if (!texts.general.empty()) add(texts.general);
+    for (size_t i = 0; i < texts.sections.size(); ++i) {
+        if (texts.sections[i].empty()) continue;
+        const std::wstring title = i < texts.titles.size() ? texts.titles[i] : std::wstring();
+        std::wstring block;
+        if (!title.empty() || options.emptyTitleRow) block = title + L"\n";
+        add(block + texts.sections[i]);
+    }
+    return rows;
+}
+
+// ---------------------------------------------------------------- COxaReport
+
+COxaReport::COxaReport(platform::CWnd* parent, CSettingInstance* setting, const std::wstring& title,
+                       const ReportOptions& options)
+    : CDialog(options.templateId, parent),
+      m_pInstance(setting),
+      m_strTitle(title),
+      options_(options),
+      parentWnd_(parent) {}
+
+COxaReport::~COxaReport() {
+    // The list is a member: the window goes before it does.
+    if (IsWindow()) CDialog::DestroyWindow();
+}
+
+bool COxaReport::CreateWindow() {
+    if (IsWindow()) return true;
+    return Create(options_.templateId, parentWnd_) != FALSE;
+}
+
+BOOL COxaReport::DestroyWindow() {
+    if (!IsWindow()) return FALSE;
+    return CDialog::DestroyWindow();
+}
+
+BOOL COxaReport::OnInitDialog() {
+    CDialog::OnInitDialog();
+    InitReportWindow(*this, m_list, options_.listId, m_strTitle);
+    return TRUE;
+}
+
+void COxaReport::OnOK() { ShowWindow(platform::SW_HIDE); }
+void COxaReport::OnCancel() { ShowWindow(platform::SW_HIDE); }
+
+BOOL COxaReport::OnNotify(int id, int code, platform::NMHDR* header, platform::LRESULT* result) {
+    if (id != options_.listId || code != platform::LVN_ENDSCROLL) return CDialog::OnNotify(id, code, header, result);
+    EndScroll(m_pInstance, m_list);
+    if (result != nullptr) *result = 0;
+    return TRUE;
+}
+
+void COxaReport::SetReportText(const std::wstring& text) {
+    if (!IsWindow()) return;
+    ClearRows(m_list);
+    m_strText = text;
+    if (text.empty()) {
+        ShowWindow(platform::SW_HIDE);
+        return;
+    }
+    AppendRows(m_list, SplitReportRows(text));
+    ShowAndEnable(*this);
+}
+
+void COxaReport::SetSectionText(int index, const std::wstring& text) {
+    if (index == -1) SetReportText(text);
+}
+
+void COxaReport::ShowIfText() {
+    if (!IsWindow()) return;
+    if (!m_strText.empty())
+        ShowAndEnable(*this);
+    else
+        ShowWindow(platform::SW_HIDE);
+}
+
+// ---------------------------------------------------------------- COxaSectionReport
+
+namespace {
+ReportOptions SectionOptions(ReportOptions options) {
+    if (options.kind == ReportOptions::Kind::Simple) options.kind = ReportOptions::Kind::Sections;
+    if (options.kind == ReportOptions::Kind::SectionsV1) {
+        options.headerText = true;
+        options.blankRowAfterBlock = true;
+        options.upperCaseLabels = true;
+        options.queryLabel = true;
+        options.emptyLabelIsError = false;
+    }
+    options.sectionCount = std::max(options.sectionCount, 0);
+    return options;
+}
+}  // namespace
+
+COxaSectionReport::COxaSectionReport(platform::CWnd* parent, CSettingInstance* setting, const std::wstring& title,
+                                     const ReportOptions& options)
+    : CDialog(options.templateId, parent),
+      m_pInstance(setting),
+      m_strTitle(title),
+      options_(SectionOptions(options)),
+      parentWnd_(parent) {
+    const auto n = static_cast<size_t>(options_.sectionCount);
+    m_sections.assign(n, std::wstring());
+    m_sectionTitles.assign(n, std::wstring());
+    ReadTitles();
+}
+
+COxaSectionReport::~COxaSectionReport() {
+    if (IsWindow()) CDialog::DestroyWindow();
+}
+
+void COxaSectionReport::ReadTitles() {
+    using Kind = ReportOptions::Kind;
+    for (size_t i = 0; i < m_sectionTitles.size(); ++i) {
+        std::wstring& title = m_sectionTitles[i];
+        if (options_.kind == Kind::Sections) {
+            if (i < options_.sectionTitles.size())
+                title = options_.sectionTitles[i];
+            else if (options_.sectionTitleFormatId != 0)
+                title = platform::FormatString1(LoadResString(options_.sectionTitleFormatId), std::to_wstring(i + 1));
+            continue;
+        }
+        if (m_pInstance == nullptr) continue;
+        const std::string name = i < options_.sectionNames.size() ? options_.sectionNames[i] : std::string();
+        std::string label;
+        const bool read = options_.queryLabel ? m_pInstance->QueryVariableLabel(name, label)
+                                              : m_pInstance->ReadVariableLabel(name, label);
+        if (!read) continue;  // the wrapper has shown the host error box
+        if (label.empty()) {
+            if (options_.kind == Kind::SectionsLabel && options_.emptyLabelIsError) m_pInstance->ShowHostError(-1);
+            continue;
+        }
+        title = platform::WidenAnsi(label);
+        if (options_.upperCaseLabels) title = platform::ToUpper(title);
+    }
+}
+
+bool COxaSectionReport::CreateWindow() {
+    if (IsWindow()) return true;
+    return Create(options_.templateId, parentWnd_) != FALSE;
+}
+
+BOOL COxaSectionReport::DestroyWindow() {
+    if (!IsWindow()) return FALSE;
+    return CDialog::DestroyWindow();
+}
+
+BOOL COxaSectionReport::OnInitDialog() {
+    CDialog::OnInitDialog();
+    InitReportWindow(*this, m_list, options_.listId, m_strTitle);
+    return TRUE;
+}
+
+void COxaSectionReport::OnOK() { ShowWindow(platform::SW_HIDE); }
+void COxaSectionReport::OnCancel() { ShowWindow(platform::SW_HIDE); }
+
+BOOL COxaSectionReport::OnNotify(int id, int code, platform::NMHDR* header, platform::LRESULT* result) {
+    if (id != options_.listId || code != platform::LVN_ENDSCROLL) return CDialog::OnNotify(id, code, header, result);
+    EndScroll(m_pInstance, m_list);
+    if (result != nullptr) *result = 0;
+    return TRUE;
+}
+
+bool COxaSectionReport::HasText() const {
+    if (!m_strGeneral.empty() || (options_.headerText && !m_strHeader.empty())) return true;
+    return std::any_of(m_sections.begin(), m_sections.end(), [](const std::wstring& s) { return !s.empty(); });
+}
+
+void COxaSectionReport::SetSectionText(int index, const std::wstring& text) {
+    if (index == -1)
+        m_strGeneral = text;
+    else if (index == -2 && options_.headerText)
+        m_strHeader = text;
+    else if (index >= 0 && static_cast<size_t>(index) < m_sections.size())
+        m_sections[static_cast<size_t>(index)] = text;
+    else
+        return;  // not an index of this build: nothing stored, nothing redrawn
+    Rebuild();
+}
+
+void COxaSectionReport::Rebuild() {
+    if (!IsWindow()) return;
+    ClearRows(m_list);
+    if (!HasText()) {
+        ShowWindow(platform::SW_HIDE);
+        return;
+    }
+    AppendRows(m_list, LayoutSectionRows({m_strHeader, m_strGeneral, m_sections, m_sectionTitles}, options_));
+    ShowAndEnable(*this);
+}
+
+void COxaSectionReport::ShowIfAnyText() {
+    if (!IsWindow()) return;
+    if (HasText())
+        ShowAndEnable(*this);
+    else
+        ShowWindow(platform::SW_HIDE);
+}
+
+}  // namespace calvane

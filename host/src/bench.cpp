@@ -1,0 +1,672 @@
+// The Bench: plug-in loading, the UI driver, records, and the symbols a
+// plug-in looks up in the host program (ACTIONDLL, CALVANE_UI_DRIVER).
+#include <calbench/bench.h>
+
+#include "internal.h"
+#include "tracker.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <iostream>
+#include <sstream>
+
+#define CALBENCH_EXPORT __attribute__((visibility("default")))
+
+using namespace calvane;
+namespace ui = calvane::ui;
+
+namespace calbench {
+
+namespace detail {
+
+int32_t ReadI32(const void* p, size_t off = 0) {
+    int32_t v;
+    std::memcpy(&v, static_cast<const uint8_t*>(p) + off, 4);
+    return v;
+}
+
+std::string Summary(int32_t count, const void* buf, Kind hint) {
+    std::ostringstream o;
+    if (!buf) {
+        if (count == 0) return "{0}";
+        o << "{" << count << ", null}";
+        return o.str();
+    }
+    if (count == -1) {
+        o << "{-1, " << ReadI32(buf) << "}";
+        return o.str();
+    }
+    if (count <= 0) {
+        o << "{" << count << ", ?}";
+        return o.str();
+    }
+    const auto* b = static_cast<const uint8_t*>(buf);
+    const size_t n = static_cast<size_t>(count);
+    const bool nulEnd = b[n - 1] == 0;
+    size_t nuls = 0;
+    bool printable = true;
+    for (size_t i = 0; i < n; ++i) {
+        if (b[i] == 0) ++nuls;
+        else if (b[i] < 0x20 && b[i] != '\n' && b[i] != '\r' && b[i] != '\t') printable = false;
+    }
+    if (hint == Kind::None) {  // guess the kind of a sent block
+        if (nulEnd && printable) hint = nuls == 1 ? Kind::Text : Kind::List;
+        else if (n % 2 == 0) hint = Kind::Words;
+        else hint = Kind::Bytes;
+    }
+    o << "{" << count << ", ";
+    const size_t kMax = 32;
+    if (hint == Kind::Text && nulEnd && nuls == 1) {
+        o << Quote(std::string(reinterpret_cast<const char*>(b), n - 1));
+    } else if ((hint == Kind::List || hint == Kind::Text) && nulEnd) {
+        o << "list";
+        for (const auto& s : SplitList(b, n)) o << ' ' << Quote(s);
+    } else if (hint == Kind::Words && n % 2 == 0) {
+        o << "words";
+        for (size_t i = 0; i < n / 2 && i < kMax; ++i) o << ' ' << (b[2 * i] | (b[2 * i + 1] << 8));
+        if (n / 2 > kMax) o << " ...";
+    } else if ((hint == Kind::Dwords || hint == Kind::Ints || hint == Kind::Pair) && n % 4 == 0) {
+        o << (hint == Kind::Pair ? "pair" : hint == Kind::Dwords ? "dwords" : "ints");
+        for (size_t i = 0; i < n / 4 && i < kMax; ++i) o << ' ' << ReadI32(b, 4 * i);
+        if (n / 4 > kMax) o << " ...";
+    } else {
+        o << "bytes";
+        char h[4];
+        for (size_t i = 0; i < n && i < kMax; ++i) {
+            std::snprintf(h, sizeof h, "%02X", b[i]);
+            o << ' ' << h;
+        }
+        if (n > kMax) o << " ...";
+    }
+    o << "}";
+    return o.str();
+}
+
+std::vector<std::string> SplitList(const uint8_t* b, size_t n) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (size_t i = 0; i < n; ++i)
+        if (b[i] == 0) {
+            out.emplace_back(reinterpret_cast<const char*>(b) + start, i - start);
+            start = i + 1;
+        }
+    return out;
+}
+
+}  // namespace detail
+
+using detail::Kind;
+using detail::ReadI32;
+using detail::Summary;
+
+namespace {
+
+Bench* g_current = nullptr;
+
+std::string Upper(std::string s) {
+    for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string Hex32(int32_t v) {
+    char b[16];
+    std::snprintf(b, sizeof b, "0x%X", static_cast<uint32_t>(v));
+    return b;
+}
+
+const char* BoxAnswerName(int a) {
+    switch (a) {
+        case 1: return "OK";
+        case 2: return "CANCEL";
+        case 3: return "ABORT";
+        case 4: return "RETRY";
+        case 5: return "IGNORE";
+        case 6: return "YES";
+        case 7: return "NO";
+        default: return "?";
+    }
+}
+
+std::vector<int> BoxButtons(unsigned type) {
+    switch (type & 0xF) {
+        case 1: return {ui::IDOK, ui::IDCANCEL};
+        case 2: return {3, 4, 5};
+        case 3: return {ui::IDYES, ui::IDNO, ui::IDCANCEL};
+        case 4: return {ui::IDYES, ui::IDNO};
+        case 5: return {4, ui::IDCANCEL};
+        default: return {ui::IDOK};
+    }
+}
+
+int DefaultButton(unsigned type) {
+    auto b = BoxButtons(type);
+    return b[std::min<size_t>((type >> 8) & 0xF, b.size() - 1)];
+}
+
+const char* BoxIcon(unsigned type) {
+    switch (type & 0xF0) {
+        case 0x10: return "stop";
+        case 0x20: return "question";
+        case 0x30: return "exclamation";
+        case 0x40: return "information";
+        default: return "none";
+    }
+}
+
+const char* BoxButtonsName(unsigned type) {
+    switch (type & 0xF) {
+        case 1: return "okcancel";
+        case 2: return "abortretryignore";
+        case 3: return "yesnocancel";
+        case 4: return "yesno";
+        case 5: return "retrycancel";
+        default: return "ok";
+    }
+}
+
+std::string Rows(const std::vector<std::vector<std::wstring>>& rows) {
+    std::string s = "[";
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (i) s += ", ";
+        std::wstring r;
+        for (size_t k = 0; k < rows[i].size(); ++k) r += (k ? L" | " : L"") + rows[i][k];
+        s += Quote(r);
+    }
+    return s + "]";
+}
+
+std::string ControlLine(const ui::ControlInfo& c) {
+    std::ostringstream o;
+    o << "  control " << c.id << ' ' << Narrow(c.cls) << ' ' << Quote(c.text);
+    if (!c.enabled) o << " disabled";
+    if (!c.visible) o << " hidden";
+    if (c.check) o << " check=" << c.check;
+    if (!c.items.empty()) {
+        o << " items=[";
+        for (size_t i = 0; i < c.items.size(); ++i) o << (i ? ", " : "") << Quote(c.items[i]);
+        o << "]";
+    }
+    if (c.selection != -1) o << " sel=" << c.selection;
+    if (c.rangeMin || c.rangeMax || c.pos) o << " range=" << c.rangeMin << ".." << c.rangeMax << " pos=" << c.pos;
+    if (!c.rows.empty()) o << " rows=" << Rows(c.rows);
+    return o.str();
+}
+
+// The driver the plug-ins find: forwards to the current bench; without one,
+// boxes take their default button and dialogs end with Cancel.
+class HostDriver final : public ui::Driver {
+public:
+    int MessageBox(const std::wstring& text, const std::wstring& caption, unsigned type) override {
+        return g_current ? g_current->OnMessageBox(text, caption, type) : DefaultButton(type);
+    }
+    void RunModal(ui::Window& dlg) override {
+        if (g_current) g_current->OnRunModal(dlg);
+        else if (!dlg.Ended()) dlg.Click(ui::IDCANCEL);
+    }
+    void OnWindowEvent(ui::Window& w, ui::WindowEvent ev) override {
+        if (g_current) g_current->OnWindowEvent(w, ev);
+    }
+    void HelpPopup(const std::wstring& text, int x, int y) override {
+        if (g_current) g_current->OnHelpPopup(text, x, y);
+    }
+    bool FileDialog(bool open, const std::wstring& defExt, const std::wstring& fileName,
+                    const std::wstring& filter, std::wstring& path) override {
+        return g_current && g_current->OnFileDialog(open, defExt, fileName, filter, path);
+    }
+};
+
+HostDriver g_driver;
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// PluginInfo
+
+PluginInfo PluginInfo::ForPath(const std::string& path, const std::string& areaOverride) {
+    static const std::map<std::string, std::string> areas = {
+        {"PLGSEN", "SEN"}, {"PLGPIL", "PIL"}, {"PLGCMD", "CMD"}, {"PLGCAL", "CAL"}, {"PLGGEA", "GEA"},
+        {"PLGPID", "PID"}, {"VRXEMG", "EMG"}, {"PLGEMG", "EMG"}, {"PLGTUR", "TUR"}, {"PLGMDS", "MDS"},
+        {"PLGFFL", "FFL"}, {"PLGDBF", "DBF"}, {"ETAPNL", "ETA"}, {"PLGCMP", "CMP"}, {"PLGCNI", "CNI"},
+        {"PLGTMO", "TMO"}, {"PLGCOU", "COU"}, {"PLGRGN", "RGN"}, {"PNLDISP", "ENGSTA"}, {"PLGLIM", "LIM"},
+        {"PLGTST", "TST"}};
+    PluginInfo p;
+    std::string file = path.substr(path.find_last_of('/') + 1);
+    p.stem = file.substr(0, file.find_last_of('.'));
+    p.registered = Upper(p.stem);
+    auto it = areas.find(p.registered);
+    p.area = !areaOverride.empty() ? Upper(areaOverride)
+             : it != areas.end()   ? it->second
+                                   : Upper(p.stem.size() > 3 ? p.stem.substr(p.stem.size() - 3) : p.stem);
+    // The engine-state texts export DEBENGSTA, VALENGSTA, RSTENGSTA.
+    p.middle = p.registered == "PNLDISP" && areaOverride.empty() ? p.area : "SET" + p.area;
+    p.creatingVerb = (p.registered == "PNLDISP" || p.registered == "ETAPNL") ? "DEB" : "RUN";
+    return p;
+}
+
+// ---------------------------------------------------------------------------
+// Bench
+
+Bench::Bench(Calpack calpack) : calpack_(std::move(calpack)) {
+    previous_ = g_current;
+    g_current = this;
+}
+
+Bench::~Bench() {
+    Unload();
+    track::Reset();
+    g_current = previous_;
+}
+
+Bench* Bench::Current() { return g_current; }
+
+ui::Driver& Bench::driver() { return g_driver; }
+
+void Bench::Line(const std::string& s) {
+    transcript_.push_back(s);
+    if (trace_) *trace_ << s << '\n' << std::flush;
+}
+
+void Bench::Note(const std::string& line) { Line(line); }
+
+std::string Bench::TranscriptText() const {
+    std::string s;
+    for (const auto& l : transcript_) s += l + "\n";
+    return s;
+}
+
+bool Bench::Load(const std::string& path, std::string* error) {
+    Unload();
+    std::string areaOverride;
+    {
+        PluginInfo probe = PluginInfo::ForPath(path);
+        if (auto it = calpack_.plugins.find(probe.registered); it != calpack_.plugins.end())
+            areaOverride = it->second.area;
+    }
+    info_ = PluginInfo::ForPath(path, areaOverride);
+    Line("load " + info_.stem);
+    void* h = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!h) {
+        std::string msg = dlerror();
+        Line("load failed " + Quote(msg));
+        if (error) *error = msg;
+        return false;
+    }
+    lib_ = h;
+    libPath_ = path;
+    return true;
+}
+
+void Bench::Unload() {
+    if (!lib_) return;
+    Line("unload " + info_.stem);
+    ++depth_;
+    dlclose(lib_);
+    --depth_;
+    lib_ = nullptr;
+}
+
+bool Bench::HasExport(const std::string& name) const { return lib_ && dlsym(lib_, name.c_str()); }
+
+HandshakeAnswer Bench::Handshake(HandshakeOptions options) {
+    HandshakeAnswer a;
+    const std::string name = info_.registered + "100";
+    auto fn = lib_ ? reinterpret_cast<void (*)(ActionResult*)>(dlsym(lib_, name.c_str())) : nullptr;
+    if (!fn) {
+        Line("missing " + name);
+        return a;
+    }
+    a.called = true;
+    void* mine = nullptr;
+    if (options.count == -1) {
+        mine = ::operator new(4);
+        std::memcpy(mine, &options.context, 4);
+    } else if (options.count > 0) {
+        mine = ::operator new(static_cast<size_t>(options.count));
+        std::memset(mine, 0, static_cast<size_t>(options.count));
+    }
+    ActionResult r{options.count, mine};
+    Line("export " + name + " " + Summary(r.count, r.buffer, Kind::Int));
+    track::Add(mine, track::Role::HostOwned, 0);
+    exports_.push_back({name, 0, "", depth_ + 1});
+    ++depth_;
+    fn(&r);
+    --depth_;
+    a.count = r.count;
+    a.buffer = r.buffer && r.buffer != mine;
+    if (a.buffer && a.count == 8) {
+        a.version = ReadI32(r.buffer, 0);
+        a.language = ReadI32(r.buffer, 4);
+    }
+    std::ostringstream o;
+    o << "answer " << name << " {" << a.count;
+    if (a.buffer && a.count == 8) o << ", version " << Hex32(a.version) << " language " << a.language;
+    else if (!a.buffer) o << ", none";
+    o << "}";
+    Line(o.str());
+    if (a.buffer) ::operator delete(r.buffer);
+    track::HostFree(mine);
+    FlushEchoes(depth_ + 1);
+    return a;
+}
+
+bool Bench::Invoke(const std::string& exportName, uint32_t index, const std::string& name) {
+    auto fn = lib_ ? reinterpret_cast<void (*)(uint32_t, const char*)>(dlsym(lib_, exportName.c_str())) : nullptr;
+    if (!fn) {
+        Line("missing " + exportName);
+        return false;
+    }
+    ++depth_;
+    exports_.push_back({exportName, index, name, depth_});
+    Line("export " + exportName + " " + std::to_string(index) + " " + Quote(name));
+    const std::string verb = exportName.substr(0, 3);
+    if (std::find(actionVerbs_.begin(), actionVerbs_.end(), verb) != actionVerbs_.end())
+        actions_.push_back({verb, exportName, static_cast<int32_t>(index), name, 0});
+    modalIndex_.push_back(index);
+    fn(index, name.c_str());
+    modalIndex_.pop_back();
+    --depth_;
+    FlushEchoes(depth_ + 1);
+    return true;
+}
+
+void Bench::FlushEchoes(int depth) {
+    for (;;) {
+        auto it = std::find_if(pendingEchoes_.begin(), pendingEchoes_.end(),
+                               [&](const auto& e) { return std::get<0>(e) >= depth; });
+        if (it == pendingEchoes_.end()) return;
+        auto [d, handle, name] = *it;
+        pendingEchoes_.erase(it);
+        Line("echo VAL " + std::to_string(handle) + " " + Quote(name));
+        Invoke("VAL" + info_.middle, static_cast<uint32_t>(handle), name);
+    }
+}
+
+bool Bench::Call(const std::string& verb, uint32_t index, const std::string& name) {
+    return Invoke(Upper(verb) + info_.middle, index, name);
+}
+
+bool Bench::CallExport(const std::string& exportName, uint32_t index, const std::string& name) {
+    return Invoke(exportName, index, name);
+}
+
+std::optional<std::string> Bench::Format(const std::string& exportName, const std::vector<int32_t>& args) {
+    using Fn = char* (*)(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t);
+    auto fn = lib_ ? reinterpret_cast<Fn>(dlsym(lib_, exportName.c_str())) : nullptr;
+    std::ostringstream call;
+    call << exportName << "(";
+    for (size_t i = 0; i < args.size(); ++i) call << (i ? ", " : "") << args[i];
+    call << ")";
+    if (!fn) {
+        Line("missing " + exportName);
+        return std::nullopt;
+    }
+    int32_t a[6] = {0, 0, 0, 0, 0, 0};
+    for (size_t i = 0; i < args.size() && i < 6; ++i) a[i] = args[i];
+    ++depth_;
+    char* text = fn(a[0], a[1], a[2], a[3], a[4], a[5]);
+    --depth_;
+    if (!text) {
+        Line("format " + call.str() + " -> null");
+        return std::nullopt;
+    }
+    std::string s = text;
+    delete[] text;
+    Line("format " + call.str() + " -> " + Quote(s));
+    return s;
+}
+
+void Bench::QueueBoxAnswer(int answer) { boxAnswers_.push_back(answer); }
+void Bench::QueueDialog(DialogScript script) { dialogs_.push_back(std::move(script)); }
+void Bench::QueueFileAnswer(std::optional<std::string> path) { fileAnswers_.push_back(std::move(path)); }
+
+void Bench::SetConsole(std::ostream* out, bool interactive) {
+    console_ = out;
+    interactive_ = interactive;
+}
+
+void Bench::AddFault(Fault f) { faults_.push_back(std::move(f)); }
+void Bench::ClearFaults() { faults_.clear(); }
+
+// ---------------------------------------------------------------------------
+// UI
+
+int Bench::OnMessageBox(const std::wstring& text, const std::wstring& caption, unsigned type) {
+    auto buttons = BoxButtons(type);
+    int answer = DefaultButton(type);
+    if (!boxAnswers_.empty()) {
+        answer = boxAnswers_.front();
+        boxAnswers_.pop_front();
+    } else if (console_ && interactive_) {
+        *console_ << "[" << BoxIcon(type) << "] " << Narrow(text) << "\n";
+        *console_ << "answer (";
+        for (size_t i = 0; i < buttons.size(); ++i) *console_ << (i ? "/" : "") << BoxAnswerName(buttons[i]);
+        *console_ << ") [" << BoxAnswerName(answer) << "]: " << std::flush;
+        std::string line;
+        if (std::getline(std::cin, line)) {
+            for (int b : buttons)
+                if (!line.empty() && Upper(line) == std::string(BoxAnswerName(b)).substr(0, line.size())) {
+                    answer = b;
+                    break;
+                }
+        }
+    }
+    if (console_ && !interactive_)
+        *console_ << "[" << BoxIcon(type) << "] " << Narrow(text) << "\n  -> " << BoxAnswerName(answer) << "\n";
+    boxes_.push_back({text, caption, type, answer});
+    Line(std::string("box ") + BoxIcon(type) + " " + BoxButtonsName(type) + " " + Quote(text) + " -> " +
+         BoxAnswerName(answer));
+    return answer;
+}
+
+void Bench::LogControls(const ui::Window& w) {
+    for (const auto& c : w.Controls()) Line(ControlLine(c));
+}
+
+bool Bench::RunAct(ui::Window* dlg, const Act& a, uint32_t defaultIndex) {
+    const std::string id = std::to_string(a.control);
+    switch (a.kind) {
+        case Act::Call:
+        case Act::Export: {
+            uint32_t idx = a.index.value_or(defaultIndex);
+            std::string ex = a.kind == Act::Call ? Upper(a.verb) + info_.middle : a.exportName;
+            Line("act call " + ex + " " + std::to_string(idx) + " " + Quote(a.name));
+            return Invoke(ex, idx, a.name);
+        }
+        case Act::Clock:
+            AdvanceClock(a.value);
+            Line("act clock " + std::to_string(a.value));
+            return true;
+        default: break;
+    }
+    if (!dlg) {
+        Line("act without a dialog");
+        return false;
+    }
+    bool ok = false;
+    std::string what;
+    switch (a.kind) {
+        case Act::SetText: ok = dlg->SetText(a.control, a.text), what = "text " + id + " " + Quote(a.text); break;
+        case Act::Check: ok = dlg->SetCheck(a.control, a.value), what = "check " + id + " " + std::to_string(a.value); break;
+        case Act::Select: ok = dlg->Select(a.control, a.value), what = "select " + id + " " + std::to_string(a.value); break;
+        case Act::SetPos: ok = dlg->SetPos(a.control, a.value), what = "pos " + id + " " + std::to_string(a.value); break;
+        case Act::Click: ok = dlg->Click(a.control), what = "click " + id; break;
+        case Act::Help:
+            ok = dlg->Help(a.control, a.x, a.y);
+            what = "help " + id + " at " + std::to_string(a.x) + "," + std::to_string(a.y);
+            break;
+        case Act::Notify: ok = dlg->Notify(a.control, a.value), what = "notify " + id + " " + std::to_string(a.value); break;
+        case Act::Scroll: ok = dlg->Scroll(a.control), what = "scroll " + id; break;
+        default: break;
+    }
+    Line("act " + what + (ok ? " -> ok" : " -> failed"));
+    return ok;
+}
+
+void Bench::OnRunModal(ui::Window& dlg) {
+    const int tid = dlg.TemplateId();
+    const uint32_t index = modalIndex_.empty() ? 0 : modalIndex_.back();
+    Line("dialog open " + std::to_string(tid) + " " + Quote(dlg.Caption()));
+    LogControls(dlg);
+    if (console_) {
+        *console_ << "== dialog " << tid << " " << Narrow(dlg.Caption()) << " ==\n";
+        for (const auto& c : dlg.Controls()) *console_ << ControlLine(c) << "\n";
+    }
+    if (!dialogs_.empty() && (dialogs_.front().templateId == 0 || dialogs_.front().templateId == tid)) {
+        DialogScript s = std::move(dialogs_.front());
+        dialogs_.pop_front();
+        for (const auto& a : s.acts) {
+            if (dlg.Ended()) break;
+            RunAct(&dlg, a, index);
+        }
+    } else if (console_ && interactive_) {
+        *console_ << "acts as JSON, one a line ({\"act\":\"click\",\"id\":1}); an empty line ends\n";
+        std::string line;
+        while (!dlg.Ended() && std::getline(std::cin, line) && !line.empty()) {
+            try {
+                RunAct(&dlg, Act::FromJson(json::parse(line)), index);
+            } catch (const std::exception& e) {
+                *console_ << "error: " << e.what() << "\n";
+            }
+        }
+    } else if (!dialogs_.empty()) {
+        Line("dialog " + std::to_string(tid) + " is not the scripted " + std::to_string(dialogs_.front().templateId));
+    }
+    if (!dlg.Ended()) {
+        bool ok = dlg.Click(ui::IDCANCEL);
+        Line(std::string("act click 2") + (ok ? " -> ok" : " -> failed"));
+    }
+    const int result = dlg.Ended() ? dlg.Result() : ui::IDCANCEL;
+    Line("dialog end " + std::to_string(tid) + " -> " + std::to_string(result));
+    LogControls(dlg);
+}
+
+void Bench::OnWindowEvent(ui::Window& w, ui::WindowEvent ev) {
+    static const char* names[] = {"created", "shown", "hidden", "changed", "destroyed"};
+    WindowState st;
+    st.templateId = w.TemplateId();
+    st.caption = w.Caption();
+    st.visible = w.IsVisible();
+    st.destroyed = ev == ui::WindowEvent::Destroyed;
+    for (const auto& c : w.Controls())
+        if (c.cls == L"SysListView32") {
+            st.rows = c.rows;
+            break;
+        }
+    auto it = std::find_if(windows_.begin(), windows_.end(),
+                           [&](const Win& x) { return x.key == &w && !x.state.destroyed; });
+    bool changed = true;
+    if (it == windows_.end()) {
+        windows_.push_back({&w, st});
+    } else {
+        changed = it->state.caption != st.caption || it->state.visible != st.visible || it->state.rows != st.rows ||
+                  st.destroyed;
+        it->state = st;
+    }
+    if (!changed && ev == ui::WindowEvent::Changed) return;
+    Line(std::string("window ") + names[static_cast<int>(ev)] + " " + std::to_string(st.templateId) + " " +
+         Quote(st.caption) + (st.visible ? " visible" : " hidden") + " rows=" + Rows(st.rows));
+    if (console_ && changed && !w.IsModal() && !st.destroyed) *console_ << RenderWindow(st);
+}
+
+void Bench::OnHelpPopup(const std::wstring& text, int x, int y) {
+    Line("help " + Quote(text) + " at " + std::to_string(x) + "," + std::to_string(y));
+    if (console_) *console_ << "[help] " << Narrow(text) << "\n";
+}
+
+bool Bench::OnFileDialog(bool open, const std::wstring& defExt, const std::wstring& fileName,
+                         const std::wstring& filter, std::wstring& path) {
+    std::optional<std::string> answer;
+    if (!fileAnswers_.empty()) {
+        answer = fileAnswers_.front();
+        fileAnswers_.pop_front();
+    }
+    Line(std::string("file ") + (open ? "open " : "save ") + Quote(defExt) + " " + Quote(fileName) + " " +
+         Quote(filter) + " -> " + (answer ? Quote(*answer) : std::string("cancel")));
+    if (!answer) return false;
+    path = Widen(*answer);
+    return true;
+}
+
+std::vector<WindowState> Bench::windows() const {
+    std::vector<WindowState> out;
+    for (const auto& w : windows_) out.push_back(w.state);
+    return out;
+}
+
+std::optional<WindowState> Bench::reportWindow() const {
+    for (auto it = windows_.rbegin(); it != windows_.rend(); ++it)
+        if (!it->state.destroyed) return it->state;
+    return std::nullopt;
+}
+
+std::string Bench::RenderWindow(const WindowState& w) {
+    std::string s = "== " + Narrow(w.caption) + (w.visible ? "" : " (hidden)") + " ==\n";
+    for (const auto& r : w.rows) {
+        std::wstring line;
+        for (size_t k = 0; k < r.size(); ++k) line += (k ? L" | " : L"") + r[k];
+        s += "  " + Narrow(line) + "\n";
+    }
+    return s;
+}
+
+// ---------------------------------------------------------------------------
+// Audit and actions
+
+std::vector<std::string> Bench::audit() const {
+    std::vector<std::string> out;
+    auto describe = [&](int call) {
+        if (call <= 0 || call > static_cast<int>(calls_.size())) return std::string("handshake record");
+        const auto& c = calls_[static_cast<size_t>(call - 1)];
+        return "call " + std::to_string(call) + " " + CodeName(c.code) + " " + Quote(c.name);
+    };
+    track::State s = track::Snapshot();
+    for (auto [role, call] : s.live) {
+        if (role == track::Role::Answer) out.push_back("leak: the answer of " + describe(call) + " was never freed");
+        else out.push_back("leak: the block sent with " + describe(call) + " was kept after the call failed");
+    }
+    for (const auto& r : s.reports) {
+        if (r.problem == track::Problem::DoubleFree)
+            out.push_back("double free: the answer of " + describe(r.call) + " was freed twice");
+        else if (r.role == track::Role::HostOwned)
+            out.push_back("free of a host block: the plug-in freed the host's " + describe(r.call));
+        else
+            out.push_back("free of a host block: the block sent with " + describe(r.call) +
+                          " was freed by the plug-in after the host took it");
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+void Bench::CollectBlocks() { track::Collect(); }
+
+std::vector<std::string> Bench::ActionProblems(const std::function<bool(const ActionRecord&)>& mayStayOpen) const {
+    std::vector<std::string> out;
+    for (const auto& a : actions_) {
+        const std::string what = a.exportName + " " + std::to_string(a.index) + " " + Quote(a.name);
+        if (a.verb.empty())
+            out.push_back("action " + std::to_string(a.index) + " " + Quote(a.name) + " ended but never started");
+        else if (a.ends > 1) out.push_back("action " + what + " ended " + std::to_string(a.ends) + " times");
+        else if (a.ends == 0 && !(mayStayOpen ? mayStayOpen(a) : a.verb == "RUN"))
+            out.push_back("action " + what + " never ended");
+    }
+    return out;
+}
+
+int32_t Bench::CallHost(int32_t handle, int32_t code, const char* name, ActionResult* result) {
+    if (!g_current) return HOST_ERR_INTERNAL;
+    return g_current->Service(handle, code, name, result);
+}
+
+}  // namespace calbench
+
+// ---------------------------------------------------------------------------
+// The symbols a plug-in looks up in the host program.
+
+extern "C" CALBENCH_EXPORT int32_t ACTIONDLL(int32_t handle, int32_t code, const char* name, ActionResult* result) {
+    return calbench::Bench::CallHost(handle, code, name, result);
+}
+
+extern "C" CALBENCH_EXPORT calvane::ui::Driver* CALVANE_UI_DRIVER(void) { return &calbench::g_driver; }

@@ -1,0 +1,309 @@
+// Child-process runs, the fault sweep and the conformance checks.
+#include <calbench/bench.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+namespace calbench {
+
+std::optional<std::string> InChild(const std::function<std::string()>& fn, int timeoutSeconds, std::string* error) {
+    int fds[2];
+    if (pipe(fds) != 0) {
+        if (error) *error = std::string("pipe: ") + std::strerror(errno);
+        return std::nullopt;
+    }
+    std::fflush(nullptr);
+    pid_t pid = fork();
+    if (pid < 0) {
+        close(fds[0]);
+        close(fds[1]);
+        if (error) *error = std::string("fork: ") + std::strerror(errno);
+        return std::nullopt;
+    }
+    if (pid == 0) {
+        close(fds[0]);
+        if (timeoutSeconds > 0) alarm(static_cast<unsigned>(timeoutSeconds));
+        std::string out;
+        try {
+            out = "R" + fn();
+        } catch (const std::exception& e) {
+            out = std::string("E") + e.what();
+        } catch (...) {
+            out = "Eunknown exception";
+        }
+        const char* p = out.data();
+        size_t left = out.size();
+        while (left) {
+            ssize_t n = write(fds[1], p, left);
+            if (n <= 0) {
+                if (n < 0 && errno == EINTR) continue;
+                break;
+            }
+            p += n;
+            left -= static_cast<size_t>(n);
+        }
+        close(fds[1]);
+        std::fflush(nullptr);
+        _exit(0);
+    }
+    close(fds[1]);
+    std::string data;
+    char buf[4096];
+    for (;;) {
+        ssize_t n = read(fds[0], buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        data.append(buf, static_cast<size_t>(n));
+    }
+    close(fds[0]);
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    std::string err;
+    if (WIFSIGNALED(status)) {
+        int sig = WTERMSIG(status);
+        err = sig == SIGALRM ? "timed out" : "crashed: signal " + std::to_string(sig) + " (" + strsignal(sig) + ")";
+    } else if (WIFEXITED(status) && WEXITSTATUS(status) != 0) {
+        err = "exited with status " + std::to_string(WEXITSTATUS(status));
+    } else if (data.empty()) {
+        err = "no result";
+    } else if (data[0] == 'E') {
+        err = "exception: " + data.substr(1);
+    }
+    if (!err.empty()) {
+        if (error) *error = err;
+        return std::nullopt;
+    }
+    return data.substr(1);
+}
+
+namespace {
+
+std::map<std::string, std::string> Summaries(const std::map<std::string, Value>& values) {
+    std::map<std::string, std::string> out;
+    for (const auto& [n, v] : values) out[n] = v.Summary();
+    return out;
+}
+
+std::vector<std::string> CheckRun(const Bench& b, const SweepOptions& o,
+                                  const std::map<std::string, std::string>* intended) {
+    std::vector<std::string> out = b.audit();
+    for (auto& p : b.ActionProblems(o.mayStayOpen)) out.push_back(p);
+    if (intended) {
+        auto before = Summaries(b.before());
+        for (const auto& [n, v] : b.calpack().variables) {
+            const std::string now = v.value.Summary();
+            auto bi = before.find(n);
+            auto ii = intended->find(n);
+            bool asBefore = bi == before.end() || bi->second == now;
+            bool asIntended = ii != intended->end() && ii->second == now;
+            if (!asBefore && !asIntended) out.push_back("variable " + n + " left half-written: " + now);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string SweepResult::Text() const {
+    std::string s = "fault sweep: " + std::to_string(calls) + " calls, " + std::to_string(runs) + " runs, " +
+                    std::to_string(failures.size()) + " failures\n";
+    for (const auto& f : failures) s += "  " + f + "\n";
+    return s;
+}
+
+SweepResult FaultSweep(const std::function<void(Bench&)>& scenario, SweepOptions o) {
+    SweepResult res;
+    std::string err;
+    auto base = InChild(
+        [&] {
+            Bench b(o.calpack);
+            scenario(b);
+            json j;
+            json calls = json::array();
+            for (const auto& c : b.calls())
+                calls.push_back({{"what", CodeName(c.code) + " " + Quote(c.name)}, {"answered", c.answered}});
+            j["calls"] = calls;
+            j["after"] = Summaries(b.calpack().Values());
+            j["problems"] = CheckRun(b, o, nullptr);
+            return j.dump();
+        },
+        o.timeoutSeconds, &err);
+    if (!base) {
+        res.failures.push_back("fault-free run: " + err);
+        return res;
+    }
+    json j = json::parse(*base);
+    for (const auto& p : j["problems"]) res.failures.push_back("fault-free run: " + p.get<std::string>());
+    const auto intended = j["after"].get<std::map<std::string, std::string>>();
+    const json& calls = j["calls"];
+    res.calls = static_cast<int>(calls.size());
+    for (int k = 1; k <= res.calls; ++k) {
+        const json& c = calls[static_cast<size_t>(k - 1)];
+        for (int pass = 0; pass < 2; ++pass) {
+            if (pass == 0 && !o.errors) continue;
+            if (pass == 1 && (!o.shapes || !c["answered"].get<bool>())) continue;
+            Fault f = pass == 0 ? Fault::Error(kAnyCode, "", o.errorCode, k)
+                                : Fault::Ill(kAnyCode, "", Shape::WrongCount, k);
+            const std::string desc = "call " + std::to_string(k) + " " + c["what"].get<std::string>() +
+                                     (pass == 0 ? " failing with " + std::to_string(o.errorCode)
+                                                : " with an ill-shaped answer");
+            ++res.runs;
+            auto out = InChild(
+                [&] {
+                    Bench b(o.calpack);
+                    b.AddFault(f);
+                    scenario(b);
+                    return json(CheckRun(b, o, &intended)).dump();
+                },
+                o.timeoutSeconds, &err);
+            if (!out) {
+                res.failures.push_back(desc + ": " + err);
+                continue;
+            }
+            for (const auto& p : json::parse(*out)) res.failures.push_back(desc + ": " + p.get<std::string>());
+        }
+    }
+    return res;
+}
+
+// ---------------------------------------------------------------------------
+// Conformance checks
+
+std::vector<std::string> Validate(const std::string& pluginPath, const Calpack& calpack, int32_t index,
+                                  const std::string& name) {
+    std::vector<std::string> out;
+    const PluginInfo info = PluginInfo::ForPath(pluginPath);
+    auto mayStayOpen = [info](const ActionRecord& a) { return a.verb == "RUN" || info.registered == "PNLDISP"; };
+    auto check = [&](const std::string& title, const std::function<std::string(Bench&)>& body,
+                     std::function<void(Calpack&)> setup = {}) {
+        std::string err;
+        auto r = InChild(
+            [&] {
+                Calpack c = calpack;
+                if (setup) setup(c);
+                Bench b(c);
+                std::string e;
+                if (!b.Load(pluginPath, &e)) return "cannot load: " + e;
+                std::string reason = body(b);
+                if (reason.empty()) {
+                    auto a = b.audit();
+                    if (!a.empty()) reason = a.front();
+                }
+                return reason;
+            },
+            60, &err);
+        if (!r) out.push_back("FAIL " + title + ": " + err);
+        else if (!r->empty()) out.push_back("FAIL " + title + ": " + *r);
+        else out.push_back("PASS " + title);
+    };
+    auto answer = [](const HandshakeAnswer& a) {
+        return "answered {" + std::to_string(a.count) + ", " + std::to_string(a.version) + ", " +
+               std::to_string(a.language) + "}";
+    };
+
+    check("handshake", [&](Bench& b) -> std::string {
+        auto a = b.Handshake();
+        if (!a.called) return "no export " + info.registered + "100";
+        if (!a.ok()) return answer(a);
+        if (a.language != 1033) return answer(a) + ", language 1033 expected";
+        if (b.registered().empty() || b.registered().front() != info.registered)
+            return "did not register as " + info.registered;
+        return "";
+    });
+    check(
+        "handshake refuses version 0x4FFFF",
+        [&](Bench& b) -> std::string {
+            auto a = b.Handshake();
+            if (!a.ok() || a.version != 0 || a.language != 0) return answer(a) + ", {8, 0, 0} expected";
+            if (!b.registered().empty()) return "registered although the version was refused";
+            return "";
+        },
+        [](Calpack& c) { c.answers[calvane::HOST_GET_VERSION] = Answer::Int(0x4FFFF); });
+    check(
+        "handshake refuses a version answer of count 4",
+        [&](Bench& b) -> std::string {
+            auto a = b.Handshake();
+            if (!a.ok() || a.version != 0 || a.language != 0) return answer(a) + ", {8, 0, 0} expected";
+            return "";
+        },
+        [](Calpack& c) {
+            Answer a = Answer::Int(0x50000);
+            a.count = 4;
+            c.answers[calvane::HOST_GET_VERSION] = a;
+        });
+    check("handshake passes its context", [&](Bench& b) -> std::string {
+        b.Handshake({-1, 7});
+        for (const auto& c : b.calls())
+            if (c.handle != 7) return CodeName(c.code) + " with handle " + std::to_string(c.handle) + ", 7 expected";
+        return b.calls().empty() ? "no service call" : "";
+    });
+    const std::filesystem::path dir = std::filesystem::path(pluginPath).parent_path();
+    const bool french = std::filesystem::exists((dir.empty() ? std::filesystem::path(".") : dir) / (info.stem + "FRA.so"));
+    for (int lang : {1033, 1031, 1036}) {
+        const int expect = lang == 1036 && !french ? 1033 : lang;
+        check(
+            "handshake language " + std::to_string(lang),
+            [&, expect](Bench& b) -> std::string {
+                auto a = b.Handshake();
+                if (!a.ok() || a.language != expect)
+                    return answer(a) + ", language " + std::to_string(expect) + " expected";
+                return "";
+            },
+            [lang](Calpack& c) { c.machine.language = lang; });
+    }
+    check("slot bounds", [&](Bench& b) -> std::string {
+        b.Handshake();
+        const size_t before = b.calls().size();
+        if (!b.Call(info.creatingVerb, 1024, name)) return "no export " + info.creatingVerb + info.middle;
+        int ends = 0;
+        for (size_t i = before; i < b.calls().size(); ++i) {
+            const auto& c = b.calls()[i];
+            if (c.code == calvane::HOST_ACTION_DONE && c.handle == 1024 && c.name == name) ++ends;
+            else if (c.handle == 1024) return CodeName(c.code) + " for index 1024";
+        }
+        if (ends != 1) return "the action at index 1024 ended " + std::to_string(ends) + " times, once expected";
+        return "";
+    });
+    check("every action ended", [&](Bench& b) -> std::string {
+        b.Handshake();
+        if (!b.Call(info.creatingVerb, static_cast<uint32_t>(index), name))
+            return "no export " + info.creatingVerb + info.middle;
+        const std::string edit = "CALBENCH_EDIT";
+        if (info.creatingVerb != "DEB") b.Call("DEB", static_cast<uint32_t>(index), edit);
+        b.Call("RST", static_cast<uint32_t>(index), info.creatingVerb == "DEB" ? name : edit);
+        b.Call("CLS", static_cast<uint32_t>(index), name);
+        auto p = b.ActionProblems(mayStayOpen);
+        return p.empty() ? "" : p.front();
+    });
+    {
+        SweepOptions o;
+        o.calpack = calpack;
+        o.mayStayOpen = mayStayOpen;
+        auto r = FaultSweep(
+            [&](Bench& b) {
+                std::string e;
+                if (!b.Load(pluginPath, &e)) throw std::runtime_error("cannot load: " + e);
+                b.Handshake();
+                b.Call(info.creatingVerb, static_cast<uint32_t>(index), name);
+            },
+            o);
+        if (r.ok()) {
+            out.push_back("PASS fault sweep (" + std::to_string(r.calls) + " calls, " + std::to_string(r.runs) +
+                          " runs)");
+        } else {
+            out.push_back("FAIL fault sweep: " + std::to_string(r.failures.size()) + " failures in " +
+                          std::to_string(r.runs) + " runs");
+            for (const auto& f : r.failures) out.push_back("  " + f);
+        }
+    }
+    return out;
+}
+
+}  // namespace calbench

@@ -1,0 +1,280 @@
+// Report windows: rows from texts, section layouts, titles read from the
+// host, showing and hiding, and the end-of-scroll repaint.
+#include <gtest/gtest.h>
+
+#include "calvane/framework/report.h"
+#include "calvane/framework/setting.h"
+#include "test_support.h"
+
+using calvane::COxaReport;
+using calvane::COxaSectionReport;
+using calvane::CSettingInstance;
+using calvane::ReportOptions;
+using Kind = calvane::ReportOptions::Kind;
+using Rows = std::vector<std::wstring>;
+namespace platform = calvane::platform;
+
+namespace {
+
+Rows ListRows(calvane::COxaReportBase& report) {
+    Rows rows;
+    for (const auto& c : report.Window().Controls())
+        if (c.cls == L"SysListView32")
+            for (const auto& r : c.rows) rows.push_back(r.empty() ? std::wstring() : r[0]);
+    return rows;
+}
+
+// ---------------------------------------------------------------- pure parts
+
+TEST(ReportRows, TextIsCutAtEachLineFeedAndTheLastPieceIsARow) {
+    const struct {
+        std::wstring text;
+        Rows rows;
+    } cases[] = {
+        {L"A\nB", {L"A", L"B"}},
+        {L"A\nB\n", {L"A", L"B", L""}},
+        {L"A", {L"A"}},
+        {L"\n", {L"", L""}},
+        {L"A\r\nB", {L"A\r", L"B"}},
+        {L"A\n\nB", {L"A", L"", L"B"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(calvane::SplitReportRows(c.text), c.rows) << c.text.size();
+}
+
+TEST(SectionLayout, EachBlockEndsWithOneEmptyRowUnderItsHeading) {
+    ReportOptions options = ReportOptions::Sections(Kind::Sections, 1010, 1001, 3);
+    calvane::SectionReportTexts texts{L"", L"", {L"", L"x1\nx2", L""}, {L"A", L"B", L"C"}};
+    EXPECT_EQ(calvane::LayoutSectionRows(texts, options), (Rows{L"B", L"x1", L"x2", L""}));
+
+    texts.general = L"general";
+    texts.sections[2] = L"y";
+    texts.titles[2] = L"";
+    EXPECT_EQ(calvane::LayoutSectionRows(texts, options),
+              (Rows{L"general", L"", L"B", L"x1", L"x2", L"", L"", L"y", L""}));
+
+    // The header text is listed first, only in a build that has one.
+    texts.header = L"head";
+    EXPECT_EQ(calvane::LayoutSectionRows(texts, options).front(), L"general");
+    options.headerText = true;
+    EXPECT_EQ(calvane::LayoutSectionRows(texts, options).front(), L"head");
+
+    texts = {L"", L"", {L"", L"", L""}, {L"A", L"B", L"C"}};
+    EXPECT_TRUE(calvane::LayoutSectionRows(texts, options).empty());
+}
+
+TEST(SectionLayout, WithoutSeparatorsOnlyTitledSectionsGetAHeadingRow) {
+    ReportOptions options = ReportOptions::Sections(Kind::Sections, 1010, 1001, 3);
+    options.blankRowAfterBlock = false;
+    options.emptyTitleRow = false;
+    const calvane::SectionReportTexts texts{L"", L"g", {L"a", L"b", L""}, {L"", L"B", L""}};
+    EXPECT_EQ(calvane::LayoutSectionRows(texts, options), (Rows{L"g", L"a", L"B", L"b"}));
+}
+
+// ---------------------------------------------------------------- windows
+
+class ReportWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        report_test::Driver().boxes.clear();
+        report_test::Driver().events.clear();
+    }
+    static const Rows& Boxes() { return report_test::Driver().boxes; }
+
+    report_test::FakeApp app_;
+    CSettingInstance setting_{9, &app_};
+};
+
+TEST_F(ReportWindow, SimpleReportShowsOneRowALineUnderItsTitle) {
+    setting_.m_strMachine = L"ECU 7";
+    auto report = calvane::MakeReport(nullptr, &setting_, ReportOptions::Simple(1009, 1015));
+    ASSERT_NE(dynamic_cast<COxaReport*>(report.get()), nullptr);
+
+    // Without a window, the text is dropped.
+    report->SetReportText(L"lost");
+    EXPECT_FALSE(report->HasText());
+
+    ASSERT_TRUE(report->CreateWindow());
+    platform::CDialog& dlg = report->Window();
+    EXPECT_FALSE(dlg.IsVisible());
+    EXPECT_FALSE(dlg.IsEnabled());
+    EXPECT_EQ(dlg.Caption(), L"Error report of gear box ECU 7");
+    auto& list = static_cast<COxaReport&>(*report).List();
+    EXPECT_EQ(list.GetExtendedStyle(), 0x61u);
+    ASSERT_EQ(list.GetColumnCount(), 1);
+    EXPECT_EQ(list.GetColumnWidth(0), 1000);
+
+    report->SetReportText(L"A\nB");
+    EXPECT_EQ(ListRows(*report), (Rows{L"A", L"B"}));
+    EXPECT_TRUE(dlg.IsVisible());
+    EXPECT_TRUE(dlg.IsEnabled());
+    report->SetReportText(L"A\nB");
+    EXPECT_EQ(ListRows(*report), (Rows{L"A", L"B"}));
+
+    report->SetReportText(L"");
+    EXPECT_TRUE(ListRows(*report).empty());
+    EXPECT_FALSE(dlg.IsVisible());
+
+    report->SetReportText(L"\n");
+    EXPECT_EQ(ListRows(*report), (Rows{L"", L""}));
+    EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(ReportWindow, CloseAndEscapeOnlyHideUntilTheNextShow) {
+    COxaReport report(nullptr, &setting_, L"T", ReportOptions::Simple(1009, 1015));
+    ASSERT_TRUE(report.CreateWindow());
+    report.SetReportText(L"fault");
+    for (int button : {platform::IDOK, platform::IDCANCEL}) {
+        ASSERT_TRUE(report.Click(button));
+        EXPECT_TRUE(report.IsWindow());
+        EXPECT_FALSE(report.IsVisible());
+        report.ShowIfText();
+        EXPECT_TRUE(report.IsVisible());
+    }
+    report.SetReportText(L"");
+    report.ShowIfText();
+    EXPECT_FALSE(report.IsVisible());
+
+    EXPECT_TRUE(report.DestroyWindow());
+    EXPECT_FALSE(report.IsWindow());
+    report.SetReportText(L"late");  // ignored without a window
+    report.ShowIfText();
+    ASSERT_FALSE(report_test::Driver().events.empty());
+    EXPECT_EQ(report_test::Driver().events.back(), L"1009 destroyed");
+}
+
+TEST_F(ReportWindow, SectionReportListsEachNonEmptySectionUnderItsTitle) {
+    ReportOptions options = ReportOptions::Sections(Kind::Sections, 1009, 1015, 3);
+    options.sectionTitleFormatId = 17310;
+    COxaSectionReport report(nullptr, &setting_, L"T", options);
+    EXPECT_EQ(report.m_sectionTitles, (Rows{L"Module 1", L"Module 2", L"Module 3"}));
+    EXPECT_TRUE(app_.calls.empty());  // no label is read
+
+    // Kept before the window exists, listed at the next rebuild.
+    report.SetSectionText(0, L"a1\na2");
+    ASSERT_TRUE(report.CreateWindow());
+    EXPECT_FALSE(report.IsVisible());
+    report.SetSectionText(2, L"c1");
+    EXPECT_EQ(ListRows(report), (Rows{L"Module 1", L"a1", L"a2", L"", L"Module 3", L"c1", L""}));
+    EXPECT_TRUE(report.IsVisible());
+    EXPECT_TRUE(report.IsEnabled());
+
+    report.SetSectionText(-1, L"general");
+    EXPECT_EQ(ListRows(report).front(), L"general");
+
+    // Indexes out of the build change nothing.
+    const Rows before = ListRows(report);
+    report.SetSectionText(3, L"x");
+    report.SetSectionText(-2, L"x");
+    report.SetSectionText(-3, L"x");
+    EXPECT_EQ(ListRows(report), before);
+    EXPECT_TRUE(report.m_strHeader.empty());
+
+    for (int i : {-1, 0, 2}) report.SetSectionText(i, L"");
+    EXPECT_TRUE(ListRows(report).empty());
+    EXPECT_FALSE(report.IsVisible());
+    report.ShowIfAnyText();
+    EXPECT_FALSE(report.IsVisible());
+}
+
+TEST_F(ReportWindow, TheMiddleOfThreeSectionsAloneGivesItsHeadingLinesAndOneEmptyRow) {
+    ReportOptions options = ReportOptions::Sections(Kind::Sections, 1009, 1015, 3);
+    options.sectionTitles = {L"FIRST", L"SECOND", L"THIRD"};
+    COxaSectionReport report(nullptr, &setting_, L"T", options);
+    ASSERT_TRUE(report.CreateWindow());
+    report.SetSectionText(1, L"l1\nl2");
+    EXPECT_EQ(ListRows(report), (Rows{L"SECOND", L"l1", L"l2", L""}));
+}
+
+TEST_F(ReportWindow, LabelledBuildReadsUpperCasedLabelsAndBoxesFailedAndEmptyOnes) {
+    app_.labels = {{"TAB_A", "pack a"}, {"TAB_C", ""}};
+    app_.refusal = 3;
+    ReportOptions options = ReportOptions::Sections(Kind::SectionsLabel, 1010, 1001, 4);
+    options.sectionNames = {"TAB_A", "TAB_B", "TAB_C"};  // the fourth reads an empty name
+    COxaSectionReport report(nullptr, &setting_, L"T", options);
+
+    EXPECT_EQ(report.m_sectionTitles, (Rows{L"PACK A", L"", L"", L""}));
+    EXPECT_EQ(Boxes(), (Rows{L"ECU 7\nAction canceled\nDll action error",        // TAB_B refused
+                             L"ECU 7\nAction canceled\nCalvane internal error",  // TAB_C empty
+                             L"ECU 7\nAction canceled\nDll action error"}));     // no name
+    std::vector<std::string> read;
+    for (const auto& call : app_.calls) {
+        if (call.code != calvane::HOST_READ_VAR_LABEL) continue;
+        read.push_back(call.name);
+        EXPECT_EQ(call.sentCount, 0);  // the plain read sends nothing
+    }
+    EXPECT_EQ(read, (std::vector<std::string>{"TAB_A", "TAB_B", "TAB_C", ""}));
+}
+
+TEST_F(ReportWindow, V1BuildQueriesLabelsHasTheHeaderTextAndSeparatesBlocks) {
+    app_.labels = {{"PID_0", "Idle pid"}, {"PID_1", ""}};
+    ReportOptions options = ReportOptions::Sections(Kind::SectionsV1, 1010, 1001, 2);
+    options.sectionNames = {"PID_0", "PID_1"};
+    options.blankRowAfterBlock = false;  // the V1 build always separates
+    COxaSectionReport report(nullptr, &setting_, L"T", options);
+    EXPECT_EQ(report.m_sectionTitles, (Rows{L"IDLE PID", L""}));
+    EXPECT_TRUE(Boxes().empty());  // an empty label is just empty here
+    for (const auto& call : app_.calls) {
+        if (call.code == calvane::HOST_READ_VAR_LABEL) {
+            EXPECT_EQ(call.sentCount, -1);  // integer 0 sent
+        }
+    }
+
+    ASSERT_TRUE(report.CreateWindow());
+    report.SetSectionTextV1(-2, L"header");
+    report.SetSectionTextV1(-1, L"general");
+    report.SetSectionTextV1(0, L"p");
+    report.SetSectionTextV1(1, L"q");
+    EXPECT_EQ(ListRows(report),
+              (Rows{L"header", L"", L"general", L"", L"IDLE PID", L"p", L"", L"", L"q", L""}));
+    report.SetSectionTextV1(-1, L"");
+    report.SetSectionTextV1(0, L"");
+    report.SetSectionTextV1(1, L"");
+    EXPECT_EQ(ListRows(report), (Rows{L"header", L""}));  // the header text alone is a report
+    report.ShowIfAnyTextV1();
+    EXPECT_TRUE(report.IsVisible());
+}
+
+TEST_F(ReportWindow, LabelsThatCannotBeReadWithoutAnAppShowTheInternalErrorBoxOncePerItem) {
+    CSettingInstance orphan(9, nullptr);
+    ReportOptions options = ReportOptions::Sections(Kind::SectionsLabel, 1010, 1001, 2);
+    options.sectionNames = {"A", "B"};
+    COxaSectionReport report(nullptr, &orphan, L"T", options);
+    EXPECT_EQ(report.m_sectionTitles, (Rows{L"", L""}));
+    EXPECT_EQ(Boxes(), (Rows(2, L"Machine\nAction canceled\nCalvane internal error")));
+
+    // A refusal report has no sections and reads nothing.
+    COxaSectionReport refusal(nullptr, &orphan, L"T", ReportOptions::Sections(Kind::SectionsLabel, 1010, 1001, 0));
+    EXPECT_EQ(Boxes().size(), 2u);
+}
+
+TEST_F(ReportWindow, EndOfScrollRepaintsTheListUpToHostStateThree) {
+    const struct {
+        int32_t hostState;
+        bool repaint;
+    } cases[] = {{-1, true}, {3, true}, {4, false}, {5, false}};
+    for (const auto& c : cases) {
+        setting_.m_nHostState = c.hostState;
+        for (Kind kind : {Kind::Simple, Kind::Sections}) {
+            auto report = calvane::MakeReport(nullptr, &setting_, ReportOptions::Sections(kind, 1009, 1015, 1));
+            ASSERT_TRUE(report->CreateWindow());
+            report->SetReportText(L"A\nB");
+            platform::CDialog::FlushWindowEvents();
+            platform::CWnd* list = report->Window().GetDlgItem(1015);
+            ASSERT_NE(list, nullptr);
+            const int painted = list->PaintCount();
+            ASSERT_TRUE(report->Window().Scroll(1015));
+            EXPECT_EQ(list->PaintCount(), painted + (c.repaint ? 1 : 0)) << "host state " << c.hostState;
+        }
+    }
+}
+
+TEST_F(ReportWindow, TheEnabledTemplateVariantIsCreatedEnabledWithAMultipleSelectionList) {
+    COxaSectionReport report(nullptr, &setting_, L"Cal", ReportOptions::Sections(Kind::Sections, 1014, 1105, 1));
+    ASSERT_TRUE(report.CreateWindow());
+    EXPECT_TRUE(report.IsEnabled());
+    EXPECT_FALSE(report.IsVisible());
+    EXPECT_EQ(report.List().GetStyle() & platform::LVS_SINGLESEL, 0u);
+    EXPECT_EQ(report.List().GetExtendedStyle(), 0x61u);
+}
+
+}  // namespace
