@@ -207,7 +207,7 @@ TEST_F(ReportWindow, LabelledBuildReadsUpperCasedLabelsAndBoxesFailedAndEmptyOne
 
 TEST_F(ReportWindow, V1BuildQueriesLabelsHasTheHeaderTextAndSeparatesBlocks) {
     app_.labels = {{"PID_0", "Idle pid"}, {"PID_1", ""}};
-    ReportOptions options = ReportOptions::Sections(Kind::SectionsV1, 1010, 1001, 2);
+    ReportOptions options = ReportOptions::Sections(Kind::SectionsV1, 1009, 1015, 2);
     options.sectionNames = {"PID_0", "PID_1"};
     options.blankRowAfterBlock = false;  // the V1 build always separates
     COxaSectionReport report(nullptr, &setting_, L"T", options);
