@@ -162,7 +162,8 @@ int32_t Bench::Service(int32_t handle, int32_t code, const char* cname, ActionRe
     } else {
         Reply_(handle, code, name, sent, r);
         call.answered = r.ret == 0 && r.buffer;
-        if (r.ret == 0 && forced) {
+        // An override answers whatever the model would have said.
+        if (forced) {
             Kind k = r.kind;
             useAnswer(r, *forced);
             r.kind = k;

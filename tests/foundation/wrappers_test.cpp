@@ -115,7 +115,7 @@ TEST_F(Wrappers, NameListKeepsEmptyEntries) {
     Start(pack);
     char out[64] = {};
     EXPECT_EQ(Fn_<NameListFn>("TST_NAME_LIST")(kSlot, out, sizeof out), 3);
-    EXPECT_STREQ(out, "[A][][B]");
+    EXPECT_STREQ(out, "[A][][B]") << bench_->TranscriptText();
 }
 
 TEST_F(Wrappers, RefusedSendFreesTheBlockAndShowsTheCode) {

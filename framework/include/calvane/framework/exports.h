@@ -41,18 +41,22 @@ public:
 // name is VERB + "SET" + the plug-in's area code. The body switches to this
 // library's module state for the whole call and dispatches.
 
-// One common verb: CALVANE_SETTING_EXPORT(CLS, LIM) defines CLSSETLIM.
-#define CALVANE_SETTING_EXPORT(verb, area)                                   \
-    CALVANE_EXPORT void verb##SET##area(uint32_t index, const char* name) { \
-        ::calvane::platform::ModuleStateGuard guard_;                       \
-        ::calvane::DispatchVerb(::calvane::Verb::verb, index, name);         \
+// A verb under any export name: CALVANE_VERB_EXPORT(VALENGSTA, VAL).
+#define CALVANE_VERB_EXPORT(exportName, verb)                              \
+    CALVANE_EXPORT void exportName(uint32_t index, const char* name) {     \
+        ::calvane::platform::ModuleStateGuard guard_;                      \
+        ::calvane::DispatchVerb(::calvane::Verb::verb, index, name);        \
     }
 
-// The creating verb under any letters (RUN; DEB in the display plug-ins).
-#define CALVANE_CREATING_EXPORT(verb, area)                                  \
-    CALVANE_EXPORT void verb##SET##area(uint32_t index, const char* name) { \
-        ::calvane::platform::ModuleStateGuard guard_;                       \
-        ::calvane::DispatchCreate(index, name);                              \
+// One common verb: CALVANE_SETTING_EXPORT(CLS, LIM) defines CLSSETLIM.
+#define CALVANE_SETTING_EXPORT(verb, area) CALVANE_VERB_EXPORT(verb##SET##area, verb)
+
+// The creating verb under any export name (RUN; DEB in the display
+// plug-ins): CALVANE_CREATING_EXPORT(DEBENGSTA).
+#define CALVANE_CREATING_EXPORT(exportName)                                \
+    CALVANE_EXPORT void exportName(uint32_t index, const char* name) {     \
+        ::calvane::platform::ModuleStateGuard guard_;                      \
+        ::calvane::DispatchCreate(index, name);                             \
     }
 
 // An export that does nothing beyond the module-state switch (CON, DEC and
