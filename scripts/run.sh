@@ -6,4 +6,4 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DCALVANE_TESTS=OFF -DCALVANE_BENCH=OFF >/dev/null
 cmake --build build/release
-./build/release/host/calbench run PlgLim --trace "$@"
+./build/release/host/calbench run PlgLim --script samples/limiter-edit.json --trace "$@"

@@ -190,7 +190,9 @@ std::string ControlLine(const ui::ControlInfo& c) {
         o << "]";
     }
     if (c.selection != -1) o << " sel=" << c.selection;
-    if (c.rangeMin || c.rangeMax || c.pos) o << " range=" << c.rangeMin << ".." << c.rangeMax << " pos=" << c.pos;
+    // Only the controls that have a position show their range.
+    const bool ranged = c.cls == L"msctls_trackbar32" || c.cls == L"msctls_updown32" || c.cls == L"msctls_progress32";
+    if (ranged) o << " range=" << c.rangeMin << ".." << c.rangeMax << " pos=" << c.pos;
     if (!c.rows.empty()) o << " rows=" << Rows(c.rows);
     return o.str();
 }

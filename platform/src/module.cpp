@@ -158,16 +158,33 @@ const ResourceModule* AfxGetResourceHandle() { return CurrentModuleState().resou
 
 void AfxSetResourceHandle(const ResourceModule* module) { CurrentModuleState().resources = module; }
 
+namespace {
+
+// The modules a resource is looked for in: the current one, then the
+// library's own (as the platform's resource chain does), so a resource
+// library that lacks an id does not leave a blank.
+template <class Fn>
+bool SearchResourceChain(Fn&& fn) {
+    const ResourceModule* current = AfxGetResourceHandle();
+    if (current != nullptr && fn(*current)) return true;
+    const ResourceModule* own = ThisModuleState().ownResources;
+    return own != nullptr && own != current && fn(*own);
+}
+
+}  // namespace
+
 bool LoadString(uint32_t id, std::wstring& out) {
     out.clear();
-    if (const ResourceModule* m = AfxGetResourceHandle()) {
-        for (size_t i = 0; i < m->stringCount; ++i) {
-            if (m->strings[i].id == id) {
-                out = m->strings[i].text ? m->strings[i].text : L"";
+    const bool found = SearchResourceChain([&](const ResourceModule& m) {
+        for (size_t i = 0; i < m.stringCount; ++i) {
+            if (m.strings[i].id == id) {
+                out = m.strings[i].text ? m.strings[i].text : L"";
                 return true;
             }
         }
-    }
+        return false;
+    });
+    if (found) return true;
     if (const wchar_t* text = detail::PlatformString(id)) {
         out = text;
         return true;
@@ -176,11 +193,17 @@ bool LoadString(uint32_t id, std::wstring& out) {
 }
 
 const DialogTemplate* FindDialogTemplate(int id) {
-    const ResourceModule* m = AfxGetResourceHandle();
-    if (!m) return nullptr;
-    for (size_t i = 0; i < m->dialogCount; ++i)
-        if (m->dialogs[i].id == id) return &m->dialogs[i];
-    return nullptr;
+    const DialogTemplate* found = nullptr;
+    SearchResourceChain([&](const ResourceModule& m) {
+        for (size_t i = 0; i < m.dialogCount; ++i) {
+            if (m.dialogs[i].id == id) {
+                found = &m.dialogs[i];
+                return true;
+            }
+        }
+        return false;
+    });
+    return found;
 }
 
 std::wstring GetModuleFileName() {

@@ -34,7 +34,7 @@ TEST_P(HandshakeLanguage, AnswersVersionAndLanguage) {
     Calpack pack;
     pack.machine.language = p.hostLanguage;
     Bench bench(pack);
-    ASSERT_TRUE(bench.Load(tst::PluginPath(p.stem)));
+    TST_LOAD(bench, p.stem);
     const auto answer = bench.Handshake();
     ASSERT_TRUE(answer.ok());
     EXPECT_EQ(answer.version, p.version);
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, HandshakeLanguage,
 
 TEST(Handshake, RegistersTheUpperCaseFileNameWithTheContext) {
     Bench bench;
-    ASSERT_TRUE(bench.Load(tst::PluginPath("PlgTst")));
+    TST_LOAD(bench, "PlgTst");
     ASSERT_TRUE(bench.Handshake(HandshakeOptions{-1, 77}).ok());
     ASSERT_EQ(bench.registered(), std::vector<std::string>{"PLGTST"});
     for (const auto& c : bench.calls()) EXPECT_EQ(c.handle, 77) << c.code;
@@ -65,7 +65,7 @@ TEST(Handshake, RegistersTheUpperCaseFileNameWithTheContext) {
 TEST(Handshake, RecordWithoutContextGivesContextZero) {
     for (int32_t count : {0, 4}) {
         Bench bench;
-        ASSERT_TRUE(bench.Load(tst::PluginPath("PlgTst")));
+        TST_LOAD(bench, "PlgTst");
         ASSERT_TRUE(bench.Handshake(HandshakeOptions{count, 55}).ok());
         ASSERT_FALSE(bench.calls().empty());
         for (const auto& c : bench.calls()) EXPECT_EQ(c.handle, 0) << "count " << count;
@@ -75,7 +75,7 @@ TEST(Handshake, RecordWithoutContextGivesContextZero) {
 
 TEST(Handshake, NoTranslationAsksNoLanguage) {
     Bench bench;
-    ASSERT_TRUE(bench.Load(tst::PluginPath("PlgTstNoTr")));
+    TST_LOAD(bench, "PlgTstNoTr");
     ASSERT_TRUE(bench.Handshake().ok());
     EXPECT_EQ(CountCalls(bench, calvane::HOST_GET_LANGUAGE), 0);
 }
@@ -90,7 +90,7 @@ TEST(Handshake, RefusedVersionsAnswerZeroWithoutRegistering) {
         Calpack pack;
         pack.answers[calvane::HOST_GET_VERSION] = version;
         Bench bench(pack);
-        ASSERT_TRUE(bench.Load(tst::PluginPath("PlgTst")));
+        TST_LOAD(bench, "PlgTst");
         const auto answer = bench.Handshake();
         ASSERT_TRUE(answer.ok()) << what;
         EXPECT_EQ(answer.version, 0) << what;
@@ -105,7 +105,7 @@ TEST(Handshake, RefusedRegistrationStillAnswers) {
     Calpack pack;
     pack.answers[calvane::HOST_REGISTER_PLUGIN] = calbench::Answer::Fail(4);
     Bench bench(pack);
-    ASSERT_TRUE(bench.Load(tst::PluginPath("PlgTst")));
+    TST_LOAD(bench, "PlgTst");
     const auto answer = bench.Handshake();
     EXPECT_EQ(answer.version, 0x10003);
     EXPECT_EQ(answer.language, 1033);
@@ -127,7 +127,7 @@ TEST(Resources, FrenchLibraryGivesLaterTexts) {
     Calpack pack;
     pack.machine.language = 1036;
     Bench bench(pack);
-    ASSERT_TRUE(bench.Load(tst::PluginPath("PlgTst")));
+    TST_LOAD(bench, "PlgTst");
     EXPECT_EQ(LoadText("PlgTst", 17014), "Test setting\nTable format unknown");
     ASSERT_EQ(bench.Handshake().language, 1036);
     EXPECT_EQ(LoadText("PlgTst", 17014), "R\xE9glage de test\nFormat de table inconnu");
@@ -135,7 +135,7 @@ TEST(Resources, FrenchLibraryGivesLaterTexts) {
 
 TEST(Resources, FormatSubstitutesTheSecondString) {
     Bench bench;
-    ASSERT_TRUE(bench.Load(tst::PluginPath("PlgTst")));
+    TST_LOAD(bench, "PlgTst");
     EXPECT_EQ(LoadText("PlgTst", 17400, 17401), "Limit engine reached");
     EXPECT_EQ(LoadText("PlgTst", 17400), "Limit %1 reached");
     EXPECT_EQ(LoadText("PlgTst", 9999), "");
@@ -147,7 +147,7 @@ TEST(Isolation, TwoPluginsShareNoState) {
     Calpack pack;
     pack.machine.language = 1036;
     Bench bench(pack);
-    ASSERT_TRUE(bench.Load(tst::PluginPath("PlgTst")));
+    TST_LOAD(bench, "PlgTst");
     void* other = dlopen(tst::PluginPath("PlgTstOld").c_str(), RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(other, nullptr) << dlerror();
 

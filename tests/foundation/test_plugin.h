@@ -6,6 +6,7 @@
 
 #include <calbench/bench.h>
 
+#include <memory>
 #include <string>
 
 namespace tst {
@@ -44,6 +45,17 @@ inline calbench::Answer Raw(int32_t count, std::vector<uint8_t> bytes) {
     a.bytes = std::move(bytes);
     return a;
 }
+
+// Loads a plug-in of the test folder; a failure ends the test with the
+// loader's message.
+#define TST_LOAD(bench, stem)                                           \
+    do {                                                                   \
+        std::string loadError_;                                            \
+        ASSERT_TRUE(::tst::Bench_(bench).Load(::tst::PluginPath(stem), &loadError_)) << loadError_; \
+    } while (0)
+
+inline calbench::Bench& Bench_(calbench::Bench& b) { return b; }
+inline calbench::Bench& Bench_(std::unique_ptr<calbench::Bench>& b) { return *b; }
 
 inline void ExpectClean(const calbench::Bench& bench) {
     const auto problems = bench.audit();

@@ -34,7 +34,7 @@ protected:
     void Start(Calpack pack) {
         pack.machine.name = "Bench ECU";
         bench_ = std::make_unique<Bench>(std::move(pack));
-        ASSERT_TRUE(bench_->Load(tst::PluginPath("PlgTst")));
+        TST_LOAD(bench_, "PlgTst");
         ASSERT_TRUE(bench_->Handshake().ok());
         ASSERT_EQ(tst::Export<CreateFn>("PlgTst", "TST_CREATE_AT")(kSlot), 1);
         firstBox_ = bench_->boxes().size();
@@ -202,7 +202,7 @@ TEST(Slots, CreateRefusesBadIndexAndOccupiedSlot) {
     Calpack pack;
     pack.machine.handleStates[9] = 2;
     Bench bench(pack);
-    ASSERT_TRUE(bench.Load(tst::PluginPath("PlgTst")));
+    TST_LOAD(bench, "PlgTst");
     auto create = tst::Export<CreateFn>("PlgTst", "TST_CREATE_AT");
     auto occupied = tst::Export<CreateFn>("PlgTst", "TST_OCCUPIED");
     auto remove = tst::Export<CreateFn>("PlgTst", "TST_DELETE_AT");

@@ -1,14 +1,12 @@
-// The RPM limiter plug-in: application object and handshake.
+// The RPM limiter plug-in: application object, handshake and exports.
 #include "calvane/framework/exports.h"
-#include "calvane/framework/setting.h"
+#include "lim_setting.h"
 
-namespace {
+CALVANE_PLUGIN(CPlgLimApp, plglim::CLimInstance, PLGLIM100)
 
-class CLimInstance : public calvane::CSettingInstance {
-public:
-    using CSettingInstance::CSettingInstance;
-};
-
-}  // namespace
-
-CALVANE_PLUGIN(CPlgLimApp, CLimInstance, PLGLIM100)
+CALVANE_SETTING_EXPORTS_CORE(LIM)
+CALVANE_SETTING_EXPORT(VAL, LIM)
+// TIM, CON and DEC: one function that only switches the module state.
+CALVANE_EMPTY_EXPORT(TIMSETLIM)
+CALVANE_EXPORT_ALIAS(CONSETLIM, TIMSETLIM);
+CALVANE_EXPORT_ALIAS(DECSETLIM, TIMSETLIM);

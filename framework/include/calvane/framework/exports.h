@@ -66,6 +66,11 @@ public:
         ::calvane::platform::ModuleStateGuard guard_;       \
     }
 
+// A second export name for the body of another export of the same library
+// (one function serving several verbs): CALVANE_EXPORT_ALIAS(CONSETLIM, TIMSETLIM).
+#define CALVANE_EXPORT_ALIAS(exportName, target) \
+    CALVANE_EXPORT void exportName(uint32_t, const char*) __attribute__((alias(#target)))
+
 // A plug-in's own verb under a name of its own (DEBINVSEN, RSTECHGEA ...):
 // SettingClass::handler(name) on the slot's object, nothing for an empty slot.
 #define CALVANE_HANDLER_EXPORT(exportName, SettingClass, handler)                      \

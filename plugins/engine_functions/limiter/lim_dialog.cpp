@@ -1,0 +1,118 @@
+#include "lim_dialog.h"
+
+#include "calvane/framework/strings.h"
+#include "calvane/framework/word_edit.h"
+#include "lim_setting.h"
+
+namespace plglim {
+
+namespace cp = calvane::platform;
+
+namespace {
+
+constexpr int kLaunchCheck = 1074;
+constexpr int kRaceEdit = 1034;
+constexpr int kLaunchEdit = 1036;
+constexpr int kMinTimeEdit = 1040;
+constexpr int kDecayEdit = 1043;
+constexpr int kReinitRpmEdit = 1046;
+constexpr int kReinitWaitEdit = 1049;
+constexpr int kActionBandEdit = 1050;
+constexpr int kNoteStatic = 1072;
+constexpr uint32_t kNoteText = 19000;
+
+struct HelpRange {
+    int first, last;
+    uint32_t text;
+};
+constexpr HelpRange kHelp[] = {
+    {1029, 1029, 20000}, {1074, 1074, 20000}, {1033, 1037, 20001}, {1039, 1043, 20002},
+    {1045, 1049, 20003}, {1050, 1051, 20004}, {1066, 1066, 20004},
+};
+
+}  // namespace
+
+uint32_t LimiterHelpText(int controlId) {
+    for (const auto& h : kHelp)
+        if (controlId >= h.first && controlId <= h.last) return h.text;
+    return 0;
+}
+
+COxaCalLimDialog::COxaCalLimDialog(cp::CWnd* parent, CLimInstance* setting, std::wstring title,
+                                   const std::vector<uint16_t>& table)
+    : CDialog(kTemplate, parent), m_pSetting(setting), m_strTitle(std::move(title)), m_table(table) {
+    m_table.resize(kLimiterWords, 0);
+    m_table[kType] &= LAUNCH_LIMITER_ENABLED;
+    m_nLaunchEnabled = m_table[kType] & LAUNCH_LIMITER_ENABLED;
+    m_nRaceRpmLimit = m_table[kRaceRpmLimit];
+    m_nLaunchRpmLimit = m_table[kLaunchRpmLimit];
+    m_nLaunchMinTimeMs = m_table[kLaunchMinTimeMs];
+    m_nLaunchEndRpmDecay = m_table[kLaunchEndRpmDecay];
+    m_nLaunchReinitRpm = m_table[kLaunchReinitRpm];
+    m_nLaunchReinitWaitMs = m_table[kLaunchReinitWaitMs];
+    m_nActionBand = m_table[kActionBand];
+}
+
+void COxaCalLimDialog::DoDataExchange(cp::CDataExchange* dx) {
+    CDialog::DoDataExchange(dx);
+    calvane::DDX_Word(dx, kRaceEdit, m_nRaceRpmLimit);
+    calvane::DDX_Word(dx, kLaunchEdit, m_nLaunchRpmLimit);
+    calvane::DDX_Word(dx, kMinTimeEdit, m_nLaunchMinTimeMs);
+    calvane::DDX_Word(dx, kDecayEdit, m_nLaunchEndRpmDecay);
+    calvane::DDX_Word(dx, kReinitRpmEdit, m_nLaunchReinitRpm);
+    calvane::DDX_Word(dx, kReinitWaitEdit, m_nLaunchReinitWaitMs);
+    calvane::DDX_Word(dx, kActionBandEdit, m_nActionBand);
+}
+
+cp::BOOL COxaCalLimDialog::OnInitDialog() {
+    CDialog::OnInitDialog();
+    SetWindowText(m_strTitle);
+    SetDlgItemText(kNoteStatic, calvane::LoadResString(kNoteText));
+    CheckDlgButton(kLaunchCheck, m_nLaunchEnabled != 0 ? 1 : 0);
+    UpdateLaunchControls();
+    if (cp::CWnd* box = GetDlgItem(kLaunchCheck)) box->SetFocus();
+    return cp::FALSE;
+}
+
+cp::BOOL COxaCalLimDialog::OnCommand(int id, int notifyCode) {
+    if (id == kLaunchCheck && notifyCode == cp::BN_CLICKED) {
+        OnLaunchEnableClicked();
+        return cp::TRUE;
+    }
+    return CDialog::OnCommand(id, notifyCode);
+}
+
+void COxaCalLimDialog::OnLaunchEnableClicked() {
+    m_nLaunchEnabled = IsDlgButtonChecked(kLaunchCheck) != 0 ? 1 : 0;
+    UpdateLaunchControls();
+}
+
+void COxaCalLimDialog::UpdateLaunchControls() {
+    const bool enable = m_nLaunchEnabled != 0;
+    for (int id : {kLaunchEdit, kMinTimeEdit, kDecayEdit, kReinitRpmEdit, kReinitWaitEdit})
+        if (cp::CWnd* edit = GetDlgItem(id)) edit->EnableWindow(enable);
+}
+
+void COxaCalLimDialog::OnOK() {
+    // A refused exchange keeps the dialog open and writes nothing.
+    if (!UpdateData(cp::TRUE)) return;
+    EndDialog(cp::IDOK);
+    m_table[kType] = static_cast<uint16_t>(m_nLaunchEnabled != 0 ? 1 : 0);
+    m_table[kRaceRpmLimit] = static_cast<uint16_t>(m_nRaceRpmLimit);
+    m_table[kLaunchRpmLimit] = static_cast<uint16_t>(m_nLaunchRpmLimit);
+    m_table[kLaunchMinTimeMs] = static_cast<uint16_t>(m_nLaunchMinTimeMs);
+    m_table[kLaunchEndRpmDecay] = static_cast<uint16_t>(m_nLaunchEndRpmDecay);
+    m_table[kLaunchReinitRpm] = static_cast<uint16_t>(m_nLaunchReinitRpm);
+    m_table[kLaunchReinitWaitMs] = static_cast<uint16_t>(m_nLaunchReinitWaitMs);
+    m_table[kActionBand] = static_cast<uint16_t>(m_nActionBand);
+    m_pSetting->WriteConfigIfChanged(m_table);
+}
+
+cp::BOOL COxaCalLimDialog::OnHelpInfo(const cp::HELPINFO& info) {
+    const uint32_t text = LimiterHelpText(info.iCtrlId);
+    if (text == 0) return cp::FALSE;
+    cp::HtmlHelpTextPopup(calvane::LoadResString(text), info.MousePos.x, info.MousePos.y);
+    return cp::TRUE;
+}
+
+}  // namespace plglim

@@ -1,0 +1,106 @@
+#include "lim_setting.h"
+
+#include <memory>
+
+#include "calvane/framework/strings.h"
+#include "calvane/platform/windows.h"
+#include "lim_dialog.h"
+
+namespace plglim {
+
+namespace {
+constexpr size_t kSetVariableBytes = 8;
+}
+
+LimiterCheck CheckLimiterTable(const std::vector<uint16_t>& table) {
+    LimiterCheck result;
+    if (table.size() != kLimiterWords || table[kLength] / 2 != kLimiterWords) {
+        result.check = calvane::CHECK_FORMAT_WRONG;
+        result.messages.push_back(kTextSizeWrong);
+        return result;
+    }
+    if (table[kType] == 0 || table[kType] == 1) {
+        result.check = calvane::CHECK_GOOD;
+    } else {
+        result.check = calvane::CHECK_FAULTY;
+        result.messages.push_back(kTextTypeUnknown);
+    }
+    return result;
+}
+
+CLimInstance::CLimInstance(int32_t index, calvane::CPluginApp* app) : CSettingInstance(index, app) {
+    m_options.report = calvane::ReportOptions::Simple(1009, 1015);
+    m_options.report.titleTextId = kTextReportTitle;
+}
+
+bool CLimInstance::Load(const std::string& name) {
+    // The SET variable: its byte size, then the id of the limiter table.
+    std::vector<uint32_t> set;
+    if (!ReadVariableInts(name, set)) return false;
+    if (set.size() * 4 != kSetVariableBytes) return false;
+    m_nTableId = static_cast<int32_t>(set[1]);
+    std::string table;
+    if (!GetVariableName(m_nTableId, table)) return false;
+    m_strTable = table;
+    if (!ReadVariableShorts(m_strTable, m_config)) return false;
+    m_nCheck = calvane::CHECK_NOT_RECEIVED;
+    return true;
+}
+
+void CLimInstance::ReleaseData() { m_config.clear(); }
+
+void CLimInstance::Check() {
+    // An absent table hides the report and leaves the state and mark alone.
+    if (GetVariableSign(m_strTable, false) == 0) {
+        SetReportText(L"");
+        return;
+    }
+    const LimiterCheck result = CheckLimiterTable(m_config);
+    std::wstring report;
+    for (uint32_t id : result.messages) {
+        if (!report.empty()) report += L"\n";
+        report += calvane::LoadResString(id);
+    }
+    FinishCheck(result.check, report);
+}
+
+void CLimInstance::RunEditor() {
+    const std::wstring title = calvane::LoadResString(kTextDialogTitle) + L" " + m_strMachine;
+    auto dialog = std::make_unique<COxaCalLimDialog>(calvane::platform::AfxGetMainWnd(), this, title, m_config);
+    RunModalEditor(*dialog);
+}
+
+void CLimInstance::WriteConfigIfChanged(const std::vector<uint16_t>& edited) {
+    if ((m_nFlags & calvane::SF_SESSION_OPEN) == 0) return;
+    if (edited != m_config) {
+        if (!WriteVariableShorts(edited, m_strTable)) {
+            NotifyActionDone();
+            return;
+        }
+        m_nFlags |= calvane::SF_CHANGED;
+    }
+    m_bEditing = false;
+}
+
+void CLimInstance::CommitChanges() {
+    int32_t connection = -1;
+    if ((m_nFlags & calvane::SF_CHANGED) == 0 || m_nIndex < 8 || !ReadConnectionState(connection) ||
+        connection == -1) {
+        NotifyActionDone();
+        return;
+    }
+    if (!TriggerVariable(m_strTable)) NotifyActionDone();
+}
+
+void CLimInstance::RunModalEditor(calvane::platform::CDialog& dialog) {
+    m_pDialog = &dialog;
+    const auto result = dialog.DoModal();
+    m_pDialog = nullptr;
+    if (result == calvane::platform::IDCANCEL) {
+        NotifyActionDone();
+        return;
+    }
+    if ((m_nFlags & calvane::SF_SESSION_OPEN) != 0) CommitChanges();
+}
+
+}  // namespace plglim

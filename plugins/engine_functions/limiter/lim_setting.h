@@ -1,0 +1,60 @@
+// The RPM limiter setting: the limiter table TAB_CNFLIMRAC, its homogeneity
+// control and its editor.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "calvane/framework/setting.h"
+#include "calvane/platform/windows.h"
+
+namespace plglim {
+
+// Words of the limiter table.
+enum LimiterWord : size_t {
+    kLength = 0,
+    kType = 1,
+    kActionBand = 2,
+    kRaceRpmLimit = 3,
+    kLaunchRpmLimit = 4,
+    kLaunchMinTimeMs = 5,
+    kLaunchEndRpmDecay = 6,
+    kLaunchReinitRpm = 7,
+    kLaunchReinitWaitMs = 8,
+    kLimiterWords = 9,
+};
+inline constexpr uint16_t LAUNCH_LIMITER_ENABLED = 0x1;
+
+// String ids of the plug-in.
+inline constexpr uint32_t kTextSizeWrong = 18000;
+inline constexpr uint32_t kTextTypeUnknown = 18001;
+inline constexpr uint32_t kTextReportTitle = 17300;
+inline constexpr uint32_t kTextDialogTitle = 17400;
+
+// The homogeneity control of a limiter table (pure): the check state and
+// the string ids of its report, in order.
+struct LimiterCheck {
+    int check = calvane::CHECK_NOT_RECEIVED;
+    std::vector<uint32_t> messages;
+};
+LimiterCheck CheckLimiterTable(const std::vector<uint16_t>& table);
+
+class CLimInstance : public calvane::CSettingInstance {
+public:
+    CLimInstance(int32_t index, calvane::CPluginApp* app);
+
+    int32_t m_nTableId = -1;
+
+    bool Load(const std::string& name) override;
+    void Check() override;
+    void RunEditor() override;
+    void ReleaseData() override;
+
+    // Interim edit road until the framework's edit session is in place.
+    void WriteConfigIfChanged(const std::vector<uint16_t>& edited);
+    void CommitChanges();
+    void RunModalEditor(calvane::platform::CDialog& dialog);
+};
+
+}  // namespace plglim
