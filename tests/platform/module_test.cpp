@@ -50,7 +50,10 @@ TEST(Module, ResourceLibraryByPath) {
     std::wstring text;
     EXPECT_TRUE(LoadString(1, text));
     EXPECT_EQ(text, L"Bonjour");
-    EXPECT_EQ(FindDialogTemplate(kEditDialog), nullptr);
+    // What the resource library lacks comes from the library's own resources.
+    const DialogTemplate* dialog = FindDialogTemplate(kEditDialog);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->id, kEditDialog);
     AfxSetResourceHandle(own);
     EXPECT_TRUE(LoadString(1, text));
     EXPECT_EQ(text, L"Hello");
