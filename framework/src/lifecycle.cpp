@@ -55,7 +55,6 @@ bool CSettingInstance::ReloadItem(size_t i) {
     return ReadVariableShorts(m_lstItems[i], m_itemConfigs[i]);
 }
 
-void CSettingInstance::RunEditor() { NotifyActionDone(); }
 
 // ---- RUN ------------------------------------------------------------------
 
@@ -255,58 +254,6 @@ void CSettingInstance::OnDec() {
     ReadInt(HOST_READ_VAR_SYNC_A, m_strTable, syncA);
     ReadInt(HOST_READ_VAR_SYNC_B, m_strTable, syncB);
     if (syncA != 0 && syncB != 0) TriggerVariable(m_strTable, -1);
-}
-
-// ---- DEB and RST ----------------------------------------------------------
-
-void CSettingInstance::OnBeginEdit(const std::string& name) {
-    if ((m_nFlags & SF_RUNNING) == 0) {
-        ShowMachineError(m_options.majorErrorText);
-        NotifyActionDone(name);
-        return;
-    }
-    if ((m_nFlags & SF_SESSION_OPEN) != 0 || m_pDialog != nullptr) {
-        ShowMachineError(m_options.busyText);
-        NotifyActionDone(name);
-        return;
-    }
-    m_nFlags |= SF_SESSION_OPEN;
-    m_strSession = name;
-    m_bEditing = true;
-    if (m_options.editGate == SettingOptions::EditGate::NotReceived) {
-        BeginEditIfReady();
-    } else {
-        CheckBeforeEdit();
-    }
-}
-
-void CSettingInstance::CheckBeforeEdit() {
-    if (m_nCheck == CHECK_NOT_RECEIVED || m_nCheck == CHECK_FORMAT_WRONG) {
-        ShowMachineError(m_nCheck == CHECK_NOT_RECEIVED ? m_options.notReceivedText : m_options.formatText);
-        NotifyActionDone();
-        return;
-    }
-    RunEditor();
-}
-
-void CSettingInstance::BeginEditIfReady() {
-    if (m_nCheck == CHECK_NOT_RECEIVED) {
-        ShowMachineError(m_options.notReceivedText);
-        NotifyActionDone();
-        return;
-    }
-    RunEditor();
-}
-
-void CSettingInstance::OnReset(const std::string& /*name*/) {
-    if (m_pDialog != nullptr) m_pDialog->EndDialog(platform::IDCANCEL);
-    if ((m_nFlags & SF_CALIBRATE_PENDING) != 0) {
-        m_nFlags &= ~SF_CALIBRATE_PENDING;
-        // A setting closed meanwhile has released its tables: nothing to check.
-        if ((m_nFlags & SF_RUNNING) != 0) Check();
-    }
-    m_nFlags &= ~m_options.resetClearMask;
-    m_bEditing = false;
 }
 
 // ---- items ----------------------------------------------------------------

@@ -6,8 +6,11 @@
 //
 // Its table: a word table named by RUN. A first word that disagrees with the
 // table's byte size is a format it does not know; word 1 non-zero is a fault.
+// Its editor (template 1100) edits words 2 and 3 and bit 0 of word 4 of a
+// copy of the table; a change of that bit needs a machine reset.
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,7 @@
 #include "calvane/framework/setting.h"
 #include "calvane/framework/strings.h"
 #include "calvane/platform/text.h"
+#include "tst_editors.h"
 
 namespace {
 
@@ -70,6 +74,21 @@ public:
     }
 
     void ReleaseData() override { m_config.clear(); }
+
+    std::unique_ptr<calvane::platform::CDialog> CreateEditor(calvane::platform::CWnd* parent, int32_t /*item*/,
+                                                            const std::wstring& title) override {
+        return std::make_unique<tst::CTableEditor>(parent, *this, title, m_config, &ApplyEdit);
+    }
+
+    // The OK of the editor: the write-back; a changed option bit needs a
+    // machine reset once the table is written.
+    static bool ApplyEdit(calvane::CSettingInstance& setting, const std::vector<uint16_t>& edited) {
+        const auto option = [](const std::vector<uint16_t>& t) { return tst::WordOf(t, tst::kOptionWord) & tst::kOptionBit; };
+        const bool resetNeeded = option(edited) != option(setting.m_config);
+        if (!setting.WriteConfigIfChanged(edited)) return false;
+        if (resetNeeded) setting.m_nFlags |= calvane::SF_RESET_NEEDED;
+        return true;
+    }
 
     // The value text of word i of the table: eight characters, right-aligned.
     std::string FormatWord(int32_t i) {
@@ -242,6 +261,29 @@ CALVANE_EXPORT int TST_STATE(uint32_t index, TstState* out) {
     if (s == nullptr || out == nullptr) return 0;
     *out = {static_cast<int>(s->m_nFlags), s->m_nCheck, s->m_bEditing ? 1 : 0, s->m_nStarts,
             s->m_pReport != nullptr ? 1 : 0, static_cast<int>(s->m_config.size())};
+    return 1;
+}
+
+// The edit state of a slot's object; 0 for an empty slot.
+struct TstEditState {
+    int stage, dialogOpen, editItem, settledMask, itemMask;
+};
+
+CALVANE_EXPORT int TST_EDIT_STATE(uint32_t index, TstEditState* out) {
+    ModuleStateGuard guard;
+    auto* s = Slot(index);
+    if (s == nullptr || out == nullptr) return 0;
+    *out = {static_cast<int>(s->m_nEditStage), s->m_pDialog != nullptr ? 1 : 0, s->m_nEditItem,
+            static_cast<int>(s->m_nSettledMask), static_cast<int>(s->m_nItemMask)};
+    return 1;
+}
+
+// Sets option bits of a slot's object (the edit's own choices).
+CALVANE_EXPORT int TST_SET_EDIT_OPTIONS(uint32_t index, int reopenWhileOpen) {
+    ModuleStateGuard guard;
+    auto* s = Slot(index);
+    if (s == nullptr) return 0;
+    s->m_options.reopenEditWhileOpen = reopenWhileOpen != 0;
     return 1;
 }
 

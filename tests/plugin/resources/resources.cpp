@@ -13,10 +13,37 @@ constexpr calvane::platform::StringResource kStrings[] = {
     {17400, L"Limit %1 reached"},
     {17401, L"engine"},
     {17500, L"Test table: word 1 is set\nClear it"},
+    {17017, L"The item to be tuned has not been received from the machine\n\nThe setting can not be done yet"},
+    {17100, L"Test table"},
 };
+
+// The editor of one table: two words as numbers and a reset option bit;
+// the editor of three items: one word of each.
+using calvane::platform::DialogControl;
+constexpr uint32_t kEditStyle = calvane::platform::WS_VISIBLE | calvane::platform::WS_TABSTOP;
+constexpr uint32_t kCheckStyle = kEditStyle | calvane::platform::BS_AUTOCHECKBOX;
+constexpr DialogControl kTableEditor[] = {
+    {-1, L"Static", L"Value", calvane::platform::WS_VISIBLE, 7, 7, 60, 10},
+    {1101, L"Edit", L"", kEditStyle, 70, 7, 50, 12},
+    {-1, L"Static", L"Limit", calvane::platform::WS_VISIBLE, 7, 23, 60, 10},
+    {1102, L"Edit", L"", kEditStyle, 70, 23, 50, 12},
+    {1103, L"Button", L"Option (needs a machine reset)", kCheckStyle, 7, 39, 120, 10},
+    {1, L"Button", L"OK", kEditStyle, 7, 55, 50, 14},
+    {2, L"Button", L"Cancel", kEditStyle, 70, 55, 50, 14},
+};
+constexpr DialogControl kItemsEditor[] = {
+    {1111, L"Edit", L"", kEditStyle, 7, 7, 50, 12},
+    {1112, L"Edit", L"", kEditStyle, 7, 23, 50, 12},
+    {1113, L"Edit", L"", kEditStyle, 7, 39, 50, 12},
+    {1, L"Button", L"OK", kEditStyle, 7, 55, 50, 14},
+    {2, L"Button", L"Cancel", kEditStyle, 70, 55, 50, 14},
+};
+constexpr uint32_t kEditorStyle = 0x80000000u | 0x00C00000u | 0x80u;
 
 constexpr calvane::platform::DialogTemplate kDialogs[] = {
     CALVANE_REPORT_TEMPLATE(1009, 1015, 1014),
+    {1100, L"Test table", kEditorStyle, kTableEditor, std::size(kTableEditor)},
+    {1110, L"Test items", kEditorStyle, kItemsEditor, std::size(kItemsEditor)},
 };
 
 #if defined(TST_NO_VERSION)

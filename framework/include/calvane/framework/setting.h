@@ -13,6 +13,7 @@
 
 namespace calvane::platform {
 class CDialog;
+class CWnd;
 }
 
 namespace calvane {
@@ -81,6 +82,53 @@ struct SettingOptions {
     };
     EditGate editGate = EditGate::NotReceivedOrFormat;
 
+    // The edit gate's third build: the check state of the edited item
+    // (m_lstItemCheck; an item past the list counts as not received) refuses
+    // on -2 and -1.
+    bool gateOnItem = false;
+    // Refusal boxes of the gate carry the label of the edited variable and a
+    // new line after the machine name (left out when it cannot be read).
+    bool refusalLabelLine = false;
+
+    // A second DEB while an edit is open is refused (busyText; the new
+    // action ends, the open one keeps its name and dialog). With this set
+    // and no dialog of the setting open, the edit opens again under the new
+    // name after the same box instead.
+    bool reopenEditWhileOpen = false;
+    // DEB names an item: HOST_READ_RELATED_NAME of the action's name is
+    // looked up among EditItemNames().
+    bool editNamesItem = false;
+    // Editor title: the label of the edited item's variable (dialogTitleText
+    // when unreadable) instead of dialogTitleText; then " " + machine name.
+    bool titleByItem = false;
+    uint32_t dialogTitleText = 17100;
+    // The flag that the write-back requires (the gear box's map-scale
+    // action has a bit of its own).
+    uint32_t writeSessionBit = SF_SESSION_OPEN;
+
+    // What the edit writes back and transmits.
+    enum class WriteBack {
+        Table,    // the one table m_strTable (WriteConfigIfChanged)
+        Items,    // every changed item of m_lstItems (WriteItemsIfChanged, m_nSettledMask)
+        OneItem,  // the one item the DEB named (WriteItemIfChanged, m_nItemMask)
+    };
+    WriteBack writeBack = WriteBack::Table;
+
+    // Which ERR names act on the open transmission.
+    enum class TransmitErrorMatch {
+        TableName,  // the table variable (IsTableName)
+        AnyName,    // any name while the edit is open
+        Item,       // the item of m_nItemMask; the box carries its label line
+    };
+    TransmitErrorMatch transmitErrorMatch = TransmitErrorMatch::TableName;
+
+    // Transmission and machine reset texts.
+    uint32_t transmitErrorText = 17012;  // ERR, first line
+    uint32_t actionAbortedText = 17013;  // ERR, last line
+    uint32_t resetFailedText = 18100;
+    uint32_t resetQuestionText = 18101;
+    uint32_t engineRunningText = 18102;
+
     // The flags that RST clears (the deceleration cutoff keeps SF_CHANGED: 0x38).
     uint32_t resetClearMask = SF_RESET_MASK;
 
@@ -90,6 +138,15 @@ struct SettingOptions {
     uint32_t verSkipBit = 0;    // VER
     // VAL concerns items (m_lstItems): the item of that name is re-read alone.
     bool itemWise = false;
+};
+
+// Where the open edit action stands (meaningful while SF_SESSION_OPEN is
+// set): the plug-in's side of the action, so that it is ended exactly once.
+enum class EditStage {
+    None,          // no edit action
+    Editing,       // accepted; the editor runs or its OK is being applied
+    Transmitting,  // the commit sent the data; FEM or ERR ends the action
+    Ended,         // the plug-in has ended the action; RST closes the session
 };
 
 class CSettingInstance {
@@ -129,6 +186,12 @@ public:
     std::vector<int32_t> m_lstItemCheck;
     std::vector<std::vector<uint16_t>> m_itemConfigs;
 
+    // The open edit.
+    EditStage m_nEditStage = EditStage::None;
+    int32_t m_nEditItem = -1;     // the item a DEB named (-1: none)
+    uint32_t m_nSettledMask = 0;  // bit i: item i needs no transmission (unchanged, or its FEM came)
+    uint32_t m_nItemMask = 0;     // item-wise edit: 1 << the edited item
+
     SettingOptions m_options;
 
     // ---- hooks of the plug-in ----------------------------------------------
@@ -165,9 +228,19 @@ public:
     virtual void ApplySensorTable() {}
     // VER after a successful re-read.
     virtual void OnVerReloaded() {}
-    // DEB after the gate: runs the editor. Without one the action ends (the
-    // session stays open until RST).
+    // DEB after the gate: runs the editor (default RunSettingDialog).
     virtual void RunEditor();
+    // The editor of an item (-1 for a single-table setting): a modal dialog
+    // on a copy of the table(s), whose OK hands the edited copy to the
+    // write-back (WriteConfigIfChanged, WriteItemsIfChanged or
+    // WriteItemIfChanged) before it ends. Null: the setting has no editor,
+    // the action ends (the session stays open until RST).
+    virtual std::unique_ptr<platform::CDialog> CreateEditor(platform::CWnd* parent, int32_t item,
+                                                            const std::wstring& title);
+    // The names a DEB's related name may concern (default m_lstItems).
+    virtual const std::vector<std::string>& EditItemNames() const { return m_lstItems; }
+    // The item of a DEB's action name, or -1 (the action is then ended).
+    virtual int32_t FindEditItem(const std::string& action);
 
     // ---- verbs ---------------------------------------------------------------
     virtual void Start(const std::string& name);                // RUN
@@ -181,8 +254,8 @@ public:
     virtual void OnTimer(const std::string& /*name*/) {}        // TIM: the plug-in's own
     // The edit verbs; the edit road fills FEM and ERR.
     virtual void OnBeginEdit(const std::string& name);            // DEB
-    virtual void OnTransmitEnd(const std::string& /*name*/) {}    // FEM
-    virtual void OnTransmitError(const std::string& /*name*/) {}  // ERR
+    virtual void OnTransmitEnd(const std::string& name);    // FEM
+    virtual void OnTransmitError(const std::string& name);  // ERR
     // RST, once the application's ResetSettingAt has matched the session.
     virtual void OnReset(const std::string& name);
 
@@ -197,9 +270,40 @@ public:
     // Reads the lists `wanted` (0 when unreadable, no box); false while one
     // of `required` is 0.
     bool ReadLists(uint32_t wanted, uint32_t required);
-    // DEB's gate on the check state (both builds).
-    void CheckBeforeEdit();
-    void BeginEditIfReady();
+    // DEB's gate on the check state: refuses -2 and -1 (CheckBeforeEdit) or
+    // -2 alone (BeginEditIfReady), of the item when gateOnItem is set; a
+    // refusal shows its box and ends the action. Otherwise runs the editor;
+    // true when it ran.
+    bool CheckBeforeEdit(int32_t item = -1);
+    bool BeginEditIfReady(int32_t item = -1);
+
+    // ---- edit road -----------------------------------------------------------
+    // Runs the plug-in's editor modally (kept in m_pDialog). Cancel (also by
+    // RST) ends the action; OK commits while the session is open.
+    bool RunSettingDialog();
+    // The dialog's OK, single table: writes the edited table to m_strTable
+    // when it differs from m_config (SF_CHANGED); a refused write ends the
+    // action. Clears m_bEditing unless the write was refused. True when the
+    // edit may go on.
+    bool WriteConfigIfChanged(const std::vector<uint16_t>& edited);
+    // The dialog's OK, several items: writes each item of `selection` whose
+    // edited table differs from m_itemConfigs and marks the others settled.
+    bool WriteItemsIfChanged(const std::vector<std::vector<uint16_t>>& edited, uint32_t selection = ~0u);
+    // The dialog's OK, item-wise: writes the one edited item.
+    bool WriteItemIfChanged(int32_t item, const std::vector<uint16_t>& edited);
+    // After the dialog's OK: ends the action at once when nothing is to be
+    // sent (or index below 8, or no machine connected); otherwise asks about
+    // the machine reset when needed and transmits; the action then waits
+    // for FEM or ERR. False when a transmission was refused.
+    bool CommitChanges();
+    // Ends the open edit action (HOST_ACTION_DONE with m_strSession) once.
+    void EndEditAction();
+    // The variable an edit concerns: the item's, else the table's.
+    std::string EditVariable(int32_t item) const;
+    // "<label>\n" of a variable, or "" when it cannot be read (no box).
+    std::wstring LabelLine(const std::string& name);
+    // The number of items the masks cover (at most 32) and all their bits.
+    uint32_t AllItemsMask() const;
     // Report creation (modeless, parent the main window of the current
     // thread, titled by report.titleTextId and the machine name) and removal.
     void CreateReport();

@@ -1,0 +1,183 @@
+// The map-scale dialog and the map-scale action.
+//
+// A calibration map of the ECU is read along one or two input variables,
+// its scales, whose ids stand in a table of the setting (32-bit ids over two
+// 16-bit words, low word first; no input is low word 0, high word 0xFFFF).
+// COxaCalMapDialog lets the tuner pick them among the variables the host
+// lets this user select, on a copy of the table that its OK hands to the
+// plug-in's write-back. The map-scale action is the flow around it: the
+// entry check on the setting's check state, the modal run and the commit.
+//
+// The plug-ins differ only in what MapScaleDialogOptions, MapScaleAxis and
+// MapScaleActionOptions say; each selects its build in one place.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "calvane/framework/selectable.h"
+#include "calvane/framework/setting.h"
+#include "calvane/platform/windows.h"
+
+namespace calvane {
+
+// One input of the dialog: where its id stands in the table, or the
+// variable it is fixed to, or none at all.
+struct MapScaleAxis {
+    enum class Kind {
+        Edited,  // the tuner chooses it; its id is at `word` and `word` + 1
+        Fixed,   // shown (its label alone, disabled), never written
+        Unused,  // the combo stays empty and disabled
+    };
+    Kind kind = Kind::Unused;
+    size_t word = 0;
+    std::string fixedName;
+
+    static MapScaleAxis At(size_t lowWord) { return {Kind::Edited, lowWord, {}}; }
+    static MapScaleAxis FixedTo(std::string name) { return {Kind::Fixed, 0, std::move(name)}; }
+    static MapScaleAxis None() { return {}; }
+    bool edited() const { return kind == Kind::Edited; }
+};
+
+struct MapScaleAxes {
+    MapScaleAxis vertical, horizontal;
+};
+
+// The build of the dialog a plug-in carries.
+struct MapScaleDialogOptions {
+    int templateId = 1010;
+    int verticalCombo = 1071;
+    int horizontalCombo = 1073;
+    // The text of "no input" (entry 0, and the name of an input that has none).
+    uint32_t noDataText = 17200;
+    // The selectable-variable rule: the user lists (UL_* bits) whose masks a
+    // category must meet, and those it must not meet without full access
+    // (which is also the mask of a locked input).
+    uint32_t selectLists = UL_SEL;
+    uint32_t restrictedLists = UL_SXC | UL_PIL | UL_PID;
+    // False: no access-level test (every user counts as having full access,
+    // so no input is ever locked either).
+    bool accessTest = true;
+    // Variable labels are read by the build that sends {-1, 0} with the name.
+    bool queryLabel = false;
+    // Header words set in the copy when the dialog is built (word, value).
+    std::vector<std::pair<size_t, uint16_t>> headerWords;
+
+    // The builds.
+    static MapScaleDialogOptions Home();      // gear box: template 1010, combos 1071/1073, "NO DATA" 17200
+    static MapScaleDialogOptions Pilot();     // template 1012, 1022/1023, 17700, words 1-3 = 2, 6, 8, no access test
+    static MapScaleDialogOptions Command();   // template 1012, 1022/1023, 17700
+    static MapScaleDialogOptions Turbo();     // template 1012, 1022/1023, 17700, id-slot header, four lists
+    static MapScaleDialogOptions FuelFlow();  // template 1010, horizontal 1067 only, 18200
+    static MapScaleDialogOptions Cutoff();    // template 1011, 1022/1023, 17700, id-slot header, six lists
+};
+
+// Where the ids of each build stand.
+// The gear box: map types 0 and 1 choose the vertical input (words 19-20,
+// 21-22), their horizontal input is fixed to `fixedHorizontal`; types 2 to 5
+// choose both (words 23-26 ... 35-38). False for another map type.
+bool HomeMapScaleAxes(int mapType, const std::string& fixedHorizontal, MapScaleAxes& axes);
+// The pilot module table: vertical words 7-8, horizontal words 9-10.
+MapScaleAxes PilotMapScaleAxes();
+// An output table: map 1 words 8-11, map 2 words 12-15.
+MapScaleAxes CommandMapScaleAxes(bool secondMap);
+// A turbo pack table, map types 0 to 4; false for another type.
+bool TurboMapScaleAxes(int mapType, MapScaleAxes& axes);
+// The fuel flow table, map types 0 to 3: the horizontal input alone at
+// words 6-7, 8-9, 10-11 or 12-13; false for another type.
+bool FuelFlowMapScaleAxes(int mapType, MapScaleAxes& axes);
+
+// The dialog's OK hands the edited copy here (the setting's write-back).
+using MapScaleWrite = std::function<bool(const std::vector<uint16_t>&)>;
+
+// The map-scale dialog (modal).
+class COxaCalMapDialog : public platform::CDialog {
+public:
+    COxaCalMapDialog(platform::CWnd* parent, CSettingInstance& setting, std::wstring title,
+                     const std::vector<uint16_t>& table, const MapScaleAxes& axes,
+                     MapScaleDialogOptions options, MapScaleWrite write);
+
+    platform::BOOL OnInitDialog() override;
+    void OnOK() override;
+    platform::BOOL OnCommand(int id, int notifyCode) override;
+
+    // The selectable variables, in the host's order.
+    void BuildVariableList();
+    // Fills a combo for the input `id` (-1: none); the entry to select.
+    int FillInputCombo(int combo, int32_t id);
+    void OnSelEndOkInputX();
+    void OnSelEndOkInputY();
+    void OnCloseUpInputX();
+    void OnCloseUpInputY();
+
+    CSettingInstance* m_pInstance;
+    std::wstring m_strTitle;
+    std::vector<uint16_t> m_table;
+    std::string m_strVertical, m_strHorizontal;
+    int32_t m_nVerticalId = -1, m_nHorizontalId = -1;
+    int m_nVerticalSel = -1, m_nHorizontalSel = -1;
+    std::vector<std::string> m_selectable;
+
+private:
+    struct Input {
+        MapScaleAxis axis;
+        int combo;
+        std::string* name;
+        int32_t* id;
+        int* sel;
+        bool locked = false;
+    };
+    void ReadInput(Input& input);
+    void OnSelEndOk(Input& input);
+    void OnCloseUp(const Input& input);
+    std::string NoDataName() const;
+    std::wstring LabelOf(const std::string& name);
+    framework::SelectableMasks Masks() const;
+
+    MapScaleDialogOptions m_options;
+    MapScaleWrite m_write;
+    Input m_vertical, m_horizontal;
+};
+
+// The map-scale action of a setting.
+struct MapScaleActionOptions {
+    // Entry check: the texts for a check state of -2 and for any state but 1.
+    uint32_t notReceivedText = 17402;
+    uint32_t formatText = 17401;
+    // The flag that marks the action open: SF_SESSION_OPEN when it is the
+    // setting's edit action, or the plug-in's own bit (the gear box: 0x80).
+    uint32_t sessionBit = SF_SESSION_OPEN;
+
+    static MapScaleActionOptions Home() { return {17402, 17401, SF_PLUGIN_FIRST}; }
+};
+
+// DEB of the action: a setting that is not running refuses it (the
+// setting's major error text), one with an action or a dialog open refuses
+// it (its busy text); both end only the new action. Otherwise the action is
+// opened under `name`; true.
+bool BeginMapScaleAction(CSettingInstance& setting, const std::string& name, const MapScaleActionOptions& options);
+
+// The entry check: check state 1 runs openDialog and returns its result;
+// -2 and every other state show their text after the machine name, end the
+// action and return 0.
+int ShowMapScaleState(CSettingInstance& setting, const MapScaleActionOptions& options,
+                      const std::function<int()>& openDialog);
+
+// Runs the dialog modally as the setting's open dialog. Cancel (also by
+// RST) ends the action: 0. After OK, while the action is still open, the
+// common commit runs and its result is returned (1, or 0 when a
+// transmission was refused); otherwise 0.
+int RunMapScaleDialog(CSettingInstance& setting, std::unique_ptr<COxaCalMapDialog> dialog,
+                      const MapScaleActionOptions& options);
+
+// The dialog's write-back in the action: nothing unless the action is open;
+// then the setting's WriteConfigIfChanged.
+bool WriteMapScaleIfChanged(CSettingInstance& setting, const std::vector<uint16_t>& edited,
+                            const MapScaleActionOptions& options);
+
+}  // namespace calvane

@@ -1,0 +1,372 @@
+// The RPM limiter plug-in through the bench host: load, check, report,
+// edit, write, transmission, save and close.
+#include <gtest/gtest.h>
+
+#include <calbench/bench.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using calbench::Act;
+using calbench::Bench;
+using calbench::Calpack;
+using calbench::DialogScript;
+using calbench::Value;
+
+constexpr uint32_t kIndex = 8;
+const std::string kSet = "SET_LIMRAC";
+const std::string kTable = "TAB_CNFLIMRAC";
+const std::string kEdit = "LIMITER_EDIT";
+constexpr int kDialog = 1006;
+
+const std::wstring kMachine = L"Bench ECU";
+const std::wstring k17014 =
+    L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nHomogeneity control of RPM limiter "
+    L"calibration aborted.\nContact Torvel";
+const std::wstring k18000 =
+    L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nRPM limiter configuration not known by the ECU";
+
+std::string PluginPath() { return std::string(CALVANE_PLUGIN_DIR) + "/PlgLim.so"; }
+
+std::vector<uint16_t> Table(uint16_t type) { return {18, type, 200, 7500, 4500, 500, 300, 1500, 1000}; }
+
+Calpack Pack(std::vector<uint16_t> table, std::vector<uint32_t> set = {8, 21}, uint32_t flags = 0x80000000u) {
+    Calpack pack;
+    pack.machine.name = "Bench ECU";
+    calbench::Variable s;
+    s.name = kSet;
+    s.id = 20;
+    s.value = Value::Dwords(std::move(set));
+    pack.Add(s);
+    calbench::Variable t;
+    t.name = kTable;
+    t.id = 21;
+    t.value = Value::Words(std::move(table));
+    t.flags = flags;
+    pack.Add(t);
+    return pack;
+}
+
+Act Text(int id, const std::wstring& text) {
+    Act a;
+    a.kind = Act::SetText;
+    a.control = id;
+    a.text = text;
+    return a;
+}
+Act Click(int id) {
+    Act a;
+    a.kind = Act::Click;
+    a.control = id;
+    return a;
+}
+Act Help(int id) {
+    Act a;
+    a.kind = Act::Help;
+    a.control = id;
+    a.x = 10;
+    a.y = 20;
+    return a;
+}
+DialogScript Dialog(std::vector<Act> acts) {
+    DialogScript d;
+    d.templateId = kDialog;
+    d.acts = std::move(acts);
+    return d;
+}
+
+class Limiter : public ::testing::Test {
+protected:
+    Bench& Start(Calpack pack, uint32_t index = kIndex) {
+        bench_ = std::make_unique<Bench>(std::move(pack));
+        std::string error;
+        EXPECT_TRUE(bench_->Load(PluginPath(), &error)) << error;
+        EXPECT_TRUE(bench_->Handshake().ok());
+        bench_->Call("RUN", index, kSet);
+        return *bench_;
+    }
+    void TearDown() override {
+        if (!bench_) return;
+        const auto problems = bench_->audit();
+        EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+    }
+
+    std::vector<std::wstring> BoxTexts() const {
+        std::vector<std::wstring> out;
+        for (const auto& b : bench_->boxes()) out.push_back(b.text);
+        return out;
+    }
+    std::vector<std::wstring> ReportRows() const {
+        std::vector<std::wstring> rows;
+        const auto w = bench_->reportWindow();
+        if (!w || !w->visible) return rows;
+        for (const auto& r : w->rows) rows.push_back(r.empty() ? L"" : r[0]);
+        return rows;
+    }
+    bool ReportVisible() const {
+        const auto w = bench_->reportWindow();
+        return w && w->visible;
+    }
+    std::vector<uint16_t> TableNow() const { return bench_->calpack().Find(kTable)->value.words; }
+    std::optional<int32_t> Mark() const { return bench_->calpack().Find(kTable)->mark; }
+    int Ends(const std::string& name) const {
+        int n = 0;
+        for (const auto& [handle, done] : bench_->actionsDone()) n += done == name ? 1 : 0;
+        return n;
+    }
+    int Writes() const {
+        int n = 0;
+        for (const auto& w : bench_->writes()) n += w.code == calvane::HOST_WRITE_VAR_DATA ? 1 : 0;
+        return n;
+    }
+    // The transcript line of a control as the dialog showed it when it opened.
+    std::string ControlAtOpen(int id) const {
+        const std::string key = "  control " + std::to_string(id) + " ";
+        bool open = false;
+        for (const auto& line : bench_->transcript()) {
+            if (line.rfind("dialog open", 0) == 0) open = true;
+            if (open && line.rfind(key, 0) == 0) return line;
+        }
+        return {};
+    }
+
+    std::unique_ptr<Bench> bench_;
+};
+
+TEST_F(Limiter, SetVariableOfTwelveBytesFailsTheRunAndRefusesTheSave) {
+    Bench& b = Start(Pack(Table(1), {12, 21, 0}));
+    EXPECT_EQ(BoxTexts(), std::vector<std::wstring>{kMachine + L"\n" + k17014});
+    EXPECT_EQ(Ends(kSet), 1);
+    b.Call("SAV", kIndex, kSet);
+    EXPECT_EQ(b.refusedSaves(), 1);
+    ASSERT_TRUE(ReportVisible());
+    EXPECT_EQ(ReportRows().front(), L"CALPACK MAJOR ERROR");
+}
+
+TEST_F(Limiter, WrongSizeReportsTheWholeMessageAndRefusesTheEdit) {
+    std::vector<uint16_t> table(10, 0);
+    table[0] = 20;
+    Bench& b = Start(Pack(table));
+    EXPECT_EQ(ReportRows(), (std::vector<std::wstring>{L"CALPACK MAJOR ERROR",
+                                                       L"This Calpack cannot be used and cannot be saved:",
+                                                       L"RPM limiter configuration not known by the ECU"}));
+    EXPECT_EQ(Mark(), 1);
+    b.Call("DEB", kIndex, kEdit);
+    ASSERT_FALSE(b.boxes().empty());
+    EXPECT_NE(b.boxes().back().text.find(L"Config table format unknown"), std::wstring::npos);
+    EXPECT_EQ(Ends(kEdit), 1);
+    b.Call("SAV", kIndex, kSet);
+    EXPECT_EQ(b.refusedSaves(), 1);
+}
+
+struct TypeCase {
+    uint16_t type;
+    int checkedAtOpen;
+    uint16_t written;
+};
+
+class LimiterType : public Limiter, public ::testing::WithParamInterface<TypeCase> {};
+
+TEST_P(LimiterType, DialogRepairsTheTypeWord) {
+    const TypeCase& c = GetParam();
+    Bench& b = Start(Pack(Table(c.type)));
+    EXPECT_EQ(ReportRows(), std::vector<std::wstring>{L"Unknown limiter configuration type"});
+    EXPECT_EQ(Mark(), 1);
+    b.SetEcho(calbench::Echo::After);
+    b.QueueDialog(Dialog({Click(1)}));
+    b.Call("DEB", kIndex, kEdit);
+    EXPECT_NE(ControlAtOpen(1074).find(c.checkedAtOpen ? "check=1" : "Enable launch limiter\""), std::string::npos)
+        << ControlAtOpen(1074);
+    EXPECT_EQ(TableNow()[1], c.written);
+    b.Call("FEM", kIndex, kTable);
+    b.Call("RST", kIndex, kEdit);
+    EXPECT_FALSE(ReportVisible());
+    EXPECT_EQ(Mark(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, LimiterType, ::testing::Values(TypeCase{3, 1, 1}, TypeCase{2, 0, 0}));
+
+TEST_F(Limiter, AbsentTableHidesTheReportWritesNoMarkAndLeavesTheSaveFree) {
+    Bench& b = Start(Pack(Table(7), {8, 21}, 0x20000000u));
+    EXPECT_FALSE(ReportVisible());
+    EXPECT_FALSE(Mark().has_value());
+    b.Call("SAV", kIndex, kSet);
+    EXPECT_EQ(b.refusedSaves(), 0);
+    b.Call("DEB", kIndex, kEdit);
+    ASSERT_FALSE(b.boxes().empty());
+    EXPECT_NE(b.boxes().back().text.find(L"has not been received"), std::wstring::npos);
+}
+
+TEST_F(Limiter, GoodTableWritesMarkZeroOnEveryCheck) {
+    Bench& b = Start(Pack(Table(1)));
+    b.Call("VAL", kIndex, kTable);
+    int zeroMarks = 0;
+    for (const auto& c : b.calls())
+        zeroMarks += c.code == calvane::HOST_WRITE_VAR_INT && c.name == kTable && c.sent == "{-1, 0}" ? 1 : 0;
+    EXPECT_EQ(zeroMarks, 2);
+    // VAL for the RUN name does nothing.
+    const size_t calls = b.calls().size();
+    b.Call("VAL", kIndex, kSet);
+    EXPECT_EQ(b.calls().size(), calls);
+}
+
+TEST_F(Limiter, EditRoadWritesTransmitsAndEndsAtFem) {
+    Bench& b = Start(Pack(Table(1)));
+    b.QueueDialog(Dialog({Text(1034, L"7200"), Click(1)}));
+    b.Call("DEB", kIndex, kEdit);
+    EXPECT_EQ(TableNow(), (std::vector<uint16_t>{18, 1, 200, 7200, 4500, 500, 300, 1500, 1000}));
+    EXPECT_EQ(b.triggered(), std::vector<std::string>{kTable});
+    EXPECT_EQ(Ends(kEdit), 0);
+    b.Call("FEM", kIndex, kTable);
+    EXPECT_EQ(Ends(kEdit), 1);
+    b.Call("RST", kIndex, kEdit);
+    // The session is closed: a new edit opens the dialog again.
+    b.QueueDialog(Dialog({Click(2)}));
+    b.Call("DEB", kIndex, "LIMITER_EDIT_2");
+    EXPECT_EQ(Ends("LIMITER_EDIT_2"), 1);
+    EXPECT_TRUE(BoxTexts().empty());
+}
+
+TEST_F(Limiter, LaunchUncheckedDisablesTheLaunchEditsAndKeepsTheirValues) {
+    Bench& b = Start(Pack(Table(1)));
+    b.QueueDialog(Dialog({Click(1074), Text(1034, L"7000"), Click(1)}));
+    b.Call("DEB", kIndex, kEdit);
+    EXPECT_EQ(TableNow(), (std::vector<uint16_t>{18, 0, 200, 7000, 4500, 500, 300, 1500, 1000}));
+    // The dialog at its end shows the five launch edits disabled.
+    std::vector<std::string> closing;
+    bool atEnd = false;
+    for (const auto& line : b.transcript()) {
+        if (line.rfind("dialog end", 0) == 0) atEnd = true;
+        if (atEnd && line.find("disabled") != std::string::npos) closing.push_back(line.substr(10, 4));
+    }
+    EXPECT_EQ(closing, (std::vector<std::string>{"1036", "1040", "1043", "1046", "1049"}));
+}
+
+TEST_F(Limiter, OkWithoutChangeWritesNothingAndEndsAtOnce) {
+    Bench& b = Start(Pack(Table(1)));
+    b.QueueDialog(Dialog({Click(1)}));
+    b.Call("DEB", kIndex, kEdit);
+    EXPECT_EQ(Writes(), 0);
+    EXPECT_TRUE(b.triggered().empty());
+    EXPECT_EQ(Ends(kEdit), 1);
+}
+
+TEST_F(Limiter, IndexBelowEightWritesWithoutTransmitting) {
+    Bench& b = Start(Pack(Table(1)), 5);
+    b.QueueDialog(Dialog({Text(1050, L"250"), Click(1)}));
+    b.Call("DEB", 5, kEdit);
+    EXPECT_EQ(TableNow()[2], 250);
+    EXPECT_TRUE(b.triggered().empty());
+    EXPECT_EQ(Ends(kEdit), 1);
+}
+
+TEST_F(Limiter, DisconnectedMachineWritesWithoutTransmitting) {
+    Calpack pack = Pack(Table(1));
+    pack.machine.connected = false;
+    Bench& b = Start(pack);
+    b.QueueDialog(Dialog({Text(1050, L"250"), Click(1)}));
+    b.Call("DEB", kIndex, kEdit);
+    EXPECT_EQ(TableNow()[2], 250);
+    EXPECT_TRUE(b.triggered().empty());
+    EXPECT_EQ(Ends(kEdit), 1);
+}
+
+TEST_F(Limiter, SecondEditBeforeResetEndsOnlyItsOwnAction) {
+    Bench& b = Start(Pack(Table(1)));
+    b.QueueDialog(Dialog({Text(1034, L"7200"), Click(1)}));
+    b.Call("DEB", kIndex, kEdit);
+    b.Call("DEB", kIndex, "SECOND");
+    ASSERT_FALSE(b.boxes().empty());
+    EXPECT_EQ(b.boxes().back().text,
+              kMachine + L"\nThis function can not be executed\nAn other calibration is running on this machine");
+    EXPECT_EQ(Ends("SECOND"), 1);
+    EXPECT_EQ(Ends(kEdit), 0);
+    b.Call("FEM", kIndex, kTable);
+    EXPECT_EQ(Ends(kEdit), 1);
+}
+
+TEST_F(Limiter, ErrorCodeZeroLeavesTheActionOpen) {
+    Bench& b = Start(Pack(Table(1)));
+    b.QueueDialog(Dialog({Text(1034, L"7200"), Click(1)}));
+    b.Call("DEB", kIndex, kEdit);
+    b.Call("ERR", kIndex, kTable);
+    EXPECT_EQ(Ends(kEdit), 0);
+    EXPECT_TRUE(BoxTexts().empty());
+}
+
+TEST_F(Limiter, ValueAboveAWordIsRefusedAndTheDialogStaysOpen) {
+    Bench& b = Start(Pack(Table(1)));
+    b.QueueDialog(Dialog({Text(1034, L"70000"), Click(1), Text(1034, L"7100"), Click(1)}));
+    b.Call("DEB", kIndex, kEdit);
+    ASSERT_EQ(b.boxes().size(), 1u);
+    EXPECT_EQ(b.boxes()[0].text, L"Please enter an integer between 0 and 65535.");
+    EXPECT_EQ(b.boxes()[0].type & 0xF0u, 0x10u);  // stop icon
+    EXPECT_EQ(TableNow()[3], 7100);
+}
+
+TEST_F(Limiter, HelpShowsTheTextOfTheControlAndNothingOutsideTheTable) {
+    Bench& b = Start(Pack(Table(1)));
+    b.QueueDialog(Dialog({Help(1036), Help(1072), Click(2)}));
+    b.Call("DEB", kIndex, kEdit);
+    std::vector<std::string> helps;
+    for (const auto& line : b.transcript())
+        if (line.rfind("help ", 0) == 0) helps.push_back(line);
+    ASSERT_EQ(helps.size(), 1u);
+    EXPECT_EQ(helps[0].rfind("help \"The launch limiter is used to limit power", 0), 0u) << helps[0];
+    EXPECT_NE(helps[0].find(" at 10,20"), std::string::npos);
+    EXPECT_EQ(Ends(kEdit), 1);  // Cancel ends the action
+}
+
+TEST_F(Limiter, TimerConnectionAndDecNeverCallTheHost) {
+    Bench& b = Start(Pack(Table(1)));
+    const size_t calls = b.calls().size();
+    for (const char* verb : {"TIM", "CON", "DEC"}) EXPECT_TRUE(b.Call(verb, kIndex, kSet)) << verb;
+    EXPECT_EQ(b.calls().size(), calls);
+}
+
+TEST(LimiterSweep, RunSaveValueAndTheEditRoadSurviveEveryFailingCall) {
+    struct Case {
+        const char* what;
+        std::vector<uint16_t> table;
+        std::function<void(Bench&)> drive;
+    };
+    const Case cases[] = {
+        {"RUN, SAV", Table(3),
+         [](Bench& b) {
+             b.Call("RUN", kIndex, kSet);
+             b.Call("SAV", kIndex, kSet);
+         }},
+        {"RUN, VAL", Table(1),
+         [](Bench& b) {
+             b.Call("RUN", kIndex, kSet);
+             b.Call("VAL", kIndex, kTable);
+         }},
+        {"edit road", Table(1),
+         [](Bench& b) {
+             b.Call("RUN", kIndex, kSet);
+             b.QueueDialog(Dialog({Text(1034, L"7200"), Click(1)}));
+             b.Call("DEB", kIndex, kEdit);
+             b.Call("FEM", kIndex, kTable);
+             b.Call("RST", kIndex, kEdit);
+         }},
+    };
+    for (const Case& c : cases) {
+        calbench::SweepOptions options;
+        options.calpack = Pack(c.table);
+        const auto drive = c.drive;
+        const auto result = calbench::FaultSweep(
+            [drive](Bench& bench) {
+                if (!bench.Load(PluginPath())) return;
+                bench.Handshake();
+                drive(bench);
+            },
+            options);
+        EXPECT_GT(result.runs, 0) << c.what;
+        EXPECT_TRUE(result.ok()) << c.what << "\n" << result.Text();
+    }
+}
+
+}  // namespace
