@@ -347,6 +347,8 @@ TEST(LimiterSweep, RunSaveValueAndTheEditRoadSurviveEveryFailingCall) {
         {"edit road", Table(1),
          [](Bench& b) {
              b.Call("RUN", kIndex, kSet);
+             // A refused RUN leaves no setting: the host would not offer the edit.
+             if (!b.actionsDone().empty()) return;
              b.QueueDialog(Dialog({Text(1034, L"7200"), Click(1)}));
              b.Call("DEB", kIndex, kEdit);
              b.Call("FEM", kIndex, kTable);

@@ -31,6 +31,7 @@ LimiterCheck CheckLimiterTable(const std::vector<uint16_t>& table) {
 CLimInstance::CLimInstance(int32_t index, calvane::CPluginApp* app) : CSettingInstance(index, app) {
     m_options.report = calvane::ReportOptions::Simple(1009, 1015);
     m_options.report.titleTextId = kTextReportTitle;
+    m_options.dialogTitleText = kTextDialogTitle;
 }
 
 bool CLimInstance::Load(const std::string& name) {
@@ -64,43 +65,9 @@ void CLimInstance::Check() {
     FinishCheck(result.check, report);
 }
 
-void CLimInstance::RunEditor() {
-    const std::wstring title = calvane::LoadResString(kTextDialogTitle) + L" " + m_strMachine;
-    auto dialog = std::make_unique<COxaCalLimDialog>(calvane::platform::AfxGetMainWnd(), this, title, m_config);
-    RunModalEditor(*dialog);
-}
-
-void CLimInstance::WriteConfigIfChanged(const std::vector<uint16_t>& edited) {
-    if ((m_nFlags & calvane::SF_SESSION_OPEN) == 0) return;
-    if (edited != m_config) {
-        if (!WriteVariableShorts(edited, m_strTable)) {
-            NotifyActionDone();
-            return;
-        }
-        m_nFlags |= calvane::SF_CHANGED;
-    }
-    m_bEditing = false;
-}
-
-void CLimInstance::CommitChanges() {
-    int32_t connection = -1;
-    if ((m_nFlags & calvane::SF_CHANGED) == 0 || m_nIndex < 8 || !ReadConnectionState(connection) ||
-        connection == -1) {
-        NotifyActionDone();
-        return;
-    }
-    if (!TriggerVariable(m_strTable)) NotifyActionDone();
-}
-
-void CLimInstance::RunModalEditor(calvane::platform::CDialog& dialog) {
-    m_pDialog = &dialog;
-    const auto result = dialog.DoModal();
-    m_pDialog = nullptr;
-    if (result == calvane::platform::IDCANCEL) {
-        NotifyActionDone();
-        return;
-    }
-    if ((m_nFlags & calvane::SF_SESSION_OPEN) != 0) CommitChanges();
+std::unique_ptr<calvane::platform::CDialog> CLimInstance::CreateEditor(calvane::platform::CWnd* parent,
+                                                                       int32_t /*item*/, const std::wstring& title) {
+    return std::make_unique<COxaCalLimDialog>(parent, this, title, m_config);
 }
 
 }  // namespace plglim

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,13 +49,9 @@ public:
 
     bool Load(const std::string& name) override;
     void Check() override;
-    void RunEditor() override;
     void ReleaseData() override;
-
-    // Interim edit road until the framework's edit session is in place.
-    void WriteConfigIfChanged(const std::vector<uint16_t>& edited);
-    void CommitChanges();
-    void RunModalEditor(calvane::platform::CDialog& dialog);
+    std::unique_ptr<calvane::platform::CDialog> CreateEditor(calvane::platform::CWnd* parent, int32_t item,
+                                                             const std::wstring& title) override;
 };
 
 }  // namespace plglim

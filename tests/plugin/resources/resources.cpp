@@ -15,6 +15,9 @@ constexpr calvane::platform::StringResource kStrings[] = {
     {17500, L"Test table: word 1 is set\nClear it"},
     {17017, L"The item to be tuned has not been received from the machine\n\nThe setting can not be done yet"},
     {17100, L"Test table"},
+    {17200, L"NO DATA"},
+    {17402, L"Test table has not been received from the machine\n\nThe setting can not be done yet"},
+    {17403, L"Test table format unknown\nAction canceled"},
 };
 
 // The editor of one table: two words as numbers and a reset option bit;
@@ -39,11 +42,24 @@ constexpr DialogControl kItemsEditor[] = {
     {2, L"Button", L"Cancel", kEditStyle, 70, 55, 50, 14},
 };
 constexpr uint32_t kEditorStyle = 0x80000000u | 0x00C00000u | 0x80u;
+// The map-scale dialog of the gear box's build (caption replaced by the title).
+constexpr uint32_t kComboStyle = kEditStyle | calvane::platform::CBS_DROPDOWNLIST | 0x00200000u;
+constexpr DialogControl kMapScaleDialog[] = {
+    {1, L"Button", L"OK", kEditStyle | 0x1u, 30, 65, 50, 14},
+    {2, L"Button", L"Cancel", kEditStyle, 107, 65, 50, 14},
+    {1070, L"Button", L"Map scale input data selection", calvane::platform::WS_VISIBLE | calvane::platform::BS_GROUPBOX, 7, 7, 353, 50},
+    {1071, L"ComboBox", L"", kComboStyle, 14, 19, 150, 120},
+    {1072, L"Static", L"Map vertical data", calvane::platform::WS_VISIBLE, 166, 19, 186, 12},
+    {1073, L"ComboBox", L"", kComboStyle, 14, 35, 150, 120},
+    {1075, L"Static", L"Map horizontal data", calvane::platform::WS_VISIBLE, 166, 35, 186, 12},
+};
+constexpr uint32_t kMapScaleStyle = 0x80000000u | 0x00C00000u | 0x00080000u | 0x80u;
 
 constexpr calvane::platform::DialogTemplate kDialogs[] = {
     CALVANE_REPORT_TEMPLATE(1009, 1015, 1014),
     {1100, L"Test table", kEditorStyle, kTableEditor, std::size(kTableEditor)},
     {1110, L"Test items", kEditorStyle, kItemsEditor, std::size(kItemsEditor)},
+    {1010, L"Dialog", kMapScaleStyle, kMapScaleDialog, std::size(kMapScaleDialog)},
 };
 
 #if defined(TST_NO_VERSION)

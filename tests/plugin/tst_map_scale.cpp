@@ -1,0 +1,65 @@
+// The map-scale action of the test plug-in, in the gear box's way: its own
+// verb DEBECHTST opens the framework's map-scale dialog (template 1010) on
+// the setting's table, whose words 19 to 38 hold the scale inputs of six
+// maps. The action is the setting's edit action (SF_SESSION_OPEN), so RST,
+// FEM and ERR of the setting close it.
+//
+// The action's name says the map: the digit after its first "_" (0 to 5);
+// maps 0 and 1 have their horizontal input fixed to TST_GEAR_POS. The user
+// lists and the access level are read when the action starts.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calvane/framework/dispatch.h"
+#include "calvane/framework/exports.h"
+#include "calvane/framework/map_scale.h"
+#include "calvane/framework/selectable.h"
+
+namespace {
+
+using calvane::CSettingInstance;
+
+constexpr const char* kFixedHorizontal = "TST_GEAR_POS";
+// 17401 is another text of the test plug-in.
+const calvane::MapScaleActionOptions kAction{17402, 17403, calvane::SF_SESSION_OPEN};
+
+// The map of an action name, or -1.
+int MapOfName(const std::string& name) {
+    const size_t underscore = name.find('_');
+    if (underscore == std::string::npos || underscore + 2 != name.size()) return -1;
+    const char c = name[underscore + 1];
+    return c >= '0' && c <= '5' ? c - '0' : -1;
+}
+
+int OpenScaleDialog(CSettingInstance& s, int map) {
+    calvane::MapScaleAxes axes;
+    if (!calvane::HomeMapScaleAxes(map, kFixedHorizontal, axes)) return 0;
+    const std::wstring title = L"Map " + std::to_wstring(map) + L" " + s.m_strMachine;
+    auto write = [&s](const std::vector<uint16_t>& edited) { return calvane::WriteMapScaleIfChanged(s, edited, kAction); };
+    auto dialog = std::make_unique<calvane::COxaCalMapDialog>(calvane::platform::AfxGetMainWnd(), s, title, s.m_config,
+                                                              axes, calvane::MapScaleDialogOptions::Home(), write);
+    return calvane::RunMapScaleDialog(s, std::move(dialog), kAction);
+}
+
+void BeginScale(CSettingInstance& s, const std::string& name) {
+    if (!calvane::BeginMapScaleAction(s, name, kAction)) return;
+    s.ReadLists(calvane::UL_BASIC, 0);
+    int32_t level = 5;
+    s.m_bFullAccess = s.QueryMode(level) && calvane::framework::IsFullAccessLevel(level);
+    const int map = MapOfName(name);
+    if (map < 0) {
+        s.EndEditAction();
+        return;
+    }
+    s.m_bEditing = true;
+    calvane::ShowMapScaleState(s, kAction, [&s, map] { return OpenScaleDialog(s, map); });
+}
+
+}  // namespace
+
+CALVANE_EXPORT void DEBECHTST(uint32_t index, const char* name) {
+    calvane::platform::ModuleStateGuard guard;
+    if (CSettingInstance* s = calvane::SlotObject(calvane::ServingApp(), index))
+        BeginScale(*s, name != nullptr ? name : "");
+}
