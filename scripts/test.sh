@@ -21,7 +21,7 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:ha
 
 echo "== fuzz targets"
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-      -DCALVANE_FUZZ=ON -DCALVANE_TESTS=OFF -DCALVANE_BENCH=OFF >/dev/null
+      -DCALVANE_FUZZ=ON -DCALVANE_TESTS=OFF -DCALVANE_BENCH=OFF -DCALVANE_PLUGINS=OFF >/dev/null
 cmake --build build/fuzz
 for target in build/fuzz/fuzz/fuzz_*; do
   [ -x "$target" ] || continue

@@ -232,16 +232,29 @@ void COxaCalMapDialog::OnSelEndOk(Input& input) {
     auto* combo = dynamic_cast<p::CComboBox*>(GetDlgItem(input.combo));
     if (combo == nullptr || !input.axis.edited()) return;
     const int sel = combo->GetCurSel();
-    *input.sel = sel;
-    if (input.locked) return;  // its single entry keeps the input as it was
+    if (input.locked) {  // its single entry keeps the input as it was
+        *input.sel = sel;
+        return;
+    }
     if (sel <= 0 || static_cast<size_t>(sel) > m_selectable.size()) {
         // Entry 0: no input.
+        *input.sel = sel < 0 ? 0 : sel;
         *input.name = NoDataName();
         *input.id = framework::NO_VARIABLE_ID;
         return;
     }
-    *input.name = m_selectable[static_cast<size_t>(sel) - 1];
-    *input.id = m_pInstance->ReadVariableIdIfExists(*input.name);
+    // The listed variable's id. The host has just listed the name: when it
+    // cannot give the id now (its error box is shown), the choice is not
+    // taken and the input stays as it was, rather than becoming none.
+    const std::string& name = m_selectable[static_cast<size_t>(sel) - 1];
+    int32_t id = framework::NO_VARIABLE_ID;
+    if (!m_pInstance->ReadVariableId(name, id)) {
+        combo->SetCurSel(*input.sel);
+        return;
+    }
+    *input.sel = sel;
+    *input.name = name;
+    *input.id = id;
 }
 
 void COxaCalMapDialog::OnCloseUp(const Input& input) {

@@ -7,6 +7,38 @@ constexpr calvane::platform::StringResource kStrings[] = {
     CALVANE_SESSION_TEXTS(CALVANE_TEXT_17010_ACTION, CALVANE_TEXT_17011_ACTION,
                           CALVANE_TEXT_17015_COMMAND, CALVANE_TEXT_17016_HAS),
     CALVANE_RESET_TEXTS,
+    {17014, L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nHomogeneity control of "
+            L"auxiliairy PID configurations aborted.\nContact Torvel"},
+    {17017, L"The data to be tuned has not been received from the machine\n\nThe setting can not be done yet"},
+    {17100, L"Auxiliary PID configuration errors"},
+    {17200, L"Auxiliary PID configuration"},
+    {17201, L"Auxiliary PID target map configuration"},
+    {17202, L"Auxiliary PID proportionnal map configuration"},
+    {17203, L"Auxiliary PID differencial map configuration"},
+    {17204, L"Auxiliary PID integral increment map configuration"},
+    {17205, L"Auxiliary PID integral reset map configuration"},
+    {17300, L"Select in the list of the allowed variable the one on which the PID will work.\nSo, when the PID "
+            L"configuration maps are correctly tuned, its value will follow the target value given in the PID target "
+            L"map.\nThe operation maps of the PID appear separately when the PID is activated by the selection of its "
+            L"looping variable."},
+    {17700, L"NO DATA"},
+    {18000, L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nAuxiliary PID configuration not "
+            L"known by the ECU"},
+    {18001, L"Unknown configuration table structure"},
+    {18002, L"Unknown looping target variable"},
+    {18003, L"Vertical scale variable of target map unknown"},
+    {18004, L"Horizontal scale variable of target map unknown"},
+    {18005, L"Horizontal scale variable of proportional map unknown"},
+    {18006, L"Horizontal scale variable of differencial map unknown"},
+    {18007, L"Horizontal scale variable of integral increment map unknown"},
+    {18008, L"Vertical scale variable of integral reset map unknown"},
+    {18009, L"Horizontal scale variable of integral reset map unknown"},
+    {18010, L"Unknown target map structure"},
+    {18011, L"Target map value out of working limits of the looping target variable"},
+    {18200, L"Error or unknown configuration"},
+    {18201, L"PID calculation not activated"},
+    {18202, L"Looping target variable error or unknown"},
+    {18203, L"PID calculation activated on variable"},
 };
 CALVANE_VERSION_INFO(kVersion, 1, 0, 0, 0);
 CALVANE_RESOURCE_MODULE(kModule, L"PlgPid", kStrings, nullptr, 0, &kVersion);

@@ -85,6 +85,22 @@ struct EngineRulesResult {
     EngineTables rebuilt;  // t2 to t6 as the builder computed them, when it ran
 };
 
+// Rebuilds T2 to T6 from copies of T1 and T2 with build (the generation's
+// BuildFlywheelTables: t2 in and out, t1, t3 to t6 out) into
+// result.rebuilt, and compares them with the current tables (appending to
+// result.messages, filling result.tables). True when the tables verdict is
+// good.
+template <typename Build>
+bool CompareWithRebuiltTables(const EngineTables& tables, int settingIndex, Build&& build,
+                              EngineRulesResult& result) {
+    EngineTables& rebuilt = result.rebuilt;
+    rebuilt.t1 = tables.t1;
+    rebuilt.t2 = tables.t2;
+    const bool built = build(rebuilt.t2, rebuilt.t1, rebuilt.t3, rebuilt.t4, rebuilt.t5, rebuilt.t6);
+    result.tables = CompareFlywheelTables(tables, rebuilt, built, settingIndex, result.messages);
+    return result.tables.good;
+}
+
 struct EngineCheckOutcome {
     int state = kCheckNotReceived;  // the check state after the check
     bool valid = false;             // the configuration is valid: error mark 0

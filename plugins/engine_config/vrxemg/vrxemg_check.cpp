@@ -141,14 +141,8 @@ emg::EngineRulesResult CheckEngineAndPhase(const emg::EngineTables& tables, cons
     emg::EngineRulesResult result;
     const RuleVerdicts v = ApplyRules(tables.t2, tables.t1, caps, result.messages);
     bool tablesGood = false;
-    if (v.cylinders && v.flywheel) {
-        emg::EngineTables& rebuilt = result.rebuilt;
-        rebuilt.t1 = tables.t1;
-        rebuilt.t2 = tables.t2;
-        const bool built = BuildFlywheelTables(rebuilt.t2, rebuilt.t1, rebuilt.t3, rebuilt.t4, rebuilt.t5, rebuilt.t6);
-        result.tables = emg::CompareFlywheelTables(tables, rebuilt, built, settingIndex, result.messages);
-        tablesGood = result.tables.good;
-    }
+    if (v.cylinders && v.flywheel)
+        tablesGood = emg::CompareWithRebuiltTables(tables, settingIndex, BuildFlywheelTables, result);
     result.valid = v.phase && v.auxiliary && v.cylinders && v.flywheel && tablesGood;
     return result;
 }
