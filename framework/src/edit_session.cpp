@@ -41,9 +41,9 @@ int32_t CSettingInstance::FindEditItem(const std::string& action) {
 // ---- helpers ----------------------------------------------------------------
 
 void CSettingInstance::EndEditAction() {
-    if ((m_nFlags & SF_SESSION_OPEN) != 0 && m_nEditStage == EditStage::Ended) return;
+    if ((m_nFlags & m_nSessionBit) != 0 && m_nEditStage == EditStage::Ended) return;
     NotifyActionDone();
-    if ((m_nFlags & SF_SESSION_OPEN) != 0) m_nEditStage = EditStage::Ended;
+    if ((m_nFlags & m_nSessionBit) != 0) m_nEditStage = EditStage::Ended;
 }
 
 std::string CSettingInstance::EditVariable(int32_t item) const {
@@ -82,6 +82,7 @@ void CSettingInstance::OnBeginEdit(const std::string& name) {
         }
     }
     m_nFlags |= SF_SESSION_OPEN;
+    m_nSessionBit = SF_SESSION_OPEN;
     m_strSession = name;
     m_nEditStage = EditStage::Editing;
     m_nEditItem = -1;
@@ -168,15 +169,14 @@ bool CSettingInstance::RunSettingDialog() {
         EndEditAction();
         return false;
     }
-    if ((m_nFlags & SF_SESSION_OPEN) == 0) return false;
+    if ((m_nFlags & m_nSessionBit) == 0) return false;
     return CommitChanges();
 }
 
 // ---- write-back -------------------------------------------------------------------
 
 bool CSettingInstance::WriteConfigIfChanged(const std::vector<uint16_t>& edited) {
-    if ((m_nFlags & m_options.writeSessionBit) == 0) return false;
-    if ((m_nFlags & SF_SESSION_OPEN) != 0 && m_nEditStage != EditStage::Editing) return false;
+    if ((m_nFlags & m_nSessionBit) == 0 || m_nEditStage != EditStage::Editing) return false;
     if (edited != m_config) {
         if (!WriteVariableShorts(edited, m_strTable)) {
             EndEditAction();
@@ -190,7 +190,7 @@ bool CSettingInstance::WriteConfigIfChanged(const std::vector<uint16_t>& edited)
 }
 
 bool CSettingInstance::WriteItemsIfChanged(const std::vector<std::vector<uint16_t>>& edited, uint32_t selection) {
-    if ((m_nFlags & SF_SESSION_OPEN) == 0 || m_nEditStage != EditStage::Editing) return false;
+    if ((m_nFlags & m_nSessionBit) == 0 || m_nEditStage != EditStage::Editing) return false;
     m_nSettledMask = 0;
     const size_t n = std::min<size_t>(m_lstItems.size(), kMaskBits);
     static const std::vector<uint16_t> kNone;
@@ -212,7 +212,7 @@ bool CSettingInstance::WriteItemsIfChanged(const std::vector<std::vector<uint16_
 }
 
 bool CSettingInstance::WriteItemIfChanged(int32_t item, const std::vector<uint16_t>& edited) {
-    if ((m_nFlags & SF_SESSION_OPEN) == 0 || m_nEditStage != EditStage::Editing) return false;
+    if ((m_nFlags & m_nSessionBit) == 0 || m_nEditStage != EditStage::Editing) return false;
     if (item < 0 || static_cast<size_t>(item) >= m_lstItems.size() || item >= static_cast<int32_t>(kMaskBits)) {
         EndEditAction();
         return false;
@@ -235,7 +235,7 @@ bool CSettingInstance::WriteItemIfChanged(int32_t item, const std::vector<uint16
 
 bool CSettingInstance::CommitChanges() {
     // A refused write has ended the action already: nothing is sent.
-    if ((m_nFlags & SF_SESSION_OPEN) == 0 || m_nEditStage != EditStage::Editing) return false;
+    if ((m_nFlags & m_nSessionBit) == 0 || m_nEditStage != EditStage::Editing) return false;
     const uint32_t all = AllItemsMask();
     const bool nothing = m_options.writeBack == SettingOptions::WriteBack::Items
                              ? (m_nSettledMask & all) == all
@@ -282,7 +282,7 @@ bool CSettingInstance::CommitChanges() {
 // ---- FEM, ERR -------------------------------------------------------------------------
 
 void CSettingInstance::OnTransmitEnd(const std::string& name) {
-    if ((m_nFlags & SF_SESSION_OPEN) == 0 || m_nEditStage != EditStage::Transmitting) return;
+    if ((m_nFlags & m_nSessionBit) == 0 || m_nEditStage != EditStage::Transmitting) return;
     switch (m_options.writeBack) {
         case SettingOptions::WriteBack::Table:
             if (!IsTableName(name)) return;
@@ -303,7 +303,7 @@ void CSettingInstance::OnTransmitEnd(const std::string& name) {
 }
 
 void CSettingInstance::OnTransmitError(const std::string& name) {
-    if ((m_nFlags & SF_SESSION_OPEN) == 0 || m_nEditStage != EditStage::Transmitting) return;
+    if ((m_nFlags & m_nSessionBit) == 0 || m_nEditStage != EditStage::Transmitting) return;
     const auto match = m_options.transmitErrorMatch;
     if (match == SettingOptions::TransmitErrorMatch::TableName && !IsTableName(name)) return;
     if (match == SettingOptions::TransmitErrorMatch::Item && (m_nItemMask == 0 || FindItemMask(name) != m_nItemMask))

@@ -305,6 +305,7 @@ bool BeginMapScaleAction(CSettingInstance& s, const std::string& name, const Map
         return false;
     }
     s.m_nFlags |= options.sessionBit;
+    s.m_nSessionBit = options.sessionBit;
     s.m_strSession = name;
     s.m_nEditStage = EditStage::Editing;
     s.m_nEditItem = -1;

@@ -1,14 +1,20 @@
-// The sequential gear box plug-in: application object and handshake.
+// The sequential gear box plug-in: application object, handshake and exports.
 #include "calvane/framework/exports.h"
-#include "calvane/framework/setting.h"
+#include "gea_setting.h"
 
-namespace {
+CALVANE_PLUGIN(CPlgGeaApp, gea::CGeaInstance, PLGGEA100)
 
-class CGeaInstance : public calvane::CSettingInstance {
-public:
-    using CSettingInstance::CSettingInstance;
-};
+// The setting and its edit action.
+CALVANE_SETTING_EXPORTS_CORE(GEA)
+CALVANE_SETTING_EXPORT(VAL, GEA)
+CALVANE_SETTING_EXPORT(SEN, GEA)
+CALVANE_SETTING_EXPORT(TIM, GEA)
+CALVANE_SETTING_EXPORT(CON, GEA)
+CALVANE_HANDLER_EXPORT(NIVSETGEA, gea::CGeaInstance, OnLevelChanged)
+CALVANE_HANDLER_EXPORT(DECSETGEA, gea::CGeaInstance, OnDisconnect)
 
-}  // namespace
-
-CALVANE_PLUGIN(CPlgGeaApp, CGeaInstance, PLGGEA100)
+// The map-scale action of the six gear maps.
+CALVANE_HANDLER_EXPORT(DEBECHGEA, gea::CGeaInstance, BeginScale)
+CALVANE_HANDLER_EXPORT(RSTECHGEA, gea::CGeaInstance, OnScaleReset)
+CALVANE_HANDLER_EXPORT(FEMECHGEA, gea::CGeaInstance, EndScale)
+CALVANE_HANDLER_EXPORT(ERRECHGEA, gea::CGeaInstance, OnScaleError)

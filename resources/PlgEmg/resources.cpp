@@ -6,7 +6,10 @@ constexpr calvane::platform::StringResource kStrings[] = {
     CALVANE_ACTION_ERRORS(17000),
     CALVANE_SESSION_TEXTS(CALVANE_TEXT_17010_ACTION, CALVANE_TEXT_17011_ACTION,
                           CALVANE_TEXT_17015_COMMAND, CALVANE_TEXT_17016_HAS),
-    CALVANE_RESET_TEXTS,
+    // Machine reset texts of the engine configuration setting.
+    {18000, L"Machine reset failed\nSorry, you have to switch off machine by hand"},
+    {18001, L"The machine must be reset to activate this configuration\nDo you want that Calvane do it now ?"},
+    {18002, L"The machine must be switched off and engine stopped to activate this configuration"},
     // Messages of the engine configuration check.
     {18100, L"Sequential injection cannot be executed without engine phased configuration"},
     {18103, L"The ecu cannot manage en engine with 0 cylinder"},

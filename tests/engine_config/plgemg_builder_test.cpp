@@ -72,11 +72,11 @@ TEST(OlderFlywheelBuilder, WorkedTargets) {
         }
         EXPECT_EQ(t2[3], c.teeth - 1);
         EXPECT_EQ(t2[4], c.teeth - 2);
-        if (c.w7) EXPECT_EQ(t2[7], *c.w7);
-        if (c.w8) EXPECT_EQ(t2[8], *c.w8);
-        if (c.w9) EXPECT_EQ(t2[9], *c.w9);
-        if (c.w1011) EXPECT_EQ(Dword(t2, 10), *c.w1011);
-        if (c.w1213) EXPECT_EQ(Dword(t2, 12), *c.w1213);
+        if (c.w7) { EXPECT_EQ(t2[7], *c.w7); }
+        if (c.w8) { EXPECT_EQ(t2[8], *c.w8); }
+        if (c.w9) { EXPECT_EQ(t2[9], *c.w9); }
+        if (c.w1011) { EXPECT_EQ(Dword(t2, 10), *c.w1011); }
+        if (c.w1213) { EXPECT_EQ(Dword(t2, 12), *c.w1213); }
         // Words the builder does not own keep their values.
         for (size_t w : {0u, 1u, 2u, 5u, 6u, 14u, 15u, 16u, 17u}) EXPECT_EQ(t2[w], before[w]) << w;
         ASSERT_EQ(t3.size(), c.t3Words);

@@ -171,7 +171,9 @@ TEST(UniqueTypes, OneMessageEachAndNoneWhileNotReceived) {
         {"unique twice", {1, 1, 1}, {0x2002, 0x2002, 0x2002}, {{0, 0x2002}, {1, 0x2002}, {2, 0x2002}},
          {kMsgUniqueRepeated}, -1},
         {"repeatable twice", {1, 1}, {0x2000, 0x2000}, {{0, 0x2000}, {1, 0x2000}}, {}, 1},
-        {"the second one failed", {1, 0}, {0x2006, 0x2006}, {{0, 0x2006}}, {}, 1},
+        {"the other one failed", {1, 0}, {0x2006, 0x2002}, {{0, 0x2006}}, {}, 1},
+        // A failed output's type still counts as selected beside a passed one.
+        {"a failed one beside a passed one", {1, 0}, {0x2802, 0x4001}, {{0, 0x2802}}, {kMsgSeveralHighPressure}, -1},
         {"both rules", {1, 1}, {0x2006, 0x2006}, {{0, 0x2006}, {1, 0x2006}},
          {kMsgUniqueRepeated, kMsgSeveralHighPressure}, -1},
         {"an output not received", {1, -2}, {0x2006, 0x2006}, {{0, 0x2006}}, {}, -2},

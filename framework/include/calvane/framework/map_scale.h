@@ -151,6 +151,8 @@ struct MapScaleActionOptions {
     uint32_t formatText = 17401;
     // The flag that marks the action open: SF_SESSION_OPEN when it is the
     // setting's edit action, or the plug-in's own bit (the gear box: 0x80).
+    // The write-back, the commit and the end of the action go through the
+    // setting's edit road, which must then take that bit for the open action.
     uint32_t sessionBit = SF_SESSION_OPEN;
 
     static MapScaleActionOptions Home() { return {17402, 17401, SF_PLUGIN_FIRST}; }

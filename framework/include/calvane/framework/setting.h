@@ -102,9 +102,6 @@ struct SettingOptions {
     // when unreadable) instead of dialogTitleText; then " " + machine name.
     bool titleByItem = false;
     uint32_t dialogTitleText = 17100;
-    // The flag that the write-back requires (the gear box's map-scale
-    // action has a bit of its own).
-    uint32_t writeSessionBit = SF_SESSION_OPEN;
 
     // What the edit writes back and transmits.
     enum class WriteBack {
@@ -188,6 +185,11 @@ public:
 
     // The open edit.
     EditStage m_nEditStage = EditStage::None;
+    // The flag that marks the open edit action: SF_SESSION_OPEN, or a
+    // plug-in's own bit for an action of its own (the gear box's map-scale
+    // action); the write-back, the commit, FEM, ERR and the end of the action
+    // test it.
+    uint32_t m_nSessionBit = SF_SESSION_OPEN;
     int32_t m_nEditItem = -1;     // the item a DEB named (-1: none)
     uint32_t m_nSettledMask = 0;  // bit i: item i needs no transmission (unchanged, or its FEM came)
     uint32_t m_nItemMask = 0;     // item-wise edit: 1 << the edited item

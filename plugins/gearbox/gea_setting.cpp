@@ -1,0 +1,337 @@
+#include "gea_setting.h"
+
+#include <utility>
+
+#include "calvane/framework/strings.h"
+#include "calvane/platform/text.h"
+#include "gea_check.h"
+
+namespace gea {
+
+namespace fw = calvane::framework;
+using calvane::CSettingInstance;
+
+namespace {
+
+// The reads of the command-text reader, through the setting's wrappers.
+class CommandHost final : public fw::CommandTextHost {
+public:
+    explicit CommandHost(CSettingInstance& s) : s_(s) {}
+    bool GetHostConstant(const std::string& name, int32_t& value) override { return s_.GetHostConstant(name, value); }
+    bool VariableExists(const std::string& name) override { return s_.VariableExists(name); }
+    bool ReadVariableId(const std::string& name, int32_t& id) override { return s_.ReadVariableId(name, id); }
+    int32_t SendRecordReadInt(int32_t code, const std::string& name) override {
+        return s_.SendRecordReadInt(code, name);
+    }
+    bool ReadVariableAttrB(const std::string& name, int32_t& value, bool silent) override {
+        if (!silent) return s_.ReadVariableAttrB(name, value);
+        calvane::Reply reply;
+        if (s_.Call(calvane::HOST_READ_VAR_ATTR_B, name, calvane::Sent::None(), calvane::Shape::Integer, &reply,
+                    /*silent=*/true) != 0)
+            return false;
+        value = reply.Int();
+        return true;
+    }
+
+private:
+    CSettingInstance& s_;
+};
+
+// The reads the check makes on its way.
+class CheckHost final : public GearboxCheckHost {
+public:
+    explicit CheckHost(CSettingInstance& s) : s_(s) {}
+    bool ReadVariableRange(const std::string& name, int32_t& minimum, int32_t& maximum) override {
+        return s_.ReadVariableRange(name, minimum, maximum);
+    }
+    bool GetVariableName(int32_t id, std::string& name) override { return s_.GetVariableName(id, name); }
+    bool ReadVariableCategory(const std::string& name, int32_t& category) override {
+        return s_.ReadVariableCategory(name, category);
+    }
+
+private:
+    CSettingInstance& s_;
+};
+
+}  // namespace
+
+fw::CommandKeywordSet GearboxCommandKeywords() {
+    fw::CommandKeywordSet set;
+    set.AddValue("CN0", 0)
+        .AddName("FNC", fw::RULE_LIST_FNC, fw::AcceptWhenRecordNonZero(calvane::HOST_QUERY_RECORD_B))
+        .AddName("SUP", fw::RULE_LIST_SUP, fw::AcceptWhenRecordNonZero(calvane::HOST_QUERY_RECORD))
+        .AddName("DAT", fw::RULE_LIST_DAT, fw::AcceptWhenVariableAttrB(/*silent=*/false));
+    set.new_rule_value = 0;  // a new rule's mask
+    // A "CN0" line may close the text.
+    set.expression.require_following_token = false;
+    return set;
+}
+
+CGeaInstance::CGeaInstance(int32_t index, calvane::CPluginApp* app) : CSettingInstance(index, app) {
+    m_options.majorErrorText = kTextMajorError;
+    m_options.notReceivedText = kTextNotReceived;
+    m_options.formatText = kTextFormatUnknown;
+    m_options.report = calvane::ReportOptions::Simple(kReportTemplate, kReportList);
+    m_options.report.titleTextId = kTextReportTitle;
+    m_options.dialogTitleText = kTextEditorTitle;
+    // RUN: the machine name, both access flags (one query each), the check
+    // state -2 and the four user lists, all of which must be non-zero.
+    m_options.prepare = calvane::SettingOptions::Prepare::UserLists;
+    m_options.accessLevels = true;
+    m_options.askModeTwice = true;
+    m_options.userLists = calvane::UL_BASIC;
+    m_options.requiredLists = calvane::UL_BASIC;
+    // DEB makes its own data test (RunEditor).
+    m_options.editGate = calvane::SettingOptions::EditGate::None;
+    // Two actions, one open at a time: the edit action (SF_SESSION_OPEN) and
+    // the map-scale action (SF_SCALE_SESSION), whose dialog alone writes
+    // through the common write-back. Each RST clears its own action's bits;
+    // the other action's bit is clear then.
+    m_options.actionBits = calvane::SF_SESSION_OPEN | SF_SCALE_SESSION;
+    m_options.writeSessionBit = SF_SCALE_SESSION;
+    m_options.resetClearMask = calvane::SF_RESET_MASK | SF_SCALE_SESSION;
+}
+
+// ---- RUN ----------------------------------------------------------------------
+
+bool CGeaInstance::Load(const std::string& name) {
+    m_bFullEditor = m_bAccessLevel5;
+    m_bFullAccess = m_bAccessLevel4;
+    if (!ReadDescriptor(name)) return false;
+    m_nCheck = calvane::CHECK_NOT_RECEIVED;
+    ReadInputKinds();
+    return true;
+}
+
+bool CGeaInstance::ReadDescriptor(const std::string& name) {
+    std::vector<uint32_t> words;
+    GearboxDescriptor d;
+    if (!ReadVariableInts(name, words) || !ReadGearboxDescriptor(words, d)) return false;
+    m_nMaxGears = d.maxGears;
+    m_nAllowedSwitchKinds = d.allowedSwitchKinds;
+
+    if (!GetVariableName(d.tableId, m_strTable) || !ReadVariableShorts(m_strTable, m_config)) return false;
+    m_nPositionId = d.positionId;
+    m_nSwitchId = d.switchId;
+    if (!GetVariableName(d.positionId, m_strPositionInput) || !GetVariableName(d.switchId, m_strSwitchInput) ||
+        !GetVariableName(d.levelId, m_strLevelVar))
+        return false;
+    for (size_t m = 0; m < kMapCount; ++m) {
+        if (!GetVariableName(d.mapIds[m], m_strMap[m])) return false;
+        // Without the full editor no map scale is chosen or bound.
+        if (!m_bFullEditor) m_strMap[m].clear();
+    }
+    if (!GetVariableName(d.sensorTableId, m_strSensorTable) || !ReadVariableShorts(m_strSensorTable, m_sensorTable))
+        return false;
+
+    m_rules.clear();
+    std::string command;
+    if (GetVariableName(d.commandTextId, command)) {
+        calvane::Reply text;
+        if (!ReadVariableArrayRaw(command, text) || !ParseCommandTable(text)) return false;
+    }
+    m_nCheck = calvane::CHECK_NOT_RECEIVED;
+    return true;
+}
+
+bool CGeaInstance::ParseCommandTable(const calvane::Reply& text) {
+    CommandHost host(*this);
+    return fw::ParseCommandTable(text, host, GearboxCommandKeywords(), m_rules);
+}
+
+void CGeaInstance::ReleaseData() {
+    m_rules.clear();
+    m_config.clear();
+    m_sensorTable.clear();
+}
+
+// ---- input kinds ----------------------------------------------------------------
+
+bool CGeaInstance::ReloadSensorTable() { return ReadVariableShorts(m_strSensorTable, m_sensorTable); }
+
+int CGeaInstance::ReadInputKinds() {
+    m_bPositionKnown = false;
+    m_nPositionKind = kKindNoInput;
+    m_nPositionSourceId = -1;
+    m_strPositionSource.clear();
+    m_nSwitchKind = kKindNoInput;
+    m_nSwitchSourceId = -1;
+    m_strSwitchSource.clear();
+
+    bool received = false;
+    if (VariableExists(m_strSensorTable)) {
+        int32_t word = static_cast<int32_t>(calvane::STATUS_UNREADABLE);
+        if (!ReadVariableFlags(m_strSensorTable, word)) word = static_cast<int32_t>(calvane::STATUS_UNREADABLE);
+        received = (static_cast<uint32_t>(word) & calvane::STATUS_CLASS_MASK) == calvane::STATUS_RECEIVED;
+    }
+    const InputKinds kinds = gea::ReadInputKinds(m_sensorTable, received, m_nPositionId, m_nSwitchId);
+    if (!kinds.usable) return 0;
+    m_bPositionKnown = kinds.positionKnown;
+    m_nPositionKind = kinds.positionKind;
+    m_nSwitchKind = kinds.switchKind;
+    if ((m_nPositionKind & kKindCalculated) != 0) {
+        m_nPositionSourceId = kinds.positionSourceId;
+        if (!GetVariableName(m_nPositionSourceId, m_strPositionSource)) m_strPositionSource.clear();
+    }
+    if ((m_nSwitchKind & kKindCalculated) != 0) {
+        m_nSwitchSourceId = kinds.switchSourceId;
+        if (!GetVariableName(m_nSwitchSourceId, m_strSwitchSource)) m_strSwitchSource.clear();
+    }
+    return 1;
+}
+
+// ---- the check --------------------------------------------------------------------
+
+void CGeaInstance::Check() { CheckGearboxTable(); }
+
+int CGeaInstance::CheckGearboxTable() {
+    GearboxCheckInput in;
+    in.table = m_config;
+    in.tableSign = GetVariableSign(m_strTable, true);
+    in.previousCheck = m_nCheck;
+    in.maxGears = m_nMaxGears;
+    in.allowedSwitchKinds = m_nAllowedSwitchKinds;
+    in.positionKnown = m_bPositionKnown;
+    in.positionKind = m_nPositionKind;
+    in.positionSource = m_strPositionSource;
+    in.switchKind = m_nSwitchKind;
+    in.switchSource = m_strSwitchSource;
+    in.maps = m_strMap;
+    in.lstSel = m_lstSel;
+    CheckHost host(*this);
+    const GearboxCheckOutcome out = gea::CheckGearboxTable(in, host);
+
+    if (out.clearMarkFirst) WriteVariableInt(m_strTable, calvane::HOST_WRITE_VAR_INT, 0);
+    for (const ScaleBinding& b : out.bindings) {
+        const int32_t code = b.axis == Axis::Vertical ? calvane::HOST_SET_SCALE_X : calvane::HOST_SET_SCALE_Y;
+        WriteVariableInt(m_strMap[b.map], code, b.id);
+    }
+    m_nCheck = out.check;
+    WriteErrorMark(m_strTable, m_nCheck);
+    ApplyCommandTable(out.commandKind, out.commandReady);
+    SetReportText(ReportText(out.messages, [](uint32_t id) { return calvane::LoadResString(id); }));
+    return out.result;
+}
+
+void CGeaInstance::ApplyCommandTable(uint16_t kind, bool ready) {
+    for (const fw::CCommandRule& rule : m_rules) {
+        const int32_t value = CommandRuleValue(rule.value(), kind, ready, m_nCheck);
+        for (const std::string& name : rule.fnc()) WriteVariableInt(name, calvane::HOST_SET_ENTRY_ATTR_B, value);
+        for (const std::string& name : rule.sup()) WriteVariableInt(name, calvane::HOST_SET_ENTRY_ATTR, value);
+        for (const std::string& name : rule.dat()) WriteVariableInt(name, calvane::HOST_SET_VAR_STATE, value);
+    }
+}
+
+// ---- the edit action ------------------------------------------------------------
+
+void CGeaInstance::RunEditor() {
+    // The data test on the gear box table's status.
+    if (GetVariableSign(m_strTable, true) == 0) {
+        ShowMachineError(kTextNotReceived);
+        EndEditAction();
+        return;
+    }
+    // Only the full editor starts over from the default table.
+    if (m_nCheck == calvane::CHECK_FORMAT_WRONG && !m_bFullEditor) {
+        ShowMachineError(kTextMajorError);
+        EndEditAction();
+        return;
+    }
+    RunSettingDialog();
+}
+
+std::unique_ptr<calvane::platform::CDialog> CGeaInstance::CreateEditor(calvane::platform::CWnd* /*parent*/,
+                                                                       int32_t /*item*/,
+                                                                       const std::wstring& /*title*/) {
+    // The full and the restricted gear box editors are not built yet: the
+    // edit action ends at once (its session stays open until RST).
+    return nullptr;
+}
+
+void CGeaInstance::OnTransmitEnd(const std::string& name) {
+    if ((m_nFlags & calvane::SF_SESSION_OPEN) != 0) CSettingInstance::OnTransmitEnd(name);
+}
+
+void CGeaInstance::OnTransmitError(const std::string& name) {
+    if ((m_nFlags & calvane::SF_SESSION_OPEN) != 0) CSettingInstance::OnTransmitError(name);
+}
+
+void CGeaInstance::OnTimer(const std::string& name) {
+    // The gear-position recording is the only receiver of the ticks; it
+    // runs inside an editor, none of which is built yet.
+    if ((m_nFlags & calvane::SF_SESSION_OPEN) == 0 || name != m_strSession) return;
+}
+
+void CGeaInstance::OnLevelChanged(const std::string& name) {
+    if ((m_nFlags & calvane::SF_SESSION_OPEN) == 0 || name != m_strLevelVar) return;
+    int32_t level = m_liveLevel;
+    if (ReadVariableArrayHead(name, level)) m_liveLevel = level;
+}
+
+void CGeaInstance::OnDisconnect(const std::string& name) {
+    // A disconnection cancels an open gear-position recording; there is
+    // none while the editors are not built.
+    if ((m_nFlags & calvane::SF_SESSION_OPEN) == 0 || name != m_strSession) return;
+}
+
+// ---- the map-scale action -----------------------------------------------------------
+
+void CGeaInstance::BeginScale(const std::string& name) {
+    if (!calvane::BeginMapScaleAction(*this, name, kScaleAction)) return;
+    m_nScaleMap = FindScaleMap(name);
+    if (m_nScaleMap < 0) {
+        EndEditAction();
+        return;
+    }
+    m_bEditing = true;
+    calvane::ShowMapScaleState(*this, kScaleAction, [this] { return OpenScaleDialog(); });
+}
+
+int CGeaInstance::FindScaleMap(const std::string& action) {
+    std::string map;
+    std::string related;
+    if (ReadRelatedName(action, related) && VariableExists(related)) {
+        map = related;
+    } else if (const size_t underscore = action.find('_'); underscore != std::string::npos) {
+        const std::string tail = action.substr(underscore + 1);
+        if (VariableExists(tail)) map = tail;
+    }
+    if (map.empty()) return -1;
+    for (size_t m = 0; m < kMapCount; ++m)
+        if (m_strMap[m] == map) return static_cast<int>(m);
+    return -1;
+}
+
+int CGeaInstance::OpenScaleDialog() {
+    calvane::MapScaleAxes axes;
+    if (m_nScaleMap < 0 || !calvane::HomeMapScaleAxes(m_nScaleMap, m_strPositionInput, axes)) {
+        EndEditAction();
+        return 0;
+    }
+    const std::string& map = m_strMap[static_cast<size_t>(m_nScaleMap)];
+    std::string label;
+    if (!ReadVariableLabel(map, label)) label.clear();
+    const std::wstring title = calvane::platform::WidenAnsi(label) + L" " + m_strMachine;
+    auto write = [this](const std::vector<uint16_t>& edited) {
+        return calvane::WriteMapScaleIfChanged(*this, edited, kScaleAction);
+    };
+    auto dialog = std::make_unique<calvane::COxaCalMapDialog>(calvane::platform::AfxGetMainWnd(), *this, title,
+                                                              m_config, axes,
+                                                              calvane::MapScaleDialogOptions::Home(), write);
+    return calvane::RunMapScaleDialog(*this, std::move(dialog), kScaleAction);
+}
+
+void CGeaInstance::OnScaleReset(const std::string& name) {
+    if ((m_nFlags & SF_SCALE_SESSION) == 0 || name != m_strSession) return;
+    OnReset(name);
+}
+
+void CGeaInstance::EndScale(const std::string& name) {
+    if ((m_nFlags & SF_SCALE_SESSION) != 0) CSettingInstance::OnTransmitEnd(name);
+}
+
+void CGeaInstance::OnScaleError(const std::string& name) {
+    if ((m_nFlags & SF_SCALE_SESSION) != 0) CSettingInstance::OnTransmitError(name);
+}
+
+}  // namespace gea
