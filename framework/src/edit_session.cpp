@@ -98,7 +98,9 @@ void CSettingInstance::OnBeginEdit(const std::string& name) {
         if (item < static_cast<int32_t>(kMaskBits)) m_nItemMask = 1u << item;
     }
     m_bEditing = true;
-    if (m_options.editGate == SettingOptions::EditGate::NotReceived) {
+    if (m_options.editGate == SettingOptions::EditGate::None) {
+        RunEditor();
+    } else if (m_options.editGate == SettingOptions::EditGate::NotReceived) {
         BeginEditIfReady(m_nEditItem);
     } else {
         CheckBeforeEdit(m_nEditItem);

@@ -84,11 +84,8 @@ CGeaInstance::CGeaInstance(int32_t index, calvane::CPluginApp* app) : CSettingIn
     // DEB makes its own data test (RunEditor).
     m_options.editGate = calvane::SettingOptions::EditGate::None;
     // Two actions, one open at a time: the edit action (SF_SESSION_OPEN) and
-    // the map-scale action (SF_SCALE_SESSION), whose dialog alone writes
-    // through the common write-back. Each RST clears its own action's bits;
-    // the other action's bit is clear then.
-    m_options.actionBits = calvane::SF_SESSION_OPEN | SF_SCALE_SESSION;
-    m_options.writeSessionBit = SF_SCALE_SESSION;
+    // the map-scale action (SF_SCALE_SESSION). Each RST clears its own
+    // action's bits; the other action's bit is clear then.
     m_options.resetClearMask = calvane::SF_RESET_MASK | SF_SCALE_SESSION;
 }
 

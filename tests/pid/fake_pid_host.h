@@ -31,6 +31,10 @@ inline std::wstring LoadPidString(uint32_t id) {
 }
 
 struct FakeVariable {
+    FakeVariable(int32_t id_ = 0, uint32_t class_ = 0x80000000u, std::optional<int32_t> category_ = 1,
+                 std::optional<std::pair<int32_t, int32_t>> range_ = std::nullopt,
+                 std::optional<std::string> label_ = std::nullopt)
+        : id(id_), statusClass(class_), category(category_), range(range_), label(std::move(label_)) {}
     int32_t id = 0;
     uint32_t statusClass = 0x80000000u;
     std::optional<int32_t> category = 1;  // none: the read is refused

@@ -34,7 +34,9 @@ TEST(PidSetTable, SizeAndBlocks) {
         out.commandTableId = 7;
         EXPECT_EQ(ReadPidSetTable(SetTable(c.words, c.byteSize), out), c.ok);
         EXPECT_EQ(out.pids.size(), c.pids);
-        if (!c.ok) EXPECT_EQ(out.commandTableId, 7);  // untouched
+        if (!c.ok) {
+            EXPECT_EQ(out.commandTableId, 7);  // untouched
+        }
     }
     PidSetTable two;
     ASSERT_TRUE(ReadPidSetTable(SetTable(29, 116), two));

@@ -79,6 +79,7 @@ struct SettingOptions {
     enum class EditGate {
         NotReceivedOrFormat,  // -2 (notReceivedText) and -1 (formatText) refuse
         NotReceived,          // only -2 refuses
+        None,                 // no state refuses: the plug-in's RunEditor makes its own test
     };
     EditGate editGate = EditGate::NotReceivedOrFormat;
 
