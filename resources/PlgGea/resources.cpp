@@ -1,8 +1,14 @@
-// Resources of PlgGea: string table and version information.
+// Resources of PlgGea: string table, the report window, the map-scale
+// dialog and version information.
 #include "common/framework_strings.h"
+#include "common/report_template.h"
 
 namespace {
-constexpr calvane::platform::StringResource kStrings[] = {
+
+namespace cp = calvane::platform;
+namespace cr = calvane::resources;
+
+constexpr cp::StringResource kStrings[] = {
     CALVANE_ACTION_ERRORS(17000),
     CALVANE_SESSION_TEXTS(CALVANE_TEXT_17010_ACTION, CALVANE_TEXT_17011_ACTION,
                           CALVANE_TEXT_17015_COMMAND, CALVANE_TEXT_17016_HAS),
@@ -45,8 +51,27 @@ constexpr calvane::platform::StringResource kStrings[] = {
     {18205, L"transmission"},
     {18206, L"diifferencial"},
 };
+// The map-scale dialog (its caption is replaced by the map's title).
+constexpr uint32_t kButton = cp::WS_VISIBLE | cp::WS_TABSTOP;
+constexpr uint32_t kCombo = cp::WS_VISIBLE | cp::WS_TABSTOP | cp::CBS_DROPDOWNLIST | 0x00200000u;  // WS_VSCROLL
+constexpr cp::DialogControl kMapScaleControls[] = {
+    {1, L"Button", L"OK", kButton | cr::kBsDefPushButton, 30, 65, 50, 14},
+    {2, L"Button", L"Cancel", kButton, 107, 65, 50, 14},
+    {1070, L"Button", L"Map scale input data selection", cp::WS_VISIBLE | cp::BS_GROUPBOX, 7, 7, 353, 50},
+    {1071, L"ComboBox", L"", kCombo, 14, 19, 150, 120},
+    {1072, L"Static", L"Map vertical data", cp::WS_VISIBLE, 166, 19, 186, 12},
+    {1073, L"ComboBox", L"", kCombo, 14, 35, 150, 120},
+    {1075, L"Static", L"Map horizontal data", cp::WS_VISIBLE, 166, 35, 186, 12},
+};
+constexpr uint32_t kMapScaleStyle = cr::kWsPopup | cr::kWsCaption | cr::kWsSysMenu | cr::kDsModalFrame | cr::kDsSetFont;
+
+constexpr cp::DialogTemplate kDialogs[] = {
+    CALVANE_REPORT_TEMPLATE(1009, 1001, 1000),
+    {1010, L"Dialog", kMapScaleStyle, kMapScaleControls, std::size(kMapScaleControls)},
+};
+
 CALVANE_VERSION_INFO(kVersion, 1, 0, 0, 0);
-CALVANE_RESOURCE_MODULE(kModule, L"PlgGea", kStrings, nullptr, 0, &kVersion);
+CALVANE_RESOURCE_MODULE(kModule, L"PlgGea", kStrings, kDialogs, std::size(kDialogs), &kVersion);
 }  // namespace
 
 CALVANE_DEFINE_RESOURCES(kModule)

@@ -4,6 +4,8 @@
 
 #include <calbench/bench.h>
 
+#include "bench_test.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -29,7 +31,7 @@ const std::wstring k17014 =
 const std::wstring k18000 =
     L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nRPM limiter configuration not known by the ECU";
 
-std::string PluginPath() { return std::string(CALVANE_PLUGIN_DIR) + "/PlgLim.so"; }
+std::string PluginPath() { return benchtest::PluginPath("PlgLim"); }
 
 std::vector<uint16_t> Table(uint16_t type) { return {18, type, 200, 7500, 4500, 500, 300, 1500, 1000}; }
 
@@ -50,33 +52,11 @@ Calpack Pack(std::vector<uint16_t> table, std::vector<uint32_t> set = {8, 21}, u
     return pack;
 }
 
-Act Text(int id, const std::wstring& text) {
-    Act a;
-    a.kind = Act::SetText;
-    a.control = id;
-    a.text = text;
-    return a;
-}
-Act Click(int id) {
-    Act a;
-    a.kind = Act::Click;
-    a.control = id;
-    return a;
-}
-Act Help(int id) {
-    Act a;
-    a.kind = Act::Help;
-    a.control = id;
-    a.x = 10;
-    a.y = 20;
-    return a;
-}
-DialogScript Dialog(std::vector<Act> acts) {
-    DialogScript d;
-    d.templateId = kDialog;
-    d.acts = std::move(acts);
-    return d;
-}
+using benchtest::Click;
+using benchtest::Help;
+using benchtest::Text;
+
+DialogScript Dialog(std::vector<Act> acts) { return benchtest::Dialog(kDialog, std::move(acts)); }
 
 class Limiter : public ::testing::Test {
 protected:
@@ -89,9 +69,7 @@ protected:
         return *bench_;
     }
     void TearDown() override {
-        if (!bench_) return;
-        const auto problems = bench_->audit();
-        EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+        if (bench_) benchtest::ExpectNoAuditProblem(*bench_);
     }
 
     std::vector<std::wstring> BoxTexts() const {
@@ -112,11 +90,7 @@ protected:
     }
     std::vector<uint16_t> TableNow() const { return bench_->calpack().Find(kTable)->value.words; }
     std::optional<int32_t> Mark() const { return bench_->calpack().Find(kTable)->mark; }
-    int Ends(const std::string& name) const {
-        int n = 0;
-        for (const auto& [handle, done] : bench_->actionsDone()) n += done == name ? 1 : 0;
-        return n;
-    }
+    int Ends(const std::string& name) const { return benchtest::Ends(*bench_, name); }
     int Writes() const {
         int n = 0;
         for (const auto& w : bench_->writes()) n += w.code == calvane::HOST_WRITE_VAR_DATA ? 1 : 0;
@@ -356,16 +330,7 @@ TEST(LimiterSweep, RunSaveValueAndTheEditRoadSurviveEveryFailingCall) {
          }},
     };
     for (const Case& c : cases) {
-        calbench::SweepOptions options;
-        options.calpack = Pack(c.table);
-        const auto drive = c.drive;
-        const auto result = calbench::FaultSweep(
-            [drive](Bench& bench) {
-                if (!bench.Load(PluginPath())) return;
-                bench.Handshake();
-                drive(bench);
-            },
-            options);
+        const auto result = benchtest::Sweep(PluginPath(), Pack(c.table), c.drive);
         EXPECT_GT(result.runs, 0) << c.what;
         EXPECT_TRUE(result.ok()) << c.what << "\n" << result.Text();
     }

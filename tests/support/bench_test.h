@@ -1,0 +1,99 @@
+// Shared pieces of the tests that drive a plug-in through the bench host:
+// where the plug-ins are, the tuner's acts on a dialog, what ended, and the
+// fault sweep over a scenario.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <calbench/bench.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace benchtest {
+
+// A deliverable plug-in of the build, or a test plug-in.
+inline std::string PluginPath(const std::string& stem) { return std::string(CALVANE_PLUGIN_DIR) + "/" + stem + ".so"; }
+inline std::string TestPluginPath(const std::string& stem) {
+    return std::string(CALVANE_TEST_PLUGIN_DIR) + "/" + stem + ".so";
+}
+
+// The tuner's acts.
+inline calbench::Act Text(int id, const std::wstring& text) {
+    calbench::Act a;
+    a.kind = calbench::Act::SetText;
+    a.control = id;
+    a.text = text;
+    return a;
+}
+inline calbench::Act Click(int id) {
+    calbench::Act a;
+    a.kind = calbench::Act::Click;
+    a.control = id;
+    return a;
+}
+inline calbench::Act Check(int id, int state) {
+    calbench::Act a;
+    a.kind = calbench::Act::Check;
+    a.control = id;
+    a.value = state;
+    return a;
+}
+inline calbench::Act Select(int id, int index) {
+    calbench::Act a;
+    a.kind = calbench::Act::Select;
+    a.control = id;
+    a.value = index;
+    return a;
+}
+inline calbench::Act Help(int id, int x = 10, int y = 20) {
+    calbench::Act a;
+    a.kind = calbench::Act::Help;
+    a.control = id;
+    a.x = x;
+    a.y = y;
+    return a;
+}
+// An export of the same plug-in called while the dialog is open.
+inline calbench::Act Call(const std::string& verb, const std::string& name) {
+    calbench::Act a;
+    a.kind = calbench::Act::Call;
+    a.verb = verb;
+    a.name = name;
+    return a;
+}
+inline calbench::DialogScript Dialog(int templateId, std::vector<calbench::Act> acts) {
+    calbench::DialogScript d;
+    d.templateId = templateId;
+    d.acts = std::move(acts);
+    return d;
+}
+
+// How often the action of that name was ended.
+inline int Ends(const calbench::Bench& bench, const std::string& name) {
+    int n = 0;
+    for (const auto& [handle, done] : bench.actionsDone()) n += done == name ? 1 : 0;
+    return n;
+}
+
+inline void ExpectNoAuditProblem(const calbench::Bench& bench) {
+    const auto problems = bench.audit();
+    EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+}
+
+// The fault sweep of a scenario on a plug-in: load, handshake, drive.
+inline calbench::SweepResult Sweep(const std::string& pluginPath, calbench::Calpack pack,
+                                   std::function<void(calbench::Bench&)> drive) {
+    calbench::SweepOptions options;
+    options.calpack = std::move(pack);
+    return calbench::FaultSweep(
+        [pluginPath, drive](calbench::Bench& bench) {
+            if (!bench.Load(pluginPath)) return;
+            bench.Handshake();
+            drive(bench);
+        },
+        options);
+}
+
+}  // namespace benchtest
