@@ -1,5 +1,7 @@
 #include "pid_tables.h"
 
+#include <utility>
+
 #include "calvane/platform/text.h"
 
 namespace pid {

@@ -39,9 +39,8 @@ struct PidRun {
 class TwoPidFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        set = {3 + 2 * 13, 0x100, 0x101};
-        set[0] = static_cast<uint32_t>(set.size() * 4);
-        set.resize(3 + 2 * kSetBlockWords);
+        set = {0, 0x100, 0x101};  // the command and link texts
+        set.resize(kSetHeaderWords + 2 * kSetBlockWords);
         set[0] = static_cast<uint32_t>(set.size() * 4);
         for (size_t p = 0; p < 2; ++p) {
             for (size_t w = 0; w < kSetBlockWords; ++w) {
