@@ -77,7 +77,8 @@ void CSettingInstance::OnBeginEdit(const std::string& name) {
         // new action ends, unless the plug-in lets a DEB take over an edit
         // that has no dialog open.
         if (!(m_options.reopenEditWhileOpen && sessionOpen && m_pDialog == nullptr)) {
-            NotifyActionDone(name);
+            // Ending an action of the open edit's own name would end the open edit.
+            if (!(m_options.keepSameNameEdit && sessionOpen && name == m_strSession)) NotifyActionDone(name);
             return;
         }
     }
@@ -207,7 +208,7 @@ bool CSettingInstance::WriteItemsIfChanged(const std::vector<std::vector<uint16_
             EndEditAction();
             return false;
         }
-        m_nFlags |= SF_CHANGED;
+        if (m_options.itemsMarkChanged) m_nFlags |= SF_CHANGED;
     }
     m_bEditing = false;
     return true;

@@ -214,6 +214,7 @@ void CSettingInstance::OnValueChanged(const std::string& name) {
     if (!ReadVariableValid(name, valid) || valid == 0) return;
     const bool reread = item >= 0 ? ReloadItem(static_cast<size_t>(item)) : ReloadTable();
     if (!reread) return;
+    if (m_options.valueRereadOnlyBit != 0 && (m_nFlags & m_options.valueRereadOnlyBit) != 0) return;
     if (m_bEditing) {
         m_nFlags |= SF_CALIBRATE_PENDING;
         return;

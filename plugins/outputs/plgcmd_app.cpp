@@ -1,14 +1,27 @@
-// The auxiliary outputs plug-in: application object and handshake.
+// The auxiliary outputs plug-in: application object, handshake and exports.
 #include "calvane/framework/exports.h"
-#include "calvane/framework/setting.h"
+#include "cmd_setting.h"
 
-namespace {
-
-class CCmdInstance : public calvane::CSettingInstance {
-public:
-    using CSettingInstance::CSettingInstance;
-};
-
-}  // namespace
+using plgcmd::CCmdInstance;
 
 CALVANE_PLUGIN(CPlgCmdApp, CCmdInstance, PLGCMD100)
+
+// RUN CLS SAV DEB RST FEM ERR, and VAL, SEN, CON.
+CALVANE_SETTING_EXPORTS_CORE(CMD)
+CALVANE_SETTING_EXPORT(VAL, CMD)
+CALVANE_SETTING_EXPORT(SEN, CMD)
+CALVANE_SETTING_EXPORT(CON, CMD)
+
+// The engine configuration changed; the pair of the engine-synchronous fuel
+// pressure map.
+CALVANE_HANDLER_EXPORT(MOTSETCMD, CCmdInstance, OnEngineMotion)
+CALVANE_HANDLER_EXPORT(VALMPCCMD, CCmdInstance, OnPhaseMapChanged)
+CALVANE_HANDLER_EXPORT(STAMPCCMD, CCmdInstance, OnPhaseMapState)
+
+// Map normalisation and the rev-counter editor.
+CALVANE_HANDLER_EXPORT(NORSETCMD, CCmdInstance, OnBeginOtherEdit)
+CALVANE_HANDLER_EXPORT(CTOSETCMD, CCmdInstance, OnBeginOtherEdit)
+
+// DEC and TIM: one function that only switches the module state.
+CALVANE_EMPTY_EXPORT(DECSETCMD)
+CALVANE_EXPORT_ALIAS(TIMSETCMD, DECSETCMD);

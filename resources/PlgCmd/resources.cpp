@@ -1,5 +1,9 @@
-// Resources of PlgCmd: string table and version information.
+// Resources of PlgCmd: string table, the report window and version
+// information.
+#include <iterator>
+
 #include "common/framework_strings.h"
+#include "common/report_template.h"
 
 namespace {
 constexpr calvane::platform::StringResource kStrings[] = {
@@ -187,8 +191,12 @@ constexpr calvane::platform::StringResource kStrings[] = {
             L"electrovalve, camshaft twin PWM, high pressure twin PWM, ...).\nIt cannot be a stand alone "
             L"function until it is coupled with the other one."},
 };
+constexpr calvane::platform::DialogTemplate kDialogs[] = {
+    CALVANE_REPORT_TEMPLATE(1010, 1001, 1000),
+};
+
 CALVANE_VERSION_INFO(kVersion, 1, 0, 0, 0);
-CALVANE_RESOURCE_MODULE(kModule, L"PlgCmd", kStrings, nullptr, 0, &kVersion);
+CALVANE_RESOURCE_MODULE(kModule, L"PlgCmd", kStrings, kDialogs, std::size(kDialogs), &kVersion);
 }  // namespace
 
 CALVANE_DEFINE_RESOURCES(kModule)

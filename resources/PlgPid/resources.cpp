@@ -1,5 +1,9 @@
-// Resources of PlgPid: string table and version information.
+// Resources of PlgPid: string table, the report window and version
+// information.
+#include <iterator>
+
 #include "common/framework_strings.h"
+#include "common/report_template.h"
 
 namespace {
 constexpr calvane::platform::StringResource kStrings[] = {
@@ -40,8 +44,12 @@ constexpr calvane::platform::StringResource kStrings[] = {
     {18202, L"Looping target variable error or unknown"},
     {18203, L"PID calculation activated on variable"},
 };
+constexpr calvane::platform::DialogTemplate kDialogs[] = {
+    CALVANE_REPORT_TEMPLATE(1010, 1001, 1000),
+};
+
 CALVANE_VERSION_INFO(kVersion, 1, 0, 0, 0);
-CALVANE_RESOURCE_MODULE(kModule, L"PlgPid", kStrings, nullptr, 0, &kVersion);
+CALVANE_RESOURCE_MODULE(kModule, L"PlgPid", kStrings, kDialogs, std::size(kDialogs), &kVersion);
 }  // namespace
 
 CALVANE_DEFINE_RESOURCES(kModule)

@@ -382,6 +382,16 @@ TEST_F(Gearbox, MapOneShowsThePositionInputFixed) {
     EXPECT_EQ(ControlAtOpen(kHorizontal), R"(  control 1073 ComboBox "Gear position" disabled items=["Gear position"] sel=0)");
 }
 
+TEST_F(Gearbox, WithoutARelatedNameThePartAfterTheFirstUnderscoreNamesTheMap) {
+    Start(Pack());
+    // "ECH_MAP_UPQTY" is no tuning entry: its related name cannot be read.
+    Scale({Click(ui::IDCANCEL)}, "ECH_MAP_UPQTY");
+    EXPECT_EQ(Boxes(), std::vector<std::wstring>{Box(L"Action canceled\nDll action error")});
+    EXPECT_NE(bench_->TranscriptText().find("dialog open 1010"), std::string::npos);
+    EXPECT_EQ(ControlAtOpen(kHorizontal).find("  control 1073 ComboBox \"Water temperature\""), 0u);
+    EXPECT_EQ(Ends(*bench_, "ECH_MAP_UPQTY"), 1);
+}
+
 TEST_F(Gearbox, NoDataAndOkWritesLowZeroHighFFFFAndTransmits) {
     Start(Pack());
     Scale({Select(kVertical, 0), Click(ui::IDOK)});

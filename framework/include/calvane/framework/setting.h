@@ -96,6 +96,9 @@ struct SettingOptions {
     // and no dialog of the setting open, the edit opens again under the new
     // name after the same box instead.
     bool reopenEditWhileOpen = false;
+    // A second DEB that carries the open edit's own name shows busyText and
+    // ends nothing: the open action goes on under that name.
+    bool keepSameNameEdit = false;
     // DEB names an item: HOST_READ_RELATED_NAME of the action's name is
     // looked up among EditItemNames().
     bool editNamesItem = false;
@@ -111,6 +114,10 @@ struct SettingOptions {
         OneItem,  // the one item the DEB named (WriteItemIfChanged, m_nItemMask)
     };
     WriteBack writeBack = WriteBack::Table;
+    // Items write-back: a written item sets SF_CHANGED. Off for a plug-in
+    // that gives that bit a meaning of its own (m_nSettledMask tells what
+    // changed).
+    bool itemsMarkChanged = true;
 
     // Which ERR names act on the open transmission.
     enum class TransmitErrorMatch {
@@ -134,6 +141,10 @@ struct SettingOptions {
     // (the plug-in sets it before writing the variable itself).
     uint32_t valueSkipBit = 0;  // VAL
     uint32_t verSkipBit = 0;    // VER
+    // VAL: while this bit is set, the notice re-reads the table or item and
+    // stops there, without a check (the plug-in sets it while it rewrites
+    // its own tables).
+    uint32_t valueRereadOnlyBit = 0;
     // VAL concerns items (m_lstItems): the item of that name is re-read alone.
     bool itemWise = false;
 };

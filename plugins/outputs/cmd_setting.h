@@ -1,0 +1,147 @@
+// The auxiliary-output setting: the setting object of one slot, its life
+// (RUN, CLS, SAV), the change notices that re-check the outputs (VAL, MOT,
+// SEN), the variables sent on connection (CON) and the engine-synchronous
+// fuel pressure map kept in step with "MAP_PHASE_MPC" (VALMPC, STAMPC).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "calvane/framework/setting.h"
+#include "cmd_host.h"
+#include "cmd_outputs.h"
+#include "cmd_types.h"
+
+namespace plgcmd {
+
+// The plug-in's own flag: it has just written one side of the
+// "MAP_PHASE_MPC" pair, so the next VALMPC only clears it. It takes the bit
+// that other settings use for SF_CHANGED, which this plug-in never sets.
+inline constexpr uint32_t SF_MPC_ECHO = 0x40;
+// What RST clears here: the echo bit stays.
+inline constexpr uint32_t kCmdResetClearMask =
+    calvane::SF_CALIBRATE_PENDING | calvane::SF_SESSION_OPEN | calvane::SF_RESET_NEEDED;
+
+// String ids of the setting.
+inline constexpr uint32_t kTextInternalError = 17001;
+inline constexpr uint32_t kTextMajorError = 17014;
+inline constexpr uint32_t kTextReportTitle = 17300;
+
+// Report window: template and list control.
+inline constexpr int kReportTemplate = 1010;
+inline constexpr int kReportList = 1001;
+
+// The engine configuration table that caps the synchronous pulses.
+inline constexpr const char* kEngineConfigName = "TAB_CNFVLM";
+
+// The first index of a setting with a live machine.
+inline constexpr int32_t kFirstLiveIndex = 8;
+
+class CCmdInstance;
+
+// The host calls of the output logic, made through the setting's wrappers;
+// report texts go to the setting's section report.
+class CmdHostLink final : public OutputHost {
+public:
+    explicit CmdHostLink(CCmdInstance& setting) : s_(setting) {}
+
+    bool ReadInts(const std::string& name, std::vector<uint32_t>& words) override;
+    bool ReadShorts(const std::string& name, std::vector<uint16_t>& words) override;
+    bool ReadRaw(const std::string& name, calvane::Reply& raw) override;
+    bool GetVariableName(uint32_t id, std::string& name) override;
+    bool ReadFlags(const std::string& name, uint32_t& flags) override;
+    bool ReadInt(int32_t code, const std::string& name, int32_t& value) override;
+    bool WriteInt(const std::string& name, int32_t code, int32_t value) override;
+    bool WriteShorts(const std::string& name, const std::vector<uint16_t>& words) override;
+    bool WriteText(const std::string& name, const std::string& text) override;
+    std::string LoadText(uint32_t id) override;
+    void SetReportText(int section, const std::string& text) override;
+    void SyncPhaseMap(size_t output) override;
+
+    bool GetHostConstant(const std::string& name, int32_t& value) override;
+    bool VariableExists(const std::string& name) override;
+    bool ReadVariableId(const std::string& name, int32_t& id) override;
+    int32_t SendRecordReadInt(int32_t code, const std::string& name) override;
+    bool ReadVariableAttrB(const std::string& name, int32_t& value, bool silent) override;
+
+private:
+    CCmdInstance& s_;
+};
+
+class CCmdInstance : public calvane::CSettingInstance {
+public:
+    CCmdInstance(int32_t index, calvane::CPluginApp* app);
+
+    // Access level at most 5: the parse keeps the map ids and the check
+    // updates the map attributes (m_bFullAccess: at most 4).
+    bool m_bFullEditor = false;
+    // The unsynchronised variables are still to be sent.
+    bool m_bSyncPending = false;
+    CommandLimits m_limits;
+    int32_t m_nHostMaxSyncPulses = CommandLimits{}.maxSrel;  // MAX_CMDSREL as Calvane gave it
+    int32_t m_nEditOutput = -1;
+    // One bit per output whose transmission needs nothing more.
+    OutputMask m_doneMask;
+    AuxOutputs m_outputs;
+
+    // ---- lifecycle ----------------------------------------------------------
+    void Start(const std::string& name) override;  // RUN
+    void OnClose(const std::string& name) override;
+    void OnSave(const std::string& name) override;
+    void Check() override { CheckAllOutputs(); }
+    void ReleaseData() override;
+    bool ReloadItem(size_t i) override;
+    void OnSensorListChanged(const std::string& name) override;  // SEN
+    void OnConnect(const std::string& name) override;            // CON
+    // The editors are not built yet: an accepted edit action ends at once.
+    void RunEditor() override;
+
+    // ---- the plug-in's own verbs -------------------------------------------
+    void OnEngineMotion(const std::string& name);       // MOT
+    void OnPhaseMapChanged(const std::string& name);    // VALMPC
+    void OnPhaseMapState(const std::string& name);      // STAMPC
+    void OnBeginOtherEdit(const std::string& name);     // NOR, CTO
+
+    // ---- operations -----------------------------------------------------------
+    // Access levels, user lists and parameter limits; false while a user
+    // list is missing.
+    bool ReadHostLimits();
+    // MAX_CMDSREL capped by the engine configuration, when it gives a cap.
+    void OnEngineConfigChanged();
+    bool ParseSetTable(const std::string& name);
+    // The homogeneity control; true when every output and the unique-type
+    // checks passed.
+    bool CheckAllOutputs();
+    bool IsSaveable() const { return m_outputs.IsSaveable(); }
+    // Sends the variables of the rules in force and the map companions
+    // that the machine has not received yet; waits (m_bSyncPending) while
+    // an output is not good or the sensor table is not usable.
+    void SendUnsyncedVariables();
+    // The first copy of output i's map 2 into "MAP_PHASE_MPC", at the parse.
+    void CopyPhaseMapAtParse(size_t output);
+
+    // ---- lookups (-1 or "" when nothing matches) ------------------------------
+    std::string GetOutputConfigName(size_t index) const { return m_outputs.GetOutputConfigName(index); }
+    int GetOutputState(size_t index) const { return m_outputs.GetOutputState(index); }
+    int FindOutputByTable(const std::string& name) const { return m_outputs.FindOutputByTable(name); }
+    int FindOutputByMap1(const std::string& name) const { return m_outputs.FindOutputByMap1(name); }
+    int FindOutputByMap2(const std::string& name) const { return m_outputs.FindOutputByMap2(name); }
+    int FindOutputByText(const std::string& name) const { return m_outputs.FindOutputByText(name); }
+
+    // The report's text of a section (-1: the general text).
+    void SetSectionReportText(int section, const std::wstring& text);
+
+private:
+    // Sends a variable of kind 0 and id class at most 3 whose two send
+    // conditions are both 0.
+    void SendIfUnsynced(const std::string& name, int64_t knownId);
+    // The output whose map 2 mirrors "MAP_PHASE_MPC", or null.
+    const OutputData* PhaseMapOutput() const;
+    // Reads a map that may be copied to the other side of the pair.
+    bool ReadCopyableMap(const std::string& name, std::vector<uint16_t>& words);
+
+    CmdHostLink link_{*this};
+};
+
+}  // namespace plgcmd
