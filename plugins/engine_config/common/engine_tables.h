@@ -110,4 +110,10 @@ std::wstring ComposeReportText(std::span<const uint32_t> messages, LoadText&& lo
     return text;
 }
 
+// A 32-bit value stored as two words of a table, low word first.
+inline void StoreDword(std::vector<uint16_t>& table, size_t at, uint32_t value) {
+    table[at] = static_cast<uint16_t>(value & 0xFFFFu);
+    table[at + 1] = static_cast<uint16_t>(value >> 16);
+}
+
 }  // namespace emg

@@ -1,17 +1,9 @@
 #include "plgemg_tables.h"
 
+#include "../common/engine_tables.h"
 #include "../common/flywheel.h"
 
 namespace plgemg {
-
-namespace {
-
-void StoreDword(std::vector<uint16_t>& t, size_t at, uint32_t value) {
-    t[at] = static_cast<uint16_t>(value & 0xFFFFu);
-    t[at + 1] = static_cast<uint16_t>(value >> 16);
-}
-
-}  // namespace
 
 bool BuildFlywheelTables(std::vector<uint16_t>& t2, std::span<const uint16_t> t1, std::vector<uint16_t>& t3,
                          std::vector<uint16_t>& t4, std::vector<uint16_t>& t5, std::vector<uint16_t>& t6) {
@@ -36,8 +28,8 @@ bool BuildFlywheelTables(std::vector<uint16_t>& t2, std::span<const uint16_t> t1
     t2[kT2GapRatio] = static_cast<uint16_t>(timing.gapRatio);
     t2[kT2ToothAngle] = static_cast<uint16_t>(timing.toothAngle);
     t2[kT2ReferenceAngle] = static_cast<uint16_t>(timing.referenceAngle);
-    StoreDword(t2, kT2ReferencePeriod, timing.referencePeriod);
-    StoreDword(t2, kT2WindowPeriod, timing.windowPeriod);
+    emg::StoreDword(t2, kT2ReferencePeriod, timing.referencePeriod);
+    emg::StoreDword(t2, kT2WindowPeriod, timing.windowPeriod);
     t3 = std::move(d.window);
     t4 = std::move(d.toothAngle);
     t5 = std::move(d.positionSlot);

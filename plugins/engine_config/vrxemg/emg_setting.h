@@ -81,7 +81,6 @@ public:
     void RunEditor() override;
     std::unique_ptr<calvane::platform::CDialog> CreateEditor(calvane::platform::CWnd* parent, int32_t item,
                                                              const std::wstring& title) override;
-    void OnReset(const std::string& name) override;
 
     // ---- operations ------------------------------------------------------
     // Reads the configuration table, both capability tables, the names and

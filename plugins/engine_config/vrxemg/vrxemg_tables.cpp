@@ -5,15 +5,6 @@
 
 namespace vrxemg {
 
-namespace {
-
-void StoreDword(std::vector<uint16_t>& t, size_t at, uint32_t value) {
-    t[at] = static_cast<uint16_t>(value & 0xFFFFu);
-    t[at + 1] = static_cast<uint16_t>(value >> 16);
-}
-
-}  // namespace
-
 FlywheelWord DecodeFlywheelWord(uint16_t word) {
     FlywheelWord f;
     f.teeth = word & 0x3F;
@@ -46,8 +37,8 @@ bool BuildFlywheelTables(std::vector<uint16_t>& t2, std::span<const uint16_t> t1
     t2[kT2ToothBytes] = static_cast<uint16_t>((f.teeth - 1) * 256 + (f.teeth - 2));
     t2[kT2GapRatio] = static_cast<uint16_t>(timing.gapRatio);
     t2[kT2ReferenceAngle] = static_cast<uint16_t>(timing.referenceAngle);
-    StoreDword(t2, kT2ReferencePeriod, timing.referencePeriod);
-    StoreDword(t2, kT2WindowPeriod, timing.windowPeriod);
+    emg::StoreDword(t2, kT2ReferencePeriod, timing.referencePeriod);
+    emg::StoreDword(t2, kT2WindowPeriod, timing.windowPeriod);
     t3 = std::move(d.window);
     t4 = std::move(d.toothAngle);
     t5 = std::move(d.positionSlot);
