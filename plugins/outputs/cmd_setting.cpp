@@ -147,7 +147,7 @@ bool CCmdInstance::ParseSetTable(const std::string& name) {
     const bool ok = m_outputs.Parse(link_, name, m_bFullEditor);
     m_nCheck = calvane::CHECK_NOT_RECEIVED;
     m_lstItems.clear();
-    m_doneMask.assign(m_outputs.size(), true);
+    m_doneMask.assign(m_outputs.size(), false);
     for (const OutputData& o : m_outputs.outputs()) m_lstItems.push_back(o.tableName);
     return ok;
 }

@@ -1,14 +1,14 @@
-// The auxiliary PID controllers plug-in: application object and handshake.
+// The auxiliary PID controllers plug-in: application object, handshake and
+// exports.
 #include "calvane/framework/exports.h"
-#include "calvane/framework/setting.h"
+#include "pid_setting.h"
 
-namespace {
+CALVANE_PLUGIN(CPlgPidApp, pid::CPidInstance, PLGPID100)
 
-class CPidInstance : public calvane::CSettingInstance {
-public:
-    using CSettingInstance::CSettingInstance;
-};
-
-}  // namespace
-
-CALVANE_PLUGIN(CPlgPidApp, CPidInstance, PLGPID100)
+CALVANE_SETTING_EXPORTS_CORE(PID)
+CALVANE_SETTING_EXPORT(VAL, PID)
+CALVANE_SETTING_EXPORT(CON, PID)
+CALVANE_HANDLER_EXPORT(MAPSETPID, pid::CPidInstance, OnMapChanged)
+// TIM and DEC: one function that only switches the module state.
+CALVANE_EMPTY_EXPORT(TIMSETPID)
+CALVANE_EXPORT_ALIAS(DECSETPID, TIMSETPID);

@@ -1,12 +1,27 @@
-// Resources of VrxEmg: string table and version information.
+// Resources of VrxEmg: string table, the report window, the table editor
+// and version information.
 #include "common/framework_strings.h"
+#include "common/report_template.h"
 
 namespace {
-constexpr calvane::platform::StringResource kStrings[] = {
+
+namespace cp = calvane::platform;
+
+constexpr cp::StringResource kStrings[] = {
     CALVANE_ACTION_ERRORS(17000),
     CALVANE_SESSION_TEXTS(CALVANE_TEXT_17010_ACTION, CALVANE_TEXT_17011_ACTION,
                           CALVANE_TEXT_17015_COMMAND, CALVANE_TEXT_17016_HAS),
     CALVANE_RESET_TEXTS,
+    // Texts of the engine configuration setting.
+    {17014, L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nEngine management homogeneity "
+            L"control aborted.\nContact Torvel"},
+    {17100, L"Engine management configuration"},
+    {17101, L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nCommand table format unknown\n"
+            L"Action canceled"},
+    {17103, L"The data to be tuned has not been received from the machine\n\nThe setting can not be done yet"},
+    {17104, L"The flywheel description tables are being automatically updated\nWait for some seconds and try again "
+            L"to run this configuration function"},
+    {17900, L"Engine configuration errors"},
     // Machine reset texts of the engine configuration setting.
     {18000, L"Machine reset failed\nSorry, you have to switch off machine by hand"},
     {18001, L"The machine must be reset to activate this configuration\nDo you want that Calvane do it now ?"},
@@ -33,8 +48,29 @@ constexpr calvane::platform::StringResource kStrings[] = {
     {18208, L"The ECU does not allow the synchronization engine rounds number selected"},
     {18209, L"Selected phase type does not match with a flywheel with more than one reference"},
 };
+constexpr uint32_t kVisible = cp::WS_VISIBLE;
+constexpr uint32_t kEdit = kVisible | cp::WS_TABSTOP | cp::ES_NUMBER | 0x80u;  // ES_AUTOHSCROLL
+constexpr uint32_t kButton = kVisible | cp::WS_TABSTOP;
+
+// The table editor: cylinders and specific angle, synchronisation test RPM.
+constexpr cp::DialogControl kEditorControls[] = {
+    {1004, L"Static", L"Number of cylinders", kVisible, 7, 9, 110, 8},
+    {1001, L"Edit", L"", kEdit, 120, 7, 50, 12},
+    {1005, L"Static", L"Specific angle between cylinders", kVisible, 7, 25, 110, 8},
+    {1002, L"Edit", L"", kEdit, 120, 23, 50, 12},
+    {1006, L"Static", L"Synchronisation test minimum RPM", kVisible, 7, 41, 110, 8},
+    {1003, L"Edit", L"", kEdit, 120, 39, 50, 12},
+    {1, L"Button", L"OK", kButton, 7, 60, 50, 14},
+    {2, L"Button", L"Cancel", kButton, 120, 60, 50, 14},
+};
+
+constexpr cp::DialogTemplate kDialogs[] = {
+    {1900, L"ENGINE CONFIGURATION", 0, kEditorControls, std::size(kEditorControls)},
+    CALVANE_REPORT_TEMPLATE(1009, 1015, 1014),
+};
+
 CALVANE_VERSION_INFO(kVersion, 1, 0, 0, 0);
-CALVANE_RESOURCE_MODULE(kModule, L"VrxEmg", kStrings, nullptr, 0, &kVersion);
+CALVANE_RESOURCE_MODULE(kModule, L"VrxEmg", kStrings, kDialogs, std::size(kDialogs), &kVersion);
 }  // namespace
 
 CALVANE_DEFINE_RESOURCES(kModule)

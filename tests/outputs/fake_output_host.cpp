@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <map>
 #include <stdexcept>
 
 #include "calvane/platform/resources.h"
@@ -11,18 +12,25 @@
 namespace plgcmd_test {
 
 std::wstring PlgCmdTextW(uint32_t id) {
-    static const calvane::platform::ResourceModule* module = [] {
+    // A copy of the string table, so that the library is closed again: the
+    // bench tests load it afresh for each setting.
+    static const std::map<uint32_t, std::wstring> strings = [] {
         const std::string path = std::string(CALVANE_PLUGIN_DIR) + "/PlgCmd.so";
         void* lib = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!lib) throw std::runtime_error(dlerror());
         auto proc = reinterpret_cast<calvane::platform::ResourceProc>(dlsym(lib, calvane::platform::kResourceSymbol));
-        if (!proc) throw std::runtime_error("no resources in PlgCmd.so");
-        return proc();
+        if (!proc) {
+            dlclose(lib);
+            throw std::runtime_error("no resources in PlgCmd.so");
+        }
+        const calvane::platform::ResourceModule* module = proc();
+        std::map<uint32_t, std::wstring> copy;
+        for (size_t i = 0; i < module->stringCount; ++i) copy.emplace(module->strings[i].id, module->strings[i].text);
+        dlclose(lib);
+        return copy;
     }();
-    for (size_t i = 0; i < module->stringCount; ++i) {
-        if (module->strings[i].id == id) return module->strings[i].text;
-    }
-    return {};
+    const auto it = strings.find(id);
+    return it != strings.end() ? it->second : std::wstring{};
 }
 
 std::string PlgCmdText(uint32_t id) { return calvane::platform::NarrowAnsi(PlgCmdTextW(id)); }

@@ -1,0 +1,461 @@
+// The engine configuration setting of VrxEmg through the bench host: RUN
+// with its check, rewrite and conversion, the command rules, SAV, the
+// change notices, the edit road with the table editor, and fault sweeps.
+#include <gtest/gtest.h>
+
+#include <calbench/bench.h>
+
+#include "bench_test.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "vrxemg/vrxemg_tables.h"
+
+namespace {
+
+using calbench::Bench;
+using calbench::Calpack;
+using calbench::Echo;
+using calbench::Value;
+using Words = std::vector<uint16_t>;
+
+const std::string kConfig = "TAB_CNFEMG";
+const std::string kCommands = "TAB_CNFEMGCMD";
+const std::string kCapA = "TAB_CNFEMGCAPA";
+const std::string kCapB = "TAB_CNFEMGCAPB";
+const std::string kT1 = "TAB_CNFCYL";
+const std::string kT2 = "TAB_CNFVLM";
+const std::string kT3 = "TAB_CNFVLMFEN";
+const std::string kT4 = "TAB_CNFVLMANG";
+const std::string kT5 = "TAB_CNFVLMPOS";
+const std::string kT6 = "TAB_CNFVLMPRE";
+const std::string kEdit = "EMG_EDIT";
+constexpr uint32_t kLive = 8;
+constexpr uint32_t kOffline = 3;
+constexpr int kEditor = 1900;
+constexpr int kCylindersEdit = 1001;
+constexpr int kSyncRpmEdit = 1003;
+
+const std::wstring kMachine = L"Bench ECU";
+const std::wstring k17014 =
+    L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nEngine management homogeneity control "
+    L"aborted.\nContact Torvel";
+const std::wstring k18114 =
+    L"Flywheel description tables are erroneous or not optimized : the engine does not run correctly or at its best";
+
+std::string PluginPath() { return benchtest::PluginPath("VrxEmg"); }
+
+// The six engine tables of a 60-2 target on four cylinders at a regular
+// angle, a camshaft with one missing tooth among 3, as the builder makes
+// them.
+struct Engine {
+    Words t1{6, 4, 0}, t2, t3, t4, t5, t6;
+};
+
+Engine Consistent() {
+    Engine e;
+    e.t2.assign(17, 0);
+    e.t2[0] = 34;
+    e.t2[1] = 60 << 8 | 58;
+    e.t2[3] = 400;
+    e.t2[4] = 0xFFFF;
+    e.t2[11] = 4;
+    e.t2[12] = 57;  // 60 x 4 / (3 + 1) - 3
+    e.t2[13] = 3;
+    EXPECT_TRUE(vrxemg::BuildFlywheelTables(e.t2, e.t1, e.t3, e.t4, e.t5, e.t6));
+    return e;
+}
+
+// The older 18-word layout of the same crank and phase table.
+Words Legacy(const Words& t2) {
+    Words old(18, 0);
+    old[0] = 36;
+    old[1] = t2[1] & 0x3F;
+    old[2] = t2[1] >> 8;
+    old[3] = t2[2] >> 8;
+    old[4] = t2[2] & 0xFF;
+    old[5] = t2[3];
+    old[6] = t2[4];
+    old[7] = t2[5];
+    for (size_t w = 6; w <= 10; ++w) old[w + 3] = t2[w];
+    old[14] = t2[11];
+    old[15] = t2[13];
+    return old;
+}
+
+// One rule on for four cylinders (F_FOUR), one for phase type 4
+// (S_MISSING), one for a single cylinder (F_SINGLE).
+const std::string kRulesText = "CN0 = 8 FNC = F_FOUR CN1 = 8 SUP = S_MISSING CN0 = 1 FNC = F_SINGLE";
+
+Calpack Pack(const Engine& e, uint32_t capA = 0x81FF, uint32_t capB = 0x003F003F) {
+    Calpack pack;
+    pack.machine.name = "Bench ECU";
+    auto add = [&](const std::string& name, int32_t id, Value value) {
+        calbench::Variable v;
+        v.name = name;
+        v.id = id;
+        v.value = std::move(value);
+        pack.Add(v);
+    };
+    add(kConfig, 100, Value::Dwords({40, 101, 102, 103, 104, 105, 106, 107, 108, 109}));
+    add(kCommands, 101, Value::Text(kRulesText));
+    add(kCapA, 102, Value::Dwords({8, capA}));
+    add(kCapB, 103, Value::Dwords({8, capB}));
+    add(kT1, 104, Value::Words(e.t1));
+    add(kT2, 105, Value::Words(e.t2));
+    add(kT3, 106, Value::Words(e.t3));
+    add(kT4, 107, Value::Words(e.t4));
+    add(kT5, 108, Value::Words(e.t5));
+    add(kT6, 109, Value::Words(e.t6));
+    pack.functions["F_FOUR"] = {1, -1};
+    pack.functions["F_SINGLE"] = {1, -1};
+    pack.entries["S_MISSING"] = {1, -1};
+    return pack;
+}
+
+class EmgSetting : public ::testing::Test {
+protected:
+    Bench& Start(Calpack pack, uint32_t index = kLive, Echo echo = Echo::Off) {
+        index_ = index;
+        bench_ = std::make_unique<Bench>(std::move(pack));
+        std::string error;
+        EXPECT_TRUE(bench_->Load(PluginPath(), &error)) << error;
+        EXPECT_TRUE(bench_->Handshake().ok());
+        bench_->SetEcho(echo);
+        bench_->Call("RUN", index, kConfig);
+        return *bench_;
+    }
+    void TearDown() override {
+        if (bench_) benchtest::ExpectNoAuditProblem(*bench_);
+    }
+
+    std::vector<std::wstring> Rows() const {
+        std::vector<std::wstring> rows;
+        const auto w = bench_->reportWindow();
+        if (!w || !w->visible) return rows;
+        for (const auto& r : w->rows) rows.push_back(r.empty() ? L"" : r[0]);
+        return rows;
+    }
+    std::vector<std::wstring> Boxes() const {
+        std::vector<std::wstring> out;
+        for (const auto& b : bench_->boxes()) out.push_back(b.text);
+        return out;
+    }
+    std::optional<int32_t> Mark() const { return bench_->calpack().Find(kT1)->mark; }
+    Words Now(const std::string& name) const { return bench_->calpack().Find(name)->value.words; }
+    std::vector<std::string> TablesWritten() const {
+        std::vector<std::string> out;
+        for (const auto& w : bench_->writes())
+            if (w.code == calvane::HOST_WRITE_VAR_DATA) out.push_back(w.name);
+        return out;
+    }
+    int Ends(const std::string& name) const { return benchtest::Ends(*bench_, name); }
+    int Function(const std::string& name) const { return bench_->calpack().functions.at(name).attribute; }
+    int Entry(const std::string& name) const { return bench_->calpack().entries.at(name).attribute; }
+    bool SaveRefusedWithMinusThree() const {
+        for (const auto& c : bench_->calls())
+            if (c.code == calvane::HOST_REFUSE_SAVE && c.sent == "{-1, -3}") return true;
+        return false;
+    }
+    void Edit(std::vector<calbench::Act> acts) {
+        bench_->QueueDialog(benchtest::Dialog(kEditor, std::move(acts)));
+        bench_->Call("DEB", index_, kEdit);
+    }
+
+    uint32_t index_ = kLive;
+    std::unique_ptr<Bench> bench_;
+};
+
+// ---- RUN ------------------------------------------------------------------------
+
+TEST_F(EmgSetting, ConsistentConfigurationMarksZeroAndSwitchesTheRuleEntries) {
+    Bench& b = Start(Pack(Consistent()));
+    EXPECT_TRUE(Boxes().empty()) << ::testing::PrintToString(b.TranscriptText());
+    EXPECT_TRUE(Rows().empty());
+    EXPECT_EQ(Mark(), 0);
+    EXPECT_TRUE(TablesWritten().empty());
+    EXPECT_EQ(Function("F_FOUR"), 1);
+    EXPECT_EQ(Entry("S_MISSING"), 1);
+    EXPECT_EQ(Function("F_SINGLE"), 0);
+    EXPECT_EQ(Ends(kConfig), 0);  // the RUN action stays open
+    b.Call("SAV", kLive, kConfig);
+    EXPECT_EQ(b.refusedSaves(), 0);
+    // A second RUN without CLS does nothing; VAL of the configuration table is ignored.
+    const size_t calls = b.calls().size();
+    b.Call("RUN", kLive, kConfig);
+    b.Call("VAL", kLive, kConfig);
+    EXPECT_EQ(b.calls().size(), calls);
+}
+
+TEST_F(EmgSetting, StaleWindowTableOnALiveMachineIsReportedNotWritten) {
+    Engine e = Consistent();
+    e.t3[5] ^= 2;
+    Bench& b = Start(Pack(e));
+    EXPECT_EQ(Rows(), std::vector<std::wstring>{k18114});
+    EXPECT_EQ(Mark(), 1);
+    EXPECT_TRUE(TablesWritten().empty());
+    // The rules are applied only after a valid check.
+    EXPECT_EQ(Function("F_FOUR"), -1);
+    b.Call("SAV", kLive, kConfig);
+    EXPECT_EQ(b.refusedSaves(), 1);
+    EXPECT_TRUE(SaveRefusedWithMinusThree());
+    // Closed with faulty data, the setting still refuses the save.
+    b.Call("CLS", kLive, kConfig);
+    EXPECT_FALSE(b.reportWindow().has_value());
+    b.Call("SAV", kLive, kConfig);
+    EXPECT_EQ(b.refusedSaves(), 2);
+    EXPECT_EQ(Rows().front(), L"CALPACK MAJOR ERROR");
+}
+
+class EmgRewrite : public EmgSetting, public ::testing::WithParamInterface<Echo> {};
+
+TEST_P(EmgRewrite, StaleTablesWithoutALiveMachineAreRewrittenSilentlyInOrder) {
+    const Engine good = Consistent();
+    Engine e = good;
+    e.t2[5] = 1;
+    e.t3[5] ^= 2;
+    e.t5[1] ^= 1;
+    Bench& b = Start(Pack(e), kOffline, GetParam());
+    EXPECT_EQ(TablesWritten(), (std::vector<std::string>{kT2, kT3, kT5})) << b.TranscriptText();
+    EXPECT_EQ(Now(kT2), good.t2);
+    EXPECT_EQ(Now(kT3), good.t3);
+    EXPECT_EQ(Now(kT5), good.t5);
+    EXPECT_TRUE(Rows().empty());
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(Mark(), 0);
+    EXPECT_EQ(Function("F_FOUR"), 1);
+    // The copies are the tables now in the Calpack: a later check finds nothing to write.
+    b.Call("VAL", kOffline, kT4);
+    EXPECT_EQ(TablesWritten().size(), 3u);
+    EXPECT_TRUE(Rows().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Echoes, EmgRewrite, ::testing::Values(Echo::Off, Echo::Inside, Echo::After));
+
+TEST_F(EmgSetting, RefusedCapabilityWordEndsTheRunAndTheSaveIsRefused) {
+    Bench& b = Start(Pack(Consistent(), 0x00010001));
+    EXPECT_EQ(Boxes(), std::vector<std::wstring>{kMachine + L"\n" + k17014});
+    EXPECT_EQ(Ends(kConfig), 1);
+    EXPECT_FALSE(Mark().has_value());
+    b.Call("SAV", kLive, kConfig);
+    EXPECT_EQ(b.refusedSaves(), 1);
+    EXPECT_EQ(Rows().front(), L"CALPACK MAJOR ERROR");
+    // The setting does not run: an edit is refused with the same text.
+    b.Call("DEB", kLive, kEdit);
+    EXPECT_EQ(Boxes().back(), kMachine + L"\n" + k17014);
+    EXPECT_EQ(Ends(kEdit), 1);
+}
+
+TEST_F(EmgSetting, RefusedCommandTextFailsTheRun) {
+    Calpack pack = Pack(Consistent());
+    pack.Find(kCommands)->value = Value::Text("FNC = F_FOUR");
+    Start(std::move(pack));
+    EXPECT_EQ(Boxes(), std::vector<std::wstring>{kMachine + L"\n" + k17014});
+    EXPECT_EQ(Ends(kConfig), 1);
+}
+
+// ---- the older crank and phase table ------------------------------------------------
+
+class EmgLegacy : public EmgSetting, public ::testing::WithParamInterface<Echo> {};
+
+TEST_P(EmgLegacy, OlderTableIsConvertedWrittenBackAndTheCheckGoesOn) {
+    const Engine good = Consistent();
+    Engine e = good;
+    e.t2 = Legacy(good.t2);
+    Bench& b = Start(Pack(e), kOffline, GetParam());
+    EXPECT_EQ(TablesWritten(), std::vector<std::string>{kT2}) << b.TranscriptText();
+    EXPECT_EQ(Now(kT2), good.t2);
+    // No "CALPACK MAJOR ERROR" after the conversion: the check saw the converted table.
+    EXPECT_TRUE(Rows().empty()) << b.TranscriptText();
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(Mark(), 0);
+    EXPECT_EQ(Function("F_FOUR"), 1);
+    // The notice of the write re-read the table without a second check.
+    int zeroMarks = 0;
+    for (const auto& c : b.calls()) zeroMarks += c.code == calvane::HOST_WRITE_VAR_INT && c.sent == "{-1, 0}";
+    EXPECT_EQ(zeroMarks, 1);
+    b.Call("SAV", kOffline, kConfig);
+    EXPECT_EQ(b.refusedSaves(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Echoes, EmgLegacy, ::testing::Values(Echo::Off, Echo::Inside, Echo::After));
+
+TEST_F(EmgSetting, OlderTableOnALiveMachineIsNotConverted) {
+    Engine e = Consistent();
+    e.t2 = Legacy(e.t2);
+    Bench& b = Start(Pack(e), kLive);
+    EXPECT_TRUE(TablesWritten().empty());
+    EXPECT_EQ(Rows().front(), L"CALPACK MAJOR ERROR");
+    EXPECT_EQ(Mark(), 1);
+    // Check state -1 refuses the edit.
+    b.Call("DEB", kLive, kEdit);
+    EXPECT_NE(Boxes().back().find(L"Command table format unknown"), std::wstring::npos);
+    EXPECT_EQ(Ends(kEdit), 1);
+}
+
+TEST_F(EmgSetting, RefusedConversionWriteLeavesNoNoticeAwaited) {
+    const Engine good = Consistent();
+    Engine e = good;
+    e.t2 = Legacy(good.t2);
+    bench_ = std::make_unique<Bench>(Pack(e));
+    ASSERT_TRUE(bench_->Load(PluginPath()));
+    bench_->Handshake();
+    bench_->AddFault(calbench::Fault::Error(calvane::HOST_WRITE_VAR_DATA, kT2, 3, 1));
+    bench_->Call("RUN", kOffline, kConfig);
+    ASSERT_EQ(Boxes().size(), 1u);  // the host error box of the refused write
+    EXPECT_EQ(Rows().front(), L"CALPACK MAJOR ERROR");
+    EXPECT_EQ(Mark(), 1);
+    // The next change of T2 is checked as any other: the flag was not left set.
+    bench_->calpack().Find(kT2)->value = Value::Words(good.t2);
+    bench_->Call("VAL", kOffline, kT2);
+    EXPECT_TRUE(Rows().empty());
+    EXPECT_EQ(Mark(), 0);
+}
+
+// ---- the edit road --------------------------------------------------------------------
+
+TEST_F(EmgSetting, ChangeOfTheEngineTableAloneIsWrittenTransmittedAndEndedByItsFem) {
+    Bench& b = Start(Pack(Consistent()), kLive);
+    Edit({benchtest::Text(kCylindersEdit, L"6"), benchtest::Click(1)});
+    EXPECT_EQ(TablesWritten(), std::vector<std::string>{kT1});
+    EXPECT_EQ(Now(kT1), (Words{6, 6, 0}));
+    EXPECT_EQ(b.triggered(), std::vector<std::string>{kT1});
+    EXPECT_EQ(Ends(kEdit), 0);
+    b.Call("FEM", kLive, "SOMETHING_ELSE");
+    EXPECT_EQ(Ends(kEdit), 0);
+    b.Call("FEM", kLive, kT1);
+    EXPECT_EQ(Ends(kEdit), 1);
+    b.Call("RST", kLive, kEdit);
+    EXPECT_EQ(Ends(kEdit), 1);
+    EXPECT_TRUE(b.ActionProblems().empty()) << ::testing::PrintToString(b.ActionProblems());
+}
+
+TEST_F(EmgSetting, ChangeWithoutALiveMachineIsWrittenAndEndsAtOnce) {
+    Bench& b = Start(Pack(Consistent()), kOffline);
+    Edit({benchtest::Text(kCylindersEdit, L"6"), benchtest::Click(1)});
+    EXPECT_EQ(TablesWritten(), std::vector<std::string>{kT1});
+    EXPECT_TRUE(b.triggered().empty());
+    EXPECT_EQ(Ends(kEdit), 1);
+}
+
+TEST_F(EmgSetting, TwoChangedTablesAreTransmittedInOrderAndTheLastFemEnds) {
+    Bench& b = Start(Pack(Consistent()), kLive);
+    Edit({benchtest::Text(kCylindersEdit, L"6"), benchtest::Text(kSyncRpmEdit, L"500"), benchtest::Click(1)});
+    EXPECT_EQ(TablesWritten(), (std::vector<std::string>{kT2, kT1}));
+    EXPECT_EQ(b.triggered(), (std::vector<std::string>{kT2, kT1}));
+    b.Call("FEM", kLive, kT1);
+    EXPECT_EQ(Ends(kEdit), 0);
+    b.Call("FEM", kLive, kT2);
+    EXPECT_EQ(Ends(kEdit), 1);
+}
+
+TEST_F(EmgSetting, TransmissionErrorOfAnyTableEndsTheEdit) {
+    Calpack pack = Pack(Consistent());
+    pack.Find(kT1)->errorCode = 0;
+    pack.Find(kT2)->errorCode = 5;
+    pack.Find(kT2)->errorText = "Timeout";
+    Bench& b = Start(std::move(pack), kLive);
+    Edit({benchtest::Text(kCylindersEdit, L"6"), benchtest::Text(kSyncRpmEdit, L"500"), benchtest::Click(1)});
+    // Error code 0 is no error.
+    b.Call("ERR", kLive, kT1);
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(Ends(kEdit), 0);
+    b.Call("ERR", kLive, kT2);
+    EXPECT_EQ(Boxes(), std::vector<std::wstring>{kMachine + L"\nFinal transmission error\nTimeout\nAction aborted"});
+    EXPECT_EQ(Ends(kEdit), 1);
+    b.Call("FEM", kLive, kT2);
+    b.Call("FEM", kLive, kT1);
+    EXPECT_EQ(Ends(kEdit), 1);
+}
+
+TEST_F(EmgSetting, RefusedWriteDuringTheCommitEndsOnceAndTransmitsNothing) {
+    Bench& b = Start(Pack(Consistent()), kLive);
+    b.AddFault(calbench::Fault::Error(calvane::HOST_WRITE_VAR_DATA, kT2, 3));
+    Edit({benchtest::Text(kCylindersEdit, L"6"), benchtest::Text(kSyncRpmEdit, L"500"), benchtest::Click(1)});
+    EXPECT_TRUE(b.triggered().empty());
+    EXPECT_EQ(Ends(kEdit), 1);
+    b.Call("RST", kLive, kEdit);
+    EXPECT_EQ(Ends(kEdit), 1);
+}
+
+TEST_F(EmgSetting, ChangeNoticeDuringTheEditReReadsAndChecksAtReset) {
+    Engine e = Consistent();
+    Bench& b = Start(Pack(e), kLive);
+    ASSERT_TRUE(Rows().empty());
+    e.t4[3] += 1;
+    b.calpack().Find(kT4)->value = Value::Words(e.t4);
+    Edit({benchtest::Call("VAL", kT4), benchtest::Call("RST", kEdit)});
+    // The notice inside the dialog only re-read T4; the check ran at RST.
+    const auto& lines = b.transcript();
+    const auto val = std::find_if(lines.begin(), lines.end(),
+                                  [](const std::string& l) { return l.rfind("export VALSETEMG", 0) == 0; });
+    const auto rst = std::find_if(lines.begin(), lines.end(),
+                                  [](const std::string& l) { return l.rfind("export RSTSETEMG", 0) == 0; });
+    ASSERT_NE(val, lines.end());
+    ASSERT_NE(rst, lines.end());
+    EXPECT_TRUE(std::none_of(val, rst, [](const std::string& l) { return l.find("HOST_WRITE_VAR_INT") != std::string::npos; }));
+    EXPECT_EQ(Rows(), std::vector<std::wstring>{k18114});
+    EXPECT_EQ(Mark(), 1);
+    EXPECT_EQ(Ends(kEdit), 1);  // the cancelled dialog ended the action
+}
+
+TEST_F(EmgSetting, SecondEditRequestIsRefusedAndTheOpenEditGoesOn) {
+    Start(Pack(Consistent()), kLive);
+    Edit({benchtest::Call("DEB", kEdit), benchtest::Call("DEB", "OTHER_EDIT"), benchtest::Click(1)});
+    const std::wstring busy = kMachine + L"\nThis function can not be executed\nAn other action is running on this machine";
+    EXPECT_EQ(Boxes(), (std::vector<std::wstring>{busy, busy}));
+    EXPECT_EQ(Ends("OTHER_EDIT"), 1);
+    // Nothing changed: the OK ends the open edit, once.
+    EXPECT_EQ(Ends(kEdit), 1);
+}
+
+TEST_F(EmgSetting, DataNotReceivedRefusesTheEdit) {
+    Calpack pack = Pack(Consistent());
+    pack.Find(kT5)->flags = 0x20000000u;
+    Bench& b = Start(std::move(pack), kLive);
+    EXPECT_FALSE(Mark().has_value());
+    b.Call("SAV", kLive, kConfig);
+    EXPECT_EQ(b.refusedSaves(), 0);
+    b.Call("DEB", kLive, kEdit);
+    EXPECT_NE(Boxes().back().find(L"has not been received"), std::wstring::npos);
+    EXPECT_EQ(Ends(kEdit), 1);
+}
+
+// ---- fault sweeps ---------------------------------------------------------------------
+
+TEST(EmgSettingSweep, RunWithRulesRewriteAndConversion) {
+    Engine e = Consistent();
+    e.t2 = Legacy(e.t2);
+    e.t3[5] ^= 2;
+    const auto live = benchtest::Sweep(PluginPath(), Pack(Consistent()), [](Bench& b) {
+        b.Call("RUN", kLive, kConfig);
+        b.Call("SAV", kLive, kConfig);
+        b.Call("CLS", kLive, kConfig);
+    });
+    EXPECT_TRUE(live.ok()) << live.Text();
+    const auto offline = benchtest::Sweep(PluginPath(), Pack(e), [](Bench& b) {
+        b.SetEcho(Echo::After);
+        b.Call("RUN", kOffline, kConfig);
+    });
+    EXPECT_TRUE(offline.ok()) << offline.Text();
+}
+
+TEST(EmgSettingSweep, EditRoad) {
+    const auto result = benchtest::Sweep(PluginPath(), Pack(Consistent()), [](Bench& b) {
+        b.Call("RUN", kLive, kConfig);
+        // A refused RUN leaves no running setting: the host would not offer the edit.
+        if (!b.actionsDone().empty()) return;
+        b.QueueDialog(benchtest::Dialog(kEditor, {benchtest::Text(kCylindersEdit, L"6"),
+                                                  benchtest::Text(kSyncRpmEdit, L"500"), benchtest::Click(1)}));
+        b.Call("DEB", kLive, kEdit);
+        b.Call("FEM", kLive, kT2);
+        b.Call("FEM", kLive, kT1);
+        b.Call("RST", kLive, kEdit);
+    });
+    EXPECT_TRUE(result.ok()) << result.Text();
+}
+
+}  // namespace

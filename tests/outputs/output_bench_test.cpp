@@ -1,0 +1,602 @@
+// The auxiliary outputs plug-in through the bench host: RUN with its
+// summary, marks, texts, rules and report; SAV and CLS; the change notices
+// (VAL, MOT, SEN); the sending on connection (CON); the "MAP_PHASE_MPC" pair;
+// a setting of more than 32 outputs; the fault sweep.
+#include <gtest/gtest.h>
+
+#include <calbench/bench.h>
+
+#include "bench_test.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "calvane/protocol.h"
+
+namespace {
+
+using calbench::Bench;
+using calbench::Calpack;
+using calbench::Value;
+using Words = std::vector<uint16_t>;
+
+constexpr uint32_t kIndex = 8;
+const std::string kSet = "CMD_SET";
+const std::string kSummary = "TAB_CMD_SUM";
+const std::string kSensors = "TAB_SENSORS";
+const std::string kPhaseMap = "MAP_PHASE_MPC";
+constexpr int32_t kSetId = 0x00030000, kSummaryId = 0x00030001, kSensorsId = 0x00030002;
+constexpr int32_t kTextAId = 0x00030003, kTextBId = 0x00030004;
+constexpr int32_t kNoText = 0x00099999;
+constexpr int32_t kSensorP = 0x00060001;  // a measurement of class 8 in the sensor table
+
+const std::wstring kMachine = L"Bench ECU";
+const std::wstring k17014 =
+    L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nHomogeneity control of auxiliary "
+    L"commands configurations aborted.\nContact Torvel";
+const std::string kFuelPumpText = "Fuel pressure PWM command (pump flow) (100 Hz)\nPush-Pull command mode";
+
+std::string TableName(size_t i) { return "TAB_CMD_" + std::to_string(i); }
+std::string TextName(size_t i) { return "TXT_CMD_" + std::to_string(i); }
+int32_t TableId(size_t i) { return 0x00010000 + static_cast<int32_t>(i); }
+int32_t TextId(size_t i) { return 0x00020000 + static_cast<int32_t>(i); }
+
+Words Table(uint16_t type, uint16_t mode, uint16_t parameter) {
+    Words t(20, 0);
+    t[0] = 40;
+    t[1] = 4, t[2] = 7, t[3] = 9, t[4] = 11, t[5] = 13;
+    t[6] = type, t[7] = mode, t[16] = parameter;
+    return t;
+}
+
+// A 2 x 2 map with increasing axes.
+Words Map(uint16_t first) { return {34, 2, 2, 0, 0, 0, 0, 0, 0, 10, 20, 1, 2, first, 2, 3, 4}; }
+
+struct Output {
+    Words table;
+    Words description = Words(14, 0);  // words 1 .. 13 used
+    int32_t map1 = 0, map2 = 0, companion1 = 0, companion2 = 0;
+};
+
+// Push-pull may be chosen; the PWM variants 0 and 6 and the twin PWM
+// variant 0 allowed; no partner.
+Output Pwm(uint16_t type, uint16_t mode = 0x8000, uint16_t parameter = 100) {
+    Output o;
+    o.table = Table(type, mode, parameter);
+    o.description[1] = 0x8000;
+    o.description[4] = 0x0041;
+    o.description[5] = 0x0001;
+    o.description[10] = 0xFFFF;
+    return o;
+}
+
+calbench::Variable Var(const std::string& name, int32_t id, Value value) {
+    calbench::Variable v;
+    v.name = name;
+    v.id = id;
+    v.value = std::move(value);
+    return v;
+}
+
+// The Calpack of a setting: its table, the summary, the sensor table and
+// every output's table and text variable. With rules, definition text A
+// switches F_HP by 0x2006 and S_PWM by 0x2000, and text B gives MAP_X the
+// horizontal input 77 when the sensor is of class 8.
+Calpack Pack(const std::vector<Output>& outputs, bool rules = true) {
+    Calpack pack;
+    pack.machine.name = "Bench ECU";
+    for (const char* c : {"VALUSER_LSTSEL", "VALUSER_LSTSXC", "VALUSER_LSTPIL", "VALUSER_LSTPID"})
+        pack.constants[c] = 1;
+    std::vector<uint32_t> set{0, static_cast<uint32_t>(rules ? kTextAId : kNoText),
+                              static_cast<uint32_t>(rules ? kTextBId : kNoText), kSummaryId, kSensorsId};
+    for (size_t i = 0; i < outputs.size(); ++i) {
+        const Output& o = outputs[i];
+        auto t = Var(TableName(i), TableId(i), Value::Words(o.table));
+        t.label = "Output " + std::to_string(i);
+        pack.Add(t);
+        pack.Add(Var(TextName(i), TextId(i), Value::Text("")));
+        for (uint32_t w : {static_cast<uint32_t>(TableId(i)), static_cast<uint32_t>(o.map1),
+                           static_cast<uint32_t>(o.map2), static_cast<uint32_t>(o.companion1),
+                           static_cast<uint32_t>(o.companion2), static_cast<uint32_t>(TextId(i))})
+            set.push_back(w);
+        for (size_t w = 1; w < 14; ++w) set.push_back(o.description[w]);
+    }
+    set[0] = static_cast<uint32_t>(set.size() * 4);
+    pack.Add(Var(kSet, kSetId, Value::Dwords(set)));
+    pack.Add(Var(kSummary, kSummaryId, Value::Words({2})));
+    Words sensors(17, 0);
+    sensors[0] = 34;
+    sensors[1] = static_cast<uint16_t>(kSensorP), sensors[2] = static_cast<uint16_t>(kSensorP >> 16);
+    sensors[7] = 0x0200;
+    pack.Add(Var(kSensors, kSensorsId, Value::Words(sensors)));
+    if (rules) {
+        pack.Add(Var("DEF_A", kTextAId, Value::Text("CN0 = 0x2006 FNC = F_HP  CN0 = 0x2000 SUP = S_PWM")));
+        pack.Add(Var("DEF_B", kTextBId, Value::Text("CN0 = TAB_SENSORS_P CN1 = 8 CN2 = 77 DAT = MAP_X")));
+        pack.Add(Var("TAB_SENSORS_P", kSensorP, Value::Int(0)));
+        pack.Add(Var("MAP_X", 0x00070001, Value::Int(0)));
+        pack.functions["F_HP"] = {1, 0};
+        pack.entries["S_PWM"] = {1, 0};
+    }
+    return pack;
+}
+
+// Two outputs of the same unique type: each passes, the unique-type
+// checks do not.
+Calpack TwoPumps() {
+    Calpack pack = Pack({Pwm(0x2006), Pwm(0x2006)});
+    // What RUN writes, so that a run whose later write fails leaves the
+    // value as it was.
+    pack.Find(kSummary)->value = Value::Words({14, 0x2006, 0x0000, 0x0001, 0x2006, 0x0001, 0x0001});
+    for (size_t i = 0; i < 2; ++i) pack.Find(TextName(i))->value = Value::Text(kFuelPumpText);
+    return pack;
+}
+
+class Outputs : public ::testing::Test {
+protected:
+    Bench& Start(Calpack pack, uint32_t index = kIndex) {
+        bench_ = std::make_unique<Bench>(std::move(pack));
+        bench_->SetActionVerbs({"RUN", "DEB", "NOR", "CTO"});
+        std::string error;
+        EXPECT_TRUE(bench_->Load(benchtest::PluginPath("PlgCmd"), &error)) << error;
+        EXPECT_TRUE(bench_->Handshake().ok());
+        bench_->Call("RUN", index, kSet);
+        return *bench_;
+    }
+    void TearDown() override {
+        if (bench_) {
+            benchtest::ExpectNoAuditProblem(*bench_);
+            const auto problems = bench_->ActionProblems();
+            EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+        }
+    }
+
+    calbench::Variable& V(const std::string& name) { return *bench_->calpack().Find(name); }
+    std::vector<std::wstring> BoxTexts() const {
+        std::vector<std::wstring> out;
+        for (const auto& b : bench_->boxes()) out.push_back(b.text);
+        return out;
+    }
+    std::vector<std::wstring> ReportRows() const {
+        std::vector<std::wstring> rows;
+        const auto w = bench_->reportWindow();
+        if (!w || !w->visible) return rows;
+        for (const auto& r : w->rows) rows.push_back(r.empty() ? L"" : r[0]);
+        return rows;
+    }
+    // The calls made since mark, as "CODE NAME".
+    std::vector<std::string> CallsSince(size_t mark) const {
+        std::vector<std::string> out;
+        const auto& calls = bench_->calls();
+        for (size_t i = mark; i < calls.size(); ++i) out.push_back(calbench::CodeName(calls[i].code) + " " + calls[i].name);
+        return out;
+    }
+    bool Called(size_t mark, int32_t code, const std::string& name) const {
+        const auto& calls = bench_->calls();
+        return std::any_of(calls.begin() + static_cast<long>(mark), calls.end(),
+                           [&](const calbench::ServiceCall& c) { return c.code == code && c.name == name; });
+    }
+    size_t Mark() const { return bench_->calls().size(); }
+    int Ends(const std::string& name) const { return benchtest::Ends(*bench_, name); }
+    int Triggers(const std::string& name) const {
+        const auto& t = bench_->triggered();
+        return static_cast<int>(std::count(t.begin(), t.end(), name));
+    }
+
+    std::unique_ptr<Bench> bench_;
+};
+
+TEST_F(Outputs, RunChecksEveryOutputAndRefusesTheSaveOfRepeatedUniqueTypes) {
+    Calpack pack = TwoPumps();
+    pack.Find(kSummary)->value = Value::Words({2});
+    for (size_t i = 0; i < 2; ++i) pack.Find(TextName(i))->value = Value::Text("");
+    Bench& b = Start(pack);
+
+    EXPECT_TRUE(BoxTexts().empty());
+    EXPECT_EQ(Ends(kSet), 0);  // a successful RUN leaves its action open
+    EXPECT_EQ(V(kSummary).value.words, (Words{14, 0x2006, 0x0000, 0x0001, 0x2006, 0x0001, 0x0001}));
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(V(TableName(i)).mark, 0) << i;
+        EXPECT_EQ(V(TextName(i)).value.text, kFuelPumpText) << i;
+    }
+    // Rule list A: 0x2006 is in use, 0x2000 is not; list B: a fuel
+    // high-pressure command and a sensor of class 8.
+    EXPECT_EQ(b.calpack().functions["F_HP"].attribute, 1);
+    EXPECT_EQ(b.calpack().entries["S_PWM"].attribute, 0);
+    EXPECT_EQ(V("MAP_X").scaleY, 77);
+
+    const auto report = b.reportWindow();
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->templateId, 1010);
+    EXPECT_EQ(report->caption, L"Auxiliary outputs configuration errors Bench ECU");
+    EXPECT_EQ(ReportRows(), (std::vector<std::wstring>{L"Unique configurations selected more than once",
+                                                       L"More than one fuel high pressure configurations are selected",
+                                                       L""}));
+
+    // A second RUN while running is ignored.
+    size_t mark = Mark();
+    b.Call("RUN", kIndex, kSet);
+    EXPECT_TRUE(CallsSince(mark).empty());
+
+    b.Call("SAV", kIndex, "OTHER");
+    EXPECT_EQ(b.refusedSaves(), 0);
+    mark = Mark();
+    b.Call("SAV", kIndex, kSet);
+    ASSERT_EQ(b.refusedSaves(), 1);
+    const auto& refuse = b.calls().back();
+    EXPECT_EQ(refuse.code, calvane::HOST_REFUSE_SAVE);
+    EXPECT_EQ(refuse.sent, "{-1, -3}");
+    EXPECT_EQ(CallsSince(mark).size(), 1u);
+
+    // Closed while faulty: the save stays refused, with a report of 17014.
+    b.Call("CLS", kIndex, kSet);
+    EXPECT_FALSE(b.reportWindow());
+    b.Call("SAV", kIndex, kSet);
+    EXPECT_EQ(b.refusedSaves(), 2);
+    EXPECT_EQ(ReportRows().front(), L"CALPACK MAJOR ERROR");
+
+    // RUN after CLS parses everything again; a good pair then saves.
+    V(TableName(1)).value = Value::Words(Table(0x2000, 0x8000, 100));
+    mark = Mark();
+    b.Call("RUN", kIndex, kSet);
+    EXPECT_TRUE(Called(mark, calvane::HOST_READ_VAR_ARRAY, kSet));
+    EXPECT_EQ(V(kSummary).value.words, (Words{14, 0x2006, 0x0000, 0x0001, 0x2000, 0x0001, 0x0001}));
+    EXPECT_EQ(V(TextName(1)).value.text, "PWM programmable command (100 Hz)\nPush-Pull command mode");
+    EXPECT_TRUE(ReportRows().empty());
+    EXPECT_EQ(b.calpack().entries["S_PWM"].attribute, 1);
+    b.Call("SAV", kIndex, kSet);
+    EXPECT_EQ(b.refusedSaves(), 2);
+}
+
+TEST_F(Outputs, OutputFaultsAreListedInTheOutputsSection) {
+    Bench& b = Start(Pack({Pwm(0x2000), Pwm(0x2000, 0x8000, 5)}));
+    EXPECT_EQ(V(TableName(0)).mark, 0);
+    EXPECT_EQ(V(TableName(1)).mark, 1);
+    EXPECT_EQ(V(kSummary).value.words, (Words{14, 0x2000, 0x0000, 0x0001, 0x0001, 0x0001, 0x0001}));
+    EXPECT_EQ(ReportRows(), (std::vector<std::wstring>{L"OUTPUT 1", L"Parametric value out off limits", L""}));
+    b.Call("SAV", kIndex, kSet);
+    EXPECT_EQ(b.refusedSaves(), 1);
+}
+
+TEST_F(Outputs, RunFailsWithoutAnyOfTheFourUserLists) {
+    for (const char* missing : {"VALUSER_LSTSEL", "VALUSER_LSTSXC", "VALUSER_LSTPIL", "VALUSER_LSTPID"}) {
+        SCOPED_TRACE(missing);
+        Calpack pack = TwoPumps();
+        pack.constants.erase(missing);
+        Bench& b = Start(pack);
+        EXPECT_EQ(BoxTexts(), std::vector<std::wstring>{kMachine + L"\n" + k17014});
+        EXPECT_EQ(b.boxes().front().type & 0xF0u, 0x10u);  // the stop icon
+        EXPECT_EQ(Ends(kSet), 1);
+        EXPECT_FALSE(Called(0, calvane::HOST_READ_VAR_ARRAY, kSet));
+        EXPECT_FALSE(b.reportWindow());
+        b.Call("SAV", kIndex, kSet);
+        EXPECT_EQ(b.refusedSaves(), 1);
+        TearDown();
+        bench_.reset();
+    }
+}
+
+TEST_F(Outputs, RunFailsOnAMalformedSetTable) {
+    Calpack pack = TwoPumps();
+    pack.Find(kSet)->value.dwords.push_back(0);  // one word past the last record
+    pack.Find(kSet)->value.dwords[0] += 4;
+    Bench& b = Start(pack);
+    EXPECT_EQ(BoxTexts(), std::vector<std::wstring>{kMachine + L"\n" + k17014});
+    EXPECT_EQ(Ends(kSet), 1);
+    // The setting is not running: the change notices do nothing.
+    const size_t mark = Mark();
+    for (const char* verb : {"VAL", "SEN", "CON"}) b.Call(verb, kIndex, TableName(0));
+    b.CallExport("MOTSETCMD", kIndex, "");
+    EXPECT_TRUE(CallsSince(mark).empty());
+}
+
+TEST_F(Outputs, ValReChecksAfterTheOutputsTableChanged) {
+    Bench& b = Start(TwoPumps());
+    // A name that is not an output's table, and a table that is not valid.
+    size_t mark = Mark();
+    b.Call("VAL", kIndex, "SOMETHING_ELSE");
+    b.Call("VAL", kIndex, kSummary);
+    EXPECT_TRUE(CallsSince(mark).empty());
+    V(TableName(1)).valid = 0;
+    b.Call("VAL", kIndex, TableName(1));
+    EXPECT_EQ(CallsSince(mark), std::vector<std::string>{"HOST_READ_VAR_VALID " + TableName(1)});
+
+    V(TableName(1)).valid = 1;
+    V(TableName(1)).value = Value::Words(Table(0x2000, 0x8000, 100));
+    b.Call("VAL", kIndex, TableName(1));
+    EXPECT_EQ(V(kSummary).value.words, (Words{14, 0x2006, 0x0000, 0x0001, 0x2000, 0x0001, 0x0001}));
+    EXPECT_EQ(V(TextName(1)).value.text, "PWM programmable command (100 Hz)\nPush-Pull command mode");
+    EXPECT_TRUE(ReportRows().empty());
+    EXPECT_EQ(b.calpack().entries["S_PWM"].attribute, 1);
+    b.Call("SAV", kIndex, kSet);
+    EXPECT_EQ(b.refusedSaves(), 0);
+}
+
+// An output whose allowed list holds the engine-synchronous fuel pressure
+// command 0x4001 (pulses per cycle in word 16), with its map 2 mirrored by
+// "MAP_PHASE_MPC".
+Calpack SyncPressure(uint16_t pulses = 6) {
+    Output o;
+    o.table = Table(0x4001, 0x8000, pulses);
+    o.description[1] = 0x8000;
+    o.description[8] = 0x0002;
+    o.description[10] = 0xFFFF;
+    o.map2 = 0x00030100;
+    o.companion2 = 0x00030101;
+    Calpack pack = Pack({o}, false);
+    auto map2 = Var("MAP_CMD_0_2", o.map2, Value::Words(Map(3)));
+    map2.stateB = 1;
+    pack.Add(map2);
+    pack.Add(Var("CMP_CMD_0_2", o.companion2, Value::Int(0)));
+    pack.Add(Var(kPhaseMap, 0x00030102, Value::Words(Map(0))));
+    pack.constants["MAX_CMDSREL"] = 8;
+    return pack;
+}
+
+// "TAB_CNFVLM" in its 18-word layout: word 2 = 60 (a = 120), word 9 as given.
+Words EngineConfig(uint16_t word9) {
+    Words t(18, 0);
+    t[0] = 36;
+    t[2] = 60;
+    t[9] = word9;
+    return t;
+}
+
+TEST_F(Outputs, TheEngineConfigurationCapsTheSynchronousPulses) {
+    // c = 120 x 15838 = 29 x 65536 + 16: n = 30, cap = 4, below the host's 8.
+    Calpack pack = SyncPressure(6);
+    pack.Add(Var("TAB_CNFVLM", 0x00080000, Value::Words(EngineConfig(15838))));
+    Bench& b = Start(pack);
+    EXPECT_EQ(V(TableName(0)).mark, 1);
+    EXPECT_EQ(ReportRows(), (std::vector<std::wstring>{L"OUTPUT 0", L"Parametric value out off limits", L""}));
+
+    // Word 9 = 0: n = 1, cap 120: the host's 8 holds again.
+    V("TAB_CNFVLM").value = Value::Words(EngineConfig(0));
+    b.CallExport("MOTSETCMD", kIndex, "ignored");
+    EXPECT_EQ(V(TableName(0)).mark, 0);
+    EXPECT_TRUE(ReportRows().empty());
+
+    // A table of another layout, or one that is not selectable, changes
+    // nothing (the check still runs).
+    for (int step = 0; step < 2; ++step) {
+        V("TAB_CNFVLM").value = Value::Words(step == 0 ? Words{4, 1} : EngineConfig(15838));
+        V("TAB_CNFVLM").attrB = step == 0 ? 1 : 0;
+        const size_t mark = Mark();
+        b.CallExport("MOTSETCMD", kIndex, "");
+        EXPECT_EQ(V(TableName(0)).mark, 0) << step;
+        EXPECT_TRUE(Called(mark, calvane::HOST_WRITE_VAR_DATA, kSummary)) << step;
+    }
+}
+
+TEST_F(Outputs, ThePhaseMapPairIsKeptInStep) {
+    Bench& b = Start(SyncPressure());
+    // The first copy, at the parse: map 2 and its state.
+    EXPECT_EQ(V(kPhaseMap).value.words, Map(3));
+    EXPECT_EQ(V(kPhaseMap).writtenState, 1);
+    EXPECT_EQ(V(TableName(0)).mark, 0);
+
+    // Calvane changed "MAP_PHASE_MPC": copied to map 2, which is sent.
+    V(kPhaseMap).value = Value::Words(Map(7));
+    b.CallExport("VALMPCCMD", kIndex, kPhaseMap);
+    EXPECT_EQ(V("MAP_CMD_0_2").value.words, Map(7));
+    EXPECT_EQ(Triggers("MAP_CMD_0_2"), 1);
+    // The notice of that write only clears the echo ...
+    size_t mark = Mark();
+    b.CallExport("VALMPCCMD", kIndex, "MAP_CMD_0_2");
+    EXPECT_TRUE(CallsSince(mark).empty());
+    // ... and the next change is copied again, map 2 to "MAP_PHASE_MPC"
+    // without a send.
+    V("MAP_CMD_0_2").value = Value::Words(Map(9));
+    b.CallExport("VALMPCCMD", kIndex, "MAP_CMD_0_2");
+    EXPECT_EQ(V(kPhaseMap).value.words, Map(9));
+    b.CallExport("VALMPCCMD", kIndex, kPhaseMap);  // the echo
+    EXPECT_EQ(Triggers("MAP_CMD_0_2"), 1);
+    EXPECT_EQ(Triggers(kPhaseMap), 0);
+
+    // A map whose axis is not increasing is not copied; another name does
+    // nothing.
+    Words bad = Map(11);
+    bad[10] = 5;
+    V(kPhaseMap).value = Value::Words(bad);
+    b.CallExport("VALMPCCMD", kIndex, kPhaseMap);
+    EXPECT_EQ(V("MAP_CMD_0_2").value.words, Map(9));
+    mark = Mark();
+    b.CallExport("VALMPCCMD", kIndex, TableName(0));
+    EXPECT_TRUE(CallsSince(mark).empty());
+
+    // STAMPC: the state of map 2 follows.
+    V("MAP_CMD_0_2").stateB = 0;
+    b.CallExport("STAMPCCMD", kIndex, kPhaseMap);
+    EXPECT_EQ(V(kPhaseMap).writtenState, 1);
+    b.CallExport("STAMPCCMD", kIndex, "MAP_CMD_0_2");
+    EXPECT_EQ(V(kPhaseMap).writtenState, 0);
+}
+
+TEST_F(Outputs, ThePhaseMapIsNotSentWithoutALiveMachine) {
+    Bench& b = Start(SyncPressure(), 3);
+    V(kPhaseMap).value = Value::Words(Map(7));
+    b.CallExport("VALMPCCMD", 3, kPhaseMap);
+    EXPECT_EQ(V("MAP_CMD_0_2").value.words, Map(7));
+    EXPECT_TRUE(b.triggered().empty());
+}
+
+TEST_F(Outputs, SenReappliesTheRulesWithoutReChecking) {
+    Bench& b = Start(TwoPumps());
+    ASSERT_EQ(V("MAP_X").scaleY, 77);
+    // The sensor became of class 4: rule B no longer holds.
+    V(kSensors).value.words[7] = 0x0100;
+    size_t mark = Mark();
+    b.Call("SEN", kIndex, kSensors);
+    EXPECT_EQ(V("MAP_X").scaleY, -1);
+    EXPECT_FALSE(Called(mark, calvane::HOST_WRITE_VAR_DATA, kSummary));
+    EXPECT_FALSE(Called(mark, calvane::HOST_WRITE_VAR_INT, TableName(0)));
+
+    // Another name, or a table that is not valid, changes nothing.
+    V(kSensors).value.words[7] = 0x0200;
+    mark = Mark();
+    b.Call("SEN", kIndex, TableName(0));
+    EXPECT_TRUE(CallsSince(mark).empty());
+    V(kSensors).valid = 0;
+    b.Call("SEN", kIndex, kSensors);
+    EXPECT_EQ(CallsSince(mark), std::vector<std::string>{"HOST_READ_VAR_VALID " + kSensors});
+    EXPECT_EQ(V("MAP_X").scaleY, -1);
+}
+
+// One PWM output with map 1 and its companion (sent on connection), and a
+// rule naming variables of every sort.
+Calpack Connected(uint16_t parameter) {
+    Output o = Pwm(0x2000, 0x8000, parameter);
+    o.map1 = 0x00031000;
+    o.companion1 = 0x00031001;
+    Calpack pack = Pack({o}, false);
+    pack.Add(Var("MAP_CMD_0_1", o.map1, Value::Words(Map(3))));
+    auto companion = Var("CMP_CMD_0_1", o.companion1, Value::Int(0));
+    companion.syncA = companion.syncB = 0;
+    pack.Add(companion);
+    pack.Find(kSet)->value.dwords[1] = kTextAId;
+    pack.Add(Var("DEF_A", kTextAId,
+                 Value::Text("CN0 = 0x2000 DAT = VSYS_A DAT = VSYS_B DAT = VSYS_C DAT = VSYS_D "
+                             "CN0 = 0x2006 DAT = VSYS_E")));
+    const struct {
+        const char* name;
+        int32_t id, kind, syncA;
+    } vars[] = {
+        {"VSYS_A", 0x00030010, 0, 0},  // sent
+        {"VSYS_B", 0x00040010, 1, 0},  // a configuration variable
+        {"VSYS_C", 0x00050010, 0, 0},  // id class 5
+        {"VSYS_D", 0x00030011, 0, 1},  // already in step
+        {"VSYS_E", 0x00030012, 0, 0},  // its rule does not hold
+    };
+    for (const auto& v : vars) {
+        auto var = Var(v.name, v.id, Value::Int(0));
+        var.kind = v.kind;
+        var.syncA = v.syncA;
+        var.syncB = 0;
+        pack.Add(var);
+    }
+    return pack;
+}
+
+TEST_F(Outputs, ConSendsWhatTheMachineHasNotReceived) {
+    Bench& b = Start(Connected(100));
+    ASSERT_EQ(V(TableName(0)).mark, 0);
+    b.Call("CON", kIndex, "ignored");
+    EXPECT_EQ(b.triggered(), (std::vector<std::string>{"VSYS_A", "CMP_CMD_0_1"}));
+    const auto& calls = b.calls();
+    for (const auto& c : calls) {
+        if (c.code == calvane::HOST_TRIGGER_VAR) {
+            EXPECT_EQ(c.sent, "{-1, 3}") << c.name;
+        }
+    }
+    // Nothing is left to send: the next check sends nothing.
+    b.CallExport("MOTSETCMD", kIndex, "");
+    EXPECT_EQ(b.triggered().size(), 2u);
+}
+
+TEST_F(Outputs, ConWaitsForGoodOutputsAndSendsAfterTheCheck) {
+    Bench& b = Start(Connected(5));  // the parameter is out of its limits: state 0
+    ASSERT_EQ(V(TableName(0)).mark, 1);
+    b.Call("CON", kIndex, "");
+    EXPECT_TRUE(b.triggered().empty());
+    V(TableName(0)).value = Value::Words(Table(0x2000, 0x8000, 100));
+    b.Call("VAL", kIndex, TableName(0));
+    EXPECT_EQ(b.triggered(), (std::vector<std::string>{"VSYS_A", "CMP_CMD_0_1"}));
+}
+
+TEST_F(Outputs, ConWaitsForAUsableSensorTableAndSenRetries) {
+    Calpack pack = Connected(100);
+    pack.Find(kSensors)->flags = 0x40000000u;  // present, not received
+    Bench& b = Start(pack);
+    b.Call("CON", kIndex, "");
+    EXPECT_TRUE(b.triggered().empty());
+    V(kSensors).flags = 0x80000000u;
+    b.Call("SEN", kIndex, kSensors);
+    EXPECT_EQ(b.triggered(), (std::vector<std::string>{"VSYS_A", "CMP_CMD_0_1"}));
+}
+
+TEST_F(Outputs, ConDoesNothingWithoutALiveMachine) {
+    Bench& b = Start(Connected(100), 7);
+    const size_t mark = Mark();
+    b.Call("CON", 7, "");
+    EXPECT_TRUE(CallsSince(mark).empty());
+}
+
+TEST_F(Outputs, MoreThanThirtyTwoOutputs) {
+    constexpr size_t kCount = 33;
+    Bench& b = Start(Pack(std::vector<Output>(kCount, Pwm(0x2000)), false));
+    const Words& summary = V(kSummary).value.words;
+    ASSERT_EQ(summary.size(), 1 + 3 * kCount);
+    EXPECT_EQ(summary[0], 2 + 6 * kCount);
+    EXPECT_EQ(summary[1 + 3 * 32], 0x2000);
+    EXPECT_EQ(summary[2 + 3 * 32], 32);
+    for (size_t i = 0; i < kCount; ++i) EXPECT_EQ(V(TableName(i)).mark, 0) << i;
+    EXPECT_TRUE(ReportRows().empty());
+
+    // The last output changes: only it is read again, and its section shows.
+    V(TableName(32)).value = Value::Words(Table(0x2000, 0x8000, 5));
+    const size_t mark = Mark();
+    b.Call("VAL", kIndex, TableName(32));
+    EXPECT_TRUE(Called(mark, calvane::HOST_READ_VAR_ARRAY, TableName(32)));
+    EXPECT_FALSE(Called(mark, calvane::HOST_READ_VAR_ARRAY, TableName(0)));
+    EXPECT_EQ(V(TableName(32)).mark, 1);
+    EXPECT_EQ(V(kSummary).value.words[1 + 3 * 32], 0x0001);
+    EXPECT_EQ(ReportRows(), (std::vector<std::wstring>{L"OUTPUT 32", L"Parametric value out off limits", L""}));
+    b.Call("DEB", kIndex, "EDIT");
+    EXPECT_EQ(Ends("EDIT"), 1);
+}
+
+TEST_F(Outputs, EditActionsEndAtOnceAndRstClosesThem) {
+    Bench& b = Start(TwoPumps());
+    b.Call("DEB", kIndex, "EDIT");
+    EXPECT_EQ(Ends("EDIT"), 1);
+    // Until RST, a further action is refused with 17010.
+    b.Call("NOR", kIndex, "NORM");
+    EXPECT_EQ(Ends("NORM"), 1);
+    ASSERT_EQ(b.boxes().size(), 1u);
+    EXPECT_NE(b.boxes().back().text.find(L"An other action is running on this machine"), std::wstring::npos);
+    b.Call("RST", kIndex, "EDIT");
+    b.Call("CTO", kIndex, "CTO_" + TableName(0));
+    EXPECT_EQ(Ends("CTO_" + TableName(0)), 1);
+    EXPECT_EQ(b.boxes().size(), 1u);
+    b.Call("RST", kIndex, "CTO_" + TableName(0));
+    // Not running: 17014.
+    b.Call("CLS", kIndex, kSet);
+    b.Call("DEB", kIndex, "EDIT2");
+    EXPECT_EQ(Ends("EDIT2"), 1);
+    EXPECT_EQ(b.boxes().back().text, kMachine + L"\n" + k17014);
+}
+
+// The sweep's failures but the rewrites that a run without the status of
+// an output's table makes on purpose: a refused HOST_VAR_EXISTS means the
+// table is absent, and a status that cannot be read counts as no data, so
+// the summary and that output's text then say that the output did not pass.
+std::vector<std::string> UnexpectedFailures(const calbench::SweepResult& result) {
+    static const std::regex kStatusUnknown(
+        R"re(^call \d+ HOST_(VAR_EXISTS|READ_VAR_FLAGS) "TAB_CMD_(\d+)" .*: variable (TAB_CMD_SUM|TXT_CMD_\2) left half-written: .*)re");
+    std::vector<std::string> out;
+    for (const std::string& f : result.failures)
+        if (!std::regex_match(f, kStatusUnknown)) out.push_back(f);
+    return out;
+}
+
+TEST_F(Outputs, FaultSweepOfRun) {
+    const auto result = benchtest::Sweep(benchtest::PluginPath("PlgCmd"), TwoPumps(),
+                                         [](Bench& b) { b.Call("RUN", kIndex, kSet); });
+    EXPECT_GT(result.calls, 20);
+    EXPECT_EQ(UnexpectedFailures(result), std::vector<std::string>{}) << result.Text();
+}
+
+TEST_F(Outputs, FaultSweepOfVal) {
+    const auto result = benchtest::Sweep(benchtest::PluginPath("PlgCmd"), TwoPumps(), [](Bench& b) {
+        b.Call("RUN", kIndex, kSet);
+        b.calpack().Find(TableName(1))->value = Value::Words(Table(0x2000, 0x8000, 100));
+        b.Call("VAL", kIndex, TableName(1));
+    });
+    EXPECT_GT(result.calls, 30);
+    EXPECT_EQ(UnexpectedFailures(result), std::vector<std::string>{}) << result.Text();
+}
+
+}  // namespace

@@ -1,0 +1,344 @@
+// The PID plug-in through the bench host: a set of two PIDs loaded, labelled
+// and checked at RUN, the save, the connection send, a re-check that
+// de-activates a PID, a malformed set table, the edit's routing and the
+// transmission error, and the fault sweep.
+#include <gtest/gtest.h>
+
+#include <calbench/bench.h>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench_test.h"
+#include "fake_pid_host.h"
+
+namespace {
+
+using calbench::Bench;
+using calbench::Calpack;
+using calbench::Value;
+using Names = std::vector<std::string>;
+
+constexpr uint32_t kIndex = 8;
+const std::string kSet = "SET_PID";
+constexpr int32_t kSel = 0x1, kPidList = 0x4, kRme = 0x2;
+constexpr int32_t kLoop = 0x3000;
+const std::wstring kMachine = L"Bench ECU";
+const std::wstring k17014 =
+    L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nHomogeneity control of auxiliairy PID "
+    L"configurations aborted.\nContact Torvel";
+
+const char* const kBlockNames[13] = {"STATUS",   "CONFIG",    "TARGET", "PROP", "DIFF", "INC", "RESET",
+                                     "SETPOINT", "DEVIATION", "X1",     "X2",   "X3",   "X4"};
+std::string Var(const char* what, size_t p) { return std::string("PID_") + what + "_" + std::to_string(p); }
+int32_t BlockId(size_t p, size_t w) { return static_cast<int32_t>(0x1000 * (p + 1) + w); }
+// The six variables of a PID that are labelled and sent on connection.
+Names PidVariables(size_t p) {
+    Names names;
+    for (size_t w = 7; w < 13; ++w) names.push_back(Var(kBlockNames[w], p));
+    return names;
+}
+
+std::string PluginPath() { return benchtest::PluginPath("PlgPid"); }
+
+std::vector<uint16_t> ActiveConfig() {
+    return pid::test::ConfigTable(kLoop, {kLoop + 1, kLoop + 2, kLoop + 3, kLoop + 4, kLoop + 5, kLoop + 6, kLoop + 7});
+}
+
+// Two PIDs: PID 0 loops on a variable of range 0 to 4000 and its target map
+// holds 5000; PID 1 is not activated. The command text switches one function
+// per PID; the link text links D_LOOP with the value 5.
+Calpack Pack(std::vector<uint32_t> set = {}, const std::string& linkText = "CN0 = 0 DLG = D_LOOP 5\n") {
+    Calpack pack;
+    pack.machine.name = "Bench ECU";
+    pack.constants = {{"VALUSER_LSTSEL", kSel}, {"VALUSER_LSTPID", kPidList}, {"VALUSER_LSTRME", kRme}};
+    pack.functions["F_PID1"] = {1, 0};
+    pack.functions["F_PID2"] = {1, 1};
+    pack.records["D_LOOP"] = 1;
+    const auto add = [&pack](const std::string& name, int32_t id, Value value) -> calbench::Variable& {
+        calbench::Variable v;
+        v.name = name;
+        v.id = id;
+        v.value = std::move(value);
+        return pack.Add(v);
+    };
+    if (set.empty()) {
+        set = {0, 0x100, 0x101};
+        for (size_t p = 0; p < 2; ++p)
+            for (size_t w = 0; w < 13; ++w) set.push_back(static_cast<uint32_t>(BlockId(p, w)));
+        set[0] = static_cast<uint32_t>(set.size() * 4);
+    }
+    add(kSet, 0x50, Value::Dwords(set));
+    add("PID_COMMANDS", 0x100, Value::Text("CN0 = 0 FNC = F_PID1\nCN0 = 1 FNC = F_PID2\n"));
+    add("PID_LINKS", 0x101, Value::Text(linkText));
+    for (size_t p = 0; p < 2; ++p) {
+        for (size_t w = 0; w < 13; ++w) {
+            const std::string name = Var(kBlockNames[w], p);
+            Value value = w == 0   ? Value::Text("")
+                          : w == 1 ? Value::Words(p == 0 ? ActiveConfig() : pid::test::ConfigTable(-1))
+                          : w == 2 ? Value::Words(pid::test::MapTable(2, 2, {1000, 5000, 2000, 3000}))
+                                   : Value::Int(0);
+            calbench::Variable& v = add(name, BlockId(p, w), value);
+            if (w == 1) v.label = "Boost PID " + std::to_string(p + 1);
+            if (w >= 7) v.titles = {"Title", "Title 2"};
+        }
+    }
+    calbench::Variable& loop = add("LOOP_VAR", kLoop, Value::Int(0));
+    loop.category = kSel;
+    loop.range = std::array<int32_t, 2>{0, 4000};
+    loop.label = "Boost pressure";
+    for (int32_t k = 1; k <= 7; ++k) add("SCALE_" + std::to_string(k), kLoop + k, Value::Int(0)).category = k <= 2 ? kSel : kRme;
+    return pack;
+}
+
+class PidSetting : public ::testing::Test {
+protected:
+    Bench& Start(Calpack pack) {
+        bench_ = std::make_unique<Bench>(std::move(pack));
+        std::string error;
+        EXPECT_TRUE(bench_->Load(PluginPath(), &error)) << error;
+        EXPECT_TRUE(bench_->Handshake().ok());
+        bench_->Call("RUN", kIndex, kSet);
+        return *bench_;
+    }
+    void TearDown() override {
+        if (!bench_) return;
+        benchtest::ExpectNoAuditProblem(*bench_);
+        EXPECT_TRUE(bench_->ActionProblems().empty()) << ::testing::PrintToString(bench_->ActionProblems());
+    }
+
+    const calbench::Variable& V(const std::string& name) const { return *bench_->calpack().Find(name); }
+    std::vector<std::wstring> BoxTexts() const {
+        std::vector<std::wstring> out;
+        for (const auto& b : bench_->boxes()) out.push_back(b.text);
+        return out;
+    }
+    std::vector<std::wstring> ReportRows() const {
+        std::vector<std::wstring> rows;
+        const auto w = bench_->reportWindow();
+        if (!w || !w->visible) return rows;
+        for (const auto& r : w->rows) rows.push_back(r.empty() ? L"" : r[0]);
+        return rows;
+    }
+    // name: value of every call of that code since `from`.
+    Names Sends(int32_t code, size_t from = 0) const {
+        Names out;
+        const auto& calls = bench_->calls();
+        for (size_t i = from; i < calls.size(); ++i)
+            if (calls[i].code == code) out.push_back(calls[i].name + " " + calls[i].sent);
+        return out;
+    }
+    int Ends(const std::string& name) const { return benchtest::Ends(*bench_, name); }
+
+    std::unique_ptr<Bench> bench_;
+};
+
+TEST_F(PidSetting, RunLabelsChecksAndAppliesEveryPid) {
+    Bench& b = Start(Pack());
+    EXPECT_TRUE(BoxTexts().empty()) << ::testing::PrintToString(BoxTexts());
+    EXPECT_EQ(Ends(kSet), 0);  // a successful RUN leaves its action open
+
+    // Every labelled variable's title lines carry its PID's number.
+    for (size_t p = 0; p < 2; ++p)
+        for (const std::string& name : PidVariables(p))
+            EXPECT_EQ(V(name).texts, Names(2, p == 0 ? "(PID1) " : "(PID2) ")) << name;
+
+    EXPECT_EQ(V("PID_STATUS_0").value.text, "PID calculation activated on variable\nBoost pressure");
+    EXPECT_EQ(V("PID_STATUS_1").value.text, "PID calculation not activated\n");
+    EXPECT_EQ(V("PID_CONFIG_0").mark, 0);
+    EXPECT_EQ(V("PID_TARGET_0").mark, 1);
+    EXPECT_EQ(V("PID_CONFIG_1").mark, 0);
+    EXPECT_EQ(V("PID_TARGET_1").mark, 0);
+
+    EXPECT_EQ(ReportRows(), (std::vector<std::wstring>{
+                                L"BOOST PID 1",
+                                L"Target map value out of working limits of the looping target variable",
+                                L"",
+                            }));
+    EXPECT_EQ(b.calpack().functions["F_PID1"].attribute, 1);
+    EXPECT_EQ(b.calpack().functions["F_PID2"].attribute, 0);
+
+    Names pid0Scales;
+    for (const auto& c : b.calls())
+        if ((c.code == calvane::HOST_SET_SCALE_X || c.code == calvane::HOST_SET_SCALE_Y) &&
+            c.name.size() > 2 && c.name.substr(c.name.size() - 2) == "_0")
+            pid0Scales.push_back(calvane::HostCodeName(c.code) + std::string(" ") + c.name + " " + c.sent);
+    EXPECT_EQ(pid0Scales, (Names{
+                              "HOST_SET_SCALE_X PID_TARGET_0 {-1, 12289}",
+                              "HOST_SET_SCALE_Y PID_TARGET_0 {-1, 12290}",
+                              "HOST_SET_SCALE_Y PID_PROP_0 {-1, 12291}",
+                              "HOST_SET_SCALE_Y PID_DIFF_0 {-1, 12292}",
+                              "HOST_SET_SCALE_Y PID_INC_0 {-1, 12293}",
+                              "HOST_SET_SCALE_X PID_RESET_0 {-1, 12294}",
+                              "HOST_SET_SCALE_Y PID_RESET_0 {-1, 12295}",
+                          }));
+    EXPECT_EQ(V("PID_PROP_1").scaleY, -1);
+    EXPECT_EQ(b.calpack().dlgLinks["D_LOOP"], (std::map<int32_t, int32_t>{{kLoop, 5}}));
+
+    // The map of PID 0 is faulty: the save is refused, and after CLS too,
+    // with the major error in a report of no section.
+    b.Call("SAV", kIndex, kSet);
+    EXPECT_EQ(b.refusedSaves(), 1);
+    b.Call("CLS", kIndex, kSet);
+    EXPECT_TRUE(ReportRows().empty());
+    b.Call("SAV", kIndex, kSet);
+    EXPECT_EQ(b.refusedSaves(), 2);
+    ASSERT_FALSE(ReportRows().empty());
+    EXPECT_EQ(ReportRows().front(), L"CALPACK MAJOR ERROR");
+    EXPECT_EQ(ReportRows().back(), L"");
+}
+
+TEST_F(PidSetting, ConnectionSendsTheVariablesOfEveryActivatedPid) {
+    Calpack pack = Pack();
+    for (size_t p = 0; p < 2; ++p)
+        for (const std::string& name : PidVariables(p)) pack.Find(name)->syncA = pack.Find(name)->syncB = 0;
+    Bench& b = Start(pack);
+    const size_t from = b.calls().size();
+    b.Call("CON", 5, kSet);  // no setting at index 5
+    b.Call("CON", kIndex, kSet);
+    EXPECT_EQ(b.triggered(), PidVariables(0));
+    for (const std::string& s : Sends(calvane::HOST_TRIGGER_VAR, from)) EXPECT_NE(s.find("{-1, 3}"), std::string::npos) << s;
+}
+
+TEST_F(PidSetting, ConnectionWaitsUntilEveryConfigurationPasses) {
+    Calpack pack = Pack();
+    for (const std::string& name : PidVariables(0)) pack.Find(name)->syncA = pack.Find(name)->syncB = 0;
+    pack.Find("SCALE_1")->category = kRme;  // PID 0 refused: a target map scale outside the selectable list
+    Bench& b = Start(pack);
+    b.Call("CON", kIndex, kSet);
+    EXPECT_TRUE(b.triggered().empty());
+    b.calpack().Find("SCALE_1")->category = kSel;
+    b.Call("VAL", kIndex, "PID_CONFIG_0");
+    EXPECT_EQ(b.triggered(), PidVariables(0));
+}
+
+TEST_F(PidSetting, DeactivatingAPidRemovesItsLinkAndSwitchesItsFunctionOff) {
+    // The link's query answers 0 for a linked entry only when its value is
+    // 0 on the bench, which answers the value itself.
+    Bench& b = Start(Pack({}, "CN0 = 0 DLG = D_LOOP 0\n"));
+    ASSERT_EQ(b.calpack().dlgLinks["D_LOOP"], (std::map<int32_t, int32_t>{{kLoop, 0}}));
+    b.calpack().Find("PID_CONFIG_0")->value = Value::Words(pid::test::ConfigTable(-1));
+    b.Call("VAL", kIndex, "PID_CONFIG_0");
+    EXPECT_TRUE(b.calpack().dlgLinks["D_LOOP"].empty());
+    EXPECT_EQ(b.calpack().functions["F_PID1"].attribute, 0);
+    EXPECT_EQ(V("PID_TARGET_0").scaleX, -1);
+    EXPECT_EQ(V("PID_STATUS_0").value.text, "PID calculation not activated\n");
+    // Without a looping variable the map passes: the report and the refusal go.
+    EXPECT_EQ(V("PID_TARGET_0").mark, 0);
+    EXPECT_TRUE(ReportRows().empty());
+    b.Call("SAV", kIndex, kSet);
+    EXPECT_EQ(b.refusedSaves(), 0);
+}
+
+TEST_F(PidSetting, SetTableOfFifteenWordsFailsTheRun) {
+    std::vector<uint32_t> set(15, 0);
+    set[0] = 60;
+    Bench& b = Start(Pack(set));
+    EXPECT_EQ(BoxTexts(), std::vector<std::wstring>{kMachine + L"\n" + k17014});
+    EXPECT_EQ(Ends(kSet), 1);
+    EXPECT_TRUE(V("PID_STATUS_0").value.text.empty());
+    b.Call("SAV", kIndex, kSet);
+    EXPECT_EQ(b.refusedSaves(), 1);
+    ASSERT_FALSE(ReportRows().empty());
+    EXPECT_EQ(ReportRows().front(), L"CALPACK MAJOR ERROR");
+}
+
+TEST_F(PidSetting, EditIsRoutedByTheNameBehindItsFirstCharacter) {
+    Calpack pack = Pack();
+    pack.Find("PID_CONFIG_1")->value = Value::Words({4, 8});  // wrong format
+    Bench& b = Start(pack);
+    struct Case {
+        std::string name;
+        std::wstring box;  // empty: none
+    };
+    const Case cases[] = {
+        {"XPID_CONFIG_0", L""},
+        {"#PID_PROP_0", L""},
+        {"PID_CONFIG_0", L""},  // "ID_CONFIG_0" names nothing
+        {"XPID_CONFIG_1",
+         kMachine + L"\nBoost PID 2\nCALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nCommand "
+                    L"table format unknown\nAction canceled"},
+    };
+    for (const Case& c : cases) {
+        const size_t boxes = b.boxes().size();
+        b.Call("DEB", kIndex, c.name);
+        EXPECT_EQ(Ends(c.name), 1) << c.name;
+        if (c.box.empty()) {
+            EXPECT_EQ(b.boxes().size(), boxes) << c.name;
+        } else {
+            ASSERT_EQ(b.boxes().size(), boxes + 1) << c.name;
+            EXPECT_EQ(b.boxes().back().text, c.box);
+        }
+        b.Call("RST", kIndex, c.name);
+    }
+}
+
+TEST_F(PidSetting, TransmissionErrorOfAnotherTableLeavesTheEditAlone) {
+    Calpack pack = Pack();
+    for (size_t p = 0; p < 2; ++p) pack.Find(Var("CONFIG", p))->errorCode = 5;
+    Bench& b = Start(pack);
+    b.Call("DEB", kIndex, "XPID_CONFIG_0");
+    EXPECT_EQ(Ends("XPID_CONFIG_0"), 1);
+    // Neither the other PID's table nor the session's own, which was never
+    // sent, ends the action a second time or shows a box.
+    b.Call("ERR", kIndex, "PID_CONFIG_1");
+    b.Call("ERR", kIndex, "PID_CONFIG_0");
+    b.Call("FEM", kIndex, "PID_CONFIG_0");
+    EXPECT_EQ(Ends("XPID_CONFIG_0"), 1);
+    EXPECT_TRUE(BoxTexts().empty()) << ::testing::PrintToString(BoxTexts());
+    // A second edit is refused until RST closes the session.
+    b.Call("DEB", kIndex, "XPID_TARGET_0");
+    EXPECT_EQ(Ends("XPID_TARGET_0"), 1);
+    EXPECT_EQ(b.boxes().size(), 1u);
+}
+
+TEST(PidSettingSweep, RunValueAndConnectionSurviveEveryFailingCall) {
+    struct Case {
+        const char* what;
+        std::function<void(Bench&)> drive;
+    };
+    const Case cases[] = {
+        {"RUN", [](Bench& b) { b.Call("RUN", kIndex, kSet); }},
+        {"RUN, VAL",
+         [](Bench& b) {
+             b.Call("RUN", kIndex, kSet);
+             b.calpack().Find("PID_CONFIG_0")->value = Value::Words(pid::test::ConfigTable(-1));
+             b.Call("VAL", kIndex, "PID_CONFIG_0");
+         }},
+        {"RUN, CON",
+         [](Bench& b) {
+             for (const std::string& name : PidVariables(0)) b.calpack().Find(name)->syncA = b.calpack().Find(name)->syncB = 0;
+             b.Call("RUN", kIndex, kSet);
+             b.Call("CON", kIndex, kSet);
+         }},
+    };
+    // A status text is rewritten whole by every check from what the check
+    // could read, so a failing read gives another complete status text, not
+    // a half-written one: a complete one is set back before the sweep
+    // compares the variables; anything else stays to be reported.
+    const auto completeStatus = [](const std::string& text) {
+        for (const char* s : {" \n", "Error or unknown configuration\n", "PID calculation not activated\n",
+                              "Looping target variable error or unknown\n",
+                              "PID calculation activated on variable\nBoost pressure", ""})
+            if (text == s) return true;
+        return false;
+    };
+    for (const Case& c : cases) {
+        const auto drive = [&c, &completeStatus](Bench& b) {
+            c.drive(b);
+            for (size_t p = 0; p < 2; ++p) {
+                calbench::Variable* status = b.calpack().Find(Var("STATUS", p));
+                if (status != nullptr && completeStatus(status->value.text)) status->value = Value::Text("");
+            }
+        };
+        const auto result = benchtest::Sweep(PluginPath(), Pack(), drive);
+        EXPECT_GT(result.runs, 0) << c.what;
+        EXPECT_TRUE(result.ok()) << c.what << "\n" << result.Text();
+    }
+}
+
+}  // namespace
