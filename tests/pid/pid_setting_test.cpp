@@ -91,7 +91,8 @@ Calpack Pack(std::vector<uint32_t> set = {}, const std::string& linkText = "CN0 
     loop.category = kSel;
     loop.range = std::array<int32_t, 2>{0, 4000};
     loop.label = "Boost pressure";
-    for (int32_t k = 1; k <= 7; ++k) add("SCALE_" + std::to_string(k), kLoop + k, Value::Int(0)).category = k <= 2 ? kSel : kRme;
+    for (int32_t k = 1; k <= 7; ++k)
+        add("SCALE_" + std::to_string(k), kLoop + k, Value::Int(0)).category = k <= 2 ? kSel : kRme;
     return pack;
 }
 
@@ -201,7 +202,8 @@ TEST_F(PidSetting, ConnectionSendsTheVariablesOfEveryActivatedPid) {
     b.Call("CON", 5, kSet);  // no setting at index 5
     b.Call("CON", kIndex, kSet);
     EXPECT_EQ(b.triggered(), PidVariables(0));
-    for (const std::string& s : Sends(calvane::HOST_TRIGGER_VAR, from)) EXPECT_NE(s.find("{-1, 3}"), std::string::npos) << s;
+    for (const std::string& s : Sends(calvane::HOST_TRIGGER_VAR, from))
+        EXPECT_NE(s.find("{-1, 3}"), std::string::npos) << s;
 }
 
 TEST_F(PidSetting, ConnectionWaitsUntilEveryConfigurationPasses) {
@@ -311,7 +313,8 @@ TEST(PidSettingSweep, RunValueAndConnectionSurviveEveryFailingCall) {
          }},
         {"RUN, CON",
          [](Bench& b) {
-             for (const std::string& name : PidVariables(0)) b.calpack().Find(name)->syncA = b.calpack().Find(name)->syncB = 0;
+             for (const std::string& name : PidVariables(0))
+                 b.calpack().Find(name)->syncA = b.calpack().Find(name)->syncB = 0;
              b.Call("RUN", kIndex, kSet);
              b.Call("CON", kIndex, kSet);
          }},
