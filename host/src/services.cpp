@@ -353,12 +353,11 @@ void Bench::Reply_(int32_t handle, int32_t code, const std::string& name, const 
             return integer(it->second);
         }
         case HOST_QUERY_DLG_LINK: {
+            // 0: the variable is linked to the dialog entry; -1: it is not.
             if (!sentInt(x)) return;
             auto s = calpack_.dlgLinks.find(name);
-            if (s == calpack_.dlgLinks.end()) return fail(HOST_ERR_ACTION);
-            auto it = s->second.find(x);
-            if (it == s->second.end()) return fail(HOST_ERR_ACTION);
-            return integer(it->second);
+            const bool linked = s != calpack_.dlgLinks.end() && s->second.count(x) != 0;
+            return integer(linked ? 0 : -1);
         }
         case HOST_ADD_DLG_LINK: {
             if (sent.count != 8 || !sent.buffer) return fail(HOST_ERR_DATA);

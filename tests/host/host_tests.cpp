@@ -173,7 +173,8 @@ TEST(Model, WritesChangeTheModelAndSaveRoundTrips) {
     EXPECT_EQ(c.dlgLinks.at("DLG_X").at(21), 5);
     ASSERT_EQ(b.writes().size(), 5u);
     EXPECT_EQ(b.writes()[0].what, "words 8 9 9 9");
-    EXPECT_EQ(Ask(HOST_QUERY_DLG_LINK, "DLG_X", Int(21)).bytes, Le32(5));
+    EXPECT_EQ(Ask(HOST_QUERY_DLG_LINK, "DLG_X", Int(21)).bytes, Le32(0));   // linked
+    EXPECT_EQ(Ask(HOST_QUERY_DLG_LINK, "DLG_X", Int(22)).bytes, Le32(-1));  // not linked
 
     const std::string path = testing::TempDir() + "/calbench_roundtrip.json";
     c.Save(path);

@@ -219,10 +219,8 @@ TEST_F(PidSetting, ConnectionWaitsUntilEveryConfigurationPasses) {
 }
 
 TEST_F(PidSetting, DeactivatingAPidRemovesItsLinkAndSwitchesItsFunctionOff) {
-    // The link's query answers 0 for a linked entry only when its value is
-    // 0 on the bench, which answers the value itself.
-    Bench& b = Start(Pack({}, "CN0 = 0 DLG = D_LOOP 0\n"));
-    ASSERT_EQ(b.calpack().dlgLinks["D_LOOP"], (std::map<int32_t, int32_t>{{kLoop, 0}}));
+    Bench& b = Start(Pack({}, "CN0 = 0 DLG = D_LOOP 5\n"));
+    ASSERT_EQ(b.calpack().dlgLinks["D_LOOP"], (std::map<int32_t, int32_t>{{kLoop, 5}}));
     b.calpack().Find("PID_CONFIG_0")->value = Value::Words(pid::test::ConfigTable(-1));
     b.Call("VAL", kIndex, "PID_CONFIG_0");
     EXPECT_TRUE(b.calpack().dlgLinks["D_LOOP"].empty());
