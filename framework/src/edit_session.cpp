@@ -229,6 +229,8 @@ bool CSettingInstance::WriteItemIfChanged(int32_t item, const std::vector<uint16
         }
         m_nFlags |= SF_CHANGED;
     }
+    // What is written is what the commit transmits and FEM/ERR match.
+    m_nEditItem = item;
     m_nItemMask = 1u << item;
     m_bEditing = false;
     return true;

@@ -63,6 +63,7 @@ void CSettingInstance::Start(const std::string& name) {
     m_nFlags = SF_BUSY;
     m_bEditing = false;  // a session that this RUN closes defers nothing any more
     m_strCommand = name;
+    m_strTable.clear();  // the load names the table anew
     const bool prepared = PrepareStart();
     if (prepared && Load(name)) {
         m_nFlags = SF_RUNNING;
@@ -249,7 +250,8 @@ void CSettingInstance::OnVer(const std::string& name) {
 }
 
 void CSettingInstance::OnDec() {
-    if (m_nIndex < kFirstLiveIndex) return;
+    // A setting whose load never named its table has nothing to send.
+    if (m_nIndex < kFirstLiveIndex || m_strTable.empty()) return;
     int32_t syncA = 1;
     int32_t syncB = 1;
     ReadInt(HOST_READ_VAR_SYNC_A, m_strTable, syncA);

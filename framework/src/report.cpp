@@ -218,12 +218,22 @@ void COxaSectionReport::ReadTitles() {
         if (m_pInstance == nullptr) continue;
         const std::string name = i < options_.sectionNames.size() ? options_.sectionNames[i] : std::string();
         std::string label;
-        const bool read = options_.queryLabel ? m_pInstance->QueryVariableLabel(name, label)
-                                              : m_pInstance->ReadVariableLabel(name, label);
-        if (!read) continue;  // the wrapper has shown the host error box
-        if (label.empty()) {
-            if (options_.kind == Kind::SectionsLabel && options_.emptyLabelIsError) m_pInstance->ShowHostError(-1);
-            continue;
+        if (options_.kind == Kind::SectionsLabel) {
+            // The labelled build reads the label itself: a refused read and
+            // an empty label both show the internal-error box (17001).
+            Reply reply;
+            const Sent sent = options_.queryLabel ? Sent::Int(0) : Sent::None();
+            const bool read =
+                m_pInstance->Call(HOST_READ_VAR_LABEL, name, sent, Shape::Text, &reply, /*silent=*/true) == 0;
+            if (read) label = reply.Text();
+            if (label.empty()) {
+                if (options_.emptyLabelIsError) m_pInstance->ShowHostError(-1);
+                continue;
+            }
+        } else {
+            const bool read = options_.queryLabel ? m_pInstance->QueryVariableLabel(name, label)
+                                                  : m_pInstance->ReadVariableLabel(name, label);
+            if (!read || label.empty()) continue;  // a refused read: the wrapper has shown its box
         }
         title = platform::WidenAnsi(label);
         if (options_.upperCaseLabels) title = platform::ToUpper(title);

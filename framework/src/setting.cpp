@@ -117,6 +117,7 @@ bool CSettingInstance::ReadVariableInts(const std::string& name, std::vector<uin
 }
 
 bool CSettingInstance::ReadIntList(int32_t code, const std::string& name, std::vector<int32_t>& values) {
+    values.clear();
     Reply reply;
     if (Call(code, name, Sent::None(), Shape::IntList, &reply) != 0) return false;
     values = reply.Ints();
@@ -275,6 +276,7 @@ bool CSettingInstance::GetVariableName(int32_t id, std::string& name) {
 }
 
 bool CSettingInstance::GetVariableList(std::vector<std::string>& names) {
+    names.clear();
     Reply reply;
     if (Call(HOST_LIST_VARIABLES, "", Sent::None(), Shape::NameList, &reply, true) != 0) return false;
     names = reply.Names();

@@ -2,6 +2,8 @@
 #include "calvane/platform/module.h"
 
 #include <dlfcn.h>
+
+#include <filesystem>
 #include <link.h>
 #include <unistd.h>
 #include <climits>
@@ -217,7 +219,11 @@ std::wstring GetModuleFileName() {
         const ssize_t n = readlink("/proc/self/exe", resolved, sizeof resolved - 1);
         if (n > 0) return PathFromNative(std::string(resolved, static_cast<size_t>(n)));
     }
-    if (realpath(path.c_str(), resolved)) path = resolved;
+    // The path the library was loaded by, made absolute; links are not
+    // followed, so a library reached through a link keeps its own name.
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    if (!error) path = absolute.lexically_normal().string();
     return PathFromNative(path);
 }
 

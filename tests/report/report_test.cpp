@@ -193,9 +193,10 @@ TEST_F(ReportWindow, LabelledBuildReadsUpperCasedLabelsAndBoxesFailedAndEmptyOne
     COxaSectionReport report(nullptr, &setting_, L"T", options);
 
     EXPECT_EQ(report.m_sectionTitles, (Rows{L"PACK A", L"", L"", L""}));
-    EXPECT_EQ(Boxes(), (Rows{L"ECU 7\nAction canceled\nDll action error",        // TAB_B refused
-                             L"ECU 7\nAction canceled\nCalvane internal error",  // TAB_C empty
-                             L"ECU 7\nAction canceled\nDll action error"}));     // no name
+    // A refused read and an empty label both show the internal-error box.
+    EXPECT_EQ(Boxes(), (Rows{L"ECU 7\nAction canceled\nCalvane internal error",    // TAB_B refused
+                             L"ECU 7\nAction canceled\nCalvane internal error",    // TAB_C empty
+                             L"ECU 7\nAction canceled\nCalvane internal error"}));  // no name
     std::vector<std::string> read;
     for (const auto& call : app_.calls) {
         if (call.code != calvane::HOST_READ_VAR_LABEL) continue;

@@ -48,8 +48,6 @@ bool CLimInstance::Load(const std::string& name) {
     return true;
 }
 
-void CLimInstance::ReleaseData() { m_config.clear(); }
-
 void CLimInstance::Check() {
     // An absent table hides the report and leaves the state and mark alone.
     if (GetVariableSign(m_strTable, false) == 0) {

@@ -49,7 +49,6 @@ public:
 
     bool Load(const std::string& name) override;
     void Check() override;
-    void ReleaseData() override;
     std::unique_ptr<calvane::platform::CDialog> CreateEditor(calvane::platform::CWnd* parent, int32_t item,
                                                              const std::wstring& title) override;
 };
