@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "calvane/framework/setting_command_host.h"
 #include "calvane/framework/strings.h"
 #include "calvane/platform/text.h"
 #include "gea_check.h"
@@ -14,28 +15,7 @@ using calvane::CSettingInstance;
 namespace {
 
 // The reads of the command-text reader, through the setting's wrappers.
-class CommandHost final : public fw::CommandTextHost {
-public:
-    explicit CommandHost(CSettingInstance& s) : s_(s) {}
-    bool GetHostConstant(const std::string& name, int32_t& value) override { return s_.GetHostConstant(name, value); }
-    bool VariableExists(const std::string& name) override { return s_.VariableExists(name); }
-    bool ReadVariableId(const std::string& name, int32_t& id) override { return s_.ReadVariableId(name, id); }
-    int32_t SendRecordReadInt(int32_t code, const std::string& name) override {
-        return s_.SendRecordReadInt(code, name);
-    }
-    bool ReadVariableAttrB(const std::string& name, int32_t& value, bool silent) override {
-        if (!silent) return s_.ReadVariableAttrB(name, value);
-        calvane::Reply reply;
-        if (s_.Call(calvane::HOST_READ_VAR_ATTR_B, name, calvane::Sent::None(), calvane::Shape::Integer, &reply,
-                    /*silent=*/true) != 0)
-            return false;
-        value = reply.Int();
-        return true;
-    }
-
-private:
-    CSettingInstance& s_;
-};
+using CommandHost = fw::SettingCommandHost<>;
 
 // The reads the check makes on its way.
 class CheckHost final : public GearboxCheckHost {

@@ -52,25 +52,12 @@ bool CmdHostLink::WriteText(const std::string& name, const std::string& text) {
     return s_.WriteVariableText(text, name);
 }
 std::string CmdHostLink::LoadText(uint32_t id) { return calvane::LoadResStringA(id); }
+CmdHostLink::CmdHostLink(CCmdInstance& setting) : SettingCommandHost(setting), s_(setting) {}
+
 void CmdHostLink::SetReportText(int section, const std::string& text) {
     s_.SetSectionReportText(section, calvane::platform::WidenAnsi(text));
 }
 void CmdHostLink::SyncPhaseMap(size_t output) { s_.CopyPhaseMapAtParse(output); }
-bool CmdHostLink::GetHostConstant(const std::string& name, int32_t& value) { return s_.GetHostConstant(name, value); }
-bool CmdHostLink::VariableExists(const std::string& name) { return s_.VariableExists(name); }
-bool CmdHostLink::ReadVariableId(const std::string& name, int32_t& id) { return s_.ReadVariableId(name, id); }
-int32_t CmdHostLink::SendRecordReadInt(int32_t code, const std::string& name) {
-    return s_.SendRecordReadInt(code, name);
-}
-bool CmdHostLink::ReadVariableAttrB(const std::string& name, int32_t& value, bool silent) {
-    if (!silent) return s_.ReadVariableAttrB(name, value);
-    calvane::Reply reply;
-    if (s_.Call(calvane::HOST_READ_VAR_ATTR_B, name, calvane::Sent::None(), calvane::Shape::Integer, &reply,
-                /*silent=*/true) != 0)
-        return false;
-    value = reply.Int();
-    return true;
-}
 
 // ---- the setting ----------------------------------------------------------------
 

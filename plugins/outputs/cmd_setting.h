@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "calvane/framework/setting_command_host.h"
 #include "calvane/framework/setting.h"
 #include "cmd_host.h"
 #include "cmd_outputs.h"
@@ -42,9 +43,9 @@ class CCmdInstance;
 
 // The host calls of the output logic, made through the setting's wrappers;
 // report texts go to the setting's section report.
-class CmdHostLink final : public OutputHost {
+class CmdHostLink final : public calvane::framework::SettingCommandHost<OutputHost> {
 public:
-    explicit CmdHostLink(CCmdInstance& setting) : s_(setting) {}
+    explicit CmdHostLink(CCmdInstance& setting);
 
     bool ReadInts(const std::string& name, std::vector<uint32_t>& words) override;
     bool ReadShorts(const std::string& name, std::vector<uint16_t>& words) override;
@@ -58,12 +59,6 @@ public:
     std::string LoadText(uint32_t id) override;
     void SetReportText(int section, const std::string& text) override;
     void SyncPhaseMap(size_t output) override;
-
-    bool GetHostConstant(const std::string& name, int32_t& value) override;
-    bool VariableExists(const std::string& name) override;
-    bool ReadVariableId(const std::string& name, int32_t& id) override;
-    int32_t SendRecordReadInt(int32_t code, const std::string& name) override;
-    bool ReadVariableAttrB(const std::string& name, int32_t& value, bool silent) override;
 
 private:
     CCmdInstance& s_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "calvane/framework/setting_command_host.h"
 #include "calvane/framework/command_table.h"
 #include "calvane/framework/strings.h"
 #include "calvane/platform/text.h"
@@ -31,27 +32,7 @@ constexpr uint32_t kTextResetMapTitle = 17205;
 std::wstring LoadString(uint32_t id) { return calvane::LoadResString(id); }
 
 // The reads of the command-text reader, through the setting's wrappers.
-class CommandHost final : public fw::CommandTextHost {
-public:
-    explicit CommandHost(CSettingInstance& s) : s_(s) {}
-    bool GetHostConstant(const std::string& name, int32_t& value) override { return s_.GetHostConstant(name, value); }
-    bool VariableExists(const std::string& name) override { return s_.VariableExists(name); }
-    bool ReadVariableId(const std::string& name, int32_t& id) override { return s_.ReadVariableId(name, id); }
-    int32_t SendRecordReadInt(int32_t code, const std::string& name) override {
-        return s_.SendRecordReadInt(code, name);
-    }
-    bool ReadVariableAttrB(const std::string& name, int32_t& value, bool silent) override {
-        if (!silent) return s_.ReadVariableAttrB(name, value);
-        Reply reply;
-        if (s_.Call(calvane::HOST_READ_VAR_ATTR_B, name, Sent::None(), Shape::Integer, &reply, /*silent=*/true) != 0)
-            return false;
-        value = reply.Int();
-        return true;
-    }
-
-private:
-    CSettingInstance& s_;
-};
+using CommandHost = fw::SettingCommandHost<>;
 
 // The host calls of the check and of the update, through the setting's
 // wrappers (each showing the host error box where its wrapper does).
