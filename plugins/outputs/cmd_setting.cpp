@@ -246,11 +246,17 @@ void CCmdInstance::SendIfUnsynced(const std::string& name, int64_t knownId) {
         id = static_cast<uint32_t>(read);
     }
     if (!IdClassSendable(id)) return;
-    int32_t syncA = 1;
-    int32_t syncB = 1;
-    if (!ReadInt(calvane::HOST_READ_VAR_SYNC_A, name, syncA)) syncA = 1;
-    if (!ReadInt(calvane::HOST_READ_VAR_SYNC_B, name, syncB)) syncB = 1;
-    if (syncA == 0 && syncB == 0) TriggerVariable(name, 3);
+    // A refused read counts as 1; an answer of the wrong shape (the box of
+    // text 17001) skips the variable.
+    int32_t sync[2] = {1, 1};
+    const int32_t codes[2] = {calvane::HOST_READ_VAR_SYNC_A, calvane::HOST_READ_VAR_SYNC_B};
+    for (int k = 0; k < 2; ++k) {
+        calvane::Reply reply;
+        const int32_t r = Call(codes[k], name, calvane::Sent::None(), calvane::Shape::Integer, &reply);
+        if (r == calvane::HOST_ERR_INTERNAL) return;
+        if (r == 0) sync[k] = reply.Int();
+    }
+    if (sync[0] == 0 && sync[1] == 0) TriggerVariable(name, 3);
 }
 
 // ---- the "MAP_PHASE_MPC" pair -------------------------------------------------------------
