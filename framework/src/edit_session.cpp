@@ -53,7 +53,8 @@ std::string CSettingInstance::EditVariable(int32_t item) const {
 
 std::wstring CSettingInstance::LabelLine(const std::string& name) {
     Reply reply;
-    if (Call(HOST_READ_VAR_LABEL, name, Sent::None(), Shape::Text, &reply, /*silent=*/true) != 0) return {};
+    const Sent sent = m_options.labelByQuery ? Sent::Int(0) : Sent::None();
+    if (Call(HOST_READ_VAR_LABEL, name, sent, Shape::Text, &reply, /*silent=*/true) != 0) return {};
     return platform::WidenAnsi(reply.Text()) + L"\n";
 }
 

@@ -98,6 +98,7 @@ CPidInstance::CPidInstance(int32_t index, calvane::CPluginApp* app) : CSettingIn
     m_options.requiredLists = calvane::UL_SEL | calvane::UL_PID;
     // The PID's own gate runs once the edit's target is known.
     m_options.editGate = SettingOptions::EditGate::None;
+    m_options.labelByQuery = true;
     // ERR acts on the configuration table of the session's PID alone, whose
     // label heads the box (m_lstItems holds the configuration tables).
     m_options.transmitErrorMatch = SettingOptions::TransmitErrorMatch::Item;
@@ -449,18 +450,12 @@ void CPidInstance::BeginPid(const std::string& name) {
     EndEditAction();
 }
 
-std::wstring CPidInstance::QueryLabelLine(const std::string& name) {
-    Reply reply;
-    if (Call(calvane::HOST_READ_VAR_LABEL, name, Sent::Int(0), Shape::Text, &reply, /*silent=*/true) != 0) return {};
-    return calvane::platform::WidenAnsi(reply.Text()) + L"\n";
-}
-
 bool CPidInstance::EditAllowed() {
     const int32_t p = m_nSessionPid;
     const bool known = InRange(p, m_configStates.size());
     const int state = known ? m_configStates[static_cast<size_t>(p)] : kStateNotChecked;
     if (state != kStateNotChecked && state != kStateWrongFormat) return true;
-    const std::wstring label = known ? QueryLabelLine(m_configNames[static_cast<size_t>(p)]) : std::wstring();
+    const std::wstring label = known ? LabelLine(m_configNames[static_cast<size_t>(p)]) : std::wstring();
     ShowMachineError(label + LoadString(state == kStateNotChecked ? kTextNotReceived : kTextFormat));
     EndEditAction();
     return false;

@@ -117,7 +117,6 @@ private:
     void WriteMark(const std::string& name, ErrorMark mark);
     void SetSection(size_t p, const std::wstring& text);
     // "<label>\n" of a variable (read by sending 0), or "" when it has none.
-    std::wstring QueryLabelLine(const std::string& name);
     // The edit gate on the session PID's configuration state; true: open.
     bool EditAllowed();
 };

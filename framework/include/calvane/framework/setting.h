@@ -105,6 +105,9 @@ struct SettingOptions {
     // Editor title: the label of the edited item's variable (dialogTitleText
     // when unreadable) instead of dialogTitleText; then " " + machine name.
     bool titleByItem = false;
+    // The label lines of the refusal and ERR boxes are read as
+    // QueryVariableLabel does (the integer 0 sent) instead of the plain read.
+    bool labelByQuery = false;
     uint32_t dialogTitleText = 17100;
 
     // What the edit writes back and transmits.
