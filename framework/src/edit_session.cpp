@@ -71,6 +71,13 @@ void CSettingInstance::OnBeginEdit(const std::string& name) {
         NotifyActionDone(name);
         return;
     }
+    // An action of the plug-in's own kind (the map-scale action) is open:
+    // it keeps everything, only the new action ends.
+    if (m_nSessionBit != SF_SESSION_OPEN && (m_nFlags & m_nSessionBit) != 0) {
+        ShowMachineError(m_options.busyText);
+        NotifyActionDone(name);
+        return;
+    }
     const bool sessionOpen = (m_nFlags & SF_SESSION_OPEN) != 0;
     if (sessionOpen || m_pDialog != nullptr) {
         ShowMachineError(m_options.busyText);

@@ -96,6 +96,7 @@ std::vector<int32_t> Reply::Ints() const {
 bool FitsShape(Shape shape, int32_t count, const uint8_t* bytes, bool hasBuffer) {
     switch (shape) {
         case Shape::Nothing:
+        case Shape::Record:
             return true;
         case Shape::Presence:
         case Shape::Raw:

@@ -124,8 +124,8 @@ bool CSettingInstance::ReadIntList(int32_t code, const std::string& name, std::v
     return true;
 }
 
-bool CSettingInstance::ReadVariableArrayRaw(const std::string& name, Reply& raw) {
-    return Call(HOST_READ_VAR_ARRAY, name, Sent::None(), Shape::Raw, &raw) == 0;
+bool CSettingInstance::ReadVariableArrayRaw(const std::string& name, Reply& raw, bool acceptNoBuffer) {
+    return Call(HOST_READ_VAR_ARRAY, name, Sent::None(), acceptNoBuffer ? Shape::Record : Shape::Raw, &raw) == 0;
 }
 
 bool CSettingInstance::ReadVariableRange(const std::string& name, int32_t& minimum, int32_t& maximum) {

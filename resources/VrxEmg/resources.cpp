@@ -27,6 +27,13 @@ constexpr cp::StringResource kStrings[] = {
     {18001, L"The machine must be reset to activate this configuration\nDo you want that Calvane do it now ?"},
     {18002, L"The machine must be switched off and engine stopped to activate this configuration"},
     // Messages of the engine configuration check.
+    {17210, L"No phase"},
+    {17211, L"On marks position"},
+    {17212, L"On marks state"},
+    {17213, L"Regular teeth"},
+    {17214, L"One missing tooth"},
+    {17215, L"One supplementary tooth"},
+    {17216, L"Dynamic synchronization"},
     {18103, L"The ecu cannot manage en engine with 0 cylinder"},
     {18107, L"The ECU does not allow specific angles selected between cylinders"},
     {18108, L"Selected number of cylinders does not allow requested specific angles between cylinders"},

@@ -257,6 +257,16 @@ TEST_F(EmgSetting, RefusedCommandTextFailsTheRun) {
     EXPECT_EQ(Ends(kConfig), 1);
 }
 
+TEST_F(EmgSetting, CommandTableAnsweredWithoutBufferHasNoRules) {
+    Calpack pack = Pack(Consistent());
+    calbench::Answer empty;
+    empty.buffer = false;
+    pack.Find(kCommands)->answers[calvane::HOST_READ_VAR_ARRAY] = empty;
+    Start(std::move(pack));
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(Ends(kConfig), 0);  // the RUN went on
+}
+
 // ---- the older crank and phase table ------------------------------------------------
 
 class EmgLegacy : public EmgSetting, public ::testing::WithParamInterface<Echo> {};

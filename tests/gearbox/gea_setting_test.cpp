@@ -416,6 +416,19 @@ TEST_F(Gearbox, NoDataAndOkWritesLowZeroHighFFFFAndTransmits) {
     EXPECT_EQ(Ends(*bench_, kScaleAction), 2);
 }
 
+TEST_F(Gearbox, EditRequestWhileTheMapScaleActionWaitsIsRefused) {
+    Start(Pack());
+    Scale({Select(kVertical, 0), Click(ui::IDOK)});
+    const size_t boxes = bench_->boxes().size();
+    bench_->Call("DEB", kIndex, "GEA_EDIT");
+    ASSERT_EQ(bench_->boxes().size(), boxes + 1);
+    EXPECT_NE(bench_->boxes().back().text.find(L"An other"), std::wstring::npos);
+    EXPECT_EQ(Ends(*bench_, "GEA_EDIT"), 1);
+    // The map-scale action keeps its name and ends at its own FEM.
+    bench_->CallExport("FEMECHGEA", kIndex, kTable);
+    EXPECT_EQ(Ends(*bench_, kScaleAction), 1);
+}
+
 TEST_F(Gearbox, OkWithoutChangeOrCancelWritesNothingAndEndsTheAction) {
     struct Case {
         const char* what;

@@ -102,7 +102,8 @@ bool CEmgInstance::ReadConfiguration(const std::string& name) {
     std::string command;
     if (GetVariableName(static_cast<int32_t>(ids->commandTable), command)) {
         calvane::Reply text;
-        if (!ReadVariableArrayRaw(command, text)) return false;
+        // An answer without a buffer is a text without rules.
+        if (!ReadVariableArrayRaw(command, text, /*acceptNoBuffer=*/true)) return false;
         CommandHost host(*this);
         if (!ParseEngineCommandTable(host, text, m_rules)) return false;
     }

@@ -42,6 +42,7 @@ enum class Shape {
     IntList,     // count > 0, multiple of 4
     Presence,    // a buffer came back; its content is not read
     Raw,         // whatever came back, copied for the caller to check
+    Record,      // the same, also when no buffer came back
 };
 
 // An answer, copied out of the host's buffer (which is freed by then).

@@ -388,7 +388,9 @@ public:
                             int32_t code = HOST_READ_VAR_ARRAY);
     bool ReadVariableInts(const std::string& name, std::vector<uint32_t>& dwords);
     bool ReadIntList(int32_t code, const std::string& name, std::vector<int32_t>& values);
-    bool ReadVariableArrayRaw(const std::string& name, Reply& raw);
+    // The answer as Calvane filled it; with acceptNoBuffer a successful call
+    // that hands no buffer is an answer too (the caller checks it).
+    bool ReadVariableArrayRaw(const std::string& name, Reply& raw, bool acceptNoBuffer = false);
     bool ReadVariableRange(const std::string& name, int32_t& minimum, int32_t& maximum);
     bool ReadVariableLinkPair(const std::string& name, int32_t& first, int32_t& second);
     bool ReadTextLines(const std::string& name, std::vector<std::string>& lines, int32_t code,
