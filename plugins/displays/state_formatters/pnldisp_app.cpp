@@ -24,7 +24,7 @@ public:
     int32_t m_nLastFlags = -1;  // the flag value the texts were last built from
     bool m_bFirstTexts = true;  // the texts of a start are written whatever the value
 
-    void StartTexts(const std::string& name) {
+    void Start(const std::string& name) override {
         if (m_nFlags & ES_ACTIVE) {
             ShowMachineError(IDS_ALREADY_ACTIVE);
             NotifyActionDone(name);
@@ -104,7 +104,7 @@ CALVANE_EXPORT void DEBENGSTA(uint32_t index, const char* name) {
         }
         state = StateAt(app, index);
     }
-    state->StartTexts(action);
+    state->Start(action);
 }
 
 // The flag word (or another variable) changed.
