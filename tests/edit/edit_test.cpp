@@ -7,6 +7,8 @@
 
 #include <calbench/bench.h>
 
+#include "bench_test.h"
+
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -86,33 +88,11 @@ Calpack TablePack(std::vector<uint16_t> payload = {0, 10, 20, 0}) {
     return pack;
 }
 
-Act SetText(int control, const std::wstring& text) {
-    Act a;
-    a.kind = Act::SetText;
-    a.control = control;
-    a.text = text;
-    return a;
-}
-Act Check(int control, int state) {
-    Act a;
-    a.kind = Act::Check;
-    a.control = control;
-    a.value = state;
-    return a;
-}
-Act Click(int control) {
-    Act a;
-    a.kind = Act::Click;
-    a.control = control;
-    return a;
-}
-Act CallVerb(const std::string& verb, const std::string& name) {
-    Act a;
-    a.kind = Act::Call;
-    a.verb = verb;
-    a.name = name;
-    return a;
-}
+// The tuner's acts (tests/support/bench_test.h).
+Act SetText(int control, const std::wstring& text) { return benchtest::Text(control, text); }
+using benchtest::Check;
+using benchtest::Click;
+Act CallVerb(const std::string& verb, const std::string& name) { return benchtest::Call(verb, name); }
 DialogScript Script(int templateId, std::vector<Act> acts) { return {templateId, std::move(acts)}; }
 
 // HOST_ACTION_DONE calls for a name.

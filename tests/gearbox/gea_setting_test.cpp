@@ -5,6 +5,8 @@
 
 #include <calbench/bench.h>
 
+#include "bench_test.h"
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -137,19 +139,9 @@ Calpack Pack(std::vector<uint16_t> table = kTwoGears, int32_t level = 4) {
     return pack;
 }
 
-Act Select(int control, int index) {
-    Act a;
-    a.kind = Act::Select;
-    a.control = control;
-    a.value = index;
-    return a;
-}
-Act Click(int control) {
-    Act a;
-    a.kind = Act::Click;
-    a.control = control;
-    return a;
-}
+// The tuner's acts (tests/support/bench_test.h).
+using benchtest::Click;
+using benchtest::Select;
 
 int Ends(const Bench& b, const std::string& name) {
     const auto& done = b.actionsDone();

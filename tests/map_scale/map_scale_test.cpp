@@ -7,6 +7,8 @@
 
 #include <calbench/bench.h>
 
+#include "bench_test.h"
+
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -108,33 +110,11 @@ Calpack Pack(int32_t accessLevel, std::vector<uint16_t> table = kMap2) {
     return pack;
 }
 
-Act Select(int control, int index) {
-    Act a;
-    a.kind = Act::Select;
-    a.control = control;
-    a.value = index;
-    return a;
-}
-Act Click(int control) {
-    Act a;
-    a.kind = Act::Click;
-    a.control = control;
-    return a;
-}
-Act CallExport(const std::string& exportName, const std::string& name) {
-    Act a;
-    a.kind = Act::Export;
-    a.exportName = exportName;
-    a.name = name;
-    return a;
-}
-Act CallVerb(const std::string& verb, const std::string& name) {
-    Act a;
-    a.kind = Act::Call;
-    a.verb = verb;
-    a.name = name;
-    return a;
-}
+// The tuner's acts (tests/support/bench_test.h).
+using benchtest::Click;
+using benchtest::Select;
+Act CallExport(const std::string& exportName, const std::string& name) { return benchtest::Export(exportName, name); }
+Act CallVerb(const std::string& verb, const std::string& name) { return benchtest::Call(verb, name); }
 
 int Ends(const Bench& bench, const std::string& name) {
     const auto& done = bench.actionsDone();

@@ -63,6 +63,14 @@ inline calbench::Act Call(const std::string& verb, const std::string& name) {
     a.name = name;
     return a;
 }
+// An export of the same plug-in by its full name while the dialog is open.
+inline calbench::Act Export(const std::string& exportName, const std::string& name) {
+    calbench::Act a;
+    a.kind = calbench::Act::Export;
+    a.exportName = exportName;
+    a.name = name;
+    return a;
+}
 inline calbench::DialogScript Dialog(int templateId, std::vector<calbench::Act> acts) {
     calbench::DialogScript d;
     d.templateId = templateId;
