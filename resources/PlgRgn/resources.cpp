@@ -1,15 +1,52 @@
-// Resources of PlgRgn: string table and version information.
+// Resources of PlgRgn: string table, the regeneration dialog, the report
+// window and version information.
 #include "common/framework_strings.h"
+#include "common/report_template.h"
 
 namespace {
-constexpr calvane::platform::StringResource kStrings[] = {
+
+namespace cp = calvane::platform;
+
+constexpr cp::StringResource kStrings[] = {
     CALVANE_ACTION_ERRORS(17000),
     CALVANE_SESSION_TEXTS(CALVANE_TEXT_17010_ACTION, CALVANE_TEXT_17011_ACTION,
                           CALVANE_TEXT_17015_COMMAND_FORMAT, CALVANE_TEXT_17016_HAS),
     CALVANE_RESET_TEXTS,
+    {17014, L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nHomogeneity control of DPF "
+            L"regeneration configuration aborted.\nContact Torvel"},
+    {17017, L"The data to be tuned has not been received from the machine\n\nThe setting can not be done yet"},
+    {17100, L"DPF regeneration configuration errors"},
+    {17200, L"DPF regeneration calculation configuration"},
+    {17300, L"The permission of DPF (Diesel Particules Filter) regeneration allows the ECU to execute the "
+            L"regenerations calculations:\nSo, the ECU measures the filter stuff level, and launches regenerations if "
+            L"this level exceeds the threshold (see documentation).\nIf the permission box is not checked, no "
+            L"calculation is done and the regenerations are never executed."},
+    {18000, L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nDPF regeneration configuration "
+            L"not known by the ECU\nConfigure again the DPF regeneration calculation activity"},
 };
+
+constexpr uint32_t kVisible = cp::WS_VISIBLE;
+constexpr uint32_t kGroup = kVisible | cp::BS_GROUPBOX;
+constexpr uint32_t kButton = kVisible | cp::WS_TABSTOP;
+
+constexpr cp::DialogControl kRegenerationControls[] = {
+    {1121, L"Button", L"Permission of DPF regeneration calculation", kGroup, 7, 7, 200, 30},
+    {1126, L"Button", L"Allow DPF regeneration calculations", kButton | cp::BS_AUTOCHECKBOX, 14, 18, 180, 10},
+    {1124, L"Button", L"Configuration note", kGroup, 7, 42, 200, 110},
+    {1125, L"Static", L"", kVisible, 14, 54, 186, 92},
+    {1, L"Button", L"OK", kButton, 7, 158, 50, 14},
+    {2, L"Button", L"Cancel", kButton, 157, 158, 50, 14},
+};
+
+constexpr cp::DialogTemplate kDialogs[] = {
+    {1021, L"Configuration of DPF regeneration calculation", 0, kRegenerationControls,
+     std::size(kRegenerationControls)},
+    CALVANE_REPORT_TEMPLATE(1010, 1001, 1000),
+};
+
 CALVANE_VERSION_INFO(kVersion, 1, 0, 0, 0);
-CALVANE_RESOURCE_MODULE(kModule, L"PlgRgn", kStrings, nullptr, 0, &kVersion);
+CALVANE_RESOURCE_MODULE(kModule, L"PlgRgn", kStrings, kDialogs, std::size(kDialogs), &kVersion);
+
 }  // namespace
 
 CALVANE_DEFINE_RESOURCES(kModule)

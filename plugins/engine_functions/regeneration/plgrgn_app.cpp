@@ -1,14 +1,13 @@
-// The DPF regeneration plug-in: application object and handshake.
+// The DPF regeneration plug-in: application object, handshake and exports.
 #include "calvane/framework/exports.h"
-#include "calvane/framework/setting.h"
+#include "rgn_setting.h"
 
-namespace {
+CALVANE_PLUGIN(CPlgRgnApp, plgrgn::CRgnInstance, PLGRGN100)
 
-class CRgnInstance : public calvane::CSettingInstance {
-public:
-    using CSettingInstance::CSettingInstance;
-};
-
-}  // namespace
-
-CALVANE_PLUGIN(CPlgRgnApp, CRgnInstance, PLGRGN100)
+CALVANE_SETTING_EXPORTS_CORE(RGN)
+CALVANE_SETTING_EXPORT(VAL, RGN)
+CALVANE_SETTING_EXPORT(SEN, RGN)
+// TIM, CON and DEC: one function that only switches the module state.
+CALVANE_EMPTY_EXPORT(TIMSETRGN)
+CALVANE_EXPORT_ALIAS(CONSETRGN, TIMSETRGN);
+CALVANE_EXPORT_ALIAS(DECSETRGN, TIMSETRGN);
