@@ -1,14 +1,16 @@
-// The fuel flow configuration plug-in: application object and handshake.
+// The fuel flow configuration plug-in: application object, handshake and exports.
 #include "calvane/framework/exports.h"
-#include "calvane/framework/setting.h"
+#include "dbf_setting.h"
 
-namespace {
+CALVANE_PLUGIN(CPlgDbfApp, plgdbf::CDbfInstance, PLGDBF100)
 
-class CDbfInstance : public calvane::CSettingInstance {
-public:
-    using CSettingInstance::CSettingInstance;
-};
-
-}  // namespace
-
-CALVANE_PLUGIN(CPlgDbfApp, CDbfInstance, PLGDBF100)
+CALVANE_SETTING_EXPORTS_CORE(DBF)
+CALVANE_SETTING_EXPORT(VAL, DBF)
+// The import guard: start, map written, end.
+CALVANE_HANDLER_EXPORT(IMASETDBF, plgdbf::CDbfInstance, OnImportStart)
+CALVANE_HANDLER_EXPORT(MAPSETDBF, plgdbf::CDbfInstance, OnMapWritten)
+CALVANE_HANDLER_EXPORT(EMASETDBF, plgdbf::CDbfInstance, OnImportEnd)
+// TIM, CON and DEC: one function that only switches the module state.
+CALVANE_EMPTY_EXPORT(TIMSETDBF)
+CALVANE_EXPORT_ALIAS(CONSETDBF, TIMSETDBF);
+CALVANE_EXPORT_ALIAS(DECSETDBF, TIMSETDBF);

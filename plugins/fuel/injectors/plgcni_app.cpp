@@ -1,14 +1,17 @@
-// The injectors plug-in: application object and handshake.
+// The injectors plug-in: application object, handshake and exports.
 #include "calvane/framework/exports.h"
-#include "calvane/framework/setting.h"
+#include "cni_setting.h"
 
-namespace {
+CALVANE_PLUGIN(CPlgCniApp, plgcni::CCniInstance, PLGCNI100)
 
-class CCniInstance : public calvane::CSettingInstance {
-public:
-    using CSettingInstance::CSettingInstance;
-};
-
-}  // namespace
-
-CALVANE_PLUGIN(CPlgCniApp, CCniInstance, PLGCNI100)
+CALVANE_SETTING_EXPORT(RUN, CNI)
+CALVANE_SETTING_EXPORT(VAL, CNI)
+CALVANE_SETTING_EXPORT(RST, CNI)
+CALVANE_SETTING_EXPORT(SAV, CNI)
+CALVANE_SETTING_EXPORT(CLS, CNI)
+CALVANE_SETTING_EXPORT(FEM, CNI)
+CALVANE_SETTING_EXPORT(ERR, CNI)
+// TIM, CON and DEC: one function that only switches the module state.
+CALVANE_EMPTY_EXPORT(TIMSETCNI)
+CALVANE_EXPORT_ALIAS(CONSETCNI, TIMSETCNI);
+CALVANE_EXPORT_ALIAS(DECSETCNI, TIMSETCNI);

@@ -1,0 +1,414 @@
+// The injectors plug-in through the bench host: the descriptor load, the
+// check of the injector table with its writes, the report and the save.
+#include <gtest/gtest.h>
+
+#include <calbench/bench.h>
+
+#include "bench_test.h"
+
+#include <cctype>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using calbench::Bench;
+using calbench::Calpack;
+using calbench::Fault;
+using calbench::Value;
+using Words = std::vector<uint16_t>;
+
+constexpr uint32_t kIndex = 8;
+const std::string kSet = "SET_CNFINJ";
+const std::string kTable = "TAB_CNFINJ";
+const std::string kPackVar = "TXT_INJPACK";
+const std::string kInjVar = "STR_TINJ";
+const std::string kWaitVar = "STR_TWAIT";
+
+const std::wstring kMachine = L"Bench ECU";
+const std::wstring k17014 =
+    L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nHomogeneity control of injectors "
+    L"configurations aborted.\nContact Torvel";
+const std::string kNotSelected = "INJECTORS PACK CONFIGURATION NOT SELECTED";
+const Words kDefault = {24, 1, 1, 0, 0, 0, 0, 0, 0xFFFF, 0, 0, 0};
+
+std::string PluginPath() { return benchtest::PluginPath("PlgCni"); }
+
+// A structure as the table holds it: no size word.
+Words Structure(Words axis1, Words axis2, uint16_t flags = 0) {
+    Words s = {static_cast<uint16_t>(axis1.size()), static_cast<uint16_t>(axis2.size()), flags, 0, 0, 0, 0, 0xFFFF};
+    s.insert(s.end(), axis1.begin(), axis1.end());
+    s.insert(s.end(), axis2.begin(), axis2.end());
+    for (size_t i = 0; i < axis1.size() * axis2.size(); ++i) s.push_back(static_cast<uint16_t>(100 + i));
+    return s;
+}
+// The same structure as its variable holds it: with its size word.
+Words Whole(const Words& s) {
+    Words w = {static_cast<uint16_t>(2 * (s.size() + 1))};
+    w.insert(w.end(), s.begin(), s.end());
+    return w;
+}
+const Words kInj = Structure({10, 20}, {1, 2});  // 16 words
+const Words kWait = Structure({5}, {7, 9});      // 13 words: 14 with its size word
+
+Words Table(const Words& inj, const Words& wait, const Words& name) {
+    Words t = {0};
+    t.insert(t.end(), inj.begin(), inj.end());
+    t.insert(t.end(), wait.begin(), wait.end());
+    t.insert(t.end(), name.begin(), name.end());
+    t[0] = static_cast<uint16_t>(2 * t.size());
+    return t;
+}
+const Words kAbc = {0x4241, 0x0043};  // "ABC"
+Words GoodTable() { return Table(kInj, kWait, kAbc); }
+
+struct Descriptor {
+    std::vector<uint32_t> words = {24, 31, 14, 32, 33, 34};
+};
+
+Calpack Pack(Words table, uint32_t flags = 0x80000000u, Descriptor desc = {}) {
+    Calpack pack;
+    pack.machine.name = "Bench ECU";
+    auto add = [&](const std::string& name, int32_t id, Value value, uint32_t f = 0x80000000u) {
+        calbench::Variable v;
+        v.name = name;
+        v.id = id;
+        v.value = std::move(value);
+        v.flags = f;
+        pack.Add(v);
+    };
+    add(kSet, 30, Value::Dwords(desc.words));
+    add(kTable, 31, Value::Words(std::move(table)), flags);
+    add(kPackVar, 32, Value::Text(""));
+    add(kInjVar, 33, Value::Words({}));
+    add(kWaitVar, 34, Value::Words({}));
+    return pack;
+}
+
+class Injectors : public ::testing::Test {
+protected:
+    // A new bench each time; the one before is audited and unloaded first.
+    Bench& Start(Calpack pack, uint32_t index = kIndex, std::vector<Fault> faults = {}) {
+        if (bench_) benchtest::ExpectNoAuditProblem(*bench_);
+        bench_.reset();
+        bench_ = std::make_unique<Bench>(std::move(pack));
+        std::string error;
+        EXPECT_TRUE(bench_->Load(PluginPath(), &error)) << error;
+        EXPECT_TRUE(bench_->Handshake().ok());
+        for (auto& f : faults) bench_->AddFault(f);
+        bench_->Call("RUN", index, kSet);
+        return *bench_;
+    }
+    void TearDown() override {
+        if (bench_) benchtest::ExpectNoAuditProblem(*bench_);
+    }
+
+    std::vector<std::wstring> BoxTexts() const {
+        std::vector<std::wstring> out;
+        for (const auto& b : bench_->boxes()) out.push_back(b.text);
+        return out;
+    }
+    std::vector<std::wstring> ReportRows() const {
+        std::vector<std::wstring> rows;
+        const auto w = bench_->reportWindow();
+        if (!w || !w->visible) return rows;
+        for (const auto& r : w->rows) rows.push_back(r.empty() ? L"" : r[0]);
+        return rows;
+    }
+    const calbench::Variable& Var(const std::string& name) const { return *bench_->calpack().Find(name); }
+    Words VarWords(const std::string& name) const { return Var(name).value.words; }
+    std::string PackName() const { return Var(kPackVar).value.text; }
+    std::optional<int32_t> Mark() const { return Var(kTable).mark; }
+    // The names written, in order (data and marks).
+    std::vector<std::string> WrittenNames() const {
+        std::vector<std::string> out;
+        for (const auto& w : bench_->writes()) out.push_back(w.name);
+        return out;
+    }
+
+    std::unique_ptr<Bench> bench_;
+};
+
+TEST_F(Injectors, GoodTableKeepsTheThreeVariablesInStepAndMarksZero) {
+    Bench& b = Start(Pack(GoodTable()));
+    EXPECT_TRUE(BoxTexts().empty());
+    EXPECT_TRUE(ReportRows().empty());
+    EXPECT_EQ(WrittenNames(), (std::vector<std::string>{kPackVar, kTable, kInjVar, kWaitVar}));
+    EXPECT_EQ(PackName(), "ABC");
+    EXPECT_EQ(Mark(), 0);
+    EXPECT_EQ(VarWords(kInjVar), Whole(kInj));
+    EXPECT_EQ(VarWords(kWaitVar), Whole(kWait));
+    // The pack name goes as a text with its NUL.
+    for (const auto& c : b.calls()) {
+        if (c.code == calvane::HOST_WRITE_VAR_DATA && c.name == kPackVar) {
+            EXPECT_NE(c.sent.find("ABC"), std::string::npos) << c.sent;
+        }
+    }
+    b.Call("SAV", kIndex, kSet);
+    EXPECT_EQ(b.refusedSaves(), 0);
+    EXPECT_EQ(benchtest::Ends(b, kSet), 0);  // the RUN action stays open
+}
+
+TEST_F(Injectors, NameWordsSkipZeroBytes) {
+    Start(Pack(Table(kInj, kWait, {0x4100, 0x0000, 0x0042})));
+    EXPECT_EQ(PackName(), "AB");
+}
+
+// A faulty table: its report text, its mark and the structures written.
+struct FaultCase {
+    const char* what;
+    Words table;
+    int32_t maxWait;
+    std::vector<std::wstring> rows;
+};
+
+const std::vector<std::wstring> k18000Rows = {L"CALPACK MAJOR ERROR", L"This Calpack cannot be used and cannot be saved:",
+                                              L"Unknown command configuration structure"};
+
+Words WithSize(Words t, uint16_t size) {
+    t[0] = size;
+    return t;
+}
+Words Truncated(size_t words) {
+    Words t = GoodTable();
+    t.resize(words);
+    t[0] = static_cast<uint16_t>(2 * words);
+    return t;
+}
+
+std::vector<FaultCase> FaultCases() {
+    return {
+        {"shorter than a header", Truncated(8), 14, k18000Rows},
+        {"injection counts beyond the table", Truncated(10), 14, k18000Rows},
+        {"wait header cut", Truncated(1 + 16 + 5), 14, k18000Rows},
+        {"wait counts beyond the table", Truncated(1 + 16 + 10), 14, k18000Rows},
+        {"huge counts", Table({0xFFFF, 0xFFFF, 0, 0, 0, 0, 0, 0}, {}, {}), 14, k18000Rows},
+        {"injection axis not increasing", Table(Structure({20, 10}, {1, 2}), kWait, kAbc), 14,
+         {L"Unknown injection time command structure"}},
+        {"wait map without points", Table(kInj, Structure({}, {7, 9}), kAbc), 14,
+         {L"Unknown wait time command structure"}},
+        {"wait one word too large", GoodTable(), 13, {L"Wait time command structure too large"}},
+        {"negative largest wait size", GoodTable(), -1, {L"Wait time command structure too large"}},
+    };
+}
+
+class InjectorFault : public Injectors, public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(InjectorFault, ReportsTheMessageMarksAndWritesTheDefaults) {
+    const FaultCase& c = GetParam();
+    Descriptor d;
+    d.words[2] = static_cast<uint32_t>(c.maxWait);
+    Bench& b = Start(Pack(c.table, 0x80000000u, d));
+    EXPECT_EQ(ReportRows(), c.rows);
+    EXPECT_EQ(Mark(), 1);
+    EXPECT_EQ(VarWords(kInjVar), kDefault);
+    EXPECT_EQ(VarWords(kWaitVar), kDefault);
+    EXPECT_EQ(PackName(), kNotSelected);
+    b.Call("SAV", kIndex, kSet);
+    EXPECT_EQ(b.refusedSaves(), 1);
+}
+
+// A case's description as its test name.
+template <class Info>
+std::string CaseName(const Info& info) {
+    std::string n;
+    for (const char* p = info.param.what; *p; ++p) n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    return n;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, InjectorFault, ::testing::ValuesIn(FaultCases()),
+                         CaseName<::testing::TestParamInfo<FaultCase>>);
+
+TEST_F(Injectors, WaitStructureOfExactlyTheLargestSizePasses) {
+    Descriptor d;
+    d.words[2] = static_cast<uint32_t>(Whole(kWait).size());
+    Start(Pack(GoodTable(), 0x80000000u, d));
+    EXPECT_EQ(Mark(), 0);
+    EXPECT_TRUE(ReportRows().empty());
+}
+
+TEST_F(Injectors, FaultyTableOfAnotherStatusClassGetsNoMark) {
+    Start(Pack(Truncated(10), 0x40000000u));
+    EXPECT_EQ(ReportRows(), k18000Rows);
+    EXPECT_FALSE(Mark().has_value());
+    EXPECT_EQ(VarWords(kInjVar), kDefault);
+}
+
+TEST_F(Injectors, NoPackNameRefusesOnALiveMachineOnly) {
+    Bench& b = Start(Pack(Table(kInj, kWait, {})));
+    EXPECT_EQ(ReportRows(), (std::vector<std::wstring>{L"The injectors are not configured : the ECU cannot work",
+                                                       L"Select an injectors pack configuration"}));
+    EXPECT_EQ(Mark(), 1);
+    EXPECT_EQ(VarWords(kInjVar), Whole(kInj));  // the extracted structures, not the defaults
+    EXPECT_EQ(VarWords(kWaitVar), Whole(kWait));
+    EXPECT_EQ(PackName(), kNotSelected);
+    b.Call("SAV", kIndex, kSet);
+    EXPECT_EQ(b.refusedSaves(), 1);
+
+    Bench& offline = Start(Pack(Table(kInj, kWait, {0, 0})), 5);
+    EXPECT_TRUE(ReportRows().empty());
+    EXPECT_EQ(Mark(), 0);
+    EXPECT_EQ(PackName(), kNotSelected);
+    offline.Call("SAV", 5, kSet);
+    EXPECT_EQ(offline.refusedSaves(), 0);
+}
+
+TEST_F(Injectors, AbsentTableWritesTheDefaultsAndNoMark) {
+    Bench& b = Start(Pack(GoodTable(), 0x20000000u));
+    EXPECT_TRUE(ReportRows().empty());
+    EXPECT_FALSE(Mark().has_value());
+    EXPECT_EQ(VarWords(kInjVar), kDefault);
+    EXPECT_EQ(VarWords(kWaitVar), kDefault);
+    EXPECT_EQ(PackName(), kNotSelected);
+    b.Call("SAV", kIndex, kSet);
+    EXPECT_EQ(b.refusedSaves(), 0);
+}
+
+TEST_F(Injectors, ValueChangeRechecksTheTable) {
+    Bench& b = Start(Pack(GoodTable()));
+    b.calpack().Find(kTable)->value.words = Table(Structure({20, 10}, {1}), kWait, kAbc);
+    b.Call("VAL", kIndex, kSet);  // not the table: nothing
+    EXPECT_EQ(Mark(), 0);
+    b.Call("VAL", kIndex, kTable);
+    EXPECT_EQ(ReportRows(), std::vector<std::wstring>{L"Unknown injection time command structure"});
+    EXPECT_EQ(Mark(), 1);
+    EXPECT_EQ(VarWords(kInjVar), kDefault);
+    b.calpack().Find(kTable)->value.words = Table(kInj, kWait, {0x5A});
+    b.Call("VAL", kIndex, kTable);
+    EXPECT_TRUE(ReportRows().empty());
+    EXPECT_EQ(Mark(), 0);
+    EXPECT_EQ(PackName(), "Z");
+    EXPECT_EQ(VarWords(kInjVar), Whole(kInj));
+}
+
+// A table that turns absent after a good check: no structure is extracted,
+// so the structure variables get the defaults rather than empty arrays.
+TEST_F(Injectors, TableTurningAbsentAfterAGoodCheckWritesTheDefaults) {
+    Bench& b = Start(Pack(GoodTable()));
+    b.calpack().Find(kTable)->flags = 0x20000000u;
+    b.Call("VAL", kIndex, kTable);
+    EXPECT_EQ(VarWords(kInjVar), kDefault);
+    EXPECT_EQ(VarWords(kWaitVar), kDefault);
+    EXPECT_EQ(PackName(), kNotSelected);
+    EXPECT_EQ(Mark(), 0);  // the mark of the earlier check stays
+    b.Call("SAV", kIndex, kSet);
+    EXPECT_EQ(b.refusedSaves(), 0);
+}
+
+struct LoadCase {
+    const char* what;
+    std::vector<uint32_t> desc;
+    Words table;
+    std::vector<Fault> faults;
+    size_t boxes;  // host error boxes before the 17014 box
+};
+
+class InjectorLoad : public Injectors, public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(InjectorLoad, FailsTheRunWritesNothingAndRefusesTheSave) {
+    const LoadCase& c = GetParam();
+    Descriptor d;
+    d.words = c.desc;
+    Bench& b = Start(Pack(c.table.empty() ? GoodTable() : c.table, 0x80000000u, d), kIndex, c.faults);
+    const auto boxes = BoxTexts();
+    ASSERT_EQ(boxes.size(), c.boxes + 1);
+    EXPECT_EQ(boxes.back(), kMachine + L"\n" + k17014);
+    EXPECT_EQ(benchtest::Ends(b, kSet), 1);
+    EXPECT_TRUE(b.writes().empty());
+    b.Call("SAV", kIndex, kSet);
+    EXPECT_EQ(b.refusedSaves(), 1);
+    ASSERT_FALSE(ReportRows().empty());
+    EXPECT_EQ(ReportRows().front(), L"CALPACK MAJOR ERROR");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loads, InjectorLoad,
+    ::testing::Values(LoadCase{"five words", {20, 31, 14, 32, 33}, {}, {}, 0},
+                      LoadCase{"six words claiming seven", {28, 31, 14, 32, 33, 34}, {}, {}, 1},
+                      LoadCase{"unknown wait id", {24, 31, 14, 32, 33, 99}, {}, {}, 0},
+                      LoadCase{"unknown table id", {24, 99, 14, 32, 33, 34}, {}, {}, 0},
+                      LoadCase{"table size word disagreeing", {24, 31, 14, 32, 33, 34}, WithSize(GoodTable(), 2 * 30), {}, 1},
+                      LoadCase{"unreadable descriptor", {24, 31, 14, 32, 33, 34}, {},
+                               {Fault::Error(calvane::HOST_READ_VAR_ARRAY, kSet, 3)}, 1},
+                      LoadCase{"unreadable table", {24, 31, 14, 32, 33, 34}, {},
+                               {Fault::Error(calvane::HOST_READ_VAR_ARRAY, kTable, 3)}, 1}),
+    CaseName<::testing::TestParamInfo<LoadCase>>);
+
+// A status question refused about the table just read is a host failure:
+// the structures are not replaced by the defaults.
+TEST_F(Injectors, UnreadableStatusChangesNothing) {
+    for (int32_t code : {calvane::HOST_VAR_EXISTS, calvane::HOST_READ_VAR_FLAGS}) {
+        Bench& b = Start(Pack(GoodTable()));
+        b.calpack().Find(kTable)->value.words = Table(Structure({20, 10}, {1}), kWait, {});
+        b.AddFault(Fault::Error(code, kTable, 3, 1));
+        const size_t writes = b.writes().size();
+        b.Call("VAL", kIndex, kTable);
+        EXPECT_EQ(b.writes().size(), writes) << code;
+        EXPECT_EQ(b.boxes().size(), 1u) << code;
+        EXPECT_EQ(VarWords(kInjVar), Whole(kInj)) << code;
+        EXPECT_EQ(PackName(), "ABC") << code;
+        b.Call("SAV", kIndex, kSet);
+        EXPECT_EQ(b.refusedSaves(), 0) << code;
+    }
+}
+
+TEST_F(Injectors, RefusedWritesShowTheHostErrorAndTheCheckGoesOn) {
+    Bench& b = Start(Pack(GoodTable()), kIndex,
+                     {Fault::Error(calvane::HOST_WRITE_VAR_DATA, kPackVar, 3),
+                      Fault::Error(calvane::HOST_WRITE_VAR_DATA, kInjVar, 3)});
+    EXPECT_EQ(b.boxes().size(), 2u);
+    EXPECT_EQ(Mark(), 0);
+    EXPECT_EQ(VarWords(kWaitVar), Whole(kWait));
+    EXPECT_TRUE(VarWords(kInjVar).empty());
+    EXPECT_EQ(benchtest::Ends(b, kSet), 0);
+}
+
+TEST_F(Injectors, CloseOfAFaultyTableRefusesTheNextSave) {
+    Bench& b = Start(Pack(Table(kInj, kWait, {})));
+    b.Call("CLS", kIndex, kSet);
+    EXPECT_TRUE(ReportRows().empty());
+    b.Call("SAV", kIndex, kSet);
+    EXPECT_EQ(b.refusedSaves(), 1);
+}
+
+TEST_F(Injectors, TimerConnectionAndDecNeverCallTheHost) {
+    Bench& b = Start(Pack(GoodTable()));
+    const size_t calls = b.calls().size();
+    for (const char* verb : {"TIM", "CON", "DEC"}) EXPECT_TRUE(b.Call(verb, kIndex, kSet)) << verb;
+    EXPECT_EQ(b.calls().size(), calls);
+}
+
+TEST(InjectorsSweep, RunValueSaveAndCloseSurviveEveryFailingCall) {
+    struct Case {
+        const char* what;
+        Words table;
+        std::function<void(Bench&)> drive;
+    };
+    const Case cases[] = {
+        {"RUN, SAV, CLS (good)", GoodTable(),
+         [](Bench& b) {
+             b.Call("RUN", kIndex, kSet);
+             b.Call("SAV", kIndex, kSet);
+             b.Call("CLS", kIndex, kSet);
+         }},
+        {"RUN, VAL (no pack)", Table(kInj, kWait, {}),
+         [](Bench& b) {
+             b.Call("RUN", kIndex, kSet);
+             b.Call("VAL", kIndex, kTable);
+         }},
+        {"RUN, SAV (faulty)", Truncated(20),
+         [](Bench& b) {
+             b.Call("RUN", kIndex, kSet);
+             b.Call("SAV", kIndex, kSet);
+         }},
+    };
+    for (const Case& c : cases) {
+        const auto result = benchtest::Sweep(PluginPath(), Pack(c.table), c.drive);
+        EXPECT_GT(result.runs, 0) << c.what;
+        EXPECT_TRUE(result.ok()) << c.what << "\n" << result.Text();
+    }
+}
+
+}  // namespace
