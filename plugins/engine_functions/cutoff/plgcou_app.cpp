@@ -1,14 +1,13 @@
-// The deceleration cutoff plug-in: application object and handshake.
+// The deceleration cutoff plug-in: application object, handshake and exports.
 #include "calvane/framework/exports.h"
-#include "calvane/framework/setting.h"
+#include "cou_setting.h"
 
-namespace {
+CALVANE_PLUGIN(CPlgCouApp, plgcou::CCouInstance, PLGCOU100)
 
-class CCouInstance : public calvane::CSettingInstance {
-public:
-    using CSettingInstance::CSettingInstance;
-};
-
-}  // namespace
-
-CALVANE_PLUGIN(CPlgCouApp, CCouInstance, PLGCOU100)
+CALVANE_SETTING_EXPORTS_CORE(COU)
+CALVANE_SETTING_EXPORT(VAL, COU)
+CALVANE_HANDLER_EXPORT(MAPSETCOU, plgcou::CCouInstance, OnMapChanged)
+// TIM, CON and DEC: one function that only switches the module state.
+CALVANE_EMPTY_EXPORT(TIMSETCOU)
+CALVANE_EXPORT_ALIAS(CONSETCOU, TIMSETCOU);
+CALVANE_EXPORT_ALIAS(DECSETCOU, TIMSETCOU);

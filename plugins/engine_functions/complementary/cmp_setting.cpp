@@ -1,0 +1,304 @@
+#include "cmp_setting.h"
+
+#include <cstring>
+
+#include "calvane/framework/id_slots.h"
+#include "calvane/framework/map_scale.h"
+#include "calvane/framework/strings.h"
+#include "calvane/platform/text.h"
+
+namespace plgcmp {
+
+namespace {
+
+namespace cv = calvane;
+namespace p = calvane::platform;
+
+// The slot marks every command table carries: two slots, at words 4 and 6.
+constexpr uint16_t kMarks[] = {2, 3, 5};
+
+// The transition value of a stable command.
+constexpr int32_t kStable = 0x8000;
+
+bool Failed(int state) { return state == cv::CHECK_FORMAT_WRONG || state == cv::CHECK_FAULTY; }
+
+int32_t IdAt(const std::vector<uint16_t>& table, size_t low) {
+    return cv::framework::ReadIdAt(table, low);
+}
+
+}  // namespace
+
+std::string MakeStateVariableName(const std::string& tableName) { return kStatePrefix + tableName; }
+
+uint32_t StatusTextId(int32_t value, int32_t mode, bool forbid) {
+    if (mode == 0) {
+        if (value == 0) return 18500;
+        if (value == 1) return forbid ? 18503 : 18501;
+        return 18502;
+    }
+    if (value == kStable) return 18510;
+    if (value < kStable) return 18511;
+    return forbid ? 18513 : 18512;
+}
+
+char* StatusText(int32_t value, int32_t mode, bool forbid) {
+    const std::string text = cv::LoadResStringA(StatusTextId(value, mode, forbid));
+    char* block = new char[text.size() + 1];
+    std::memcpy(block, text.c_str(), text.size() + 1);
+    return block;
+}
+
+CCmpInstance::CCmpInstance(int32_t index, cv::CPluginApp* app) : CSettingInstance(index, app) {
+    using cv::SettingOptions;
+    m_options.majorErrorText = kTextMajorError;
+    // One section per command, titled with the label of its table variable.
+    m_options.report = cv::ReportOptions::Sections(cv::ReportOptions::Kind::SectionsLabel, kReportTemplate,
+                                                   kReportList, 0);
+    m_options.report.titleTextId = kTextReportTitle;
+    // Full access from the access level, then the four basic user lists.
+    m_options.prepare = SettingOptions::Prepare::UserLists;
+    m_options.fullAccess = true;
+    m_options.userLists = cv::UL_BASIC;
+    m_options.requiredLists = cv::UL_BASIC;
+    // DEB names a pilot map; the gate on the command's state is RunEditor's.
+    m_options.editNamesItem = true;
+    m_options.editGate = SettingOptions::EditGate::None;
+    m_options.titleByItem = true;
+    m_options.dialogTitleText = kTextDialogTitle;
+    // The dialog writes and transmits the one table of its command.
+    m_options.writeBack = SettingOptions::WriteBack::OneItem;
+    m_options.transmitErrorMatch = SettingOptions::TransmitErrorMatch::TableName;
+}
+
+// ---- load -----------------------------------------------------------------------
+
+void CCmpInstance::ClearCommands() {
+    m_pairs.clear();
+    m_itemConfigs.clear();
+    m_lstItemCheck.clear();
+    m_lstItems.clear();
+    m_mapNames.clear();
+    m_stateNames.clear();
+    m_options.report.sectionCount = 0;
+    m_options.report.sectionNames.clear();
+}
+
+bool CCmpInstance::ReadCommandConfig(const std::string& name) {
+    ClearCommands();
+    std::vector<uint32_t> config;
+    if (!ReadVariableInts(name, config) || config.empty()) return false;
+    // The size word, then one pair of ids per command: an odd count above one.
+    const size_t count = config[0] / 4;
+    if (config.size() != count || count <= 1 || count % 2 == 0) return false;
+    const size_t n = (count - 1) / 2;
+    m_lstItems.resize(n);
+    m_mapNames.resize(n);
+    m_stateNames.resize(n);
+    for (size_t k = 0; k < n; ++k) {
+        const uint32_t tableId = config[1 + 2 * k];
+        const uint32_t mapId = config[2 + 2 * k];
+        m_pairs.push_back({10, static_cast<uint16_t>(tableId & 0xFFFF), static_cast<uint16_t>(tableId >> 16),
+                           static_cast<uint16_t>(mapId & 0xFFFF), static_cast<uint16_t>(mapId >> 16)});
+        bool ok = GetVariableName(static_cast<int32_t>(tableId), m_lstItems[k]);
+        m_itemConfigs.emplace_back();
+        ok = ok && ReadVariableShorts(m_lstItems[k], m_itemConfigs.back());
+        m_lstItemCheck.push_back(cv::CHECK_NOT_RECEIVED);
+        if (ok) {
+            m_stateNames[k] = MakeStateVariableName(m_lstItems[k]);
+            ok = VariableExists(m_stateNames[k]);
+        }
+        ok = ok && GetVariableName(static_cast<int32_t>(mapId), m_mapNames[k]);
+        if (!ok) {
+            ClearCommands();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CCmpInstance::Load(const std::string& name) {
+    if (!ReadCommandConfig(name)) return false;
+    m_nCommand = -1;
+    m_nEditCommand = -1;
+    m_options.report.sectionCount = static_cast<int>(CommandCount());
+    m_options.report.sectionNames = m_lstItems;
+    return true;
+}
+
+void CCmpInstance::ReleaseData() { ClearCommands(); }
+
+// ---- check ----------------------------------------------------------------------
+
+bool CCmpInstance::CheckCommand(size_t k) {
+    if (k >= CommandCount()) return false;
+    const std::string& table = m_lstItems[k];
+    const std::vector<uint16_t>& words = m_itemConfigs[k];
+    int32_t& state = m_lstItemCheck[k];
+    std::wstring text;
+    bool good = true;
+    const auto add = [&text](uint32_t id) { text += L"\n" + cv::LoadResString(id); };
+
+    if (GetVariableSign(table, false) == 0) {
+        good = false;  // not received: the state stays as it was
+    } else if (words.size() != kCommandWords || words[kSize] / 2 != kCommandWords) {
+        add(kTextSizeWrong);
+        good = false;
+        state = cv::CHECK_FORMAT_WRONG;
+    } else {
+        if (words[kSlotCount] != kMarks[0] || words[kFirstOffset] != kMarks[1] || words[kSecondOffset] != kMarks[2]) {
+            add(kTextMarksWrong);
+            good = false;
+            state = cv::CHECK_FAULTY;
+        }
+        // Scale inputs: an input that is named must be known (no category test).
+        const struct {
+            size_t low;
+            uint32_t text;
+        } scales[] = {{kVerticalLow, kTextVerticalUnknown}, {kHorizontalLow, kTextHorizontalUnknown}};
+        for (const auto& scale : scales) {
+            if (words[scale.low] == 0) continue;
+            std::string scaleName;
+            if (!GetVariableName(IdAt(words, scale.low), scaleName)) {
+                add(scale.text);
+                good = false;
+                state = cv::CHECK_FAULTY;
+            }
+        }
+        if (good) {
+            state = cv::CHECK_GOOD;
+            WriteErrorMark(table, cv::CHECK_GOOD);
+        }
+    }
+    if (Failed(state)) WriteErrorMark(table, state);
+    SetPilotMapInputs(k);
+    WriteStateText(k);
+    if (!text.empty()) text.erase(0, 1);
+    if (m_pReport) m_pReport->SetSectionText(static_cast<int>(k), text);
+    return good;
+}
+
+bool CCmpInstance::CheckAllCommands() {
+    bool all = true;
+    for (size_t k = 0; k < CommandCount(); ++k) all = CheckCommand(k) && all;
+    UpdateOverallCheck();
+    return all;
+}
+
+void CCmpInstance::Check() { CheckAllCommands(); }
+
+void CCmpInstance::UpdateOverallCheck() {
+    m_nCheck = AllCommandsChecked() ? cv::CHECK_GOOD : cv::CHECK_FAULTY;
+}
+
+void CCmpInstance::SetPilotMapInputs(size_t k) {
+    if (k >= CommandCount()) return;
+    const std::string& map = m_mapNames[k];
+    int32_t vertical = cv::framework::NO_VARIABLE_ID;
+    int32_t horizontal = cv::framework::NO_VARIABLE_ID;
+    if (m_lstItemCheck[k] == cv::CHECK_GOOD) {
+        // Calvane is asked about the map first; its answer is not used.
+        Call(cv::HOST_READ_VAR_ATTR_39, map, cv::Sent::None(), cv::Shape::Nothing, nullptr);
+        vertical = IdAt(m_itemConfigs[k], kVerticalLow);
+        horizontal = IdAt(m_itemConfigs[k], kHorizontalLow);
+    }
+    WriteVariableInt(map, cv::HOST_SET_SCALE_X, vertical);
+    WriteVariableInt(map, cv::HOST_SET_SCALE_Y, horizontal);
+}
+
+void CCmpInstance::WriteStateText(size_t k) {
+    if (k >= CommandCount()) return;
+    uint32_t id = kTextStateError;
+    if (m_lstItemCheck[k] == cv::CHECK_GOOD) {
+        const std::vector<uint16_t>& words = m_itemConfigs[k];
+        id = words[kVerticalLow] == 0 && words[kHorizontalLow] == 0 ? kTextStateNotActivated : kTextStateActivated;
+    }
+    WriteVariableText(cv::LoadResStringA(id) + "\n", m_stateNames[k]);
+}
+
+// ---- edit road ---------------------------------------------------------------------
+
+bool CCmpInstance::IsTableName(const std::string& name) const {
+    return m_nCommand >= 0 && name == GetCommandTableName(static_cast<size_t>(m_nCommand));
+}
+
+int32_t CCmpInstance::FindEditItem(const std::string& action) {
+    // The pilot map: Calvane's related name, else the text after the first "_".
+    std::string map;
+    std::string related;
+    if (ReadRelatedName(action, related) && VariableExists(related)) {
+        map = related;
+    } else if (const size_t bar = action.find('_'); bar != std::string::npos) {
+        const std::string rest = action.substr(bar + 1);
+        if (VariableExists(rest)) map = rest;
+    }
+    if (map.empty()) return -1;
+    m_nCommand = FindMapIndex(map);
+    m_nEditCommand = m_nCommand;
+    return m_nCommand;
+}
+
+void CCmpInstance::RunEditor() {
+    const int state = GetIntAtOrMinusOne(m_lstItemCheck, static_cast<size_t>(m_nCommand));
+    if (state == cv::CHECK_NOT_RECEIVED || state == cv::CHECK_FORMAT_WRONG) {
+        std::wstring box;
+        std::string label;
+        if (ReadVariableLabel(GetCommandTableName(static_cast<size_t>(m_nCommand)), label))
+            box = p::WidenAnsi(label) + L"\n";
+        box += cv::LoadResString(state == cv::CHECK_NOT_RECEIVED ? m_options.notReceivedText : m_options.formatText);
+        ShowMachineError(box);
+        EndEditAction();
+        return;
+    }
+    RunSettingDialog();
+}
+
+std::unique_ptr<p::CDialog> CCmpInstance::CreateEditor(p::CWnd* parent, int32_t item, const std::wstring& title) {
+    if (item < 0 || static_cast<size_t>(item) >= CommandCount()) return nullptr;
+    cv::MapScaleDialogOptions options = cv::MapScaleDialogOptions::Command();
+    options.headerWords = {{kSlotCount, kMarks[0]}, {kFirstOffset, kMarks[1]}, {kSecondOffset, kMarks[2]}};
+    const cv::MapScaleAxes axes{cv::MapScaleAxis::At(kVerticalLow), cv::MapScaleAxis::At(kHorizontalLow)};
+    auto write = [this, item](const std::vector<uint16_t>& edited) {
+        if (!WriteItemIfChanged(item, edited)) return false;
+        m_nEditCommand = -1;
+        return true;
+    };
+    return std::make_unique<cv::COxaCalMapDialog>(parent, *this, title, m_itemConfigs[static_cast<size_t>(item)],
+                                                  axes, std::move(options), std::move(write));
+}
+
+// ---- other verbs --------------------------------------------------------------------
+
+void CCmpInstance::OnValueChanged(const std::string& name) {
+    if ((m_nFlags & cv::SF_RUNNING) == 0) return;
+    const int32_t k = FindTableIndex(name);
+    if (k < 0) return;
+    int32_t valid = 0;
+    if (!ReadVariableValid(name, valid) || valid == 0) return;
+    if (!ReloadItem(static_cast<size_t>(k))) return;
+    // The command being edited is checked when its edit closes.
+    if (k == m_nEditCommand) {
+        m_nFlags |= cv::SF_CALIBRATE_PENDING;
+        return;
+    }
+    CheckCommand(static_cast<size_t>(k));
+    UpdateOverallCheck();
+}
+
+void CCmpInstance::OnReset(const std::string& /*name*/) {
+    // The dialog's modal loop returns with Cancel; RunSettingDialog ends the action.
+    if (m_pDialog != nullptr) m_pDialog->EndDialog(p::IDCANCEL);
+    // A change of the edited command's table deferred its check to here.
+    if ((m_nFlags & cv::SF_CALIBRATE_PENDING) != 0) {
+        m_nFlags &= ~cv::SF_CALIBRATE_PENDING;
+        if ((m_nFlags & cv::SF_RUNNING) != 0 && m_nCommand >= 0) {
+            CheckCommand(static_cast<size_t>(m_nCommand));
+            UpdateOverallCheck();
+        }
+    }
+    m_nFlags &= ~m_options.resetClearMask;
+    m_bEditing = false;
+    if ((m_nFlags & cv::SF_SESSION_OPEN) == 0) m_nEditStage = cv::EditStage::None;
+    m_nEditCommand = -1;
+}
+
+}  // namespace plgcmp

@@ -1,0 +1,117 @@
+// The complementary commands setting: one command configuration table per
+// command, naming the two scale inputs of the command's pilot map, and a
+// state text variable per command.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calvane/framework/setting.h"
+#include "calvane/platform/windows.h"
+
+namespace plgcmp {
+
+// Words of a command table (an id-slot table of two slots).
+enum CommandWord : size_t {
+    kSize = 0,
+    kSlotCount = 1,
+    kFirstOffset = 2,
+    kSecondOffset = 3,
+    kVerticalLow = 4,
+    kVerticalHigh = 5,
+    kHorizontalLow = 6,
+    kHorizontalHigh = 7,
+    kCommandWords = 8,
+};
+
+// String ids of the plug-in.
+inline constexpr uint32_t kTextMajorError = 17014;
+inline constexpr uint32_t kTextDialogTitle = 17100;
+inline constexpr uint32_t kTextReportTitle = 17300;
+inline constexpr uint32_t kTextNoData = 17700;
+inline constexpr uint32_t kTextSizeWrong = 18000;
+inline constexpr uint32_t kTextVerticalUnknown = 18001;
+inline constexpr uint32_t kTextHorizontalUnknown = 18002;
+inline constexpr uint32_t kTextMarksWrong = 18004;
+inline constexpr uint32_t kTextStateError = 18200;
+inline constexpr uint32_t kTextStateActivated = 18201;
+inline constexpr uint32_t kTextStateNotActivated = 18202;
+
+// Resources of the report window and the map-scale dialog.
+inline constexpr int kReportTemplate = 1010;
+inline constexpr int kReportList = 1001;
+inline constexpr int kReportGroup = 1000;
+inline constexpr int kScaleTemplate = 1012;
+
+// The prefix of a command's state variable.
+inline constexpr const char* kStatePrefix = "ETAT_";
+std::string MakeStateVariableName(const std::string& tableName);
+
+// The string id of a command state value: mode 0 a state, any other mode a
+// transition towards state 0 or 1; `forbid` selects the regeneration
+// command's wording.
+uint32_t StatusTextId(int32_t value, int32_t mode, bool forbid);
+// That string as a new 8-bit block with its NUL (the caller frees it with
+// delete[]).
+char* StatusText(int32_t value, int32_t mode, bool forbid);
+
+// One command's ids as the command configuration names them.
+struct CommandPair {
+    uint16_t size = 10;
+    uint16_t tableLow = 0, tableHigh = 0;
+    uint16_t mapLow = 0, mapHigh = 0;
+};
+
+class CCmpInstance : public calvane::CSettingInstance {
+public:
+    CCmpInstance(int32_t index, calvane::CPluginApp* app);
+
+    // The command of the open edit (set by DEB) and the command whose dialog
+    // is being edited (-1: none).
+    int32_t m_nCommand = -1;
+    int32_t m_nEditCommand = -1;
+    // Per command: m_lstItems are the table names, m_lstItemCheck the check
+    // states, m_itemConfigs the tables as last read.
+    std::vector<CommandPair> m_pairs;
+    std::vector<std::string> m_mapNames;
+    std::vector<std::string> m_stateNames;
+
+    size_t CommandCount() const { return m_pairs.size(); }
+    std::string GetCommandTableName(size_t k) const { return GetListItemOrEmpty(m_lstItems, k); }
+    int32_t FindTableIndex(const std::string& name) const { return FindItemIndex(m_lstItems, name); }
+    int32_t FindMapIndex(const std::string& name) const { return FindItemIndex(m_mapNames, name); }
+
+    // The load of RUN: the command configuration and every command's names
+    // and table; a failed step drops everything.
+    bool ReadCommandConfig(const std::string& name);
+    // The check of one command: its state, error mark, section, pilot map
+    // scales and state text; true when it passed.
+    bool CheckCommand(size_t k);
+    bool CheckAllCommands();
+    bool AllCommandsChecked() const { return AllItemsChecked(); }
+    void SetPilotMapInputs(size_t k);
+    void WriteStateText(size_t k);
+
+    // ---- hooks --------------------------------------------------------------
+    bool Load(const std::string& name) override;
+    void Check() override;
+    void ReleaseData() override;
+    bool IsTableName(const std::string& name) const override;
+    int32_t FindEditItem(const std::string& action) override;
+    void RunEditor() override;
+    std::unique_ptr<calvane::platform::CDialog> CreateEditor(calvane::platform::CWnd* parent, int32_t item,
+                                                             const std::wstring& title) override;
+
+    // ---- verbs --------------------------------------------------------------
+    void OnValueChanged(const std::string& name) override;
+    void OnReset(const std::string& name) override;
+
+private:
+    void ClearCommands();
+    // m_nCheck sums the commands up for CLS and SAV: faulty when one is.
+    void UpdateOverallCheck();
+};
+
+}  // namespace plgcmp
