@@ -1,0 +1,162 @@
+#include "ffl_setting.h"
+
+#include "calvane/framework/strings.h"
+#include "calvane/platform/windows.h"
+
+namespace plgffl {
+
+namespace {
+// Only the live-machine indexes send the reset command.
+constexpr int32_t kFirstLiveIndex = 8;
+}  // namespace
+
+CFflInstance::CFflInstance(int32_t index, calvane::CPluginApp* app) : CSettingInstance(index, app) {
+    m_options.report = calvane::ReportOptions::Simple(1009, 1015);
+    m_options.report.titleTextId = kTextReportTitle;
+    m_options.dialogTitleText = kTextDialogTitle;
+    // The user lists are read by the load (ReadUserLists): two of them are
+    // this setting's own.
+    m_options.prepare = calvane::SettingOptions::Prepare::Basic;
+    m_options.editGate = calvane::SettingOptions::EditGate::NotReceived;
+    m_options.valueSkipBit = SF_SKIP_NEXT_VAL;
+}
+
+bool CFflInstance::Load(const std::string& name) { return ReadUserLists() && ReadCommandConfig(name); }
+
+bool CFflInstance::ReadUserLists() {
+    // The report window, the machine name and the check state were reset
+    // by the preparation of RUN.
+    int32_t mode = 5;
+    m_bFullAccess = QueryMode(mode) && static_cast<uint32_t>(mode) <= 4;
+    const bool basic = ReadLists(calvane::UL_BASIC, calvane::UL_BASIC);
+    m_lstAan = 0;
+    m_lstArs = 0;
+    int32_t value = 0;
+    if (GetHostConstant("VALUSER_LSTAAN", value)) m_lstAan = value;
+    if (GetHostConstant("VALUSER_LSTARS", value)) m_lstArs = value;
+    return basic;
+}
+
+bool CFflInstance::ReadCommandConfig(const std::string& name) {
+    std::vector<uint32_t> desc;
+    if (!ReadVariableInts(name, desc)) return false;
+    if (desc.size() * 4 != kDescriptorBytes) return false;
+    std::string reset, result1, result2, table;
+    if (!GetVariableName(static_cast<int32_t>(desc[kDescResetCommand]), reset)) return false;
+    if (!GetVariableName(static_cast<int32_t>(desc[kDescResult1]), result1)) return false;
+    if (!GetVariableName(static_cast<int32_t>(desc[kDescResult2]), result2)) return false;
+    if (!GetVariableName(static_cast<int32_t>(desc[kDescTable]), table)) return false;
+    m_strResetCommand = reset;
+    m_strResult1 = result1;
+    m_strResult2 = result2;
+    m_strTable = table;
+    if (!ReadConfigTable()) return false;
+    m_nCheck = calvane::CHECK_NOT_RECEIVED;
+    return true;
+}
+
+bool CFflInstance::ReadConfigTable() { return ReadVariableShorts(m_strTable, m_config); }
+
+void CFflInstance::CheckConfigTable() {
+    std::vector<uint32_t> messages;
+    bool passed = true;
+    int32_t state = 0;
+
+    if (GetVariableSign(m_strTable, false) == 0) {
+        passed = false;  // absent: the check state stays as it was
+    } else if (m_config.size() != kTableWords || m_config[kSize] / 2 != kTableWords) {
+        messages.push_back(kTextSizeWrong);
+        m_nCheck = calvane::CHECK_FORMAT_WRONG;
+        passed = false;
+    } else if (m_config[kMark1] != 1 || m_config[kMark2] != 2) {
+        messages.push_back(kTextStructureUnknown);
+        m_nCheck = calvane::CHECK_FAULTY;
+        passed = false;
+    } else if (m_config[kResetIdLow] != 0) {
+        const auto id = static_cast<int32_t>((static_cast<uint32_t>(m_config[kResetIdHigh]) << 16) |
+                                             m_config[kResetIdLow]);
+        std::string resetVariable;
+        if (!GetVariableName(id, resetVariable)) {
+            messages.push_back(kTextResetVariableUnknown);
+            m_nCheck = calvane::CHECK_FAULTY;
+            passed = false;
+        } else {
+            int32_t minimum = 0;
+            int32_t maximum = 0;
+            // A failed read has shown its box; the values are not judged.
+            if (ReadVariableRange(resetVariable, minimum, maximum)) {
+                const int64_t low = m_config[kResetMin];
+                const int64_t high = m_config[kResetMax];
+                const bool inRange = minimum <= low && low <= maximum && minimum <= high && high <= maximum;
+                if (!inRange || low > high) {
+                    messages.push_back(kTextResetValues);
+                    m_nCheck = calvane::CHECK_FAULTY;
+                    passed = false;
+                }
+            }
+        }
+        // With an external reset the flag word holds only the calculation bit.
+        if (m_config[kFlags] > 1) {
+            m_config[kFlags] = 1;
+            m_nFlags |= SF_SKIP_NEXT_VAL;
+            // No notice follows a write that did not happen: a later change
+            // of the table must not be taken for its echo.
+            if (!WriteVariableShorts(m_config, m_strTable)) m_nFlags &= ~SF_SKIP_NEXT_VAL;
+        }
+    }
+
+    if (passed) {
+        m_nCheck = calvane::CHECK_GOOD;
+        WriteErrorMark(m_strTable, calvane::CHECK_GOOD);
+        state = m_config[kFlags] & CONSUMPTION_ENABLED;
+    } else if (m_nCheck == calvane::CHECK_FAULTY || m_nCheck == calvane::CHECK_FORMAT_WRONG) {
+        WriteErrorMark(m_strTable, m_nCheck);
+    }
+
+    WriteVariableInt(m_strResult1, calvane::HOST_SET_VAR_STATE, state);
+    WriteVariableInt(m_strResult2, calvane::HOST_SET_VAR_STATE, state);
+
+    std::wstring report;
+    for (uint32_t id : messages) {
+        if (!report.empty()) report += L"\n";
+        report += calvane::LoadResString(id);
+    }
+    SetReportText(report);
+}
+
+std::unique_ptr<calvane::platform::CDialog> CFflInstance::CreateEditor(calvane::platform::CWnd* parent,
+                                                                       int32_t /*item*/, const std::wstring& title) {
+    return OpenSettingDialog(parent, title);
+}
+
+std::unique_ptr<calvane::platform::CDialog> CFflInstance::OpenSettingDialog(calvane::platform::CWnd* /*parent*/,
+                                                                            const std::wstring& /*title*/) {
+    // A failed read has shown its box and leaves the restricted editor.
+    int32_t right = 0;
+    m_bFullEditor = SendReadInt(calvane::HOST_READ_ACCESS_RIGHT, m_strSession, right) && right != 0;
+    // The editors are not part of this build yet: without one the action
+    // ends at once and the session stays open until RST.
+    return nullptr;
+}
+
+void CFflInstance::OnResetDone(const std::string& name) {
+    if ((m_nFlags & calvane::SF_SESSION_OPEN) == 0 || name != m_strResetCommand) return;
+    if (m_pCalDialog != nullptr) {
+        if (calvane::platform::CWnd* button = m_pCalDialog->GetDlgItem(kFullResetButton)) button->EnableWindow(calvane::platform::TRUE);
+    }
+    if (m_pCliDialog != nullptr) {
+        if (calvane::platform::CWnd* button = m_pCliDialog->GetDlgItem(kRestrictedResetButton))
+            button->EnableWindow(calvane::platform::TRUE);
+    }
+}
+
+bool CFflInstance::ResetConsumptionNow() {
+    if (!WriteVariableInt(m_strResetCommand, calvane::HOST_WRITE_VAR_DATA, 1)) {
+        EndEditAction();
+        return false;
+    }
+    if (m_nIndex >= kFirstLiveIndex) TriggerVariable(m_strResetCommand);
+    return true;
+}
+
+}  // namespace plgffl

@@ -1,0 +1,446 @@
+// The fuel consumption plug-in through the bench host: load, check with its
+// result states and its own rewrite of the table, report, the edit gate,
+// the change notices, save and close.
+#include <gtest/gtest.h>
+
+#include <calbench/bench.h>
+
+#include "bench_test.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using calbench::Bench;
+using calbench::Calpack;
+using calbench::Value;
+
+constexpr uint32_t kIndex = 8;
+const std::string kSet = "SET_CONSO";
+const std::string kTable = "TAB_CNFCONSO";
+const std::string kReset = "CMD_RAZCONSO";
+const std::string kResult1 = "CONSO_RESULT_1";
+const std::string kResult2 = "CONSO_RESULT_2";
+const std::string kSwitch = "CAN_AUX_RAZ";  // the external reset variable, id 0x10005
+const std::string kEdit = "CONSO_EDIT";
+constexpr uint16_t kSwitchIdLow = 5;
+constexpr uint16_t kSwitchIdHigh = 1;
+constexpr int32_t kUntouchedState = 7;
+
+const std::wstring kMachine = L"Bench ECU";
+const std::wstring k17014 =
+    L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nHomogeneity control of fuel consumption "
+    L"calibration aborted.\nContact Torvel";
+const std::wstring k18001 = L"Variable of consumption reset management not known by the ECU";
+const std::wstring k18002 = L"Error in selected values of consumption reset activation";
+const std::wstring k18004 = L"Unknown consumption configuration table structure";
+
+std::string PluginPath() { return benchtest::PluginPath("PlgFfl"); }
+
+// A table without external reset (low id 0) unless told.
+std::vector<uint16_t> Table(uint16_t flags, uint16_t idLow = 0, uint16_t idHigh = 0xFFFF, uint16_t min = 0,
+                            uint16_t max = 0) {
+    return {16, 1, 2, idLow, idHigh, min, max, flags};
+}
+std::vector<uint16_t> SwitchTable(uint16_t flags, uint16_t min = 10, uint16_t max = 20) {
+    return Table(flags, kSwitchIdLow, kSwitchIdHigh, min, max);
+}
+
+calbench::Variable Var(const std::string& name, int32_t id, Value value, uint32_t flags = 0x80000000u) {
+    calbench::Variable v;
+    v.name = name;
+    v.id = id;
+    v.value = std::move(value);
+    v.flags = flags;
+    v.state = kUntouchedState;
+    return v;
+}
+
+Calpack Pack(std::vector<uint16_t> table, std::vector<uint32_t> set = {20, 21, 22, 23, 24},
+             uint32_t tableFlags = 0x80000000u) {
+    Calpack pack;
+    pack.machine.name = "Bench ECU";
+    for (const char* list : {"VALUSER_LSTSEL", "VALUSER_LSTSXC", "VALUSER_LSTPIL", "VALUSER_LSTPID",
+                             "VALUSER_LSTAAN", "VALUSER_LSTARS"})
+        pack.constants[list] = 1;
+    pack.accessRights[kEdit] = 1;
+    pack.Add(Var(kSet, 20, Value::Dwords(std::move(set))));
+    pack.Add(Var(kTable, 21, Value::Words(std::move(table)), tableFlags));
+    pack.Add(Var(kReset, 22, Value::Int(0)));
+    pack.Add(Var(kResult1, 23, Value::Int(0)));
+    pack.Add(Var(kResult2, 24, Value::Int(0)));
+    calbench::Variable sw = Var(kSwitch, 0x10005, Value::Int(0));
+    sw.range = std::array<int32_t, 2>{0, 100};
+    pack.Add(sw);
+    return pack;
+}
+
+class FuelConsumption : public ::testing::Test {
+protected:
+    // One bench at a time: a case of a table ends the bench of the one before.
+    Bench& Load(Calpack pack) {
+        if (bench_) benchtest::ExpectNoAuditProblem(*bench_);
+        bench_.reset();
+        bench_ = std::make_unique<Bench>(std::move(pack));
+        std::string error;
+        EXPECT_TRUE(bench_->Load(PluginPath(), &error)) << error;
+        EXPECT_TRUE(bench_->Handshake().ok());
+        return *bench_;
+    }
+    Bench& Start(Calpack pack, uint32_t index = kIndex) {
+        Bench& b = Load(std::move(pack));
+        b.Call("RUN", index, kSet);
+        return b;
+    }
+    void TearDown() override {
+        if (bench_) benchtest::ExpectNoAuditProblem(*bench_);
+    }
+
+    std::vector<std::wstring> BoxTexts() const {
+        std::vector<std::wstring> out;
+        for (const auto& b : bench_->boxes()) out.push_back(b.text);
+        return out;
+    }
+    std::vector<std::wstring> ReportRows() const {
+        std::vector<std::wstring> rows;
+        const auto w = bench_->reportWindow();
+        if (!w || !w->visible) return rows;
+        for (const auto& r : w->rows) rows.push_back(r.empty() ? L"" : r[0]);
+        return rows;
+    }
+    std::optional<std::wstring> ReportCaption() const {
+        const auto w = bench_->reportWindow();
+        if (!w) return std::nullopt;
+        return w->caption;
+    }
+    std::vector<uint16_t> TableNow() const { return bench_->calpack().Find(kTable)->value.words; }
+    std::optional<int32_t> Mark() const { return bench_->calpack().Find(kTable)->mark; }
+    std::vector<int32_t> States() const {
+        return {bench_->calpack().Find(kResult1)->state, bench_->calpack().Find(kResult2)->state};
+    }
+    int Ends(const std::string& name) const { return benchtest::Ends(*bench_, name); }
+    int TableWrites() const {
+        int n = 0;
+        for (const auto& w : bench_->writes()) n += w.code == calvane::HOST_WRITE_VAR_DATA && w.name == kTable ? 1 : 0;
+        return n;
+    }
+    int Calls(int32_t code, const std::string& name) const {
+        int n = 0;
+        for (const auto& c : bench_->calls()) n += c.code == code && c.name == name ? 1 : 0;
+        return n;
+    }
+    int Saves() {
+        bench_->Call("SAV", kIndex, kSet);
+        return bench_->refusedSaves();
+    }
+
+    std::unique_ptr<Bench> bench_;
+};
+
+// ---- load ---------------------------------------------------------------------
+
+TEST_F(FuelConsumption, GoodTablePassesMarksZeroAndGivesBothResultsTheCalculationBit) {
+    Bench& b = Start(Pack(Table(1)));
+    EXPECT_TRUE(BoxTexts().empty());
+    EXPECT_EQ(Ends(kSet), 0);  // the RUN action stays open
+    EXPECT_EQ(ReportCaption(), L"Fuel consumption configuration errors Bench ECU");
+    EXPECT_TRUE(ReportRows().empty());
+    EXPECT_EQ(Mark(), 0);
+    EXPECT_EQ(States(), (std::vector<int32_t>{1, 1}));
+    EXPECT_EQ(TableWrites(), 0);
+    // The lists are read in their order, after the access mode.
+    std::vector<std::string> reads;
+    for (const auto& c : b.calls())
+        if (c.code == calvane::HOST_GET_CONSTANT || c.code == calvane::HOST_QUERY_MODE)
+            reads.push_back(c.code == calvane::HOST_QUERY_MODE ? "mode " + c.sent : c.name);
+    EXPECT_EQ(reads, (std::vector<std::string>{"mode {-1, 5}", "VALUSER_LSTSEL", "VALUSER_LSTSXC", "VALUSER_LSTPIL",
+                                               "VALUSER_LSTPID", "VALUSER_LSTAAN", "VALUSER_LSTARS"}));
+    EXPECT_EQ(Saves(), 0);
+}
+
+struct RunFailure {
+    const char* what;
+    std::function<void(Calpack&)> spoil;
+};
+
+TEST_F(FuelConsumption, RunFailsWithTheMajorErrorAndRefusesTheSave) {
+    const RunFailure cases[] = {
+        {"a basic list is 0", [](Calpack& p) { p.constants["VALUSER_LSTPID"] = 0; }},
+        {"a basic list is missing", [](Calpack& p) { p.constants.erase("VALUSER_LSTSXC"); }},
+        {"command configuration of 24 bytes",
+         [](Calpack& p) { p.Find(kSet)->value = Value::Dwords({24, 21, 22, 23, 24, 0}); }},
+        {"command configuration of 16 bytes", [](Calpack& p) { p.Find(kSet)->value = Value::Dwords({16, 21, 22, 23}); }},
+        {"second result unknown", [](Calpack& p) { p.Find(kSet)->value = Value::Dwords({20, 21, 22, 23, 99}); }},
+        {"table unknown", [](Calpack& p) { p.Find(kSet)->value = Value::Dwords({20, 98, 22, 23, 24}); }},
+    };
+    for (const RunFailure& c : cases) {
+        SCOPED_TRACE(c.what);
+        Calpack pack = Pack(Table(1));
+        c.spoil(pack);
+        Bench& b = Start(pack);
+        EXPECT_EQ(BoxTexts(), std::vector<std::wstring>{kMachine + L"\n" + k17014});
+        EXPECT_EQ(Ends(kSet), 1);
+        EXPECT_EQ(States(), (std::vector<int32_t>{kUntouchedState, kUntouchedState}));
+        EXPECT_EQ(Saves(), 1);
+        b.Call("DEB", kIndex, kEdit);  // not running
+        EXPECT_EQ(Ends(kEdit), 1);
+        EXPECT_EQ(BoxTexts().back(), kMachine + L"\n" + k17014);
+    }
+}
+
+TEST_F(FuelConsumption, MissingExtraListsDoNotRefuseTheRun) {
+    Calpack pack = Pack(Table(1));
+    pack.constants.erase("VALUSER_LSTAAN");
+    pack.constants["VALUSER_LSTARS"] = 0;
+    Start(pack);
+    EXPECT_TRUE(BoxTexts().empty());
+    EXPECT_EQ(Mark(), 0);
+}
+
+// ---- check ----------------------------------------------------------------------
+
+struct CheckCase {
+    const char* what;
+    std::vector<uint16_t> table;
+    std::vector<std::wstring> rows;  // empty: the check passes
+    std::vector<int32_t> states;
+};
+
+TEST_F(FuelConsumption, CheckCases) {
+    const std::vector<std::wstring> sizeRows = {L"CALPACK MAJOR ERROR", L"This Calpack cannot be used and cannot be saved:",
+                                                L"Fuel consumption configuration not known by the ECU"};
+    const CheckCase cases[] = {
+        {"flags 2 without external reset", Table(2), {}, {0, 0}},
+        {"calculation off", Table(0), {}, {0, 0}},
+        {"reset id 0 with any high word", Table(1, 0, 0x1234, 90, 3), {}, {1, 1}},
+        {"reset values inside the range", SwitchTable(1, 0, 100), {}, {1, 1}},
+        {"reset values equal", SwitchTable(1, 50, 50), {}, {1, 1}},
+        {"nine words", {18, 1, 2, 0, 0xFFFF, 0, 0, 1, 0}, sizeRows, {0, 0}},
+        {"seven words", {14, 1, 2, 0, 0xFFFF, 0, 1}, sizeRows, {0, 0}},
+        {"first mark wrong", {16, 0, 2, 0, 0xFFFF, 0, 0, 1}, {k18004}, {0, 0}},
+        {"second mark wrong", {16, 1, 3, 0, 0xFFFF, 0, 0, 1}, {k18004}, {0, 0}},
+        {"reset variable unknown", Table(1, 6, 1, 10, 20), {k18001}, {0, 0}},
+        {"minimum above maximum", SwitchTable(1, 50, 40), {k18002}, {0, 0}},
+        {"maximum outside the range", SwitchTable(1, 10, 101), {k18002}, {0, 0}},
+    };
+    for (const CheckCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Start(Pack(c.table));
+        EXPECT_EQ(ReportRows(), c.rows);
+        EXPECT_EQ(Mark(), c.rows.empty() ? 0 : 1);
+        EXPECT_EQ(States(), c.states);
+        EXPECT_EQ(TableWrites(), 0);
+        EXPECT_EQ(Saves(), c.rows.empty() ? 0 : 1);
+    }
+}
+
+TEST_F(FuelConsumption, RangeBelowZeroComparesSigned) {
+    Calpack pack = Pack(SwitchTable(1, 0, 5));
+    pack.Find(kSwitch)->range = std::array<int32_t, 2>{-10, 10};
+    Start(pack);
+    EXPECT_TRUE(ReportRows().empty());
+    EXPECT_EQ(Mark(), 0);
+}
+
+TEST_F(FuelConsumption, AbsentTableHidesTheReportZeroesTheResultsAndRefusesTheEdit) {
+    Bench& b = Start(Pack(Table(1), {20, 21, 22, 23, 24}, 0x20000000u));
+    EXPECT_TRUE(ReportRows().empty());
+    EXPECT_FALSE(Mark().has_value());
+    EXPECT_EQ(States(), (std::vector<int32_t>{0, 0}));
+    EXPECT_EQ(Saves(), 0);
+    b.Call("DEB", kIndex, kEdit);
+    EXPECT_EQ(BoxTexts().back(), kMachine +
+                                     L"\nThe data to be tuned has not been received from the machine\n\nThe setting "
+                                     L"can not be done yet");
+    EXPECT_EQ(Ends(kEdit), 1);
+}
+
+TEST_F(FuelConsumption, ExternalResetRewritesTheFlagsAndSkipsOnlyTheNextValueNotice) {
+    Bench& b = Start(Pack(SwitchTable(2)));
+    EXPECT_EQ(TableNow(), SwitchTable(1));
+    EXPECT_EQ(TableWrites(), 1);
+    EXPECT_EQ(States(), (std::vector<int32_t>{1, 1}));
+    EXPECT_EQ(Mark(), 0);
+    // The notice of the check's own write changes nothing.
+    const size_t calls = b.calls().size();
+    b.Call("VAL", kIndex, kTable);
+    EXPECT_EQ(b.calls().size(), calls);
+    // The next one re-reads and checks again.
+    b.calpack().Find(kTable)->value = Value::Words(SwitchTable(1, 50, 40));
+    b.Call("VAL", kIndex, kTable);
+    EXPECT_EQ(ReportRows(), std::vector<std::wstring>{k18002});
+    EXPECT_EQ(States(), (std::vector<int32_t>{0, 0}));
+    EXPECT_EQ(Saves(), 1);
+}
+
+TEST_F(FuelConsumption, FaultyExternalResetStillRewritesTheFlags) {
+    Start(Pack(Table(3, 6, 1, 10, 20)));
+    EXPECT_EQ(ReportRows(), std::vector<std::wstring>{k18001});
+    EXPECT_EQ(TableNow(), Table(1, 6, 1, 10, 20));
+    EXPECT_EQ(States(), (std::vector<int32_t>{0, 0}));
+}
+
+TEST_F(FuelConsumption, RefusedRewriteLeavesTheNextValueNoticeEffective) {
+    Bench& b = Load(Pack(SwitchTable(2)));
+    b.AddFault(calbench::Fault::Error(calvane::HOST_WRITE_VAR_DATA, kTable, calvane::HOST_ERR_ACTION));
+    b.Call("RUN", kIndex, kSet);
+    EXPECT_EQ(BoxTexts().size(), 1u);  // the host error
+    EXPECT_EQ(TableNow(), SwitchTable(2));
+    b.ClearFaults();
+    // No echo comes for a write that failed: the next notice is a real change.
+    b.calpack().Find(kTable)->value = Value::Words({16, 0, 2, 0, 0xFFFF, 0, 0, 1});
+    b.Call("VAL", kIndex, kTable);
+    EXPECT_EQ(ReportRows(), std::vector<std::wstring>{k18004});
+}
+
+TEST_F(FuelConsumption, UnreadableRangeShowsItsBoxAndJudgesNoValues) {
+    Calpack pack = Pack(SwitchTable(1, 50, 40));
+    pack.Find(kSwitch)->range.reset();
+    Start(pack);
+    ASSERT_EQ(BoxTexts().size(), 1u);
+    EXPECT_TRUE(ReportRows().empty());
+    EXPECT_EQ(States(), (std::vector<int32_t>{1, 1}));
+}
+
+TEST_F(FuelConsumption, RefusedResultStateShowsTheHostErrorAndStillSetsTheOther) {
+    Bench& b = Load(Pack(Table(1)));
+    b.AddFault(calbench::Fault::Error(calvane::HOST_SET_VAR_STATE, kResult1, calvane::HOST_ERR_ACTION));
+    b.Call("RUN", kIndex, kSet);
+    EXPECT_EQ(BoxTexts().size(), 1u);
+    EXPECT_EQ(States(), (std::vector<int32_t>{kUntouchedState, 1}));
+}
+
+// ---- change notices, save, close ------------------------------------------------------
+
+TEST_F(FuelConsumption, ValueNoticeRechecksOnlyTheValidTable) {
+    Bench& b = Start(Pack(Table(1)));
+    const size_t calls = b.calls().size();
+    for (const std::string& other : {kSet, kReset, kResult1}) b.Call("VAL", kIndex, other);
+    EXPECT_EQ(b.calls().size(), calls);
+    b.calpack().Find(kTable)->value = Value::Words({16, 1, 3, 0, 0xFFFF, 0, 0, 1});
+    b.calpack().Find(kTable)->valid = 0;
+    b.Call("VAL", kIndex, kTable);
+    EXPECT_TRUE(ReportRows().empty());
+    b.calpack().Find(kTable)->valid = 1;
+    b.Call("VAL", kIndex, kTable);
+    EXPECT_EQ(ReportRows(), std::vector<std::wstring>{k18004});
+    EXPECT_EQ(Mark(), 1);
+}
+
+TEST_F(FuelConsumption, CloseEndsTheNoticesAndAFaultyCloseRefusesTheSave) {
+    Bench& b = Start(Pack({16, 0, 2, 0, 0xFFFF, 0, 0, 1}));
+    b.Call("CLS", kIndex, kTable);  // not the RUN name
+    const size_t calls = b.calls().size();
+    b.Call("CLS", kIndex, kSet);
+    EXPECT_FALSE(ReportCaption().has_value());
+    b.Call("VAL", kIndex, kTable);
+    EXPECT_EQ(b.calls().size(), calls);
+    EXPECT_EQ(Saves(), 1);
+    // A new RUN loads afresh.
+    b.calpack().Find(kTable)->value = Value::Words(Table(1));
+    b.Call("RUN", kIndex, kSet);
+    EXPECT_EQ(Mark(), 0);
+}
+
+// ---- edit gate ---------------------------------------------------------------------------
+
+TEST_F(FuelConsumption, EditOfAWrongSizedTablePassesTheGateAndEndsWithoutEditor) {
+    Calpack pack = Pack({18, 1, 2, 0, 0xFFFF, 0, 0, 1, 0});
+    pack.accessRights["THIRD"] = 0;
+    Bench& b = Start(pack);
+    b.Call("DEB", kIndex, kEdit);
+    EXPECT_TRUE(BoxTexts().empty());
+    EXPECT_EQ(Calls(calvane::HOST_READ_ACCESS_RIGHT, kEdit), 1);
+    EXPECT_EQ(Ends(kEdit), 1);
+    EXPECT_EQ(TableWrites(), 0);
+    // The session stays open until RST.
+    b.Call("DEB", kIndex, "SECOND");
+    EXPECT_EQ(BoxTexts().back(),
+              kMachine + L"\nThis function can not be executed\nAn other calibration is running on this machine");
+    EXPECT_EQ(Ends("SECOND"), 1);
+    EXPECT_EQ(Ends(kEdit), 1);
+    b.Call("RST", kIndex, "SECOND");  // not the session's name
+    b.Call("RST", kIndex, kEdit);
+    b.Call("DEB", kIndex, "THIRD");
+    EXPECT_EQ(Ends("THIRD"), 1);
+    EXPECT_EQ(BoxTexts().size(), 1u);
+}
+
+TEST_F(FuelConsumption, UnreadableAccessRightShowsItsBoxAndEndsTheEditOnce) {
+    Calpack pack = Pack(Table(1));
+    pack.accessRights.clear();
+    Bench& b = Start(pack);
+    b.Call("DEB", kIndex, kEdit);
+    EXPECT_EQ(BoxTexts().size(), 1u);
+    EXPECT_EQ(Ends(kEdit), 1);
+}
+
+TEST_F(FuelConsumption, ValueNoticeDuringAnOpenSessionDefersTheCheckToReset) {
+    Bench& b = Start(Pack(Table(1)));
+    b.Call("DEB", kIndex, kEdit);
+    b.calpack().Find(kTable)->value = Value::Words({16, 1, 3, 0, 0xFFFF, 0, 0, 1});
+    b.Call("VAL", kIndex, kTable);
+    EXPECT_TRUE(ReportRows().empty());
+    b.Call("RST", kIndex, kEdit);
+    EXPECT_EQ(ReportRows(), std::vector<std::wstring>{k18004});
+}
+
+TEST_F(FuelConsumption, ResetDoneAndTheEmptyVerbsCallNothing) {
+    Bench& b = Start(Pack(Table(1)));
+    const size_t calls = b.calls().size();
+    b.Call("RAZ", kIndex, kReset);  // no session
+    b.Call("DEB", kIndex, kEdit);
+    const size_t afterEdit = b.calls().size();
+    EXPECT_GT(afterEdit, calls);
+    for (const std::string& name : {kReset, kTable}) EXPECT_TRUE(b.Call("RAZ", kIndex, name));
+    for (const char* verb : {"TIM", "CON", "DEC"}) EXPECT_TRUE(b.Call(verb, kIndex, kSet)) << verb;
+    EXPECT_EQ(b.calls().size(), afterEdit);
+    // No transmission was started: FEM and ERR of the table find nothing to end.
+    b.Call("FEM", kIndex, kTable);
+    b.Call("ERR", kIndex, kTable);
+    EXPECT_EQ(Ends(kEdit), 1);
+}
+
+// ---- fault sweep ---------------------------------------------------------------------------
+
+TEST(FuelConsumptionSweep, RunValueSaveAndTheEditSurviveEveryFailingCall) {
+    struct Case {
+        const char* what;
+        std::vector<uint16_t> table;
+        std::function<void(Bench&)> drive;
+    };
+    const Case cases[] = {
+        {"RUN with rewrite, VAL, VAL, SAV", SwitchTable(2),
+         [](Bench& b) {
+             b.Call("RUN", kIndex, kSet);
+             b.Call("VAL", kIndex, kTable);
+             b.Call("VAL", kIndex, kTable);
+             b.Call("SAV", kIndex, kSet);
+         }},
+        {"faulty RUN, SAV, CLS", SwitchTable(1, 50, 40),
+         [](Bench& b) {
+             b.Call("RUN", kIndex, kSet);
+             b.Call("SAV", kIndex, kSet);
+             b.Call("CLS", kIndex, kSet);
+         }},
+        {"edit", Table(1),
+         [](Bench& b) {
+             b.Call("RUN", kIndex, kSet);
+             if (!b.actionsDone().empty()) return;  // no setting to edit
+             b.Call("DEB", kIndex, kEdit);
+             b.Call("RAZ", kIndex, kReset);
+             b.Call("VAL", kIndex, kTable);
+             b.Call("RST", kIndex, kEdit);
+         }},
+    };
+    for (const Case& c : cases) {
+        const auto result = benchtest::Sweep(PluginPath(), Pack(c.table), c.drive);
+        EXPECT_GT(result.runs, 0) << c.what;
+        EXPECT_TRUE(result.ok()) << c.what << "\n" << result.Text();
+    }
+}
+
+}  // namespace
