@@ -1,14 +1,14 @@
-// The supplementary modifications plug-in: application object and handshake.
+// The supplementary modifications plug-in: application object, handshake
+// and exports.
 #include "calvane/framework/exports.h"
-#include "calvane/framework/setting.h"
+#include "mds_setting.h"
 
-namespace {
+CALVANE_PLUGIN(CPlgMdsApp, plgmds::CMdsInstance, PLGMDS100)
 
-class CMdsInstance : public calvane::CSettingInstance {
-public:
-    using CSettingInstance::CSettingInstance;
-};
-
-}  // namespace
-
-CALVANE_PLUGIN(CPlgMdsApp, CMdsInstance, PLGMDS100)
+CALVANE_SETTING_EXPORTS_CORE(MDS)
+CALVANE_SETTING_EXPORT(VAL, MDS)
+CALVANE_HANDLER_EXPORT(TITSETMDS, plgmds::CMdsInstance, UpdateGroupTitles)
+// TIM, CON and DEC: one function that only switches the module state.
+CALVANE_EMPTY_EXPORT(TIMSETMDS)
+CALVANE_EXPORT_ALIAS(CONSETMDS, TIMSETMDS);
+CALVANE_EXPORT_ALIAS(DECSETMDS, TIMSETMDS);

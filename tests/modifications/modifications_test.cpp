@@ -1,0 +1,454 @@
+// The supplementary modifications plug-in through the bench host: load,
+// check with one report section per group, group titles, the edit gate,
+// change notices, save and close.
+#include <gtest/gtest.h>
+
+#include <calbench/bench.h>
+
+#include "bench_test.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using calbench::Bench;
+using calbench::Calpack;
+using calbench::Value;
+
+constexpr uint32_t kIndex = 8;
+const std::string kSet = "SET_MDS";
+const std::string kTable = "TAB_CNFMDS";
+const std::string kTitle = "TXT_MDSTITLE";
+const std::string kEdit = "MDS_EDIT";
+// Activation variables: two with a range and a label, one with neither.
+const std::string kThrottle = "THROTTLE_POS";
+const std::string kSwitch = "MAP_SWITCH";
+const std::string kBare = "BARE_VAR";
+constexpr uint16_t kThrottleId = 0x31;
+constexpr uint16_t kSwitchId = 0x32;
+constexpr uint16_t kBareId = 0x33;
+constexpr uint16_t kUnknownId = 0x77;
+
+const std::wstring kMachine = L"Bench ECU";
+const std::wstring k17014 =
+    L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nHomogeneity control of supplementary "
+    L"modifications calibration aborted.\nContact Torvel";
+const std::vector<std::wstring> k18000Rows = {
+    L"CALPACK MAJOR ERROR", L"This Calpack cannot be used and cannot be saved:",
+    L"RPM supplementary modifications configuration not known by the ECU"};
+const std::wstring k18001 = L"Modification management data not known by the ECU";
+const std::wstring k18002 = L"Error in selected activation values of modification";
+const std::wstring k18004 = L"Unknown modifications configuration table structure";
+std::wstring Section(int n) { return L"Supplementary modification #" + std::to_wstring(n) + L" configuration"; }
+
+std::string PluginPath() { return benchtest::PluginPath("PlgMds"); }
+
+struct Group {
+    uint16_t id = 0;  // 0: not enabled
+    uint16_t minimum = 0, maximum = 0;
+};
+
+std::vector<uint16_t> Table(Group g1, Group g2 = {}, Group g3 = {}) {
+    std::vector<uint16_t> t = {34, 3, 4, 6, 8};
+    for (const Group& g : {g1, g2, g3}) {
+        t.push_back(g.id);
+        t.push_back(g.id == 0 ? 0xFFFF : 0);
+    }
+    for (const Group& g : {g1, g2, g3}) {
+        t.push_back(g.minimum);
+        t.push_back(g.maximum);
+    }
+    return t;
+}
+
+Calpack Pack(std::vector<uint16_t> table, std::vector<uint32_t> set = {12, 21, 22}, uint32_t flags = 0x80000000u) {
+    Calpack pack;
+    pack.machine.name = "Bench ECU";
+    pack.constants = {{"VALUSER_LSTSEL", 0x1}, {"VALUSER_LSTSXC", 0x2}, {"VALUSER_LSTPIL", 0x4},
+                      {"VALUSER_LSTPID", 0x8}};
+    calbench::Variable s;
+    s.name = kSet;
+    s.id = 20;
+    s.value = Value::Dwords(std::move(set));
+    pack.Add(s);
+    calbench::Variable t;
+    t.name = kTable;
+    t.id = 21;
+    t.value = Value::Words(std::move(table));
+    t.flags = flags;
+    pack.Add(t);
+    calbench::Variable title;
+    title.name = kTitle;
+    title.id = 22;
+    title.value = Value::Text("");
+    pack.Add(title);
+    calbench::Variable v;
+    v.name = kThrottle;
+    v.id = kThrottleId;
+    v.label = "Throttle position";
+    v.range = std::array<int32_t, 2>{0, 1000};
+    v.value = Value::Int(0);
+    pack.Add(v);
+    v.name = kSwitch;
+    v.id = kSwitchId;
+    v.label = "Map switch";
+    v.range = std::array<int32_t, 2>{1, 3};
+    pack.Add(v);
+    calbench::Variable bare;
+    bare.name = kBare;
+    bare.id = kBareId;
+    bare.label = "Bare";
+    bare.value = Value::Int(0);
+    pack.Add(bare);
+    return pack;
+}
+
+const std::string kLine1Throttle = "Modification group #1\tactivated on \"Throttle position\"";
+std::string NotEnabled(int n) { return "Modification group #" + std::to_string(n) + "\tnot enabled"; }
+
+class Modifications : public ::testing::Test {
+protected:
+    Bench& Start(Calpack pack, uint32_t index = kIndex) {
+        bench_ = std::make_unique<Bench>(std::move(pack));
+        std::string error;
+        EXPECT_TRUE(bench_->Load(PluginPath(), &error)) << error;
+        EXPECT_TRUE(bench_->Handshake().ok());
+        bench_->Call("RUN", index, kSet);
+        return *bench_;
+    }
+    void TearDown() override {
+        if (bench_) benchtest::ExpectNoAuditProblem(*bench_);
+    }
+
+    std::vector<std::wstring> BoxTexts() const {
+        std::vector<std::wstring> out;
+        for (const auto& b : bench_->boxes()) out.push_back(b.text);
+        return out;
+    }
+    std::vector<std::wstring> ReportRows() const {
+        std::vector<std::wstring> rows;
+        const auto w = bench_->reportWindow();
+        if (!w || !w->visible) return rows;
+        for (const auto& r : w->rows) rows.push_back(r.empty() ? L"" : r[0]);
+        return rows;
+    }
+    std::optional<int32_t> Mark() const { return bench_->calpack().Find(kTable)->mark; }
+    std::string Titles() const { return bench_->calpack().Find(kTitle)->value.text; }
+    int TitleWrites() const {
+        int n = 0;
+        for (const auto& w : bench_->writes()) n += w.name == kTitle ? 1 : 0;
+        return n;
+    }
+    int Ends(const std::string& name) const { return benchtest::Ends(*bench_, name); }
+    void SetTable(std::vector<uint16_t> table) { bench_->calpack().Find(kTable)->value = Value::Words(std::move(table)); }
+
+    std::unique_ptr<Bench> bench_;
+};
+
+// ---- RUN and the check --------------------------------------------------------
+
+TEST_F(Modifications, GoodTableWritesTitlesClearsTheMarkAndHidesTheReport) {
+    Bench& b = Start(Pack(Table({kThrottleId, 100, 900})));
+    EXPECT_TRUE(BoxTexts().empty());
+    EXPECT_TRUE(ReportRows().empty());
+    EXPECT_EQ(Mark(), 0);
+    EXPECT_EQ(Titles(), kLine1Throttle + "\n" + NotEnabled(2) + "\n" + NotEnabled(3));
+    EXPECT_EQ(Ends(kSet), 0);  // the RUN action stays open
+    b.Call("SAV", kIndex, kSet);
+    EXPECT_EQ(b.refusedSaves(), 0);
+    const auto w = b.reportWindow();
+    ASSERT_TRUE(w.has_value());
+    EXPECT_EQ(w->templateId, 1009);
+    EXPECT_EQ(w->caption, L"Supplementary modifications configuration errors Bench ECU");
+}
+
+TEST_F(Modifications, DisabledGroupIsNeitherCheckedNorNamedWhateverItsLimits) {
+    std::vector<uint16_t> table = Table({}, {kSwitchId, 1, 3});
+    table[11] = 900;  // group 1 (disabled) carries limits outside any range
+    table[12] = 5;
+    table[5] = 0;
+    table[6] = 0x1234;  // a high word with a low word of 0 still means no variable
+    Start(Pack(table));
+    EXPECT_EQ(Mark(), 0);
+    EXPECT_EQ(Titles(), NotEnabled(1) + "\nModification group #2\tactivated on \"Map switch\"\n" + NotEnabled(3));
+}
+
+struct CheckCase {
+    const char* what;
+    std::vector<uint16_t> table;
+    std::vector<std::wstring> rows;
+    int32_t mark;
+    std::string titles;
+};
+
+class ModificationsCheck : public Modifications, public ::testing::WithParamInterface<CheckCase> {};
+
+TEST_P(ModificationsCheck, ReportMarkAndTitles) {
+    const CheckCase& c = GetParam();
+    Bench& b = Start(Pack(c.table));
+    EXPECT_EQ(ReportRows(), c.rows) << c.what;
+    EXPECT_EQ(Mark(), c.mark) << c.what;
+    EXPECT_EQ(Titles(), c.titles) << c.what;
+    EXPECT_EQ(TitleWrites(), 1) << c.what;
+    b.Call("SAV", kIndex, kSet);
+    EXPECT_EQ(b.refusedSaves(), c.mark) << c.what;
+}
+
+std::vector<uint16_t> Resized(std::vector<uint16_t> t, size_t words) {
+    t.resize(words, 0);
+    t[0] = static_cast<uint16_t>(2 * words);
+    return t;
+}
+std::vector<uint16_t> WithWord(std::vector<uint16_t> t, size_t i, uint16_t v) {
+    t[i] = v;
+    return t;
+}
+
+const std::string kAllDisabled = NotEnabled(1) + "\n" + NotEnabled(2) + "\n" + NotEnabled(3);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ModificationsCheck,
+    ::testing::Values(
+        CheckCase{"16 words", Resized(Table({kThrottleId}), 16),
+                  {k18000Rows[0], k18000Rows[1], k18000Rows[2], L""}, 1, ""},
+        CheckCase{"18 words", Resized(Table({kThrottleId}), 18),
+                  {k18000Rows[0], k18000Rows[1], k18000Rows[2], L""}, 1, ""},
+        // The marks are wrong: no group is examined, but the titles are written.
+        CheckCase{"marks 3 4 6 9", WithWord(Table({kUnknownId}, {kSwitchId, 10, 5}), 4, 9), {k18004, L""}, 1,
+                  NotEnabled(1) + "\nModification group #2\tactivated on \"Map switch\"\n" + NotEnabled(3)},
+        CheckCase{"group 2 minimum above maximum", Table({kThrottleId, 0, 10}, {kThrottleId, 10, 5}, {}),
+                  {Section(2), k18002, L""}, 1,
+                  kLine1Throttle + "\nModification group #2\tactivated on \"Throttle position\"\n" + NotEnabled(3)},
+        CheckCase{"limits outside the range", Table({}, {}, {kSwitchId, 0, 3}), {Section(3), k18002, L""}, 1,
+                  NotEnabled(1) + "\n" + NotEnabled(2) + "\nModification group #3\tactivated on \"Map switch\""},
+        // An unreadable range leaves the limits unchecked.
+        CheckCase{"unknown id, and no range to check", Table({kUnknownId}, {kBareId, 9, 1}), {Section(1), k18001, L""},
+                  1, NotEnabled(1) + "\nModification group #2\tactivated on \"Bare\"\n" + NotEnabled(3)}));
+
+TEST_F(Modifications, WrongSizeLaterKeepsTheSectionsAndEmptiesTheTitles) {
+    Bench& b = Start(Pack(Table({}, {kThrottleId, 10, 5})));
+    ASSERT_EQ(ReportRows(), (std::vector<std::wstring>{Section(2), k18002, L""}));
+    SetTable(Resized(Table({}), 16));
+    b.Call("VAL", kIndex, kTable);
+    EXPECT_EQ(ReportRows(), (std::vector<std::wstring>{k18000Rows[0], k18000Rows[1], k18000Rows[2], L"", Section(2),
+                                                       k18002, L""}));
+    EXPECT_EQ(Titles(), "");
+    // A good table again replaces every text.
+    SetTable(Table({kThrottleId, 1, 2}));
+    b.Call("VAL", kIndex, kTable);
+    EXPECT_TRUE(ReportRows().empty());
+    EXPECT_EQ(Mark(), 0);
+}
+
+TEST_F(Modifications, AbsentTableKeepsTheStateWritesNoMarkAndEmptyTitles) {
+    Bench& b = Start(Pack(Table({kThrottleId}), {12, 21, 22}, 0x20000000u));
+    EXPECT_TRUE(ReportRows().empty());
+    EXPECT_FALSE(Mark().has_value());
+    EXPECT_EQ(TitleWrites(), 1);
+    EXPECT_EQ(Titles(), "");
+    b.Call("SAV", kIndex, kSet);
+    EXPECT_EQ(b.refusedSaves(), 0);
+    b.Call("DEB", kIndex, kEdit);
+    EXPECT_EQ(BoxTexts(), std::vector<std::wstring>{kMachine + L"\nThe data to be tuned has not been received from the "
+                                                               L"machine\n\nThe setting can not be done yet"});
+    EXPECT_EQ(Ends(kEdit), 1);
+}
+
+TEST_F(Modifications, UnreadableLabelGivesTheVariableName) {
+    Calpack pack = Pack(Table({kThrottleId, 0, 1000}));
+    bench_ = std::make_unique<Bench>(pack);
+    ASSERT_TRUE(bench_->Load(PluginPath()));
+    bench_->Handshake();
+    bench_->AddFault(calbench::Fault::Error(calvane::HOST_READ_VAR_LABEL, kThrottle, calvane::HOST_ERR_ACTION));
+    bench_->Call("RUN", kIndex, kSet);
+    EXPECT_EQ(Titles(), "Modification group #1\tactivated on \"" + kThrottle + "\"\n" + NotEnabled(2) + "\n" +
+                            NotEnabled(3));
+    EXPECT_EQ(bench_->boxes().size(), 1u);  // the wrapper's box
+}
+
+struct RunFailure {
+    const char* what;
+    std::vector<uint32_t> set;
+    bool dropList;
+    std::vector<uint16_t> table = Table({});
+};
+
+class ModificationsRunFailure : public Modifications, public ::testing::WithParamInterface<RunFailure> {};
+
+TEST_P(ModificationsRunFailure, EndsTheRunAndRefusesTheSave) {
+    const RunFailure& c = GetParam();
+    Calpack pack = Pack(c.table, c.set);
+    if (c.dropList) pack.constants.erase("VALUSER_LSTPID");
+    Bench& b = Start(pack);
+    const auto boxes = BoxTexts();
+    EXPECT_EQ(std::count(boxes.begin(), boxes.end(), kMachine + L"\n" + k17014), 1) << c.what;
+    EXPECT_EQ(Ends(kSet), 1) << c.what;
+    EXPECT_EQ(TitleWrites(), 0) << c.what;
+    b.Call("SAV", kIndex, kSet);
+    EXPECT_EQ(b.refusedSaves(), 1) << c.what;
+    const auto rows = ReportRows();
+    ASSERT_FALSE(rows.empty()) << c.what;
+    EXPECT_EQ(rows.front(), L"CALPACK MAJOR ERROR") << c.what;
+    // DEB on a setting that is not running.
+    b.Call("DEB", kIndex, kEdit);
+    EXPECT_EQ(b.boxes().back().text, kMachine + L"\n" + k17014) << c.what;
+    EXPECT_EQ(Ends(kEdit), 1) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ModificationsRunFailure,
+                         ::testing::Values(RunFailure{"descriptor of 8 bytes", {8, 21}, false},
+                                           RunFailure{"descriptor size word 16", {16, 21, 22}, false},
+                                           RunFailure{"unknown table id", {12, 99, 22}, false},
+                                           RunFailure{"unknown title id", {12, 21, 99}, false},
+                                           RunFailure{"user list missing", {12, 21, 22}, true},
+                                           // A table whose size word is not its byte count is refused by the read.
+                                           RunFailure{"table size word 35", {12, 21, 22}, false,
+                                                      WithWord(Table({}), 0, 35)},
+                                           RunFailure{"table size word 36", {12, 21, 22}, false,
+                                                      WithWord(Table({}), 0, 36)}));
+
+// ---- TIT ------------------------------------------------------------------------
+
+TEST_F(Modifications, TitleNoticeRewritesOnlyForAnActivationVariable) {
+    Bench& b = Start(Pack(Table({}, {}, {kSwitchId, 1, 2})));
+    const size_t calls = b.calls().size();
+    b.CallExport("TITSETMDS", kIndex, kThrottle);
+    b.CallExport("TITSETMDS", kIndex, kTable);
+    EXPECT_EQ(b.calls().size(), calls);
+    b.calpack().Find(kSwitch)->label = "Map selector";
+    b.CallExport("TITSETMDS", kIndex, kSwitch);
+    EXPECT_EQ(Titles(), NotEnabled(1) + "\n" + NotEnabled(2) + "\nModification group #3\tactivated on \"Map selector\"");
+    EXPECT_EQ(TitleWrites(), 2);
+    // After CLS the notice does nothing.
+    b.Call("CLS", kIndex, kSet);
+    const size_t closed = b.calls().size();
+    b.CallExport("TITSETMDS", kIndex, kSwitch);
+    EXPECT_EQ(b.calls().size(), closed);
+}
+
+TEST_F(Modifications, TitleNoticeAfterAWrongSizeCheckDoesNothing) {
+    Bench& b = Start(Pack(Table({kSwitchId, 1, 2})));
+    SetTable(Resized(Table({}), 18));
+    b.Call("VAL", kIndex, kTable);
+    const size_t calls = b.calls().size();
+    b.CallExport("TITSETMDS", kIndex, kSwitch);
+    EXPECT_EQ(b.calls().size(), calls);
+}
+
+// ---- the edit gate, deferred checks, RST ---------------------------------------------
+
+TEST_F(Modifications, EditOnAWrongSizeTablePassesTheGateAndOneEditAtATime) {
+    Bench& b = Start(Pack(Resized(Table({}), 16)));
+    b.Call("DEB", kIndex, kEdit);
+    EXPECT_TRUE(BoxTexts().empty());
+    EXPECT_EQ(Ends(kEdit), 1);  // no activation dialog in this build: the action ends
+    b.Call("DEB", kIndex, "SECOND");
+    EXPECT_EQ(BoxTexts(), std::vector<std::wstring>{kMachine + L"\nThis function can not be executed\nAn other "
+                                                               L"calibration is running on this machine"});
+    EXPECT_EQ(Ends("SECOND"), 1);
+    EXPECT_EQ(Ends(kEdit), 1);
+    // RST for another name leaves the session open.
+    b.Call("RST", kIndex, "SECOND");
+    b.Call("DEB", kIndex, "THIRD");
+    EXPECT_EQ(b.boxes().size(), 2u);
+    b.Call("RST", kIndex, kEdit);
+    b.Call("DEB", kIndex, "FOURTH");
+    EXPECT_EQ(b.boxes().size(), 2u);
+    EXPECT_EQ(Ends("FOURTH"), 1);
+}
+
+TEST_F(Modifications, ValueChangeDuringAnEditIsCheckedAtReset) {
+    Bench& b = Start(Pack(Table({kThrottleId, 0, 10})));
+    b.Call("DEB", kIndex, kEdit);
+    SetTable(Resized(Table({}), 16));
+    b.Call("VAL", kIndex, kTable);
+    EXPECT_TRUE(ReportRows().empty());
+    EXPECT_EQ(Mark(), 0);
+    // The titles built from the re-read short table while the check waits.
+    b.CallExport("TITSETMDS", kIndex, kThrottle);
+    EXPECT_EQ(Titles(), kAllDisabled);
+    b.Call("RST", kIndex, kEdit);
+    EXPECT_EQ(ReportRows(), (std::vector<std::wstring>{k18000Rows[0], k18000Rows[1], k18000Rows[2], L""}));
+    EXPECT_EQ(Mark(), 1);
+    EXPECT_EQ(Titles(), "");
+}
+
+TEST_F(Modifications, ValueNoticeForAnotherNameOrAnInvalidValueDoesNothing) {
+    Bench& b = Start(Pack(Table({kThrottleId, 0, 10})));
+    SetTable(Resized(Table({}), 16));
+    b.calpack().Find(kTable)->valid = 0;
+    b.Call("VAL", kIndex, kTable);
+    b.Call("VAL", kIndex, kSet);
+    EXPECT_EQ(Mark(), 0);
+    EXPECT_EQ(TitleWrites(), 1);
+}
+
+TEST_F(Modifications, CloseAfterAFaultyCheckRefusesTheSave) {
+    Bench& b = Start(Pack(Table({kUnknownId})));
+    b.Call("CLS", kIndex, kSet);
+    EXPECT_FALSE(b.reportWindow().has_value());
+    b.Call("SAV", kIndex, kSet);
+    EXPECT_EQ(b.refusedSaves(), 1);
+    EXPECT_EQ(ReportRows().front(), L"CALPACK MAJOR ERROR");
+    // A save of another name is not this setting's.
+    b.Call("SAV", kIndex, "OTHER");
+    EXPECT_EQ(b.refusedSaves(), 1);
+}
+
+TEST_F(Modifications, TimerConnectionAndDecNeverCallTheHost) {
+    Bench& b = Start(Pack(Table({})));
+    const size_t calls = b.calls().size();
+    for (const char* verb : {"TIM", "CON", "DEC"}) EXPECT_TRUE(b.Call(verb, kIndex, kSet)) << verb;
+    EXPECT_EQ(b.calls().size(), calls);
+    // An index past the slots, or an empty slot, is ignored.
+    EXPECT_TRUE(b.Call("VAL", 1024, kTable));
+    EXPECT_TRUE(b.CallExport("TITSETMDS", 9, kThrottle));
+    EXPECT_EQ(b.calls().size(), calls);
+}
+
+// ---- fault sweep ---------------------------------------------------------------------
+
+TEST(ModificationsSweep, RunSaveNoticesAndTheEditGateSurviveEveryFailingCall) {
+    struct Case {
+        const char* what;
+        std::vector<uint16_t> table;
+        std::function<void(Bench&)> drive;
+    };
+    const Case cases[] = {
+        {"RUN, SAV on a faulty table", Table({kUnknownId}, {kThrottleId, 10, 5}),
+         [](Bench& b) {
+             b.Call("RUN", kIndex, kSet);
+             b.Call("SAV", kIndex, kSet);
+         }},
+        {"RUN, VAL, TIT", Table({kThrottleId, 0, 10}, {}, {kSwitchId, 1, 3}),
+         [](Bench& b) {
+             b.Call("RUN", kIndex, kSet);
+             b.Call("VAL", kIndex, kTable);
+             b.CallExport("TITSETMDS", kIndex, kSwitch);
+         }},
+        {"edit gate", Table({kThrottleId, 0, 10}),
+         [](Bench& b) {
+             b.Call("RUN", kIndex, kSet);
+             if (!b.actionsDone().empty()) return;
+             b.Call("DEB", kIndex, kEdit);
+             b.Call("VAL", kIndex, kTable);
+             b.Call("RST", kIndex, kEdit);
+             b.Call("CLS", kIndex, kSet);
+         }},
+    };
+    for (const Case& c : cases) {
+        // A label that cannot be read is replaced by the variable's name (tested
+        // above); with labels equal to the names that fallback writes the same
+        // titles, so every other difference in the written text is a fault.
+        Calpack pack = Pack(c.table);
+        for (const std::string& name : {kThrottle, kSwitch, kBare}) pack.Find(name)->label = name;
+        const auto result = benchtest::Sweep(PluginPath(), pack, c.drive);
+        EXPECT_GT(result.runs, 0) << c.what;
+        EXPECT_TRUE(result.ok()) << c.what << "\n" << result.Text();
+    }
+}
+
+}  // namespace
