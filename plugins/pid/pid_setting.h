@@ -27,6 +27,22 @@ inline constexpr uint32_t kTextFormat = 17015;
 inline constexpr uint32_t kTextReportTitle = 17100;
 inline constexpr uint32_t kTextPidTitle = 17200;
 
+// Value texts.
+inline constexpr uint32_t kTextAboveMaximum = 18500;
+inline constexpr uint32_t kTextBelowMinimum = 18501;
+inline constexpr uint32_t kTextInactive = 18502;
+inline constexpr uint32_t kTextFormatRefused = 18503;
+inline constexpr uint32_t kTextResetLet = 18600;
+inline constexpr uint32_t kTextResetReset = 18601;
+inline constexpr uint32_t kTextResetError = 18602;
+inline constexpr uint32_t kTextToStable = 18603;
+inline constexpr uint32_t kTextToLet = 18604;
+inline constexpr uint32_t kTextToReset = 18605;
+
+// The text id of an integral reset state (transition 0) or of an integral
+// reset transition (transition non-zero).
+uint32_t ResetStateTextId(int32_t raw, int32_t transition);
+
 // The map-scale editor of one PID map: where its scale ids stand in the
 // configuration table (-1: the axis is fixed to fixedVertical) and the
 // editor's title.
@@ -111,7 +127,28 @@ public:
 
     UserLists Lists() const { return {m_lstSel, m_lstRme, m_lstRxc}; }
 
+    // ---- value texts ------------------------------------------------------------
+    // Eight-character texts of the PID values, in the units of the PID's
+    // looping target variable; they read the per-PID lists only.
+    std::string FormatMapSetpoint(int32_t mapId, int32_t raw, int32_t delta);  // a target map cell
+    std::string FormatSetpoint(int32_t id, int32_t raw, int32_t delta);        // a setpoint
+    std::string FormatDelta(int32_t id, int32_t raw, int32_t ignored);         // a deviation
+    std::string FormatSetpointOfPid(int32_t p, int32_t raw);
+    std::string FormatDeltaOfPid(int32_t p, int32_t raw);
+    int32_t FindSetpointPid(int32_t id) const { return FindId(m_setpointIds, id); }
+    int32_t FindDeviationPid(int32_t id) const { return FindId(m_deviationIds, id); }
+
 private:
+    static int32_t FindId(const std::vector<int32_t>& ids, int32_t id);
+    // True when PID p exists and has a looping target variable.
+    bool HasLoop(int32_t p) const;
+    // The raw value as the looping target variable of PID p shows it.
+    std::string FormatByLoop(int32_t p, int32_t raw, bool delta);
+    // The limit check of a setpoint, then its absolute text.
+    std::string FormatLimited(int32_t p, int32_t raw);
+    // The PID a setpoint or deviation id stands for, directly or through the
+    // link records of a map variable; -1 when none.
+    int32_t ResolveValuePid(int32_t id, const std::vector<int32_t>& ids);
     void ClearPids();
     bool ReadEntryText(int32_t id, std::vector<CPidCommandRule>& rules);
     void WriteMark(const std::string& name, ErrorMark mark);

@@ -43,6 +43,16 @@ constexpr calvane::platform::StringResource kStrings[] = {
     {18201, L"PID calculation not activated"},
     {18202, L"Looping target variable error or unknown"},
     {18203, L"PID calculation activated on variable"},
+    {18500, L"  ERROR+"},
+    {18501, L"  ERROR-"},
+    {18502, L"INACTIVE"},
+    {18503, L" ERRSYST"},
+    {18600, L"     LET"},
+    {18601, L"   RESET"},
+    {18602, L"  ERROR+"},
+    {18603, L"->STABLE"},
+    {18604, L"   ->LET"},
+    {18605, L" ->RESET"},
 };
 constexpr calvane::platform::DialogTemplate kDialogs[] = {
     CALVANE_REPORT_TEMPLATE(1010, 1001, 1000),
