@@ -124,6 +124,16 @@ public:
     int FindOutputByMap2(const std::string& name) const { return m_outputs.FindOutputByMap2(name); }
     int FindOutputByText(const std::string& name) const { return m_outputs.FindOutputByText(name); }
 
+    // ---- value texts (eight characters; blanks when no output matches) -------
+    // The value of the output whose map 1 has this id.
+    std::string FormatOutputValue(int32_t id, int32_t raw, int32_t delta);
+    // The value of the output whose map 1 companion has this id, or the
+    // companion that Calvane links to the map of this id.
+    std::string FormatLinkedValue(int32_t id, int32_t raw, int32_t delta);
+    // The first output whose map 1 (companion) has this id; -1 when none.
+    int FindOutputByMap1Id(int32_t id) const;
+    int FindOutputByCompanion(int32_t id) const;
+
     // The report's text of a section (-1: the general text).
     void SetSectionReportText(int section, const std::wstring& text);
 
@@ -135,6 +145,11 @@ private:
     const OutputData* PhaseMapOutput() const;
     // Reads a map that may be copied to the other side of the pair.
     bool ReadCopyableMap(const std::string& name, std::vector<uint16_t>& words);
+
+    // The companion id that Calvane links to the map of this id; false
+    // when the map has no such link.
+    bool FindLinkedCompanion(int32_t id, int32_t& linked);
+    std::string FormatValueOf(int output, int32_t raw, int32_t delta) const;
 
     CmdHostLink link_{*this};
 };

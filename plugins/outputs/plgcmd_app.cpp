@@ -25,3 +25,13 @@ CALVANE_HANDLER_EXPORT(CTOSETCMD, CCmdInstance, OnBeginOtherEdit)
 // DEC and TIM: one function that only switches the module state.
 CALVANE_EMPTY_EXPORT(DECSETCMD)
 CALVANE_EXPORT_ALIAS(TIMSETCMD, DECSETCMD);
+
+// The texts of the live values of the output commands: by the id of an
+// output's map 1, and by the id of its companion (or of a map that Calvane
+// links to one).
+CALVANE_EXPORT const char* VALAUXCMD(uint32_t index, int32_t id, int32_t raw, int32_t delta) {
+    CALVANE_VALUE_TEXT(index, CCmdInstance, FormatOutputValue, id, raw, delta);
+}
+CALVANE_EXPORT const char* VARAUXCMD(uint32_t index, int32_t id, int32_t raw, int32_t delta) {
+    CALVANE_VALUE_TEXT(index, CCmdInstance, FormatLinkedValue, id, raw, delta);
+}

@@ -41,6 +41,11 @@ constexpr calvane::platform::StringResource kStrings[] = {
     {18254, L"to ground"},
     {18255, L"not to ground"},
 
+    // Value texts of the output commands.
+    {18500, L"      ON"},
+    {18501, L"     OFF"},
+    {18502, L"  ERROR+"},
+
     // Command types: long names (21000 + 100k + v), negative long names
     // (22000 + ...), short names (23000 + ...), negative short names
     // (24000 + ...) and help texts (25000 + ...); the unused command has
