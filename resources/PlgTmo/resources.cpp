@@ -1,15 +1,38 @@
-// Resources of PlgTmo: string table and version information.
+// Resources of PlgTmo: string table, the report window and version
+// information.
 #include "common/framework_strings.h"
+#include "common/report_template.h"
 
 namespace {
-constexpr calvane::platform::StringResource kStrings[] = {
+
+namespace cp = calvane::platform;
+
+constexpr cp::StringResource kStrings[] = {
     CALVANE_ACTION_ERRORS(17000),
     CALVANE_SESSION_TEXTS(CALVANE_TEXT_17010_CALIBRATION, CALVANE_TEXT_17011_CALIBRATION,
                           CALVANE_TEXT_17015_CONFIG, CALVANE_TEXT_17016_HAS),
     CALVANE_RESET_TEXTS,
+    {17014, L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nHomogeneity control of engine "
+            L"commands tests calibration aborted.\nContact Torvel"},
+    {17300, L"Engine commands  tests configuration errors"},
+    {17400, L"Engine commands tests execution"},
+    {18000, L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nEngine commands tests "
+            L"configuration not known by the ECU"},
+    {18001, L"Error in engine commands tests configuration"},
+    {18003, L"Unknown engine commands tests configuration type"},
+    {19000, L"During the command test, the selected ECU command is executed every second.\nThe injection commands "
+            L"are activated 1 millisecond.\n\nTO PERFORM A TEST:\n- First select the command to test\n- The button "
+            L"\"Run test\" allow to begin the test\n- Once the test is launched, the button \"Stop test\" allows to "
+            L"stop the running test."},
 };
+
+constexpr cp::DialogTemplate kDialogs[] = {
+    CALVANE_REPORT_TEMPLATE(1009, 1015, 1014),
+};
+
 CALVANE_VERSION_INFO(kVersion, 1, 0, 0, 0);
-CALVANE_RESOURCE_MODULE(kModule, L"PlgTmo", kStrings, nullptr, 0, &kVersion);
+CALVANE_RESOURCE_MODULE(kModule, L"PlgTmo", kStrings, kDialogs, std::size(kDialogs), &kVersion);
+
 }  // namespace
 
 CALVANE_DEFINE_RESOURCES(kModule)

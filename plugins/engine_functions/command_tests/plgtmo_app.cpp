@@ -1,14 +1,7 @@
-// The engine command tests plug-in: application object and handshake.
+// The engine command tests plug-in: application object, handshake and exports.
 #include "calvane/framework/exports.h"
-#include "calvane/framework/setting.h"
+#include "tmo_setting.h"
 
-namespace {
+CALVANE_PLUGIN(CPlgTmoApp, plgtmo::CTmoInstance, PLGTMO100)
 
-class CTmoInstance : public calvane::CSettingInstance {
-public:
-    using CSettingInstance::CSettingInstance;
-};
-
-}  // namespace
-
-CALVANE_PLUGIN(CPlgTmoApp, CTmoInstance, PLGTMO100)
+CALVANE_SETTING_EXPORTS(TMO)

@@ -1,0 +1,160 @@
+#include "tmo_setting.h"
+
+#include "calvane/framework/strings.h"
+#include "calvane/platform/windows.h"
+
+namespace plgtmo {
+
+namespace {
+constexpr size_t kRunVariableBytes = 8;
+constexpr int32_t kFirstLiveIndex = 8;
+constexpr const char* kChannelCountConstant = "NBTRK_ESS";
+}  // namespace
+
+std::vector<uint16_t> NormalModeTable() { return {kTestTableBytes, 0, 0, 0}; }
+
+std::vector<uint16_t> TestModeTable() { return {kTestTableBytes, TEST_RUN, 0, 0}; }
+
+std::vector<uint16_t> FireChannelTable(int channel) {
+    return {kTestTableBytes, static_cast<uint16_t>(TEST_RUN | (TEST_CHANNEL_A + channel)), TEST_PERIOD, TEST_PERIOD};
+}
+
+TestTableCheck CheckTestTableWords(const std::vector<uint16_t>& table) {
+    TestTableCheck result;
+    if (table.size() != kTestTableWords || table[kLength] != kTestTableBytes) {
+        result.check = calvane::CHECK_FORMAT_WRONG;
+        result.messages.push_back(kTextSizeWrong);
+        return result;
+    }
+    const uint16_t command = table[kCommand];
+    if ((command & kUnknownCommandBits) != 0) {
+        result.check = calvane::CHECK_FAULTY;
+        result.messages.push_back(kTextTypeUnknown);
+        return result;
+    }
+    // The channel of a command: one of the channels the tests fire, so that
+    // a table holding a running test of any of them passes.
+    if ((command & 0xFFu) >= static_cast<unsigned>(kTestChannels)) {
+        result.check = calvane::CHECK_FAULTY;
+        result.messages.push_back(kTextChannelWrong);
+        return result;
+    }
+    result.check = calvane::CHECK_GOOD;
+    return result;
+}
+
+CTmoInstance::CTmoInstance(int32_t index, calvane::CPluginApp* app) : CSettingInstance(index, app) {
+    m_options.report = calvane::ReportOptions::Simple(1009, 1015);
+    m_options.report.titleTextId = kTextReportTitle;
+    m_options.dialogTitleText = kTextDialogTitle;
+    m_options.prepare = calvane::SettingOptions::Prepare::UserLists;
+    m_options.userLists = calvane::UL_SEL;
+    m_options.requiredLists = calvane::UL_SEL;
+    // The connection is tested before the check state: RunEditor.
+    m_options.editGate = calvane::SettingOptions::EditGate::None;
+}
+
+bool CTmoInstance::Load(const std::string& name) {
+    m_nChannelCount = 0;
+    int32_t channels = 0;
+    if (GetHostConstant(kChannelCountConstant, channels)) m_nChannelCount = channels;
+    if (m_nChannelCount == 0) return false;
+
+    // The RUN variable: its byte size, then the id of the command test table.
+    std::vector<uint32_t> config;
+    if (!ReadVariableInts(name, config)) return false;
+    if (config.size() * 4 != kRunVariableBytes) return false;
+    m_nTableId = static_cast<int32_t>(config[1]);
+    std::string table;
+    if (!GetVariableName(m_nTableId, table)) return false;
+    std::vector<uint16_t> words;
+    if (!ReadVariableShorts(table, words)) return false;
+    m_strTable = table;
+    m_config = std::move(words);
+    m_nCheck = calvane::CHECK_NOT_RECEIVED;
+    return true;
+}
+
+void CTmoInstance::Check() { CheckTestTable(); }
+
+int CTmoInstance::CheckTestTable() {
+    // No data from the machine yet: the report is hidden, the state and the
+    // error mark stay as they were.
+    if (GetVariableSign(m_strTable, false) == 0) {
+        SetReportText(L"");
+        return 0;
+    }
+    const TestTableCheck result = CheckTestTableWords(m_config);
+    std::wstring report;
+    for (uint32_t id : result.messages) {
+        if (!report.empty()) report += L"\n";
+        report += calvane::LoadResString(id);
+    }
+    FinishCheck(result.check, report);
+    return m_nCheck == calvane::CHECK_GOOD ? 1 : 0;
+}
+
+CTmoTestsWindow* CTmoInstance::OpenTests() const {
+    return m_pDialog != nullptr ? dynamic_cast<CTmoTestsWindow*>(m_pDialog) : nullptr;
+}
+
+void CTmoInstance::OnValueChanged(const std::string& name) {
+    if ((m_nFlags & calvane::SF_RUNNING) == 0 || !IsTableName(name)) return;
+    int32_t valid = 0;
+    if (!ReadVariableValid(name, valid) || valid == 0) return;
+    if (!ReloadTable()) return;
+    if (!m_bEditing) {
+        CheckTestTable();
+        return;
+    }
+    m_nFlags |= calvane::SF_CALIBRATE_PENDING;
+    // The ECU has left test mode: the tests are over.
+    if (m_pDialog != nullptr && m_config.size() == kTestTableWords && (m_config[kCommand] & TEST_RUN) == 0)
+        m_pDialog->EndDialog(calvane::platform::IDOK);
+}
+
+void CTmoInstance::OnConnect(const std::string& /*name*/) {
+    if ((m_nFlags & calvane::SF_RUNNING) == 0 || m_nIndex < kFirstLiveIndex) return;
+    if (CTmoTestsWindow* tests = OpenTests()) tests->OnReconfigured();
+}
+
+void CTmoInstance::OnDec() {
+    if ((m_nFlags & calvane::SF_RUNNING) == 0 || m_nIndex < kFirstLiveIndex) return;
+    CSettingInstance::OnDec();
+    if (CTmoTestsWindow* tests = OpenTests()) tests->OnDisconnect();
+}
+
+void CTmoInstance::RunEditor() {
+    if (!CheckMachineConnected()) {
+        // The action is ended; nothing is being edited.
+        m_bEditing = false;
+        m_nEditStage = calvane::EditStage::Ended;
+        return;
+    }
+    if (m_nCheck == calvane::CHECK_NOT_RECEIVED || m_nCheck == calvane::CHECK_FORMAT_WRONG) {
+        ShowMachineError(m_nCheck == calvane::CHECK_NOT_RECEIVED ? m_options.notReceivedText
+                                                                 : m_options.formatText);
+        EndEditAction();
+        return;
+    }
+    RunSettingDialog();
+}
+
+std::unique_ptr<calvane::platform::CDialog> CTmoInstance::CreateEditor(calvane::platform::CWnd* /*parent*/,
+                                                                       int32_t /*item*/,
+                                                                       const std::wstring& /*title*/) {
+    // The test dialog is not part of this build: the edit action ends at
+    // once after its gates.
+    return nullptr;
+}
+
+void CTmoInstance::WriteTestCommand(const std::vector<uint16_t>& table) {
+    if ((m_nFlags & calvane::SF_SESSION_OPEN) == 0 || (m_nFlags & calvane::SF_CHANGED) != 0) return;
+    if (table == m_config) return;
+    if (!WriteVariableShorts(table, m_strTable)) return;
+    int32_t connection = -1;
+    if (m_nIndex >= kFirstLiveIndex && ReadConnectionState(connection) && connection != -1)
+        TriggerVariable(m_strTable, -1);
+}
+
+}  // namespace plgtmo

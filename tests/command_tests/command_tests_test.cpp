@@ -1,0 +1,345 @@
+// The engine command tests plug-in through the bench host: the test table's
+// check and report, the edit gates, the change notices, the disconnection
+// send and the fault sweep.
+#include <gtest/gtest.h>
+
+#include <calbench/bench.h>
+
+#include "bench_test.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using calbench::Bench;
+using calbench::Calpack;
+using calbench::Value;
+
+constexpr uint32_t kIndex = 8;
+const std::string kRun = "SET_TSTCMD";
+const std::string kTable = "TAB_TSTCMD";
+const std::string kEdit = "TSTCMD_EDIT";
+
+const std::wstring kMachine = L"Bench ECU";
+const std::wstring k17014 =
+    L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nHomogeneity control of engine commands "
+    L"tests calibration aborted.\nContact Torvel";
+const std::wstring k17010 = L"This function can not be executed\nAn other calibration is running on this machine";
+const std::wstring k17011 = L"Machine connection switch off\nCalibration aborted";
+const std::wstring k17015 =
+    L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nConfig table format unknown\nAction "
+    L"canceled";
+const std::wstring k17016 =
+    L"The data to be tuned has not been received from the machine\n\nThe setting can not be done yet";
+
+std::string PluginPath() { return benchtest::PluginPath("PlgTmo"); }
+
+std::vector<uint16_t> Table(uint16_t command, uint16_t value = 0) { return {8, command, value, value}; }
+
+Calpack Pack(std::vector<uint16_t> table, std::vector<uint32_t> run = {8, 31}, uint32_t flags = 0x80000000u) {
+    Calpack pack;
+    pack.machine.name = "Bench ECU";
+    pack.constants["VALUSER_LSTSEL"] = 3;
+    pack.constants["NBTRK_ESS"] = 4;
+    calbench::Variable r;
+    r.name = kRun;
+    r.id = 30;
+    r.value = Value::Dwords(std::move(run));
+    pack.Add(r);
+    calbench::Variable t;
+    t.name = kTable;
+    t.id = 31;
+    t.value = Value::Words(std::move(table));
+    t.flags = flags;
+    pack.Add(t);
+    return pack;
+}
+
+class CommandTests : public ::testing::Test {
+protected:
+    Bench& Start(Calpack pack, uint32_t index = kIndex) {
+        bench_ = std::make_unique<Bench>(std::move(pack));
+        std::string error;
+        EXPECT_TRUE(bench_->Load(PluginPath(), &error)) << error;
+        EXPECT_TRUE(bench_->Handshake().ok());
+        bench_->Call("RUN", index, kRun);
+        return *bench_;
+    }
+    void TearDown() override {
+        if (bench_) benchtest::ExpectNoAuditProblem(*bench_);
+    }
+
+    std::vector<std::wstring> BoxTexts() const {
+        std::vector<std::wstring> out;
+        for (const auto& b : bench_->boxes()) out.push_back(b.text);
+        return out;
+    }
+    std::vector<std::wstring> ReportRows() const {
+        std::vector<std::wstring> rows;
+        const auto w = bench_->reportWindow();
+        if (!w || !w->visible) return rows;
+        for (const auto& r : w->rows) rows.push_back(r.empty() ? L"" : r[0]);
+        return rows;
+    }
+    std::optional<int32_t> Mark() const { return bench_->calpack().Find(kTable)->mark; }
+    int Ends(const std::string& name) const { return benchtest::Ends(*bench_, name); }
+    size_t Writes() const {
+        size_t n = 0;
+        for (const auto& w : bench_->writes()) n += w.code == calvane::HOST_WRITE_VAR_DATA ? 1 : 0;
+        return n;
+    }
+
+    std::unique_ptr<Bench> bench_;
+};
+
+// A refused RUN: the major error box, the RUN action ended, the save refused.
+struct RunRefusal {
+    const char* what;
+    std::function<void(Calpack&)> spoil;
+};
+
+class CommandTestsRunRefused : public CommandTests, public ::testing::WithParamInterface<RunRefusal> {};
+
+TEST_P(CommandTestsRunRefused, ShowsTheMajorErrorAndRefusesTheSave) {
+    Calpack pack = Pack(Table(0));
+    GetParam().spoil(pack);
+    Bench& b = Start(pack);
+    EXPECT_EQ(BoxTexts(), std::vector<std::wstring>{kMachine + L"\n" + k17014});
+    EXPECT_EQ(Ends(kRun), 1);
+    b.Call("SAV", kIndex, kRun);
+    EXPECT_EQ(b.refusedSaves(), 1);
+    // The refused setting does not run: an edit is refused too.
+    b.Call("DEB", kIndex, kEdit);
+    EXPECT_EQ(BoxTexts().back(), kMachine + L"\n" + k17014);
+    EXPECT_EQ(Ends(kEdit), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandTestsRunRefused,
+    ::testing::Values(
+        RunRefusal{"RUN variable of twelve bytes",
+                   [](Calpack& p) { p.Find(kRun)->value = Value::Dwords({12, 31, 0}); }},
+        RunRefusal{"user list unknown", [](Calpack& p) { p.constants.erase("VALUSER_LSTSEL"); }},
+        RunRefusal{"no injection channel", [](Calpack& p) { p.constants["NBTRK_ESS"] = 0; }},
+        RunRefusal{"table id unknown", [](Calpack& p) { p.Find(kRun)->value = Value::Dwords({8, 99}); }}),
+    [](const auto& info) {
+        std::string n = info.param.what;
+        for (char& c : n)
+            if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+        return n;
+    });
+
+// The check of a received table: the report rows, the error mark, and
+// whether the edit passes the gate (it then ends at once, without a box).
+struct CheckCase {
+    const char* what;
+    std::vector<uint16_t> table;
+    std::vector<std::wstring> rows;
+    int32_t mark;
+    std::wstring editBox;  // empty: the edit is accepted
+};
+
+class CommandTestsCheck : public CommandTests, public ::testing::WithParamInterface<CheckCase> {};
+
+TEST_P(CommandTestsCheck, ReportsMarksAndGatesTheEdit) {
+    const CheckCase& c = GetParam();
+    Bench& b = Start(Pack(c.table));
+    EXPECT_EQ(ReportRows(), c.rows);
+    EXPECT_EQ(Mark(), c.mark);
+    EXPECT_EQ(Ends(kRun), 0);
+    b.Call("DEB", kIndex, kEdit);
+    if (c.editBox.empty()) {
+        EXPECT_TRUE(BoxTexts().empty());
+    } else {
+        EXPECT_EQ(BoxTexts(), std::vector<std::wstring>{kMachine + L"\n" + c.editBox});
+    }
+    EXPECT_EQ(Ends(kEdit), 1);
+    EXPECT_EQ(Writes(), 0u);
+    EXPECT_TRUE(b.triggered().empty());
+    b.Call("SAV", kIndex, kRun);
+    EXPECT_EQ(b.refusedSaves(), c.mark == 1 ? 1 : 0);
+}
+
+const std::vector<std::wstring> kSizeRows{L"CALPACK MAJOR ERROR", L"This Calpack cannot be used and cannot be saved:",
+                                          L"Engine commands tests configuration not known by the ECU"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandTestsCheck,
+    ::testing::Values(
+        CheckCase{"normal mode", Table(0), {}, 0, L""},
+        CheckCase{"test mode", Table(0x8000), {}, 0, L""},
+        CheckCase{"test mode low byte one", Table(0x8001), {}, 0, L""},
+        // A running test of any of the six channels passes.
+        CheckCase{"channel F running", Table(0xA005, 1000), {}, 0, L""},
+        CheckCase{"channel past F", Table(0xA006, 1000), {L"Error in engine commands tests configuration"}, 1, L""},
+        CheckCase{"bit 14", Table(0x4000), {L"Unknown engine commands tests configuration type"}, 1, L""},
+        CheckCase{"bit 8", Table(0x8100), {L"Unknown engine commands tests configuration type"}, 1, L""},
+        CheckCase{"five words", {10, 0, 0, 0, 0}, kSizeRows, 1, k17015}),
+    [](const auto& info) {
+        std::string n = info.param.what;
+        for (char& c : n)
+            if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+        return n;
+    });
+
+TEST_F(CommandTests, TableNotReceivedHidesTheReportAndRefusesTheEdit) {
+    Bench& b = Start(Pack({10, 0, 0, 0, 0}, {8, 31}, 0x20000000u));
+    EXPECT_TRUE(ReportRows().empty());
+    EXPECT_FALSE(Mark().has_value());
+    b.Call("SAV", kIndex, kRun);
+    EXPECT_EQ(b.refusedSaves(), 0);
+    b.Call("DEB", kIndex, kEdit);
+    EXPECT_EQ(BoxTexts(), std::vector<std::wstring>{kMachine + L"\n" + k17016});
+    EXPECT_EQ(Ends(kEdit), 1);
+}
+
+TEST_F(CommandTests, EditWithoutMachineEndsAndKeepsTheSessionUntilReset) {
+    Calpack pack = Pack(Table(0));
+    pack.machine.connected = false;
+    Bench& b = Start(pack);
+    b.Call("DEB", kIndex, kEdit);
+    EXPECT_EQ(BoxTexts(), std::vector<std::wstring>{kMachine + L"\n" + k17011});
+    EXPECT_EQ(Ends(kEdit), 1);
+    b.Call("DEB", kIndex, "SECOND");
+    EXPECT_EQ(BoxTexts().back(), kMachine + L"\n" + k17010);
+    EXPECT_EQ(Ends("SECOND"), 1);
+    EXPECT_EQ(Ends(kEdit), 1);
+    // The session closes at RST of its own name only.
+    b.Call("RST", kIndex, "SECOND");
+    b.Call("DEB", kIndex, "THIRD");
+    EXPECT_EQ(BoxTexts().back(), kMachine + L"\n" + k17010);
+    b.Call("RST", kIndex, kEdit);
+    b.calpack().machine.connected = true;
+    const size_t boxes = b.boxes().size();
+    b.Call("DEB", kIndex, "FOURTH");
+    EXPECT_EQ(b.boxes().size(), boxes);
+    EXPECT_EQ(Ends("FOURTH"), 1);
+}
+
+TEST_F(CommandTests, ValueChangeChecksAgainAndIsDeferredWhileTheSessionIsOpen) {
+    Bench& b = Start(Pack(Table(0x8000)));
+    EXPECT_EQ(Mark(), 0);
+    b.calpack().Find(kTable)->value = Value::Words(Table(0x4000));
+    b.Call("VAL", kIndex, kTable);
+    EXPECT_EQ(ReportRows(), std::vector<std::wstring>{L"Unknown engine commands tests configuration type"});
+    EXPECT_EQ(Mark(), 1);
+    // VAL of another name does nothing.
+    b.calpack().Find(kTable)->value = Value::Words(Table(0));
+    b.Call("VAL", kIndex, kRun);
+    EXPECT_EQ(Mark(), 1);
+
+    b.Call("DEB", kIndex, kEdit);
+    b.Call("VAL", kIndex, kTable);
+    EXPECT_EQ(Mark(), 1);  // deferred
+    b.Call("RST", kIndex, kEdit);
+    EXPECT_TRUE(ReportRows().empty());
+    EXPECT_EQ(Mark(), 0);
+}
+
+TEST_F(CommandTests, ValueChangeOfAnInvalidVariableChecksNothing) {
+    Bench& b = Start(Pack(Table(0)));
+    b.calpack().Find(kTable)->value = Value::Words(Table(0x4000));
+    b.calpack().Find(kTable)->valid = 0;
+    b.Call("VAL", kIndex, kTable);
+    EXPECT_EQ(Mark(), 0);
+}
+
+struct DecCase {
+    const char* what;
+    uint32_t index;
+    int32_t syncA, syncB;
+    bool sent;
+};
+
+class CommandTestsDec : public CommandTests, public ::testing::WithParamInterface<DecCase> {};
+
+TEST_P(CommandTestsDec, SendsTheTableOnlyOnALiveIndexWithBothConditions) {
+    const DecCase& c = GetParam();
+    Calpack pack = Pack(Table(0x8000));
+    pack.Find(kTable)->syncA = c.syncA;
+    pack.Find(kTable)->syncB = c.syncB;
+    Bench& b = Start(pack, c.index);
+    const size_t calls = b.calls().size();
+    b.Call("DEC", c.index, "");
+    EXPECT_EQ(b.triggered(), c.sent ? std::vector<std::string>{kTable} : std::vector<std::string>{});
+    if (c.index < 8) {
+        EXPECT_EQ(b.calls().size(), calls);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CommandTestsDec,
+                         ::testing::Values(DecCase{"live", 8, 1, 1, true}, DecCase{"index 5", 5, 1, 1, false},
+                                           DecCase{"condition A off", 8, 0, 1, false},
+                                           DecCase{"condition B off", 9, 1, 0, false}),
+                         [](const auto& info) {
+                             std::string n = info.param.what;
+                             for (char& c : n)
+                                 if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return n;
+                         });
+
+TEST_F(CommandTests, DecAfterCloseAndTimerAndConnectionCallNothing) {
+    Bench& b = Start(Pack(Table(0)));
+    size_t calls = b.calls().size();
+    EXPECT_TRUE(b.Call("TIM", kIndex, kRun));
+    EXPECT_TRUE(b.Call("CON", kIndex, kRun));
+    EXPECT_EQ(b.calls().size(), calls);
+    b.Call("CLS", kIndex, kRun);
+    calls = b.calls().size();
+    b.Call("DEC", kIndex, "");
+    EXPECT_EQ(b.calls().size(), calls);
+    EXPECT_TRUE(b.triggered().empty());
+}
+
+TEST_F(CommandTests, TransmissionVerbsAfterTheEndedEditEndNothingMore) {
+    Bench& b = Start(Pack(Table(0)));
+    b.Call("DEB", kIndex, kEdit);
+    EXPECT_EQ(Ends(kEdit), 1);
+    b.calpack().Find(kTable)->errorCode = 5;
+    b.Call("FEM", kIndex, kTable);
+    b.Call("ERR", kIndex, kTable);
+    EXPECT_EQ(Ends(kEdit), 1);
+    EXPECT_TRUE(BoxTexts().empty());
+    b.Call("RST", kIndex, kEdit);
+    EXPECT_TRUE(b.ActionProblems().empty()) << ::testing::PrintToString(b.ActionProblems());
+}
+
+TEST(CommandTestsSweep, RunSaveValueDecAndTheEditSurviveEveryFailingCall) {
+    struct Case {
+        const char* what;
+        std::vector<uint16_t> table;
+        std::function<void(Bench&)> drive;
+    };
+    const Case cases[] = {
+        {"RUN, SAV", Table(0x4000),
+         [](Bench& b) {
+             b.Call("RUN", kIndex, kRun);
+             b.Call("SAV", kIndex, kRun);
+         }},
+        {"RUN, VAL, DEC", Table(0x8000),
+         [](Bench& b) {
+             b.Call("RUN", kIndex, kRun);
+             b.Call("VAL", kIndex, kTable);
+             b.Call("DEC", kIndex, "");
+         }},
+        {"edit", Table(0x8000),
+         [](Bench& b) {
+             b.Call("RUN", kIndex, kRun);
+             // A refused RUN leaves no setting: the host would not offer the edit.
+             if (!b.actionsDone().empty()) return;
+             b.Call("DEB", kIndex, kEdit);
+             b.Call("VAL", kIndex, kTable);
+             b.Call("RST", kIndex, kEdit);
+             b.Call("CLS", kIndex, kRun);
+         }},
+    };
+    for (const Case& c : cases) {
+        const auto result = benchtest::Sweep(PluginPath(), Pack(c.table), c.drive);
+        EXPECT_GT(result.runs, 0) << c.what;
+        EXPECT_TRUE(result.ok()) << c.what << "\n" << result.Text();
+    }
+}
+
+}  // namespace
