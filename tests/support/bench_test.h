@@ -105,3 +105,39 @@ inline calbench::SweepResult Sweep(const std::string& pluginPath, calbench::Calp
 }
 
 }  // namespace benchtest
+
+namespace benchtest {
+
+// The rows of a list view as the n-th modal dialog of that template showed
+// it when it opened (columns joined by " | "), from the transcript.
+inline std::vector<std::string> ListRowsAtOpen(const calbench::Bench& bench, int templateId, int controlId,
+                                               int nth = 0) {
+    const std::string open = "dialog open " + std::to_string(templateId) + " ";
+    const std::string key = "  control " + std::to_string(controlId) + " ";
+    int seen = -1;
+    bool inside = false;
+    for (const auto& line : bench.transcript()) {
+        if (line.rfind("dialog open ", 0) == 0) {
+            inside = line.rfind(open, 0) == 0 && ++seen == nth;
+            continue;
+        }
+        if (!inside || line.rfind(key, 0) != 0) continue;
+        std::vector<std::string> rows;
+        const size_t at = line.find(" rows=[");
+        if (at == std::string::npos) return rows;
+        // Quoted strings, with \" and \\ escaped.
+        for (size_t i = at + 7; i < line.size(); ++i) {
+            if (line[i] != '"') continue;
+            std::string row;
+            for (++i; i < line.size() && line[i] != '"'; ++i) {
+                if (line[i] == '\\' && i + 1 < line.size()) ++i;
+                row += line[i];
+            }
+            rows.push_back(row);
+        }
+        return rows;
+    }
+    return {};
+}
+
+}  // namespace benchtest

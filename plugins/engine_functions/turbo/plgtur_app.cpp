@@ -1,14 +1,20 @@
-// The turbo packs plug-in: application object and handshake.
+// The turbo packs plug-in: application object, handshake and exports.
 #include "calvane/framework/exports.h"
-#include "calvane/framework/setting.h"
+#include "tur_setting.h"
 
-namespace {
+CALVANE_PLUGIN(CPlgTurApp, plgtur::CTurInstance, PLGTUR100)
 
-class CTurInstance : public calvane::CSettingInstance {
-public:
-    using CSettingInstance::CSettingInstance;
-};
-
-}  // namespace
-
-CALVANE_PLUGIN(CPlgTurApp, CTurInstance, PLGTUR100)
+CALVANE_SETTING_EXPORT(RUN, TUR)
+CALVANE_SETTING_EXPORT(SAV, TUR)
+CALVANE_SETTING_EXPORT(CLS, TUR)
+CALVANE_HANDLER_EXPORT(VALSETTUR, plgtur::CTurInstance, OnPackTableChanged)
+CALVANE_HANDLER_EXPORT(SENSETTUR, plgtur::CTurInstance, OnSensorTableChanged)
+CALVANE_HANDLER_EXPORT(CMDSETTUR, plgtur::CTurInstance, OnCommandListChanged)
+CALVANE_HANDLER_EXPORT(VALDATTUR, plgtur::CTurInstance, OnItemValueChanged)
+CALVANE_HANDLER_EXPORT(STADATTUR, plgtur::CTurInstance, OnItemStateChanged)
+CALVANE_HANDLER_EXPORT(TITDATTUR, plgtur::CTurInstance, OnItemTitleChanged)
+CALVANE_HANDLER_EXPORT(HLPDATTUR, plgtur::CTurInstance, OnItemHelpChanged)
+// TIM, CON and DEC: one function that only switches the module state.
+CALVANE_EMPTY_EXPORT(TIMSETTUR)
+CALVANE_EXPORT_ALIAS(CONSETTUR, TIMSETTUR);
+CALVANE_EXPORT_ALIAS(DECSETTUR, TIMSETTUR);

@@ -1,0 +1,503 @@
+#include "tur_setting.h"
+
+#include "calvane/framework/map_table.h"
+#include "calvane/framework/strings.h"
+
+namespace plgtur {
+
+namespace cv = calvane;
+namespace fw = calvane::framework;
+
+namespace {
+
+constexpr int32_t kFirstLiveIndex = 8;
+constexpr size_t kMinMapWords = 9;
+constexpr uint32_t kPressureKindMask = 0x71FC;
+constexpr int kReportTemplate = 1010;
+constexpr int kReportList = 1001;
+
+bool Failed(int state) { return state == cv::CHECK_FORMAT_WRONG || state == cv::CHECK_FAULTY; }
+
+struct PressureNames {
+    const char* pressure;
+    const char* differential;
+};
+constexpr PressureNames kBankPressure[2] = {{"PRS_BANK_0", "DIF_PRSBANK_0"}, {"PRS_BANK_1", "DIF_PRSBANK_1"}};
+constexpr PressureNames kIntakePressure = {"PRS_INTAKE_0", "DIF_PRSINTAKE_0"};
+constexpr const char* kAtmoPressure = "PRS_ATMO_0";
+
+}  // namespace
+
+CTurInstance::CTurInstance(int32_t index, cv::CPluginApp* app) : CSettingInstance(index, app) {
+    m_options.prepare = cv::SettingOptions::Prepare::UserListsEx;
+    m_options.report = cv::ReportOptions::Sections(cv::ReportOptions::Kind::Sections, kReportTemplate, kReportList, 0);
+    m_options.report.titleTextId = kTextReportTitle;
+    // The sections carry no titles: no heading rows.
+    m_options.report.emptyTitleRow = false;
+}
+
+// ---- RUN, SAV, CLS ----------------------------------------------------------
+
+void CTurInstance::Run(const std::string& name) {
+    if ((m_nFlags & (cv::SF_RUNNING | cv::SF_BUSY)) != 0) return;
+    m_nFlags = cv::SF_BUSY;
+    m_strCommand = name;
+    if (ReadUserListsEx() && ReadCommandConfig(name) != 0) {
+        m_nFlags = cv::SF_RUNNING;
+        m_nCheck = cv::CHECK_NOT_RECEIVED;
+        m_options.report.sectionCount = static_cast<int>(m_packNames.size());
+        CreateReport();
+        MirrorAllItems();
+        CheckAllPacks();
+        BindAtmosphericAxes();
+        return;  // the RUN action stays open
+    }
+    ReleaseData();
+    m_nFlags = cv::SF_CHECKED | cv::SF_BUSY;
+    ShowMachineError(m_options.majorErrorText);
+    NotifyActionDone(name);
+    m_nFlags &= ~cv::SF_BUSY;
+}
+
+void CTurInstance::OnSave(const std::string& name) {
+    // A report made for a refused save lists the general text alone.
+    if ((m_nFlags & cv::SF_RUNNING) == 0) m_options.report.sectionCount = 0;
+    m_nCheck = AnyPackFaulty() ? cv::CHECK_FAULTY : cv::CHECK_GOOD;
+    CSettingInstance::OnSave(name);
+}
+
+void CTurInstance::Close(const std::string& name) {
+    if (name != m_strCommand || (m_nFlags & cv::SF_RUNNING) == 0) return;
+    m_nFlags = (m_nFlags & ~cv::SF_RUNNING) | cv::SF_BUSY;
+    if (AnyPackFaulty()) m_nFlags |= cv::SF_CHECKED;
+    DestroyReport();
+    ReleaseData();
+    m_nFlags &= ~cv::SF_BUSY;
+}
+
+void CTurInstance::ReleaseData() {
+    m_packTables.clear();
+    m_savedPackTables.clear();
+    m_packStates.clear();
+    m_valueGuard.clear();
+    m_titleGuard.clear();
+    m_helpGuard.clear();
+    m_packNames.clear();
+    m_bank0Names.clear();
+    m_bank1Names.clear();
+    m_mapNames.clear();
+    m_atmoMapNames.clear();
+    m_nEchoPack = -1;
+    m_nFlags &= ~SF_PACK_ECHO;
+}
+
+bool CTurInstance::AnyPackFaulty() const {
+    for (const int state : m_packStates)
+        if (Failed(state)) return true;
+    return false;
+}
+
+// ---- load -------------------------------------------------------------------
+
+int CTurInstance::ReadCommandConfig(const std::string& name) {
+    ReleaseData();
+    std::vector<uint32_t> words;
+    if (!ReadVariableInts(name, words)) return 0;
+    const auto descriptor = ParseDescriptor(words);
+    if (!descriptor) return 0;
+    std::string sensorTable;
+    if (!GetVariableName(static_cast<int32_t>(descriptor->sensorTable), sensorTable)) return 0;
+    m_strSensorTable = sensorTable;
+    if (BuildSensorSet() == 0) return 0;
+    std::string commandList;
+    if (!GetVariableName(static_cast<int32_t>(descriptor->commandList), commandList)) return 0;
+    m_strCommandList = commandList;
+    if (ReadCommandList() == 0) return 0;
+
+    const auto load = [&]() -> bool {
+        for (const auto& pack : descriptor->packs) {
+            for (const uint32_t id : pack.maps) {
+                std::string map;
+                if (!GetVariableName(static_cast<int32_t>(id), map)) return false;
+                m_mapNames.push_back(map);
+            }
+            std::string table;
+            if (!GetVariableName(static_cast<int32_t>(pack.table), table)) return false;
+            m_packNames.push_back(table);
+            std::vector<uint16_t> words16;
+            if (!ReadVariableShorts(table, words16)) return false;
+            m_packTables.push_back(std::move(words16));
+            m_savedPackTables.emplace_back();
+            m_packStates.push_back(kPackNotChecked);
+        }
+        std::string pairName;
+        std::vector<uint32_t> pairs;
+        if (!GetVariableName(static_cast<int32_t>(descriptor->itemPairTable), pairName) ||
+            !ReadVariableInts(pairName, pairs) || !IsSizedDwordList(pairs) || (pairs.size() - 1) % 2 != 0)
+            return false;
+        for (size_t w = 1; w + 1 < pairs.size(); w += 2) {
+            std::string bank0, bank1;
+            if (!GetVariableName(static_cast<int32_t>(pairs[w]), bank0) ||
+                !GetVariableName(static_cast<int32_t>(pairs[w + 1]), bank1))
+                return false;
+            m_bank0Names.push_back(bank0);
+            m_bank1Names.push_back(bank1);
+        }
+        m_valueGuard.assign(m_bank0Names.size(), 0);
+        m_titleGuard.assign(m_bank0Names.size(), 0);
+        m_helpGuard.assign(m_bank0Names.size(), 0);
+        std::string atmoName;
+        std::vector<uint32_t> atmo;
+        if (!GetVariableName(static_cast<int32_t>(descriptor->atmoMapList), atmoName) ||
+            !ReadVariableInts(atmoName, atmo) || !IsSizedDwordList(atmo))
+            return false;
+        for (size_t w = 1; w < atmo.size(); ++w) {
+            std::string map;
+            if (!GetVariableName(static_cast<int32_t>(atmo[w]), map)) return false;
+            m_atmoMapNames.push_back(map);
+        }
+        return true;
+    };
+    if (!load()) {
+        ReleaseData();
+        return 0;
+    }
+    return 1;
+}
+
+int CTurInstance::BuildSensorSet() {
+    m_presentSensors.clear();
+    if (!ReadVariableShorts(m_strSensorTable, m_sensorTable)) return 0;
+    int32_t word = static_cast<int32_t>(cv::STATUS_UNREADABLE);
+    if (!ReadVariableFlags(m_strSensorTable, word)) word = static_cast<int32_t>(cv::STATUS_UNREADABLE);
+    const uint32_t statusClass = static_cast<uint32_t>(word) & cv::STATUS_CLASS_MASK;
+    const size_t count = m_sensorTable.size();
+    if (statusClass != cv::STATUS_RECEIVED || count <= 1 || (count - 1) % 16 != 0) return 1;
+    for (size_t r = 1; r + 16 <= count; r += 16) {
+        const uint32_t id = static_cast<uint32_t>(m_sensorTable[r]) | (static_cast<uint32_t>(m_sensorTable[r + 1]) << 16);
+        const uint16_t type = m_sensorTable[r + 6];
+        if (type > 255 && (fw::ClassifyBy256(type) & kPressureKindMask) != 0) m_presentSensors.insert(id);
+    }
+    return 1;
+}
+
+int CTurInstance::ReadCommandList() { return ReadVariableShorts(m_strCommandList, m_commandList) ? 1 : 0; }
+
+int CTurInstance::ReloadPackTable(size_t p) {
+    if (p >= m_packNames.size()) return 0;
+    std::vector<uint16_t> table;
+    if (!ReadVariableShorts(m_packNames[p], table)) return 0;
+    m_packTables[p] = std::move(table);
+    return 1;
+}
+
+// ---- check ------------------------------------------------------------------
+
+int CTurInstance::CheckAllPacks() {
+    int all = 1;
+    for (size_t p = 0; p < m_packNames.size(); ++p)
+        if (CheckPackTable(p) == 0) all = 0;
+    return all;
+}
+
+int CTurInstance::CheckPackTable(size_t p) {
+    if (p >= m_packNames.size()) return 0;
+    const std::string& name = m_packNames[p];
+    std::wstring text;
+    bool passed = true;
+    const auto fail = [&](uint32_t message) {
+        text += L"\n";
+        text += cv::LoadResString(message);
+        passed = false;
+    };
+    [&] {
+        if (GetVariableSign(name, false) == 0) {
+            passed = false;  // absent: the state stays as it was
+            return;
+        }
+        if (m_nIndex < kFirstLiveIndex && !m_savedPackTables[p].empty()) {
+            ConvertPackTable(p);
+        } else if (!IsPackTableSize(m_packTables[p])) {
+            fail(kTextSizeWrong);
+            m_packStates[p] = cv::CHECK_FORMAT_WRONG;
+            return;
+        } else {
+            m_savedPackTables[p] = m_packTables[p];
+        }
+        const std::vector<uint16_t>& table = m_packTables[p];
+        if (!IsPackTableHeader(table)) {
+            fail(kTextHeaderWrong);
+            m_packStates[p] = cv::CHECK_FORMAT_WRONG;
+            return;
+        }
+        const int32_t offered = m_lstSel | m_lstRxc | m_lstRme;
+        for (size_t k = 0; k < kPackSlots; ++k) {
+            if (table[12 + 2 * k] == 0) continue;
+            std::string variable;
+            int32_t category = 0;
+            if (!GetVariableName(PackSlotId(table, k), variable) || !ReadVariableCategory(variable, category) ||
+                (category & offered) == 0) {
+                fail(kPackSlotTable[k].message);
+                m_packStates[p] = cv::CHECK_FAULTY;
+            }
+        }
+        if (passed) {
+            m_packStates[p] = cv::CHECK_GOOD;
+            WriteErrorMark(name, cv::CHECK_GOOD);
+        }
+    }();
+    if (Failed(m_packStates[p])) WriteErrorMark(name, m_packStates[p]);
+    ApplyPackScales(p);
+    if (!text.empty()) text.erase(0, 1);
+    if (m_pReport) m_pReport->SetSectionText(static_cast<int>(p), text);
+    return passed ? 1 : 0;
+}
+
+void CTurInstance::ConvertPackTable(size_t p) {
+    if (p >= m_packNames.size() || m_savedPackTables[p].empty()) return;
+    std::vector<uint16_t>& table = m_packTables[p];
+    if (IsEightSlotTable(table)) {
+        table = ConvertEightSlotTable(table, m_savedPackTables[p]);
+        m_savedPackTables[p] = table;
+        WritePackTable(p);
+    } else if (IsPackTableSize(table)) {
+        m_savedPackTables[p] = table;
+    } else {
+        table = m_savedPackTables[p];
+        WritePackTable(p);
+    }
+}
+
+void CTurInstance::WritePackTable(size_t p) {
+    m_nFlags |= SF_PACK_ECHO;
+    m_nEchoPack = static_cast<int32_t>(p);
+    // A refused write brings no echo: nothing may wait for one.
+    if (!WriteVariableShorts(m_packTables[p], m_packNames[p]) && m_nEchoPack == static_cast<int32_t>(p)) {
+        m_nFlags &= ~SF_PACK_ECHO;
+        m_nEchoPack = -1;
+    }
+}
+
+// ---- change notices ---------------------------------------------------------
+
+void CTurInstance::OnPackTableChanged(const std::string& name) {
+    if ((m_nFlags & cv::SF_RUNNING) == 0) return;
+    const int32_t p = FindItemIndex(m_packNames, name);
+    if (p < 0) return;
+    if ((m_nFlags & SF_PACK_ECHO) != 0 && p == m_nEchoPack) {
+        m_nFlags &= ~SF_PACK_ECHO;
+        m_nEchoPack = -1;
+        return;
+    }
+    int32_t valid = 0;
+    if (!ReadVariableValid(name, valid) || valid == 0) return;
+    if (ReloadPackTable(static_cast<size_t>(p)) == 0) return;
+    if (p == m_nEditedPack) {
+        m_nFlags |= cv::SF_CALIBRATE_PENDING;
+        return;
+    }
+    CheckPackTable(static_cast<size_t>(p));
+}
+
+void CTurInstance::OnSensorTableChanged(const std::string& name) {
+    if ((m_nFlags & cv::SF_RUNNING) == 0 || name != m_strSensorTable) return;
+    int32_t valid = 0;
+    if (!ReadVariableValid(name, valid) || valid == 0) return;
+    if (BuildSensorSet() == 0) return;
+    ApplyAllPackScales();
+    BindAtmosphericAxes();
+}
+
+void CTurInstance::OnCommandListChanged(const std::string& name) {
+    if ((m_nFlags & cv::SF_RUNNING) == 0 || name != m_strCommandList) return;
+    int32_t valid = 0;
+    if (!ReadVariableValid(name, valid) || valid == 0) return;
+    if (ReadCommandList() != 0) ApplyAllPackScales();
+}
+
+// ---- bindings -----------------------------------------------------------------
+
+void CTurInstance::BindScale(const std::string& map, int32_t code, int32_t id) {
+    // A refused binding has shown its box; the road goes on.
+    WriteVariableInt(map, code, id);
+}
+
+void CTurInstance::ApplyAllPackScales() {
+    for (size_t p = 0; p < m_packNames.size(); ++p) ApplyPackScales(p);
+}
+
+void CTurInstance::ApplyPackScales(size_t p) {
+    if (p < m_packStates.size() && (p + 1) * kPackMaps <= m_mapNames.size()) {
+        const std::string* maps = &m_mapNames[p * kPackMaps];
+        if (m_packStates[p] == cv::CHECK_GOOD) {
+            for (size_t k = 0; k < kPackSlots; ++k) {
+                const PackSlot& slot = kPackSlotTable[k];
+                BindScale(maps[slot.map], slot.vertical ? cv::HOST_SET_SCALE_X : cv::HOST_SET_SCALE_Y,
+                          PackSlotId(m_packTables[p], k));
+            }
+        } else {
+            for (size_t j = 0; j < kPackMaps; ++j) {
+                BindScale(maps[j], cv::HOST_SET_SCALE_X, -1);
+                BindScale(maps[j], cv::HOST_SET_SCALE_Y, -1);
+            }
+        }
+    }
+    BindPairPressures();
+}
+
+bool CTurInstance::PresentPressure(const std::string& name, int32_t& id) {
+    if (!VariableExists(name)) return false;
+    int32_t value = -1;
+    if (!ReadVariableId(name, value)) return false;
+    if (m_presentSensors.count(static_cast<uint32_t>(value)) == 0) return false;
+    id = value;
+    return true;
+}
+
+bool CTurInstance::DifferentialId(const std::string& name, int32_t& id) {
+    if (!VariableExists(name)) return false;
+    int32_t value = -1;
+    if (!ReadVariableId(name, value)) return false;
+    id = value;
+    return true;
+}
+
+void CTurInstance::BindPairPressures() {
+    // Only the maps that the item-pair table has are addressed.
+    const size_t pairs = m_bank0Names.size();
+    for (size_t bank = 0; bank < 2; ++bank) {
+        const std::vector<std::string>& maps = bank == 0 ? m_bank0Names : m_bank1Names;
+        const PressureNames& own = kBankPressure[bank];
+        int32_t id = -1;
+        for (size_t k = 0; k < 2 && k < pairs; ++k) {
+            int32_t horizontal = -1;
+            if (PresentPressure(own.pressure, id) && DifferentialId(own.differential, id)) {
+                horizontal = id;
+            } else if (PresentPressure(kIntakePressure.pressure, id) &&
+                       DifferentialId(kIntakePressure.differential, id)) {
+                horizontal = id;
+            }
+            BindScale(maps[k], cv::HOST_SET_SCALE_Y, horizontal);
+        }
+        if (pairs > 2) {
+            int32_t horizontal = -1;
+            int32_t vertical = -1;
+            if (PresentPressure(own.pressure, horizontal)) {
+                if (!DifferentialId(own.differential, vertical)) vertical = -1;
+            } else if (PresentPressure(kIntakePressure.pressure, horizontal)) {
+                if (!DifferentialId(kIntakePressure.differential, vertical)) vertical = -1;
+            } else {
+                horizontal = -1;
+            }
+            BindScale(maps[2], cv::HOST_SET_SCALE_Y, horizontal);
+            BindScale(maps[2], cv::HOST_SET_SCALE_X, vertical);
+        }
+    }
+}
+
+void CTurInstance::BindAtmosphericAxes() {
+    int32_t id = -1;
+    if (!PresentPressure(kAtmoPressure, id)) id = -1;
+    for (const std::string& map : m_atmoMapNames) BindScale(map, cv::HOST_SET_SCALE_Y, id);
+}
+
+// ---- mirroring ----------------------------------------------------------------
+
+bool CTurInstance::CopyValue(const std::string& source, const std::string& target, size_t pair) {
+    std::vector<uint16_t> words;
+    if (!ReadVariableShorts(source, words)) return false;
+    if (words.size() < kMinMapWords || !fw::CheckTableHeader(words)) return false;
+    m_valueGuard[pair] = 1;
+    if (!WriteVariableShorts(words, target)) {
+        m_valueGuard[pair] = 0;
+        return false;
+    }
+    return true;
+}
+
+void CTurInstance::MirrorAllItems() {
+    for (size_t i = 0; i < m_bank0Names.size(); ++i) {
+        const std::string& source = m_bank0Names[i];
+        const std::string& target = m_bank1Names[i];
+        CopyValue(source, target, i);
+        std::vector<std::string> lines;
+        if (ReadTextLines(source, lines, cv::HOST_READ_VAR_TITLES)) {
+            m_titleGuard[i] = 1;
+            WriteTextLines(target, lines, cv::HOST_WRITE_VAR_TITLES);
+            m_titleGuard[i] = 0;
+        }
+        if (ReadTextLines(source, lines, cv::HOST_READ_VAR_HELP)) {
+            m_helpGuard[i] = 1;
+            WriteTextLines(target, lines, cv::HOST_WRITE_VAR_HELP);
+            m_helpGuard[i] = 0;
+        }
+    }
+}
+
+int32_t CTurInstance::FindPair(const std::string& name, bool& bank1) const {
+    int32_t i = FindItemIndex(m_bank1Names, name);
+    bank1 = i >= 0;
+    if (i < 0) i = FindItemIndex(m_bank0Names, name);
+    return i;
+}
+
+void CTurInstance::OnItemValueChanged(const std::string& name) {
+    if ((m_nFlags & cv::SF_RUNNING) == 0) return;
+    bool bank1 = false;
+    const int32_t i = FindPair(name, bank1);
+    if (i < 0) return;
+    const size_t pair = static_cast<size_t>(i);
+    if (m_valueGuard[pair] != 0) {
+        m_valueGuard[pair] = 0;
+        return;
+    }
+    int32_t valid = 0;
+    if (!ReadVariableValid(name, valid) || valid == 0) return;
+    const std::string& target = bank1 ? m_bank0Names[pair] : m_bank1Names[pair];
+    if (CopyValue(name, target, pair) && bank1 && m_nIndex >= kFirstLiveIndex) TriggerVariable(target);
+}
+
+void CTurInstance::OnItemTitleChanged(const std::string& name) {
+    if ((m_nFlags & cv::SF_RUNNING) == 0) return;
+    bool bank1 = false;
+    const int32_t i = FindPair(name, bank1);
+    if (i < 0) return;
+    const size_t pair = static_cast<size_t>(i);
+    if (m_titleGuard[pair] != 0) {
+        m_titleGuard[pair] = 0;
+        return;
+    }
+    std::vector<std::string> lines;
+    if (!ReadTextLines(name, lines, cv::HOST_READ_VAR_TITLES)) return;
+    m_titleGuard[pair] = 1;
+    if (!WriteTextLines(bank1 ? m_bank0Names[pair] : m_bank1Names[pair], lines, cv::HOST_WRITE_VAR_TITLES))
+        m_titleGuard[pair] = 0;
+}
+
+void CTurInstance::OnItemHelpChanged(const std::string& name) {
+    if ((m_nFlags & cv::SF_RUNNING) == 0) return;
+    bool bank1 = false;
+    const int32_t i = FindPair(name, bank1);
+    if (i < 0) return;
+    const size_t pair = static_cast<size_t>(i);
+    if (m_helpGuard[pair] != 0) {
+        m_helpGuard[pair] = 0;
+        return;
+    }
+    std::vector<std::string> lines;
+    if (!ReadTextLines(name, lines, cv::HOST_READ_VAR_HELP)) return;
+    m_helpGuard[pair] = 1;
+    if (!WriteTextLines(bank1 ? m_bank0Names[pair] : m_bank1Names[pair], lines, cv::HOST_WRITE_VAR_HELP))
+        m_helpGuard[pair] = 0;
+}
+
+void CTurInstance::OnItemStateChanged(const std::string& name) {
+    if ((m_nFlags & cv::SF_RUNNING) == 0) return;
+    const int32_t i = FindItemIndex(m_bank0Names, name);
+    if (i < 0) return;
+    int32_t state = 0;
+    if (ReadInt(cv::HOST_READ_VAR_STATE_B, name, state))
+        WriteVariableInt(m_bank1Names[static_cast<size_t>(i)], cv::HOST_WRITE_VAR_STATE, state);
+}
+
+}  // namespace plgtur
