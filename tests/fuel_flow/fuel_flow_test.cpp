@@ -1,5 +1,6 @@
 // The fuel flow plug-in through the bench host: load, configuration check,
-// scale bindings, and the import guard of the PID and pressure target maps.
+// scale bindings, the import guard of the PID and pressure target maps, and
+// the map-scale edit of the PID maps.
 #include <gtest/gtest.h>
 
 #include <calbench/bench.h>
@@ -24,6 +25,7 @@ const std::string kTable = "TAB_CNFDBF";
 const std::string kEdit = "DBF_EDIT";
 // The six maps in descriptor order.
 const std::string kMaps[] = {"MAP_DIF", "MAP_INT", "MAP_MINI", "MAP_MAXI", "MAP_PRSLOAD", "MAP_PRSIDLE"};
+const std::string kMapLabels[] = {"Differential map", "Integral map", "Mini map", "Maxi map", "Loaded", "Idle"};
 enum { kDif, kInt, kMin, kMax, kLoaded, kIdle };
 // Input variables: one with a high half, and the free Differential input.
 constexpr int32_t kInA = 100;
@@ -96,21 +98,26 @@ Calpack Pack(Words table = Table(), Words list = kValidList, std::vector<uint32_
                                                                                             17, 18}) {
     Calpack pack;
     pack.machine.name = "Bench ECU";
-    for (const char* c : {"VALUSER_LSTSEL", "VALUSER_LSTSXC", "VALUSER_LSTPIL", "VALUSER_LSTPID"}) pack.constants[c] = 1;
-    auto add = [&pack](const std::string& name, int32_t id, Value value) {
+    pack.constants = {{"VALUSER_LSTSEL", 0x1}, {"VALUSER_LSTSXC", 0x2}, {"VALUSER_LSTPIL", 0x4},
+                      {"VALUSER_LSTPID", 0x8}};
+    auto add = [&pack](const std::string& name, int32_t id, Value value, int32_t category = 0,
+                       const std::string& label = "") {
         calbench::Variable v;
         v.name = name;
         v.id = id;
         v.value = std::move(value);
+        v.category = category;
+        v.label = label.empty() ? name : label;
         pack.Add(v);
     };
     add(kSet, 10, Value::Dwords(std::move(set)));
     add(kList, 11, Value::Words(std::move(list)));
     add(kTable, 12, Value::Words(std::move(table)));
-    for (int m = 0; m < 6; ++m) add(kMaps[m], 13 + m, Value::Words(MapValue(m)));
-    add("IN_A", kInA, Value::Int(0));
-    add("IN_B", kInB, Value::Int(0));
-    add("IN_C", kInC, Value::Int(0));
+    for (int m = 0; m < 6; ++m) add(kMaps[m], 13 + m, Value::Words(MapValue(m)), 0, kMapLabels[m]);
+    // Selectable inputs; IN_C is also on the PID list.
+    add("IN_A", kInA, Value::Int(0), 0x1, "Input A");
+    add("IN_B", kInB, Value::Int(0), 0x1, "Input B");
+    add("IN_C", kInC, Value::Int(0), 0x1 | 0x8, "Input C");
     add("DIF_PRSHFUEL_0", kInFree, Value::Int(0));
     calbench::Variable edit;
     edit.name = kEdit;
@@ -466,6 +473,221 @@ TEST_F(FuelFlow, ImportEndActsOnceAndOnlyAfterAnImportStart) {
     for (const char* verb : {"TIM", "CON", "DEC"}) EXPECT_TRUE(b.Call(verb, kIndex, kSet)) << verb;
 }
 
+// ---- the map-scale edit ----------------------------------------------------------------
+
+constexpr int kScaleDialog = 1010;
+constexpr int kVerticalCombo = 1071;
+constexpr int kHorizontalCombo = 1067;
+const std::wstring k17010 = L"This function can not be executed\nAn other calibration is running on this machine";
+const std::wstring k17015 =
+    L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nConfig table format unknown\nAction "
+    L"canceled";
+const std::wstring k17016 =
+    L"The data to be tuned has not been received from the machine\n\nThe setting can not be done yet";
+
+// The pack whose edit action concerns that map.
+Calpack EditPack(int map, Words table = Table()) {
+    Calpack pack = Pack(std::move(table));
+    pack.Find(kEdit)->related = kMaps[map];
+    return pack;
+}
+
+class FuelFlowScale : public FuelFlow {
+protected:
+    // The transcript line of a control of the n-th opened dialog.
+    std::string ControlAtOpen(int id) const {
+        const std::string key = "  control " + std::to_string(id) + " ";
+        bool open = false;
+        for (const auto& line : bench_->transcript()) {
+            if (line.rfind("dialog open", 0) == 0) open = true;
+            if (open && line.rfind(key, 0) == 0) return line;
+        }
+        return {};
+    }
+    bool DialogOpened(const std::string& caption = "") const {
+        for (const auto& line : bench_->transcript())
+            if (line.rfind("dialog open " + std::to_string(kScaleDialog) + caption, 0) == 0) return true;
+        return false;
+    }
+    int Writes() const {
+        int n = 0;
+        for (const auto& w : bench_->writes()) n += w.code == calvane::HOST_WRITE_VAR_DATA ? 1 : 0;
+        return n;
+    }
+    void Edit(std::vector<calbench::Act> acts) {
+        bench_->SetEcho(calbench::Echo::After);
+        bench_->QueueDialog(benchtest::Dialog(kScaleDialog, std::move(acts)));
+        bench_->Call("DEB", kIndex, kEdit);
+    }
+};
+
+TEST_F(FuelFlowScale, NoInputOpensOnNoDataAndTheChosenIdIsWrittenTransmittedAndBound) {
+    Bench& b = Start(EditPack(kDif, Table(0)));
+    Edit({benchtest::Select(kHorizontalCombo, 2), benchtest::Click(1)});
+    EXPECT_TRUE(DialogOpened(" \"Differential map Bench ECU\"")) << ::testing::PrintToString(b.transcript());
+    EXPECT_NE(ControlAtOpen(kHorizontalCombo).find("items=[\"NO DATA\", \"Input A\", \"Input B\", \"Input C\"] sel=0"),
+              std::string::npos)
+        << ControlAtOpen(kHorizontalCombo);
+    EXPECT_EQ(ControlAtOpen(kVerticalCombo), "  control 1071 ComboBox \"\" disabled");  // empty, not chosen
+    Words expected = Table(0);
+    expected[6] = 0x0065;
+    expected[7] = 0x0001;
+    EXPECT_EQ(Now(kTable), expected);
+    EXPECT_EQ(b.triggered(), std::vector<std::string>{kTable});
+    EXPECT_EQ(Ends(kEdit), 0);
+    b.Call("FEM", kIndex, kTable);
+    EXPECT_EQ(Ends(kEdit), 1);
+    b.Call("VAL", kIndex, kTable);
+    EXPECT_EQ(ScaleY(kDif), kInB);
+    b.Call("RST", kIndex, kEdit);
+    EXPECT_TRUE(BoxTexts().empty());
+}
+
+TEST_F(FuelFlowScale, EachPidMapEditsItsOwnPairAndNoDataWritesTheEmptyPair) {
+    // Current inputs: A, B, none, C. Entry 0 is "NO DATA", then A, B, C.
+    struct Case {
+        int map;
+        int select;
+        size_t low;
+        uint16_t lowWord, highWord;
+    };
+    const Case cases[] = {
+        {kDif, 0, 6, 0, 0xFFFF},
+        {kInt, 1, 8, kInA, 0},
+        {kMin, 3, 10, kInC, 0},
+        {kMax, 0, 12, 0, 0xFFFF},
+    };
+    for (const Case& c : cases) {
+        Bench& b = Start(EditPack(c.map));
+        Edit({benchtest::Select(kHorizontalCombo, c.select), benchtest::Click(1)});
+        Words expected = Table();
+        expected[c.low] = c.lowWord;
+        expected[c.low + 1] = c.highWord;
+        EXPECT_EQ(Now(kTable), expected) << "map " << c.map;
+        EXPECT_EQ(Writes(), 1) << "map " << c.map;
+        EXPECT_TRUE(DialogOpened(" \"" + kMapLabels[c.map] + " Bench ECU\"")) << "map " << c.map;
+        benchtest::ExpectNoAuditProblem(b);
+    }
+}
+
+TEST_F(FuelFlowScale, OkWithoutChangeAndCancelWriteNothingAndEndTheAction) {
+    for (int button : {1, 2}) {
+        Bench& b = Start(EditPack(kInt));
+        Edit({benchtest::Click(button)});
+        EXPECT_TRUE(DialogOpened()) << button;
+        EXPECT_NE(ControlAtOpen(kHorizontalCombo).find("sel=2"), std::string::npos) << ControlAtOpen(kHorizontalCombo);
+        EXPECT_EQ(Writes(), 0) << button;
+        EXPECT_TRUE(b.triggered().empty()) << button;
+        EXPECT_EQ(Ends(kEdit), 1) << button;
+        EXPECT_EQ(Now(kTable), Table()) << button;
+        benchtest::ExpectNoAuditProblem(b);
+    }
+}
+
+TEST_F(FuelFlowScale, WithoutFullAccessAPidListInputIsShownAloneAndKept) {
+    Calpack pack = EditPack(kMax);
+    pack.machine.accessLevel = 6;
+    Bench& b = Start(pack);
+    Edit({benchtest::Select(kHorizontalCombo, 0), benchtest::Click(1)});
+    EXPECT_NE(ControlAtOpen(kHorizontalCombo).find("items=[\"Input C\"] sel=0"), std::string::npos)
+        << ControlAtOpen(kHorizontalCombo);
+    EXPECT_EQ(Writes(), 0);
+    EXPECT_EQ(Now(kTable), Table());
+    EXPECT_EQ(Ends(kEdit), 1);
+    // Another map of the same tuner is offered the inputs outside the restricted lists.
+    b.Call("RST", kIndex, kEdit);
+    b.calpack().Find(kEdit)->related = kMaps[kDif];
+    Edit({benchtest::Click(2)});
+    EXPECT_NE(ControlAtOpen(kHorizontalCombo).find("items=[\"Input C\"]"), std::string::npos);  // first dialog
+    bool offered = false;
+    for (const auto& line : b.transcript())
+        offered = offered || line.find("items=[\"NO DATA\", \"Input A\", \"Input B\"] sel=1") != std::string::npos;
+    EXPECT_TRUE(offered);
+}
+
+TEST_F(FuelFlowScale, UnknownInputStillOpensTheDialog) {
+    Bench& b = Start(EditPack(kDif, Table(99)));
+    EXPECT_EQ(Mark(), 1);
+    Edit({benchtest::Click(2)});
+    EXPECT_TRUE(DialogOpened());
+    EXPECT_NE(ControlAtOpen(kHorizontalCombo).find("sel=0"), std::string::npos) << ControlAtOpen(kHorizontalCombo);
+    EXPECT_TRUE(BoxTexts().empty());
+    EXPECT_EQ(Ends(kEdit), 1);
+    (void)b;
+}
+
+TEST_F(FuelFlowScale, RefusalsEndOnlyTheNewActionAndOpenNoDialog) {
+    {  // A pressure target map is not one of the PID maps.
+        Bench& b = Start(EditPack(kLoaded));
+        b.Call("DEB", kIndex, kEdit);
+        EXPECT_EQ(Ends(kEdit), 1);
+        EXPECT_FALSE(DialogOpened());
+        EXPECT_TRUE(BoxTexts().empty());
+        benchtest::ExpectNoAuditProblem(b);
+    }
+    {  // Wrong layout: the map's label, then the format text.
+        Words broken = Table();
+        broken[2] = 6;
+        Bench& b = Start(EditPack(kInt, broken));
+        b.Call("DEB", kIndex, kEdit);
+        EXPECT_EQ(BoxTexts(), std::vector<std::wstring>{kMachine + L"\nIntegral map\n" + k17015});
+        EXPECT_EQ(Ends(kEdit), 1);
+        EXPECT_FALSE(DialogOpened());
+        // An unreadable label leaves its line out, without a box of its own.
+        b.Call("RST", kIndex, kEdit);
+        b.AddFault(calbench::Fault::Error(calvane::HOST_READ_VAR_LABEL, kMaps[kInt], 1));
+        b.Call("DEB", kIndex, kEdit);
+        ASSERT_EQ(BoxTexts().size(), 2u);
+        EXPECT_EQ(BoxTexts().back(), kMachine + L"\n" + k17015);
+        EXPECT_EQ(Ends(kEdit), 2);
+        benchtest::ExpectNoAuditProblem(b);
+    }
+    {  // Table not received yet.
+        Calpack pack = EditPack(kMin);
+        pack.Find(kTable)->flags = 0x20000000u;
+        Bench& b = Start(pack);
+        b.Call("DEB", kIndex, kEdit);
+        EXPECT_EQ(BoxTexts(), std::vector<std::wstring>{kMachine + L"\nMini map\n" + k17016});
+        EXPECT_EQ(Ends(kEdit), 1);
+        EXPECT_FALSE(DialogOpened());
+        benchtest::ExpectNoAuditProblem(b);
+    }
+    {  // A failed RUN leaves the setting not running: the major error again.
+        Calpack pack = EditPack(kDif);
+        pack.Find(kSet)->value = Value::Dwords({36, 11});
+        Bench& b = Start(pack);
+        const size_t boxes = BoxTexts().size();
+        b.Call("DEB", kIndex, kEdit);
+        ASSERT_EQ(BoxTexts().size(), boxes + 1);
+        EXPECT_EQ(BoxTexts().back(), kMachine + L"\n" + k17014);
+        EXPECT_EQ(Ends(kEdit), 1);
+        EXPECT_FALSE(DialogOpened());
+    }
+}
+
+TEST_F(FuelFlowScale, SecondActionWhileTheDialogIsOpenIsRefusedAndTheOpenEditGoesOn) {
+    Bench& b = Start(EditPack(kDif));
+    Edit({benchtest::Call("DEB", "OTHER"), benchtest::Select(kHorizontalCombo, 0), benchtest::Click(1)});
+    EXPECT_EQ(BoxTexts(), std::vector<std::wstring>{kMachine + L"\n" + k17010});
+    EXPECT_EQ(Ends("OTHER"), 1);
+    EXPECT_EQ(Ends(kEdit), 0);
+    Words expected = Table();
+    expected[6] = 0;
+    expected[7] = 0xFFFF;
+    EXPECT_EQ(Now(kTable), expected);
+    b.Call("FEM", kIndex, kTable);
+    EXPECT_EQ(Ends(kEdit), 1);
+}
+
+TEST_F(FuelFlowScale, RefusedWriteEndsTheActionWithoutTransmission) {
+    Bench& b = Start(EditPack(kDif));
+    b.AddFault(calbench::Fault::Error(calvane::HOST_WRITE_VAR_DATA, kTable, 1));
+    Edit({benchtest::Select(kHorizontalCombo, 3), benchtest::Click(1)});
+    EXPECT_EQ(Now(kTable), Table());
+    EXPECT_TRUE(b.triggered().empty());
+    EXPECT_EQ(Ends(kEdit), 1);
+}
+
 // ---- fault sweep ---------------------------------------------------------------------
 
 TEST(FuelFlowSweep, RunValueEditAndAWarnedImportSurviveEveryFailingCall) {
@@ -490,6 +712,17 @@ TEST(FuelFlowSweep, RunValueEditAndAWarnedImportSurviveEveryFailingCall) {
              if (!b.actionsDone().empty()) return;
              b.Call("VAL", kIndex, kTable);
              b.Call("DEB", kIndex, kEdit);
+             b.Call("RST", kIndex, kEdit);
+         }},
+        {"map-scale edit road",
+         [](Bench& b) {
+             b.Call("RUN", kIndex, kSet);
+             if (!b.actionsDone().empty()) return;
+             // Entry 0 is there whatever the host lists.
+             b.QueueDialog(benchtest::Dialog(kScaleDialog, {benchtest::Select(kHorizontalCombo, 0), benchtest::Click(1)}));
+             b.Call("DEB", kIndex, kEdit);
+             b.Call("FEM", kIndex, kTable);
+             b.Call("VAL", kIndex, kTable);
              b.Call("RST", kIndex, kEdit);
          }},
         {"validated import",

@@ -1,9 +1,13 @@
 #include "dbf_setting.h"
 
 #include <algorithm>
+#include <memory>
 
+#include "calvane/framework/map_scale.h"
 #include "calvane/framework/strings.h"
 #include "calvane/platform/module.h"
+#include "calvane/platform/text.h"
+#include "calvane/platform/windows.h"
 
 namespace plgdbf {
 
@@ -33,9 +37,10 @@ CDbfInstance::CDbfInstance(int32_t index, calvane::CPluginApp* app) : CSettingIn
     m_options.fullAccess = true;
     m_options.report = calvane::ReportOptions::Simple(1009, 1015);
     m_options.report.titleTextId = kTextReportTitle;
-    // DEB concerns one of the PID maps; its refusals name the edited variable.
+    // DEB concerns one of the PID maps; RunEditor gates it on the check
+    // state, its refusals naming the map.
     m_options.editNamesItem = true;
-    m_options.refusalLabelLine = true;
+    m_options.editGate = calvane::SettingOptions::EditGate::None;
 }
 
 bool CDbfInstance::Load(const std::string& name) { return ReadCommandConfig(name); }
@@ -255,6 +260,43 @@ void CDbfInstance::ShowPidMapsBox(uint32_t pidMask, uint32_t single, uint32_t he
     }
     text += L"\n" + calvane::LoadResString(tail);
     ShowImportBox(text);
+}
+
+// ---- the map-scale edit ----------------------------------------------------------
+
+std::string CDbfInstance::GetMapName(int32_t mapType) const {
+    if (mapType < 0 || mapType >= static_cast<int32_t>(kPidMapCount)) return {};
+    return m_strMap[static_cast<size_t>(mapType)];
+}
+
+void CDbfInstance::RunEditor() {
+    const int32_t type = m_nEditItem;
+    if (m_nCheck == calvane::CHECK_NOT_RECEIVED || m_nCheck == calvane::CHECK_FORMAT_WRONG) {
+        const std::wstring line = LabelLine(GetMapName(type));  // empty when unreadable
+        const uint32_t text = m_nCheck == calvane::CHECK_NOT_RECEIVED ? kTextNotReceived : kTextFormatUnknown;
+        ShowMachineError(line + calvane::LoadResString(text));
+        EndEditAction();
+        return;
+    }
+    OpenMapDialog(type);
+}
+
+void CDbfInstance::OpenMapDialog(int32_t mapType) {
+    calvane::MapScaleAxes axes;
+    if (!calvane::FuelFlowMapScaleAxes(mapType, axes)) {
+        EndEditAction();
+        return;
+    }
+    std::string label;
+    if (!ReadVariableLabel(GetMapName(mapType), label)) label.clear();
+    const std::wstring title = calvane::platform::WidenAnsi(label) + L" " + m_strMachine;
+    const calvane::MapScaleActionOptions action;
+    auto dialog = std::make_unique<calvane::COxaCalMapDialog>(
+        calvane::platform::AfxGetMainWnd(), *this, title, m_config, axes, calvane::MapScaleDialogOptions::FuelFlow(),
+        [this, action](const std::vector<uint16_t>& edited) {
+            return calvane::WriteMapScaleIfChanged(*this, edited, action);
+        });
+    calvane::RunMapScaleDialog(*this, std::move(dialog), action);
 }
 
 }  // namespace plgdbf

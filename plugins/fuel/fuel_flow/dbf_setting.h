@@ -56,6 +56,8 @@ inline constexpr uint32_t kTextTargetRefused = 17426;  // + 0 loaded, + 1 tick o
 inline constexpr uint32_t kTextInputsRefusedHead = 17430, kTextInputsRefusedTail = 17431, kTextInputRefused = 17432;
 inline constexpr uint32_t kTextTargetAlone = 17440;  // + 0 loaded, + 1 tick over
 inline constexpr uint32_t kTextMapName = 17450;      // + PID map
+inline constexpr uint32_t kTextFormatUnknown = 17015;
+inline constexpr uint32_t kTextNotReceived = 17016;
 
 // Whether a function list says that fuel flow management is validated: at
 // least two words, whole triplets after word 0, and a triplet whose first
@@ -88,6 +90,15 @@ public:
     // VAL: a write of the table during an import is recorded.
     bool AcceptValueChange(const std::string& name) override;
     const std::vector<std::string>& EditItemNames() const override { return m_pidMapNames; }
+
+    // DEB: the map-scale edit of the PID map the action concerns (its type
+    // is the edit item). The check state gates it here, and the refusal
+    // names the map.
+    void RunEditor() override;
+    // The variable name of PID map type 0 to 3; empty for any other type.
+    std::string GetMapName(int32_t mapType) const;
+    // Runs the map-scale dialog on the map's horizontal input.
+    void OpenMapDialog(int32_t mapType);
 
     // IMA, MAP, EMA.
     void OnImportStart(const std::string& name);
