@@ -1,5 +1,5 @@
-// Resources of PlgMds: string table, the report window and version
-// information.
+// Resources of PlgMds: string table, the activation dialog, the report
+// window and version information.
 #include "common/framework_strings.h"
 #include "common/report_template.h"
 
@@ -16,6 +16,12 @@ constexpr cp::StringResource kStrings[] = {
             L"supplementary modifications calibration aborted.\nContact Torvel"},
     {17300, L"Supplementary modifications configuration errors"},
     {17310, L"Supplementary modification #%1 configuration"},
+    {17400, L"Suplementary modifications activation setting"},
+    {17410, L"Each modification group switches its own operation maps on while its activation variable lies "
+            L"between the minimum and the maximum value chosen here. A group without activation variable is not "
+            L"enabled."},
+    {17420, L"The activation minimum value must not be higher than the activation maximum value"},
+    {17430, L"Modification group"},
     {17500, L"Modification group #%1"},
     {17501, L"activated on \"%1\""},
     {17502, L"not enabled"},
@@ -24,9 +30,42 @@ constexpr cp::StringResource kStrings[] = {
     {18001, L"Modification management data not known by the ECU"},
     {18002, L"Error in selected activation values of modification"},
     {18004, L"Unknown modifications configuration table structure"},
+    {18200, L"MODIFICATION NOT ENABLED"},
+    {20000, L"Choose the ECU variable that activates the modification group of this tab, or \"MODIFICATION NOT "
+            L"ENABLED\" to switch the group off."},
+    {20001, L"When checked, the variable chosen applies to the three modification groups."},
+    {20002, L"The modification group is active while its activation variable lies between the minimum and the "
+            L"maximum value. The minimum must not be higher than the maximum."},
+};
+
+constexpr uint32_t kVisible = cp::WS_VISIBLE;
+constexpr uint32_t kGroup = kVisible | cp::BS_GROUPBOX;
+constexpr uint32_t kButton = kVisible | cp::WS_TABSTOP;
+
+constexpr cp::DialogControl kActivationControls[] = {
+    {1086, L"SysTabControl32", L"", kButton, 7, 7, 250, 14},
+    {1078, L"Static", L"Modification activation variable", kVisible, 14, 28, 120, 8},
+    {1072, L"ComboBox", L"", kButton | 0x3u /* CBS_DROPDOWNLIST */, 14, 38, 236, 100},
+    {1084, L"Button", L"", kButton | cp::BS_AUTOCHECKBOX, 14, 56, 10, 10},
+    {1085, L"Static", L"Same activation variable for all modifications", kVisible, 28, 57, 200, 8},
+    {1073, L"Button", L"Selection of minimum value for activation", kGroup, 7, 72, 250, 46},
+    {1075, L"Static", L"Minimum value to activate the modification", kVisible, 14, 84, 150, 8},
+    {1074, L"Static", L"", kVisible, 170, 83, 60, 10},
+    {1076, L"msctls_updown32", L"", kButton, 232, 82, 10, 12},
+    {1077, L"msctls_trackbar32", L"", kButton, 14, 98, 236, 14},
+    {1079, L"Button", L"Selection of maximum value for activation", kGroup, 7, 122, 250, 46},
+    {1081, L"Static", L"Maximum value to activate the modification", kVisible, 14, 134, 150, 8},
+    {1080, L"Static", L"", kVisible, 170, 133, 60, 10},
+    {1082, L"msctls_updown32", L"", kButton, 232, 132, 10, 12},
+    {1083, L"msctls_trackbar32", L"", kButton, 14, 148, 236, 14},
+    {1087, L"Button", L"Configuration note", kGroup, 264, 7, 130, 161},
+    {1088, L"Static", L"", kVisible, 270, 18, 118, 146},
+    {1, L"Button", L"OK", kButton, 264, 174, 50, 14},
+    {2, L"Button", L"Cancel", kButton, 344, 174, 50, 14},
 };
 
 constexpr cp::DialogTemplate kDialogs[] = {
+    {1010, L"Suplementary modifications activation setting", 0, kActivationControls, std::size(kActivationControls)},
     CALVANE_REPORT_TEMPLATE(1009, 1015, 1014),
 };
 

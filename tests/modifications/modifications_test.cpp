@@ -344,7 +344,7 @@ TEST_F(Modifications, EditOnAWrongSizeTablePassesTheGateAndOneEditAtATime) {
     Bench& b = Start(Pack(Resized(Table({}), 16)));
     b.Call("DEB", kIndex, kEdit);
     EXPECT_TRUE(BoxTexts().empty());
-    EXPECT_EQ(Ends(kEdit), 1);  // no activation dialog in this build: the action ends
+    EXPECT_EQ(Ends(kEdit), 1);  // the unscripted dialog is cancelled: the action ends
     b.Call("DEB", kIndex, "SECOND");
     EXPECT_EQ(BoxTexts(), std::vector<std::wstring>{kMachine + L"\nThis function can not be executed\nAn other "
                                                                L"calibration is running on this machine"});
@@ -449,6 +449,205 @@ TEST(ModificationsSweep, RunSaveNoticesAndTheEditGateSurviveEveryFailingCall) {
         EXPECT_GT(result.runs, 0) << c.what;
         EXPECT_TRUE(result.ok()) << c.what << "\n" << result.Text();
     }
+}
+
+
+// ---- the activation dialog -------------------------------------------------------------
+
+using benchtest::Check;
+using benchtest::Click;
+using benchtest::Dialog;
+using benchtest::Help;
+using benchtest::Select;
+
+constexpr int kActivation = 1010;
+const std::wstring k17420 = L"The activation minimum value must not be higher than the activation maximum value";
+
+calbench::Act SetPos(int id, int pos) {
+    calbench::Act a;
+    a.kind = calbench::Act::SetPos;
+    a.control = id;
+    a.value = pos;
+    return a;
+}
+calbench::Act Redraw(int id) {
+    calbench::Act a;
+    a.kind = calbench::Act::Notify;
+    a.control = id;
+    a.value = -12;  // NM_CUSTOMDRAW
+    return a;
+}
+// A slider moved by the tuner: the new position, then the repaint that reads it.
+std::vector<calbench::Act> Slide(int id, int pos) { return {SetPos(id, pos), Redraw(id)}; }
+std::vector<calbench::Act> Acts(std::initializer_list<std::vector<calbench::Act>> parts) {
+    std::vector<calbench::Act> acts;
+    for (const auto& p : parts) acts.insert(acts.end(), p.begin(), p.end());
+    return acts;
+}
+
+// Throttle and map switch selectable (category in VALUSER_LSTSEL); the bare
+// variable also in VALUSER_LSTSXC, so locked for a user without full access.
+Calpack EditPack(std::vector<uint16_t> table, int32_t accessLevel = 4) {
+    Calpack pack = Pack(std::move(table));
+    pack.Find(kThrottle)->category = 0x1;
+    pack.Find(kSwitch)->category = 0x1;
+    pack.Find(kBare)->category = 0x3;
+    pack.Find(kBare)->range = std::array<int32_t, 2>{0, 50};
+    pack.machine.accessLevel = accessLevel;
+    return pack;
+}
+
+class ActivationDialog : public Modifications {
+protected:
+    // The line of a control of the activation dialog when it opened, or when
+    // it ended.
+    std::string ControlLine(int controlId, bool atEnd = false) const {
+        const std::string mark = atEnd ? "dialog end " : "dialog open ";
+        const std::string key = "  control " + std::to_string(controlId) + " ";
+        bool inside = false;
+        for (const auto& line : bench_->transcript()) {
+            if (line.rfind("dialog ", 0) == 0) inside = line.rfind(mark + std::to_string(kActivation), 0) == 0;
+            else if (inside && line.rfind(key, 0) == 0) return line;
+        }
+        return {};
+    }
+    std::vector<uint16_t> Written() const { return bench_->calpack().Find(kTable)->value.words; }
+    int TableWrites() const {
+        int n = 0;
+        for (const auto& w : bench_->writes()) n += w.name == kTable && w.code == calvane::HOST_WRITE_VAR_DATA ? 1 : 0;
+        return n;
+    }
+    Bench& Edit(Calpack pack, std::vector<calbench::Act> acts) {
+        Bench& b = Start(std::move(pack));
+        b.QueueDialog(Dialog(kActivation, std::move(acts)));
+        b.Call("DEB", kIndex, kEdit);
+        return b;
+    }
+};
+
+TEST_F(ActivationDialog, ChoosingAVariableAndLimitsWritesTheTable) {
+    Bench& b = Edit(EditPack(Table({kThrottleId, 100, 900})),
+                    Acts({{Select(1086, 1), Select(1072, 2)}, Slide(1083, 3), {Click(1)}}));
+    EXPECT_TRUE(BoxTexts().empty());
+    EXPECT_NE(std::find(b.transcript().begin(), b.transcript().end(),
+                        "dialog open 1010 \"Suplementary modifications activation setting Bench ECU\""),
+              b.transcript().end());
+    EXPECT_NE(ControlLine(1072).find("items=[\"MODIFICATION NOT ENABLED\", \"Bare\", \"Map switch\", "
+                                     "\"Throttle position\"] sel=3"),
+              std::string::npos)
+        << ControlLine(1072);
+    EXPECT_NE(ControlLine(1077).find("range=0..1000 pos=100"), std::string::npos) << ControlLine(1077);
+    EXPECT_NE(ControlLine(1086).find("items=[\"Modification group  1\", \"Modification group  2\", "
+                                     "\"Modification group  3\"]"),
+              std::string::npos)
+        << ControlLine(1086);
+    // Group 2 takes the map switch: its zero limits are pulled into 1..3.
+    EXPECT_EQ(Written(), Table({kThrottleId, 100, 900}, {kSwitchId, 1, 3}));
+    EXPECT_EQ(TableWrites(), 1);
+}
+
+TEST_F(ActivationDialog, WrongSizeTableIsEditedFromTheDefaultTable) {
+    Edit(EditPack(Resized(Table({kThrottleId, 1, 2}), 16)), {Click(1)});
+    EXPECT_NE(ControlLine(1072).find("items=[\"MODIFICATION NOT ENABLED\", \"Bare\", \"Map switch\", "
+                                     "\"Throttle position\"] sel=0"),
+              std::string::npos);
+    for (int id : {1076, 1077, 1082, 1083, 1084})
+        EXPECT_NE(ControlLine(id).find(" disabled"), std::string::npos) << ControlLine(id);
+    EXPECT_EQ(Written(), Table({}));
+}
+
+TEST_F(ActivationDialog, FaultyTableIsRepairedBeforeEditing) {
+    // Group 1 has no name, group 2 limits outside 1..3 and reversed.
+    Edit(EditPack(Table({kUnknownId, 5, 6}, {kSwitchId, 7, 0})), {Click(1)});
+    EXPECT_EQ(Written(), Table({}, {kSwitchId, 3, 3}));
+}
+
+TEST_F(ActivationDialog, SameVariableForAllGroupsClampsEveryGroupIntoItsRange) {
+    Edit(EditPack(Table({kThrottleId, 100, 900}, {}, {kThrottleId, 0, 2})),
+         {Check(1084, 1), Select(1072, 2), Click(1)});
+    EXPECT_EQ(Written(), Table({kSwitchId, 3, 3}, {kSwitchId, 1, 1}, {kSwitchId, 1, 2}));
+}
+
+TEST_F(ActivationDialog, SameVariableAndNoVariableDisablesAllGroups) {
+    const auto table = Table({kSwitchId, 1, 2}, {kSwitchId, 1, 3}, {kSwitchId, 2, 3});
+    Edit(EditPack(table), {Select(1072, 0), Click(1)});
+    EXPECT_NE(ControlLine(1084).find("check=1"), std::string::npos) << ControlLine(1084);
+    for (int id : {1077, 1083, 1084})
+        EXPECT_NE(ControlLine(id, true).find(" disabled"), std::string::npos) << ControlLine(id, true);
+    EXPECT_EQ(Written(), Table({}));
+}
+
+TEST_F(ActivationDialog, UpDownStepsStopAtTheRangeAndTheSliderFollows) {
+    // Map switch 1..3: the up-down's negative steps raise the minimum.
+    Edit(EditPack(Table({kSwitchId, 1, 3})),
+         {SetPos(1076, 49), SetPos(1076, 48), SetPos(1076, 47), SetPos(1076, 48), SetPos(1082, 49), Click(1)});
+    // The minimum goes 2, 3, stays at 3, then comes down to 2; the maximum
+    // stays at 3.
+    EXPECT_NE(ControlLine(1077, true).find("range=1..3 pos=2"), std::string::npos) << ControlLine(1077, true);
+    EXPECT_NE(ControlLine(1074, true).find("\"2\""), std::string::npos) << ControlLine(1074, true);
+    EXPECT_EQ(Written(), Table({kSwitchId, 2, 3}));
+}
+
+TEST_F(ActivationDialog, LockedVariableIsShownAloneWithItsLimitsDisabled) {
+    Edit(EditPack(Table({kBareId, 5, 10}), 5), {Click(1)});
+    EXPECT_NE(ControlLine(1072).find("items=[\"Bare\"] sel=0"), std::string::npos) << ControlLine(1072);
+    for (int id : {1076, 1077, 1082, 1083, 1084})
+        EXPECT_NE(ControlLine(id).find(" disabled"), std::string::npos) << ControlLine(id);
+    EXPECT_EQ(TableWrites(), 0);
+    EXPECT_EQ(Ends(kEdit), 1);
+}
+
+TEST_F(ActivationDialog, ReversedLimitsKeepTheTabAndTheDialog) {
+    Bench& b = Edit(EditPack(Table({kThrottleId, 0, 10}, {}, {kThrottleId, 10, 20})),
+                    Acts({{Select(1086, 2)}, Slide(1083, 4), {Select(1086, 0), Select(1086, 0), Click(1), Click(2)}}));
+    EXPECT_EQ(BoxTexts(), (std::vector<std::wstring>{k17420, k17420, k17420}));
+    EXPECT_NE(ControlLine(1086, true).find("sel=2"), std::string::npos) << ControlLine(1086, true);
+    EXPECT_EQ(TableWrites(), 0);
+    EXPECT_EQ(Ends(kEdit), 1);
+    // The session ends at RST; a next edit opens again.
+    b.Call("RST", kIndex, kEdit);
+    b.QueueDialog(Dialog(kActivation, {Click(1)}));
+    b.Call("DEB", kIndex, "NEXT");
+    EXPECT_EQ(TableWrites(), 0);
+    EXPECT_EQ(Ends("NEXT"), 1);  // nothing changed: the action ends without a write
+}
+
+TEST_F(ActivationDialog, HelpTextsOfTheVariableTheSameBoxAndTheLimits) {
+    Bench& b = Edit(EditPack(Table({kThrottleId, 0, 10})),
+                    {Help(1072), Help(1086), Help(1084), Help(1077), Help(1088), Click(2)});
+    std::vector<std::string> helps;
+    for (const auto& line : b.transcript())
+        if (line.rfind("help ", 0) == 0) helps.push_back(line.substr(0, 40));
+    ASSERT_EQ(helps.size(), 4u);
+    EXPECT_EQ(helps[0], helps[1]);
+    EXPECT_EQ(helps[0].rfind("help \"Choose the ECU variable", 0), 0u) << helps[0];
+    EXPECT_EQ(helps[2].rfind("help \"When checked", 0), 0u) << helps[2];
+    EXPECT_EQ(helps[3].rfind("help \"The modification group is active", 0), 0u) << helps[3];
+}
+
+TEST_F(ActivationDialog, FaultSweepOverTheEditRoad) {
+    Calpack pack = EditPack(Table({kThrottleId, 100, 900}, {kUnknownId, 1, 2}));
+    // No restricted variable: the offered list does not depend on the access level.
+    pack.Find(kBare)->category = 0x1;
+    const auto result = benchtest::Sweep(PluginPath(), pack, [](Bench& b) {
+        b.Call("RUN", kIndex, kSet);
+        if (!b.actionsDone().empty()) return;
+        b.QueueDialog(Dialog(kActivation, Acts({{Select(1086, 1), Select(1072, 2)}, Slide(1077, 2),
+                                                {SetPos(1082, 49), Check(1084, 1), Click(1)}})));
+        b.Call("DEB", kIndex, kEdit);
+        b.Call("FEM", kIndex, kTable);
+    });
+    EXPECT_GT(result.runs, 0);
+    // A failed read changes what the tuner's scripted acts choose, so under a
+    // fault the edit may write another whole table (and the check other
+    // titles). Every other finding (a crash, a leak, an action left open, a
+    // table cut short or with broken marks) is a fault.
+    std::vector<std::string> faults;
+    for (const std::string& f : result.failures)
+        if (f.find("variable " + kTable + " left half-written: words 34 3 4 6 8 ") == std::string::npos &&
+            f.find("variable " + kTitle + " left half-written: text \"Modification group #1") == std::string::npos)
+            faults.push_back(f);
+    EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
 }
 
 }  // namespace

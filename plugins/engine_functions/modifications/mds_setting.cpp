@@ -5,6 +5,7 @@
 #include "calvane/framework/report.h"
 #include "calvane/framework/strings.h"
 #include "calvane/platform/windows.h"
+#include "mds_dialog.h"
 
 namespace plgmds {
 
@@ -179,12 +180,9 @@ void CMdsInstance::UpdateGroupTitles(const std::string& name) {
 
 // ---- the edit road ---------------------------------------------------------------
 
-std::unique_ptr<calvane::platform::CDialog> CMdsInstance::CreateEditor(calvane::platform::CWnd* /*parent*/,
-                                                                       int32_t /*item*/,
-                                                                       const std::wstring& /*title*/) {
-    // The activation dialog is not part of this build yet: the action ends
-    // and the session stays open until RST.
-    return nullptr;
+std::unique_ptr<calvane::platform::CDialog> CMdsInstance::CreateEditor(calvane::platform::CWnd* parent,
+                                                                       int32_t /*item*/, const std::wstring& title) {
+    return std::make_unique<COxaCalMdsDialog>(parent, this, title, m_config);
 }
 
 }  // namespace plgmds
