@@ -1,6 +1,6 @@
 // The fuel consumption plug-in through the bench host: load, check with its
 // result states and its own rewrite of the table, report, the edit gate,
-// the change notices, save and close.
+// the two editors, the change notices, save and close.
 #include <gtest/gtest.h>
 
 #include <calbench/bench.h>
@@ -347,7 +347,7 @@ TEST_F(FuelConsumption, CloseEndsTheNoticesAndAFaultyCloseRefusesTheSave) {
 
 // ---- edit gate ---------------------------------------------------------------------------
 
-TEST_F(FuelConsumption, EditOfAWrongSizedTablePassesTheGateAndEndsWithoutEditor) {
+TEST_F(FuelConsumption, EditOfAWrongSizedTablePassesTheGateAndCancelEndsTheAction) {
     Calpack pack = Pack({18, 1, 2, 0, 0xFFFF, 0, 0, 1, 0});
     pack.accessRights["THIRD"] = 0;
     Bench& b = Start(pack);
@@ -404,6 +404,260 @@ TEST_F(FuelConsumption, ResetDoneAndTheEmptyVerbsCallNothing) {
     EXPECT_EQ(Ends(kEdit), 1);
 }
 
+// ---- editors ---------------------------------------------------------------------------
+
+constexpr int kFull = 1010;
+constexpr int kRestricted = 1011;
+const std::wstring k17420 =
+    L"The reset activation minimum value must not be higher than the reset activation maximum value";
+const std::string kNoReset = "RESET EXTERNAL CONTROL NOT ENABLED";
+
+// The reset switch offered in the combo (category of the select list) with
+// a range, and a two-state one of its own list.
+Calpack EditorPack(std::vector<uint16_t> table, int32_t right = 1, int32_t rangeMax = 100) {
+    Calpack pack = Pack(std::move(table));
+    pack.accessRights[kEdit] = right;
+    pack.constants["VALUSER_LSTSXC"] = 4;
+    pack.constants["VALUSER_LSTPIL"] = 4;
+    pack.constants["VALUSER_LSTPID"] = 4;
+    pack.constants["VALUSER_LSTAAN"] = 8;
+    pack.constants["VALUSER_LSTARS"] = 16;
+    calbench::Variable* sw = pack.Find(kSwitch);
+    sw->category = 1;
+    sw->label = "Aux switch";
+    sw->range = std::array<int32_t, 2>{0, rangeMax};
+    calbench::Variable two = Var("TWO_STATE", 0x10006, Value::Int(0));
+    two.category = 1 | 16;
+    two.label = "Two state";
+    two.range = std::array<int32_t, 2>{0, 50};
+    two.formats = {{"0", "OFF"}, {"1", "ON"}, {"2", "ON"}};
+    pack.Add(two);
+    return pack;
+}
+
+class FuelEditors : public FuelConsumption {
+protected:
+    // The transcript line of a control as the n-th dialog showed it when it opened.
+    std::string ControlAtOpen(int id, int nth = 0) const {
+        const std::string key = "  control " + std::to_string(id) + " ";
+        int seen = -1;
+        for (const auto& line : bench_->transcript()) {
+            if (line.rfind("dialog open", 0) == 0) ++seen;
+            if (seen == nth && line.rfind(key, 0) == 0) return line;
+        }
+        return {};
+    }
+    // The transcript line of a control as the last dialog left it.
+    std::string ControlAtEnd(int id) const {
+        const std::string key = "  control " + std::to_string(id) + " ";
+        std::string found;
+        bool end = false;
+        for (const auto& line : bench_->transcript()) {
+            if (line.rfind("dialog ", 0) == 0) end = line.rfind("dialog end", 0) == 0;
+            if (end && line.rfind(key, 0) == 0) found = line;
+        }
+        return found;
+    }
+    bool Has(const std::string& line, const std::string& part) const { return line.find(part) != std::string::npos; }
+};
+
+using benchtest::Click;
+using benchtest::Pos;
+using benchtest::Select;
+
+TEST_F(FuelEditors, FullEditorShowsTheSwitchStepsAndSlidesAndWritesOnOk) {
+    Bench& b = Start(EditorPack(SwitchTable(1, 10, 20)));
+    // The up-downs start at 0: -1 is a click up, then 0 a click down.
+    b.QueueDialog(benchtest::Dialog(kFull, {Pos(1078, -1), Pos(1077, -1), Pos(1077, 0), Pos(1087, 42), Click(1)}));
+    b.Call("DEB", kIndex, kEdit);
+    EXPECT_EQ(ControlAtOpen(1072),
+              "  control 1072 ComboBox \"Aux switch\" items=[\"" + kNoReset +
+                  "\", \"Aux switch\", \"Two state\"] sel=1");
+    EXPECT_TRUE(Has(ControlAtOpen(1079), "range=0..100 pos=10")) << ControlAtOpen(1079);
+    EXPECT_TRUE(Has(ControlAtOpen(1082), "\"20\"")) << ControlAtOpen(1082);
+    EXPECT_FALSE(Has(ControlAtOpen(1093), "disabled")) << ControlAtOpen(1093);
+    EXPECT_EQ(TableNow(), SwitchTable(1, 11, 42));
+    EXPECT_TRUE(BoxTexts().empty());
+}
+
+TEST_F(FuelEditors, StepsStopAtTheRangeAndTheSlidersDoNotLimitEachOther) {
+    Bench& b = Start(EditorPack(SwitchTable(1, 950, 1000), 1, 1000));
+    // 950 + 100 stops at 1000; the minimum slider may pass the maximum, which OK refuses.
+    b.QueueDialog(benchtest::Dialog(
+        kFull, {Pos(1076, -1), Pos(1079, 1000), Pos(1087, 500), Click(1), Pos(1087, 1000), Click(1)}));
+    b.Call("DEB", kIndex, kEdit);
+    EXPECT_EQ(BoxTexts(), std::vector<std::wstring>{k17420});
+    EXPECT_EQ(b.boxes()[0].type & 0xF0u, 0x10u);  // stop icon
+    EXPECT_EQ(TableWrites(), 1);
+    EXPECT_EQ(TableNow(), SwitchTable(1, 1000, 1000));
+}
+
+TEST_F(FuelEditors, MinimumAboveMaximumIsRefusedAndCancelWritesNothing) {
+    Bench& b = Start(EditorPack(SwitchTable(1, 10, 20)));
+    b.QueueDialog(benchtest::Dialog(kFull, {Pos(1079, 60), Click(1), Click(2)}));
+    b.Call("DEB", kIndex, kEdit);
+    EXPECT_EQ(BoxTexts(), std::vector<std::wstring>{k17420});
+    EXPECT_EQ(TableWrites(), 0);
+    EXPECT_EQ(Ends(kEdit), 1);
+}
+
+TEST_F(FuelEditors, CalculationOffOrNoResetVariableClearsTheResetWords) {
+    struct Case {
+        const char* what;
+        std::vector<calbench::Act> acts;
+        std::vector<uint16_t> written;
+    };
+    const Case cases[] = {
+        {"calculation unchecked", {benchtest::Check(1092, 0), Click(1)}, Table(0)},
+        {"entry 0 selected", {Select(1072, 0), Click(1)}, Table(1)},
+        {"the two-state variable", {Select(1072, 2), Click(1)}, Table(1, 6, 1, 1, 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bench& b = Start(EditorPack(SwitchTable(1, 10, 20)));
+        b.QueueDialog(benchtest::Dialog(kFull, c.acts));
+        b.Call("DEB", kIndex, kEdit);
+        EXPECT_EQ(TableNow(), c.written);
+    }
+}
+
+TEST_F(FuelEditors, SelectionDecidesTheRangeAndTheEnabledControls) {
+    struct Case {
+        const char* what;
+        std::vector<calbench::Act> acts;
+        int control;
+        std::vector<std::string> shows;
+    };
+    const Case cases[] = {
+        {"entry 0 disables the sliders", {Select(1072, 0)}, 1079, {"range=0..0 pos=0", "disabled"}},
+        {"entry 0 empties the display", {Select(1072, 0)}, 1074, {"Static \"\""}},
+        {"the two-state variable slides from 0 to 1", {Select(1072, 2)}, 1087, {"range=0..1 pos=1"}},
+        {"calculation off empties and disables the combo",
+         {benchtest::Check(1092, 0)},
+         1072,
+         {"ComboBox \"\" disabled"}},
+        {"calculation off disables the reset button", {benchtest::Check(1092, 0)}, 1093, {"disabled"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bench& b = Start(EditorPack(SwitchTable(1, 10, 20)));
+        std::vector<calbench::Act> acts = c.acts;
+        acts.push_back(Click(2));
+        b.QueueDialog(benchtest::Dialog(kFull, acts));
+        b.Call("DEB", kIndex, kEdit);
+        const std::string line = ControlAtEnd(c.control);
+        for (const auto& part : c.shows) EXPECT_TRUE(Has(line, part)) << line;
+        EXPECT_EQ(TableWrites(), 0);
+    }
+}
+
+TEST_F(FuelEditors, FaultyTableOpensEitherEditorOnTheDefaultAndOkWritesIt) {
+    for (int32_t right : {1, 0}) {
+        SCOPED_TRACE(right);
+        Bench& b = Start(EditorPack({18, 1, 2, 0, 0xFFFF, 0, 0, 1, 0}, right));
+        b.QueueDialog(benchtest::Dialog(right != 0 ? kFull : kRestricted, {Click(1)}));
+        b.Call("DEB", kIndex, kEdit);
+        EXPECT_EQ(TableNow(), Table(0));
+        EXPECT_EQ(TableWrites(), 1);
+    }
+}
+
+TEST_F(FuelEditors, RestrictedEditorWritesTheClampedTableAndShowsTheState) {
+    Bench& b = Start(EditorPack(SwitchTable(1, 150, 200), 0));
+    b.QueueDialog(benchtest::Dialog(kRestricted, {Click(1)}));
+    b.Call("DEB", kIndex, kEdit);
+    EXPECT_EQ(TableNow(), SwitchTable(1, 100, 100));
+    EXPECT_TRUE(Has(ControlAtOpen(1102), "check=1"));
+    EXPECT_TRUE(Has(ControlAtOpen(1101), "disabled"));
+    EXPECT_TRUE(Has(ControlAtOpen(1097), "check=1"));
+    EXPECT_TRUE(Has(ControlAtOpen(1096), "disabled"));
+    EXPECT_TRUE(Has(ControlAtOpen(1100), "This page displays"));
+}
+
+TEST_F(FuelEditors, RestrictedEditorCountsAnyNonZeroFlagWordAsActivated) {
+    Bench& b = Start(EditorPack(Table(2), 0));
+    b.QueueDialog(benchtest::Dialog(kRestricted, {Click(2)}));
+    b.Call("DEB", kIndex, kEdit);
+    EXPECT_TRUE(Has(ControlAtOpen(1102), "check=1"));
+    EXPECT_TRUE(Has(ControlAtOpen(1096), "check=1"));
+    EXPECT_TRUE(Has(ControlAtOpen(1097), "disabled"));
+    EXPECT_FALSE(Has(ControlAtOpen(1098), "disabled"));
+}
+
+TEST_F(FuelEditors, RestrictedEditorKeepsTheResetVariableWhenTheLookUpIsRefused) {
+    // Only a variable that is really missing loses its place in the table;
+    // a refused look-up leaves the table as it was and OK writes nothing.
+    struct Case {
+        const char* what;
+        std::vector<uint16_t> table;
+        bool refuse;
+        std::vector<uint16_t> after;
+    };
+    const Case cases[] = {
+        {"refused list", SwitchTable(1, 150, 200), true, SwitchTable(1, 150, 200)},
+        {"missing variable", Table(1, 9, 1, 10, 20), false, Table(1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bench& b = Start(EditorPack(c.table, 0));
+        if (c.refuse) b.AddFault(calbench::Fault::Error(calvane::HOST_LIST_VARIABLES, "", 3));
+        b.QueueDialog(benchtest::Dialog(kRestricted, {Click(1)}));
+        b.Call("DEB", kIndex, kEdit);
+        EXPECT_EQ(TableNow(), c.after);
+        EXPECT_EQ(TableWrites(), c.refuse ? 0 : 1);
+    }
+}
+
+TEST_F(FuelEditors, WithoutFullAccessAVariableOfAClosedListIsShownAlone) {
+    Calpack pack = EditorPack(SwitchTable(1, 10, 20));
+    pack.machine.accessLevel = 5;
+    pack.Find(kSwitch)->category = 1 | 4;  // also in VALUSER_LSTSXC
+    Bench& b = Start(pack);
+    b.QueueDialog(benchtest::Dialog(kFull, {Click(1)}));
+    b.Call("DEB", kIndex, kEdit);
+    EXPECT_EQ(ControlAtOpen(1072), "  control 1072 ComboBox \"Aux switch\" items=[\"Aux switch\"] sel=0");
+    EXPECT_EQ(TableWrites(), 0);
+}
+
+TEST_F(FuelEditors, ResetButtonsAreDisabledBelowTheLiveIndexes) {
+    for (int32_t right : {1, 0}) {
+        SCOPED_TRACE(right);
+        Bench& b = Start(EditorPack(Table(1), right), 5);
+        b.QueueDialog(benchtest::Dialog(right != 0 ? kFull : kRestricted, {Click(2)}));
+        b.Call("DEB", 5, kEdit);
+        EXPECT_TRUE(Has(ControlAtOpen(right != 0 ? 1093 : 1098), "disabled"));
+    }
+}
+
+TEST_F(FuelEditors, ResetNowSendsTheCommandAndTheNoticeEnablesTheButtonAgain) {
+    for (int32_t right : {1, 0}) {
+        SCOPED_TRACE(right);
+        const int button = right != 0 ? 1093 : 1098;
+        Bench& b = Start(EditorPack(Table(1), right));
+        b.QueueDialog(benchtest::Dialog(right != 0 ? kFull : kRestricted,
+                                        {Click(button), Click(button), benchtest::Call("RAZ", kReset),
+                                         Click(button), Click(2)}));
+        b.Call("DEB", kIndex, kEdit);
+        int triggers = 0;
+        for (const auto& name : b.triggered()) triggers += name == kReset ? 1 : 0;
+        // The second click found the button disabled.
+        EXPECT_EQ(triggers, 2);
+        EXPECT_EQ(b.calpack().Find(kReset)->value.integer, 1);
+    }
+}
+
+TEST_F(FuelEditors, HelpShowsTheTextOfTheControlGroup) {
+    Bench& b = Start(EditorPack(SwitchTable(1)));
+    b.QueueDialog(benchtest::Dialog(kFull, {benchtest::Help(1080), benchtest::Help(1085), benchtest::Help(1092),
+                                            benchtest::Help(1093), Click(2)}));
+    b.Call("DEB", kIndex, kEdit);
+    std::vector<std::string> helps;
+    for (const auto& line : b.transcript())
+        if (line.rfind("help ", 0) == 0) helps.push_back(line.substr(0, 30));
+    EXPECT_EQ(helps, (std::vector<std::string>{"help \"To control the reset of ", "help \"Once selected the variab",
+                                               "help \"To allow the ECU to perf"}));
+}
+
 // ---- fault sweep ---------------------------------------------------------------------------
 
 TEST(FuelConsumptionSweep, RunValueSaveAndTheEditSurviveEveryFailingCall) {
@@ -436,6 +690,35 @@ TEST(FuelConsumptionSweep, RunValueSaveAndTheEditSurviveEveryFailingCall) {
              b.Call("RST", kIndex, kEdit);
          }},
     };
+    const Case editorCases[] = {
+        {"full editor road", SwitchTable(1, 10, 20),
+         [](Bench& b) {
+             b.Call("RUN", kIndex, kSet);
+             if (!b.actionsDone().empty()) return;
+             // Whatever a failed read changed on the way, switching the
+             // calculation off gives one table.
+             b.QueueDialog(benchtest::Dialog(kFull, {Select(1072, 2), Select(1072, 1), Pos(1078, -1), Pos(1087, 30),
+                                                     Click(1093), benchtest::Check(1092, 0), Click(1)}));
+             b.Call("DEB", kIndex, kEdit);
+             b.Call("FEM", kIndex, kTable);
+             b.Call("RST", kIndex, kEdit);
+         }},
+        {"restricted editor road", SwitchTable(1, 150, 200),
+         [](Bench& b) {
+             b.Call("RUN", kIndex, kSet);
+             if (!b.actionsDone().empty()) return;
+             b.QueueDialog(benchtest::Dialog(kRestricted, {Click(1098), Click(1)}));
+             b.Call("DEB", kIndex, kEdit);
+             b.Call("FEM", kIndex, kTable);
+             b.Call("RST", kIndex, kEdit);
+         }},
+    };
+    for (const Case& c : editorCases) {
+        Calpack pack = EditorPack(c.table, c.what[0] == 'f' ? 1 : 0);
+        const auto result = benchtest::Sweep(PluginPath(), pack, c.drive);
+        EXPECT_GT(result.runs, 0) << c.what;
+        EXPECT_TRUE(result.ok()) << c.what << "\n" << result.Text();
+    }
     for (const Case& c : cases) {
         const auto result = benchtest::Sweep(PluginPath(), Pack(c.table), c.drive);
         EXPECT_GT(result.runs, 0) << c.what;

@@ -55,6 +55,15 @@ inline calbench::Act Help(int id, int x = 10, int y = 20) {
     a.y = y;
     return a;
 }
+// A trackbar's new position, or an up-down's target position (the change
+// from its position is the notification's delta).
+inline calbench::Act Pos(int id, int pos) {
+    calbench::Act a;
+    a.kind = calbench::Act::SetPos;
+    a.control = id;
+    a.value = pos;
+    return a;
+}
 // An export of the same plug-in called while the dialog is open.
 inline calbench::Act Call(const std::string& verb, const std::string& name) {
     calbench::Act a;

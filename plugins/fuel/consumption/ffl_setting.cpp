@@ -2,6 +2,7 @@
 
 #include "calvane/framework/strings.h"
 #include "calvane/platform/windows.h"
+#include "ffl_dialog.h"
 
 namespace plgffl {
 
@@ -129,14 +130,13 @@ std::unique_ptr<calvane::platform::CDialog> CFflInstance::CreateEditor(calvane::
     return OpenSettingDialog(parent, title);
 }
 
-std::unique_ptr<calvane::platform::CDialog> CFflInstance::OpenSettingDialog(calvane::platform::CWnd* /*parent*/,
-                                                                            const std::wstring& /*title*/) {
+std::unique_ptr<calvane::platform::CDialog> CFflInstance::OpenSettingDialog(calvane::platform::CWnd* parent,
+                                                                            const std::wstring& title) {
     // A failed read has shown its box and leaves the restricted editor.
     int32_t right = 0;
     m_bFullEditor = SendReadInt(calvane::HOST_READ_ACCESS_RIGHT, m_strSession, right) && right != 0;
-    // The editors are not part of this build yet: without one the action
-    // ends at once and the session stays open until RST.
-    return nullptr;
+    if (m_bFullEditor) return std::make_unique<COxaCalFflDialog>(parent, this, title, m_config);
+    return std::make_unique<COxaCliFflDialog>(parent, this, title, m_config);
 }
 
 void CFflInstance::OnResetDone(const std::string& name) {

@@ -1,0 +1,455 @@
+#include "ffl_dialog.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "calvane/framework/selectable.h"
+#include "calvane/framework/strings.h"
+#include "calvane/platform/text.h"
+#include "ffl_setting.h"
+
+namespace plgffl {
+
+namespace cp = calvane::platform;
+
+namespace {
+
+constexpr int kCombo = 1072;
+constexpr int kMinDisplay = 1074;
+constexpr int kMinSlider = 1079;
+constexpr int kMaxDisplay = 1082;
+constexpr int kMaxSlider = 1087;
+constexpr int kNoteStatic = 1089;
+constexpr int kCalculationCheck = 1092;
+constexpr int kMinSteps[] = {1076, 1077, 1078};
+constexpr int kMaxSteps[] = {1084, 1085, 1086};
+constexpr int kStepSizes[] = {100, 10, 1};
+// The up-downs only report the direction of a click: a wide range keeps
+// them from stopping at an end.
+constexpr int kUpDownSpan = 30000;
+
+constexpr int kCliNoteStatic = 1100;
+constexpr int kCliNotActivated = 1101;
+constexpr int kCliActivated = 1102;
+constexpr int kCliNoExternal = 1096;
+constexpr int kCliExternal = 1097;
+
+constexpr uint32_t kTextFullNote = 17410;
+constexpr uint32_t kTextRestrictedNote = 17411;
+constexpr uint32_t kTextMinAboveMax = 17420;
+constexpr uint32_t kTextNoExternalReset = 18200;
+
+constexpr int32_t kFirstLiveIndex = 8;
+
+struct HelpRange {
+    int first, last;
+    uint32_t text;
+};
+constexpr HelpRange kHelp[] = {
+    {1072, 1072, 20000}, {1080, 1080, 20000}, {1090, 1090, 20000}, {1073, 1079, 20002},
+    {1081, 1087, 20002}, {1091, 1092, 20001},
+};
+
+int32_t ResetId(const std::vector<uint16_t>& t) {
+    return static_cast<int32_t>((static_cast<uint32_t>(t[kResetIdHigh]) << 16) | t[kResetIdLow]);
+}
+
+void ClearReset(std::vector<uint16_t>& t) {
+    t[kResetIdLow] = 0;
+    t[kResetIdHigh] = 0xFFFF;
+    t[kResetMin] = 0;
+    t[kResetMax] = 0;
+}
+
+// The minimum into the range, then the maximum into the range and not below
+// the minimum.
+void ClampResetValues(std::vector<uint16_t>& t, int32_t minimum, int32_t maximum) {
+    int64_t low = t[kResetMin];
+    int64_t high = t[kResetMax];
+    low = std::min<int64_t>(std::max<int64_t>(low, minimum), maximum);
+    high = std::max<int64_t>(std::min<int64_t>(high, maximum), low);
+    t[kResetMin] = static_cast<uint16_t>(low);
+    t[kResetMax] = static_cast<uint16_t>(high);
+}
+
+enum class Lookup { Found, Absent, Failed };
+
+// The variable of an id. Unlike a plain look-up, a refused call is not
+// taken for a missing variable: the configuration it names is kept.
+Lookup FindVariable(CFflInstance& setting, int32_t id, std::string& name) {
+    std::vector<std::string> names;
+    if (!setting.GetVariableList(names)) return Lookup::Failed;
+    bool failed = false;
+    for (const auto& candidate : names) {
+        calvane::Reply reply;
+        if (setting.Call(calvane::HOST_VAR_EXISTS, candidate, calvane::Sent::None(), calvane::Shape::Integer, &reply,
+                         true) != 0) {
+            failed = true;
+            continue;
+        }
+        if (reply.Int() == id) {
+            name = candidate;
+            return Lookup::Found;
+        }
+    }
+    return failed ? Lookup::Failed : Lookup::Absent;
+}
+
+using RangeReader = std::function<bool(const std::string&, int32_t&, int32_t&)>;
+
+// The copy that an editor opens on: a faulty table is replaced by the
+// default one; the reset variable must exist and the values lie within its
+// range.
+std::vector<uint16_t> PrepareCopy(CFflInstance& setting, std::vector<uint16_t> table, const RangeReader& range) {
+    if (setting.m_nCheck == calvane::CHECK_FORMAT_WRONG || table.size() != kTableWords) {
+        table = DefaultFuelConsumptionTable;
+        return table;
+    }
+    if (setting.m_nCheck == calvane::CHECK_FAULTY && table[kResetIdLow] != 0) {
+        std::string name;
+        const Lookup found = FindVariable(setting, ResetId(table), name);
+        if (found == Lookup::Absent) {
+            table[kResetIdLow] = 0;
+            table[kResetIdHigh] = 0xFFFF;
+        } else if (found == Lookup::Found) {
+            int32_t minimum = 0, maximum = 0;
+            if (range(name, minimum, maximum)) ClampResetValues(table, minimum, maximum);
+        }
+    }
+    if (table[kResetIdLow] == 0) {
+        table[kResetMin] = 0;
+        table[kResetMax] = 0;
+    }
+    return table;
+}
+
+}  // namespace
+
+uint32_t FuelConsumptionHelpText(int controlId) {
+    for (const auto& h : kHelp)
+        if (controlId >= h.first && controlId <= h.last) return h.text;
+    return 0;
+}
+
+// ---------------------------------------------------------------- full editor
+
+COxaCalFflDialog::COxaCalFflDialog(cp::CWnd* parent, CFflInstance* setting, std::wstring title,
+                                   const std::vector<uint16_t>& table)
+    : CDialog(kTemplate, parent), m_pSetting(setting), m_strTitle(std::move(title)) {
+    m_table = PrepareCopy(*setting, table, [this](const std::string& name, int32_t& lo, int32_t& hi) {
+        return GetVariableRange(name, lo, hi);
+    });
+    if (m_table[kFlags] > 1) m_table[kFlags] = 1;
+    m_pSetting->m_pCalDialog = this;
+}
+
+COxaCalFflDialog::~COxaCalFflDialog() {
+    if (m_pSetting->m_pCalDialog == this) m_pSetting->m_pCalDialog = nullptr;
+}
+
+cp::BOOL COxaCalFflDialog::OnInitDialog() {
+    CDialog::OnInitDialog();
+    SetWindowText(m_strTitle);
+    SetDlgItemText(kNoteStatic, calvane::LoadResString(kTextFullNote));
+    for (auto* display : {&m_minDisplay, &m_maxDisplay}) {
+        display->SubclassDlgItem(display == &m_minDisplay ? kMinDisplay : kMaxDisplay, this);
+        display->m_clrEnabledBackground = cp::GetSysColor(cp::COLOR_WINDOW);
+    }
+    for (int id : kMinSteps) static_cast<cp::CSpinButtonCtrl*>(GetDlgItem(id))->SetRange32(-kUpDownSpan, kUpDownSpan);
+    for (int id : kMaxSteps) static_cast<cp::CSpinButtonCtrl*>(GetDlgItem(id))->SetRange32(-kUpDownSpan, kUpDownSpan);
+    BuildResetVariableList();
+    UpdateControls();
+    return cp::TRUE;
+}
+
+void COxaCalFflDialog::PostNcDestroy() {
+    if (m_minDisplay.IsWindow()) m_minDisplay.UnsubclassWindow();
+    if (m_maxDisplay.IsWindow()) m_maxDisplay.UnsubclassWindow();
+    CDialog::PostNcDestroy();
+}
+
+void COxaCalFflDialog::BuildResetVariableList() {
+    m_candidates.clear();
+    std::vector<std::string> names;
+    if (!m_pSetting->GetVariableList(names)) return;
+    calvane::framework::SettingSelectableHost<CFflInstance> host(*m_pSetting);
+    const auto masks = calvane::framework::StandardMasksOf(*m_pSetting);
+    m_candidates = calvane::framework::SelectableVariables(host, names, masks);
+}
+
+bool COxaCalFflDialog::GetVariableRange(const std::string& name, int32_t& minimum, int32_t& maximum) {
+    int32_t category = 0;
+    if (!m_pSetting->ReadVariableCategory(name, category)) return false;
+    if ((category & (m_pSetting->m_lstAan | m_pSetting->m_lstArs)) != 0) {
+        std::string texts[3];
+        bool read = true;
+        for (int v = 0; v < 3 && read; ++v) read = m_pSetting->FormatValueText(name, v, 0, 0, texts[v]);
+        if (read && texts[0] != texts[1] && texts[1] == texts[2]) {
+            minimum = 0;
+            maximum = 1;
+            return true;
+        }
+    }
+    return m_pSetting->ReadVariableRange(name, minimum, maximum);
+}
+
+std::string COxaCalFflDialog::CurrentVariable() {
+    std::string name;
+    if (m_table[kResetIdLow] == 0 || !m_pSetting->GetVariableName(ResetId(m_table), name)) return {};
+    return name;
+}
+
+void COxaCalFflDialog::FillResetVariableCombo(int32_t currentId) {
+    auto* combo = static_cast<cp::CComboBox*>(GetDlgItem(kCombo));
+    combo->ResetContent();
+    std::string current;
+    if (currentId != -1 && !m_pSetting->GetVariableName(currentId, current)) current.clear();
+    const auto label = [this](const std::string& name) {
+        std::string text;
+        if (!m_pSetting->ReadVariableLabel(name, text)) return calvane::LoadResString(kTextNoExternalReset);
+        return cp::WidenAnsi(text);
+    };
+    if (!current.empty()) {
+        calvane::framework::SettingSelectableHost<CFflInstance> host(*m_pSetting);
+        if (calvane::framework::IsLockedInput(host, current, calvane::framework::StandardMasksOf(*m_pSetting))) {
+            combo->InsertString(-1, label(current));
+            combo->SetCurSel(0);
+            m_nSelection = 0;
+            return;
+        }
+    }
+    combo->InsertString(-1, calvane::LoadResString(kTextNoExternalReset));
+    int selected = 0;
+    for (size_t i = 0; i < m_candidates.size(); ++i) {
+        combo->InsertString(-1, label(m_candidates[i]));
+        if (!current.empty() && m_candidates[i] == current) selected = static_cast<int>(i) + 1;
+    }
+    combo->SetCurSel(selected);
+    m_nSelection = selected;
+}
+
+void COxaCalFflDialog::UpdateControls() {
+    m_bReady = 0;
+    auto* minSlider = static_cast<cp::CSliderCtrl*>(GetDlgItem(kMinSlider));
+    auto* maxSlider = static_cast<cp::CSliderCtrl*>(GetDlgItem(kMaxSlider));
+    auto* combo = static_cast<cp::CComboBox*>(GetDlgItem(kCombo));
+    const bool on = (m_table[kFlags] & CONSUMPTION_ENABLED) != 0;
+    CheckDlgButton(kCalculationCheck, on ? 1 : 0);
+    if (on) {
+        GetDlgItem(kFullResetButton)->EnableWindow(m_pSetting->m_nIndex >= kFirstLiveIndex);
+        const int32_t id = m_table[kResetIdLow] != 0 ? ResetId(m_table) : -1;
+        FillResetVariableCombo(id);
+        const std::string name = CurrentVariable();
+        int32_t lo = 0, hi = 0;
+        if (name.empty() || !GetVariableRange(name, lo, hi)) lo = hi = 0;
+        m_nRangeMin = lo;
+        m_nRangeMax = hi;
+        for (auto* slider : {minSlider, maxSlider}) slider->SetRange(lo, hi, cp::TRUE);
+        minSlider->SetPos(name.empty() ? 0 : m_table[kResetMin]);
+        maxSlider->SetPos(name.empty() ? 0 : m_table[kResetMax]);
+        ShowMinValue();
+        ShowMaxValue();
+        combo->EnableWindow(cp::TRUE);
+        const cp::BOOL enable = m_nSelection != 0 ? cp::TRUE : cp::FALSE;
+        for (auto* slider : {minSlider, maxSlider}) slider->EnableWindow(enable);
+        for (int sid : kMinSteps) GetDlgItem(sid)->EnableWindow(enable);
+        for (int sid : kMaxSteps) GetDlgItem(sid)->EnableWindow(enable);
+    } else {
+        GetDlgItem(kFullResetButton)->EnableWindow(cp::FALSE);
+        for (auto* slider : {minSlider, maxSlider}) slider->EnableWindow(cp::FALSE);
+        for (int sid : kMinSteps) GetDlgItem(sid)->EnableWindow(cp::FALSE);
+        for (int sid : kMaxSteps) GetDlgItem(sid)->EnableWindow(cp::FALSE);
+        combo->ResetContent();
+        combo->EnableWindow(cp::FALSE);
+        SetDlgItemText(kMinDisplay, L"");
+        SetDlgItemText(kMaxDisplay, L"");
+    }
+    m_bReady = 1;
+}
+
+void COxaCalFflDialog::ShowMinValue() {
+    const std::string name = CurrentVariable();
+    std::string text;
+    if (!name.empty() && !m_pSetting->FormatValueText(name, m_table[kResetMin], 0, 0, text)) text.clear();
+    SetDlgItemText(kMinDisplay, cp::WidenAnsi(text));
+}
+
+void COxaCalFflDialog::ShowMaxValue() {
+    const std::string name = CurrentVariable();
+    std::string text;
+    if (!name.empty() && !m_pSetting->FormatValueText(name, m_table[kResetMax], 0, 0, text)) text.clear();
+    SetDlgItemText(kMaxDisplay, cp::WidenAnsi(text));
+}
+
+cp::BOOL COxaCalFflDialog::OnCommand(int id, int notifyCode) {
+    if (id == kCalculationCheck && notifyCode == cp::BN_CLICKED) {
+        OnActivateCalculation();
+        return cp::TRUE;
+    }
+    if (id == kFullResetButton && notifyCode == cp::BN_CLICKED) {
+        OnResetNow();
+        return cp::TRUE;
+    }
+    if (id == kCombo && notifyCode == cp::CBN_SELENDOK) {
+        OnSelectResetVariable();
+        return cp::TRUE;
+    }
+    if (id == kCombo && notifyCode == cp::CBN_CLOSEUP) {
+        static_cast<cp::CComboBox*>(GetDlgItem(kCombo))->SetCurSel(m_nSelection);
+        return cp::TRUE;
+    }
+    return CDialog::OnCommand(id, notifyCode);
+}
+
+void COxaCalFflDialog::OnActivateCalculation() {
+    m_table[kFlags] = IsDlgButtonChecked(kCalculationCheck) != 0 ? 1 : 0;
+    UpdateControls();
+}
+
+void COxaCalFflDialog::OnResetNow() {
+    GetDlgItem(kFullResetButton)->EnableWindow(cp::FALSE);
+    m_pSetting->ResetConsumptionNow();
+}
+
+void COxaCalFflDialog::OnSelectResetVariable() {
+    auto* combo = static_cast<cp::CComboBox*>(GetDlgItem(kCombo));
+    const int selection = combo->GetCurSel();
+    if (selection == m_nSelection || selection < 0) return;
+    m_nSelection = selection;
+    const size_t entry = static_cast<size_t>(selection);
+    int32_t id = -1;
+    if (entry >= 1 && entry <= m_candidates.size()) id = m_pSetting->ReadVariableIdIfExists(m_candidates[entry - 1]);
+    if (id == -1) {
+        ClearReset(m_table);
+        m_nRangeMin = m_nRangeMax = 0;
+    } else {
+        m_table[kResetIdLow] = static_cast<uint16_t>(static_cast<uint32_t>(id) & 0xFFFF);
+        m_table[kResetIdHigh] = static_cast<uint16_t>(static_cast<uint32_t>(id) >> 16);
+        int32_t lo = 0, hi = 0;
+        if (GetVariableRange(m_candidates[entry - 1], lo, hi)) ClampResetValues(m_table, lo, hi);
+    }
+    UpdateControls();
+    combo->SetFocus();
+}
+
+void COxaCalFflDialog::FollowSlider(int sliderId) {
+    if (!m_bReady) return;
+    const int pos = static_cast<cp::CSliderCtrl*>(GetDlgItem(sliderId))->GetPos();
+    const size_t word = sliderId == kMinSlider ? kResetMin : kResetMax;
+    if (pos == m_table[word]) return;
+    m_table[word] = static_cast<uint16_t>(pos);
+    if (word == kResetMin) ShowMinValue();
+    else ShowMaxValue();
+}
+
+void COxaCalFflDialog::OnHScroll(unsigned code, int pos, cp::CWnd* bar) {
+    if (bar != nullptr && (bar->GetDlgCtrlID() == kMinSlider || bar->GetDlgCtrlID() == kMaxSlider)) {
+        FollowSlider(bar->GetDlgCtrlID());
+        return;
+    }
+    CDialog::OnHScroll(code, pos, bar);
+}
+
+void COxaCalFflDialog::Step(int upDownId, int delta) {
+    bool minimum = false;
+    int size = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (kMinSteps[i] == upDownId) minimum = true, size = kStepSizes[i];
+        if (kMaxSteps[i] == upDownId) size = kStepSizes[i];
+    }
+    const size_t word = minimum ? kResetMin : kResetMax;
+    int64_t value = m_table[word];
+    if (delta < 0) value = std::min<int64_t>(value + size, m_nRangeMax);
+    else if (delta > 0) value = std::max<int64_t>(value - size, m_nRangeMin);
+    m_table[word] = static_cast<uint16_t>(value);
+    static_cast<cp::CSliderCtrl*>(GetDlgItem(minimum ? kMinSlider : kMaxSlider))->SetPos(static_cast<int>(value));
+    if (minimum) ShowMinValue();
+    else ShowMaxValue();
+}
+
+cp::BOOL COxaCalFflDialog::OnNotify(int id, int code, cp::NMHDR* header, cp::LRESULT* result) {
+    if (code == cp::NM_CUSTOMDRAW && (id == kMinSlider || id == kMaxSlider)) {
+        FollowSlider(id);
+        return cp::FALSE;
+    }
+    const bool step = std::find(std::begin(kMinSteps), std::end(kMinSteps), id) != std::end(kMinSteps) ||
+                      std::find(std::begin(kMaxSteps), std::end(kMaxSteps), id) != std::end(kMaxSteps);
+    if (code == cp::UDN_DELTAPOS && step && header != nullptr) {
+        Step(id, reinterpret_cast<cp::NMUPDOWN*>(header)->iDelta);
+        if (result != nullptr) *result = 0;
+        return cp::TRUE;
+    }
+    return CDialog::OnNotify(id, code, header, result);
+}
+
+void COxaCalFflDialog::OnOK() {
+    if (m_table[kFlags] == 0) ClearReset(m_table);
+    if (m_table[kResetMax] >= m_table[kResetMin]) {
+        EndDialog(cp::IDOK);
+        m_pSetting->WriteConfigIfChanged(m_table);
+        return;
+    }
+    UpdateControls();
+    cp::AfxMessageBox(calvane::LoadResString(kTextMinAboveMax), cp::MB_OK | cp::MB_ICONSTOP);
+}
+
+cp::BOOL COxaCalFflDialog::OnHelpInfo(const cp::HELPINFO& info) {
+    const uint32_t text = FuelConsumptionHelpText(info.iCtrlId);
+    if (text == 0) return cp::FALSE;
+    cp::HtmlHelpTextPopup(calvane::LoadResString(text), info.MousePos.x, info.MousePos.y);
+    return cp::TRUE;
+}
+
+// ---------------------------------------------------------------- restricted editor
+
+COxaCliFflDialog::COxaCliFflDialog(cp::CWnd* parent, CFflInstance* setting, std::wstring title,
+                                   const std::vector<uint16_t>& table)
+    : CDialog(kTemplate, parent), m_pSetting(setting), m_strTitle(std::move(title)) {
+    m_table = PrepareCopy(*setting, table, [setting](const std::string& name, int32_t& lo, int32_t& hi) {
+        return setting->ReadVariableRange(name, lo, hi);
+    });
+    m_pSetting->m_pCliDialog = this;
+}
+
+COxaCliFflDialog::~COxaCliFflDialog() {
+    if (m_pSetting->m_pCliDialog == this) m_pSetting->m_pCliDialog = nullptr;
+}
+
+cp::BOOL COxaCliFflDialog::OnInitDialog() {
+    CDialog::OnInitDialog();
+    SetWindowText(m_strTitle);
+    SetDlgItemText(kCliNoteStatic, calvane::LoadResString(kTextRestrictedNote));
+    const bool on = m_table[kFlags] != 0;
+    if (m_pSetting->m_nIndex < kFirstLiveIndex || !on) GetDlgItem(kRestrictedResetButton)->EnableWindow(cp::FALSE);
+    if (on) {
+        CheckDlgButton(kCliActivated, 1);
+        GetDlgItem(kCliNotActivated)->EnableWindow(cp::FALSE);
+        const bool external = m_table[kResetIdLow] != 0;
+        CheckDlgButton(external ? kCliExternal : kCliNoExternal, 1);
+        GetDlgItem(external ? kCliNoExternal : kCliExternal)->EnableWindow(cp::FALSE);
+    } else {
+        CheckDlgButton(kCliNotActivated, 1);
+        for (int id : {kCliActivated, kCliNoExternal, kCliExternal}) GetDlgItem(id)->EnableWindow(cp::FALSE);
+    }
+    return cp::TRUE;
+}
+
+cp::BOOL COxaCliFflDialog::OnCommand(int id, int notifyCode) {
+    if (id == kRestrictedResetButton && notifyCode == cp::BN_CLICKED) {
+        OnResetNow();
+        return cp::TRUE;
+    }
+    return CDialog::OnCommand(id, notifyCode);
+}
+
+void COxaCliFflDialog::OnResetNow() {
+    GetDlgItem(kRestrictedResetButton)->EnableWindow(cp::FALSE);
+    m_pSetting->ResetConsumptionNow();
+}
+
+void COxaCliFflDialog::OnOK() {
+    EndDialog(cp::IDOK);
+    m_pSetting->WriteConfigIfChanged(m_table);
+}
+
+}  // namespace plgffl
