@@ -7,6 +7,7 @@
 #include "bench_test.h"
 
 #include <cctype>
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
@@ -406,6 +407,259 @@ TEST(InjectorsSweep, RunValueSaveAndCloseSurviveEveryFailingCall) {
     };
     for (const Case& c : cases) {
         const auto result = benchtest::Sweep(PluginPath(), Pack(c.table), c.drive);
+        EXPECT_GT(result.runs, 0) << c.what;
+        EXPECT_TRUE(result.ok()) << c.what << "\n" << result.Text();
+    }
+}
+
+
+// ---- pack actions ------------------------------------------------------------
+
+using benchtest::Click;
+using benchtest::Dialog;
+using benchtest::Ends;
+
+constexpr int kPackDialog = 1019;
+constexpr int kSelect = 1087;
+
+std::string TempPath(const std::string& file) { return ::testing::TempDir() + file; }
+void WriteBytes(const std::string& path, const std::string& bytes) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+}
+bool FileExists(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (f) std::fclose(f);
+    return f != nullptr;
+}
+bool TranscriptHas(const Bench& b, const std::string& text) { return b.TranscriptText().find(text) != std::string::npos; }
+
+// A pack file saved by the plug-in from the good table.
+std::string SavedPack(const std::string& file) {
+    const std::string path = TempPath(file);
+    Calpack pack = Pack(GoodTable());
+    pack.machine.packName = "Bench pack";
+    Bench b(pack);
+    EXPECT_TRUE(b.Load(PluginPath()));
+    b.Handshake();
+    b.Call("RUN", kIndex, kSet);
+    b.QueueFileAnswer(path);
+    b.CallExport("USIPAKCNI", kIndex, "USI");
+    EXPECT_TRUE(FileExists(path));
+    return path;
+}
+
+TEST_F(Injectors, SavedPackLoadsIntoAnotherCalpackAndIsTransmitted) {
+    std::remove(TempPath("ABC.KpxCni").c_str());
+    Calpack source = Pack(GoodTable());
+    source.machine.packName = "Bench pack";
+    source.machine.packFolder = "/packs";
+    Bench& s = Start(source);
+    s.QueueFileAnswer(TempPath("ABC.KpxCni"));
+    s.CallExport("USIPAKCNI", kIndex, "USI1");
+    EXPECT_TRUE(BoxTexts().empty());
+    EXPECT_EQ(Ends(s, "USI1"), 1);
+    EXPECT_TRUE(TranscriptHas(s, "file save \"KpxCni\""));
+    EXPECT_TRUE(TranscriptHas(s, "Diesel injectors configuration (*.KpxCni)|*.KpxCni|All Files (*.*)|*.*||"));
+    ASSERT_TRUE(FileExists(TempPath("ABC.KpxCni")));
+
+    // Another Calpack without a pack: the file's title becomes the name.
+    Bench& b = Start(Pack(Table(kInj, kWait, {})));
+    b.QueueDialog(Dialog(kPackDialog, {Click(kSelect)}));
+    b.QueueFileAnswer(TempPath("ABC.KpxCni"));
+    b.Call("DEB", kIndex, "DEB1");
+    EXPECT_TRUE(BoxTexts().empty());
+    EXPECT_EQ(VarWords(kTable), GoodTable());
+    EXPECT_EQ(b.triggered(), std::vector<std::string>{kTable});
+    EXPECT_EQ(Ends(b, "DEB1"), 0);  // the transmission ends it
+    EXPECT_TRUE(TranscriptHas(b, "Injectors configuration Bench ECU")) << b.TranscriptText();
+    EXPECT_TRUE(TranscriptHas(b, "The ECU needs injectors operation tables to drive them correctly."));
+    b.Call("FEM", kIndex, kTable);
+    b.Call("RST", kIndex, "DEB1");
+    EXPECT_EQ(Ends(b, "DEB1"), 1);
+}
+
+TEST_F(Injectors, PackGivingTheCurrentTableWritesNothing) {
+    const std::string path = SavedPack("ABC.KpxCni");
+    Bench& b = Start(Pack(GoodTable()));
+    const size_t writes = b.writes().size();
+    b.QueueDialog(Dialog(kPackDialog, {Click(kSelect)}));
+    b.QueueFileAnswer(path);
+    b.Call("DEB", kIndex, "DEB1");
+    EXPECT_EQ(b.writes().size(), writes);
+    EXPECT_TRUE(b.triggered().empty());
+    EXPECT_EQ(Ends(b, "DEB1"), 1);
+}
+
+TEST_F(Injectors, RefusedPackFilesKeepTheDialogOpen) {
+    WriteBytes(TempPath("short.KpxCni"), "1234567");
+    WriteBytes(TempPath("empty.KpxCni"), "");
+    WriteBytes(TempPath("garbage.KpxCni"), std::string(64, 'x'));
+    // A faulty table (-1) can still be replaced by a pack.
+    Bench& b = Start(Pack(Truncated(20)));
+    b.QueueDialog(Dialog(kPackDialog, {Click(kSelect), Click(kSelect), Click(kSelect), Click(kSelect), Click(2)}));
+    b.QueueFileAnswer(TempPath("short.KpxCni"));
+    b.QueueFileAnswer(TempPath("garbage.KpxCni"));
+    b.QueueFileAnswer(TempPath("empty.KpxCni"));
+    b.QueueFileAnswer(std::nullopt);
+    const size_t boxes = b.boxes().size();
+    const Words table = VarWords(kTable);
+    b.Call("DEB", kIndex, "DEB1");
+    const std::vector<std::wstring> all = BoxTexts();
+    const std::vector<std::wstring> texts(all.begin() + static_cast<std::ptrdiff_t>(boxes), all.end());
+    ASSERT_EQ(texts.size(), 3u) << b.TranscriptText();
+    EXPECT_EQ(texts[0], L"Impossible to open this injector configuration, damaged file");
+    EXPECT_NE(texts[1].find(L"Impossible to open this injector configuration"), std::wstring::npos);
+    EXPECT_EQ(texts[2].find(L"Impossible to open"), std::wstring::npos);  // the file-error report alone
+    EXPECT_EQ(VarWords(kTable), table);
+    EXPECT_EQ(Ends(b, "DEB1"), 1);
+}
+
+TEST_F(Injectors, RefusedTableWriteEndsTheActionAndKeepsTheDialogOpen) {
+    const std::string path = SavedPack("ABC.KpxCni");
+    Bench& b = Start(Pack(Table(kInj, kWait, {})));
+    b.AddFault(Fault::Error(calvane::HOST_WRITE_VAR_DATA, kTable, 3));
+    b.QueueDialog(Dialog(kPackDialog, {Click(kSelect), Click(2)}));
+    b.QueueFileAnswer(path);
+    b.Call("DEB", kIndex, "DEB1");
+    ASSERT_FALSE(BoxTexts().empty());
+    EXPECT_EQ(BoxTexts().back(), L"Impossible to load this injector configuration, system error");
+    EXPECT_EQ(Ends(b, "DEB1"), 1);
+    EXPECT_TRUE(b.triggered().empty());
+}
+
+TEST_F(Injectors, PackSaveRefusalsAndItsEnd) {
+    // No pack selected on a live index: 17015, no file dialog.
+    Bench& b = Start(Pack(Table(kInj, kWait, {})));
+    b.CallExport("USIPAKCNI", kIndex, "USI1");
+    ASSERT_EQ(BoxTexts().size(), 1u);
+    EXPECT_NE(BoxTexts()[0].find(L"Config table format unknown"), std::wstring::npos);
+    EXPECT_FALSE(TranscriptHas(b, "file save"));
+    EXPECT_EQ(Ends(b, "USI1"), 1);
+    // The pack save stays open until its RSTUSICNI: both actions are refused.
+    b.CallExport("USIPAKCNI", kIndex, "USI2");
+    b.Call("DEB", kIndex, "DEB1");
+    b.CallExport("RSTUSICNI", kIndex, "OTHER");
+    b.Call("DEB", kIndex, "DEB2");
+    ASSERT_EQ(BoxTexts().size(), 4u);
+    for (size_t i = 1; i < 4; ++i)
+        EXPECT_NE(BoxTexts()[i].find(L"An other action is running on this machine"), std::wstring::npos) << i;
+    EXPECT_EQ(Ends(b, "USI2"), 1);
+    EXPECT_EQ(Ends(b, "DEB1"), 1);
+    EXPECT_EQ(Ends(b, "DEB2"), 1);
+    EXPECT_EQ(Ends(b, "USI1"), 1);
+    b.CallExport("RSTUSICNI", kIndex, "USI1");
+    b.QueueDialog(Dialog(kPackDialog, {Click(2)}));
+    b.Call("DEB", kIndex, "DEB3");
+    EXPECT_EQ(BoxTexts().size(), 4u);
+    EXPECT_EQ(Ends(b, "DEB3"), 1);
+    // An edit open refuses the pack save.
+    b.CallExport("USIPAKCNI", kIndex, "USI3");
+    EXPECT_EQ(BoxTexts().size(), 5u);
+    EXPECT_EQ(Ends(b, "USI3"), 1);
+}
+
+TEST_F(Injectors, PackSaveCancelAndTooLargeWaitStructure) {
+    Calpack pack = Pack(GoodTable());
+    pack.machine.packName = "P";
+    Bench& b = Start(pack);
+    b.QueueFileAnswer(std::nullopt);
+    b.CallExport("USIPAKCNI", kIndex, "USI1");
+    EXPECT_TRUE(BoxTexts().empty());
+    EXPECT_EQ(Ends(b, "USI1"), 1);
+    // A limit one word below the wait-time structure: the check refuses it
+    // already, so the save is refused too.
+    Descriptor small;
+    small.words[2] = 13;
+    Bench& c = Start(Pack(GoodTable(), 0x80000000u, small));
+    c.CallExport("USIPAKCNI", kIndex, "USI1");
+    EXPECT_FALSE(TranscriptHas(c, "file save"));
+    EXPECT_EQ(Ends(c, "USI1"), 1);
+}
+
+TEST_F(Injectors, PackActionsRefusedWhenClosedAndOnAnAbsentTable) {
+    // After CLS: 17014 for both actions, each ended under its own name.
+    Bench& c = Start(Pack(GoodTable()));
+    c.Call("CLS", kIndex, kSet);
+    c.CallExport("USIPAKCNI", kIndex, "USI1");
+    c.Call("DEB", kIndex, "DEB1");
+    ASSERT_EQ(BoxTexts().size(), 2u);
+    for (const auto& text : BoxTexts()) EXPECT_EQ(text, kMachine + L"\n" + k17014);
+    EXPECT_EQ(Ends(c, "USI1"), 1);
+    EXPECT_EQ(Ends(c, "DEB1"), 1);
+    // An absent table: the pack dialog does not open, and no pack is saved.
+    Bench& b = Start(Pack(GoodTable(), 0x20000000u));
+    b.Call("DEB", kIndex, "DEB2");
+    b.Call("RST", kIndex, "DEB2");  // the refused edit's session closes at RST
+    b.CallExport("USIPAKCNI", kIndex, "USI2");
+    ASSERT_EQ(BoxTexts().size(), 2u);
+    for (const auto& text : BoxTexts())
+        EXPECT_NE(text.find(L"The data to be tuned have not been received from the machine"), std::wstring::npos)
+            << ::testing::PrintToString(text);
+    EXPECT_FALSE(TranscriptHas(b, "dialog open 1019"));
+    EXPECT_FALSE(TranscriptHas(b, "file save"));
+    EXPECT_EQ(Ends(b, "DEB2"), 1);
+    EXPECT_EQ(Ends(b, "USI2"), 1);
+}
+
+TEST_F(Injectors, FailedPackWriteOffersARetry) {
+    std::remove(TempPath("retry.KpxCni").c_str());
+    Calpack pack = Pack(GoodTable());
+    pack.machine.packName = "P";
+    Bench& b = Start(pack);
+    b.QueueFileAnswer("/nonexistent-folder/first.KpxCni");
+    b.QueueFileAnswer(TempPath("retry.KpxCni"));
+    b.QueueBoxAnswer(calvane::ui::IDOK);   // the file-error report
+    b.QueueBoxAnswer(calvane::ui::IDYES);  // retry
+    b.CallExport("USIPAKCNI", kIndex, "USI1");
+    ASSERT_EQ(BoxTexts().size(), 2u);
+    EXPECT_EQ(BoxTexts()[1], L"Do you want to retry to save first ?");
+    EXPECT_TRUE(FileExists(TempPath("retry.KpxCni")));
+    EXPECT_EQ(Ends(b, "USI1"), 1);
+    // No: the image is dropped.
+    b.CallExport("RSTUSICNI", kIndex, "USI1");
+    b.QueueFileAnswer("/nonexistent-folder/second.KpxCni");
+    b.QueueBoxAnswer(calvane::ui::IDOK);
+    b.QueueBoxAnswer(calvane::ui::IDNO);
+    b.CallExport("USIPAKCNI", kIndex, "USI2");
+    EXPECT_EQ(BoxTexts().size(), 4u);
+    EXPECT_EQ(Ends(b, "USI2"), 1);
+}
+
+TEST(InjectorsSweep, PackRoadsSurviveEveryFailingCall) {
+    const std::string path = SavedPack("sweep.KpxCni");
+    struct Case {
+        const char* what;
+        Words table;
+        std::function<void(Bench&)> drive;
+    };
+    const Case cases[] = {
+        {"choose a pack", Table(kInj, kWait, {}),
+         [path](Bench& b) {
+             b.Call("RUN", kIndex, kSet);
+             if (!b.actionsDone().empty()) return;
+             b.QueueDialog(Dialog(kPackDialog, {Click(kSelect), Click(2)}));
+             b.QueueFileAnswer(path);
+             b.Call("DEB", kIndex, "DEB1");
+             b.Call("FEM", kIndex, kTable);
+             b.Call("RST", kIndex, "DEB1");
+         }},
+        {"save a pack", GoodTable(),
+         [](Bench& b) {
+             b.SetActionVerbs({"RUN", "DEB", "USI"});
+             b.Call("RUN", kIndex, kSet);
+             if (!b.actionsDone().empty()) return;
+             b.QueueFileAnswer(std::nullopt);
+             b.CallExport("USIPAKCNI", kIndex, "USI1");
+             b.CallExport("RSTUSICNI", kIndex, "USI1");
+         }},
+    };
+    for (const Case& c : cases) {
+        Calpack pack = Pack(c.table);
+        pack.machine.packName = "P";
+        const auto result = benchtest::Sweep(PluginPath(), pack, c.drive);
         EXPECT_GT(result.runs, 0) << c.what;
         EXPECT_TRUE(result.ok()) << c.what << "\n" << result.Text();
     }

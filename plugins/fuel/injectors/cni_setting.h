@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calvane/framework/setting.h"
+#include "cni_pack.h"
 
 namespace plgcni {
 
@@ -32,6 +33,18 @@ inline constexpr uint32_t kTextWaitUnknown = 18002;
 inline constexpr uint32_t kTextWaitTooLarge = 18003;
 inline constexpr uint32_t kTextNoPack = 18004;
 inline constexpr uint32_t kTextPackNotSelected = 19100;
+inline constexpr uint32_t kTextDialogTitle = 17200;
+inline constexpr uint32_t kTextPackKey = 19000;  // the pack files' key text
+inline constexpr uint32_t kTextDialogNote = 20000;
+inline constexpr uint32_t kTextOpenTitle = 21000;
+inline constexpr uint32_t kTextSaveTitle = 21010;
+inline constexpr uint32_t kTextRetrySave = 21011;
+inline constexpr uint32_t kTextPackDamaged = 22000;
+inline constexpr uint32_t kTextPackVersion = 22001;
+inline constexpr uint32_t kTextPackLoadFailed = 22002;
+inline constexpr uint32_t kTextPackWaitTooLarge = 22003;
+inline constexpr uint32_t kTextPackNameFailed = 22100;
+inline constexpr uint32_t kTextPackWaitMapTooLarge = 22101;
 
 // Report window resources.
 inline constexpr int kReportTemplate = 1010;
@@ -39,6 +52,13 @@ inline constexpr int kReportList = 1079;
 
 // The command structure written when the table gives none: a 1 x 1 map.
 std::vector<uint16_t> DefaultCommandStructure();
+
+// A box of the pack roads: the text alone, stop icon.
+void ShowPackError(uint32_t stringId);
+// Whole-file reading and writing; a file error is reported in a box and
+// gives false (no bytes).
+bool ReadWholeFile(const std::wstring& path, std::vector<uint8_t>& bytes);
+bool WriteWholeFile(const std::vector<uint8_t>& bytes, const std::wstring& path);
 
 // The homogeneity control of an injector table that is present (pure).
 struct InjectorCheck {
@@ -75,6 +95,24 @@ public:
 
     bool Load(const std::string& name) override { return ReadCommandConfig(name) == 1; }
     void Check() override { CheckConfigTable(); }
+
+    // ---- packs ----------------------------------------------------------------
+    // USIPAKCNI: saves the two structures as a pack file.
+    void SavePack(const std::string& name);
+    // RSTUSICNI: the end of the pack-save action of that name.
+    void EndPackSave(const std::string& name);
+    // Builds the image and asks where to write it; 1 when a file was written.
+    int WritePackFile(const std::vector<uint16_t>& injection, const std::vector<uint16_t>& wait);
+    // DEB: refused while a pack save is open, otherwise the framework's road.
+    void OnBeginEdit(const std::string& name) override;
+    // The gate of the pack dialog: the table must be present.
+    void RunEditor() override;
+    std::unique_ptr<calvane::platform::CDialog> CreateEditor(calvane::platform::CWnd* parent, int32_t item,
+                                                             const std::wstring& title) override;
+    // The pack files' key, read from the resources each time.
+    plgcni::PackKey PackKey() const;
+    // The open or save file dialog; false unless the tuner answered OK.
+    bool AskPackFile(bool open, std::wstring& path, std::wstring& title);
 };
 
 }  // namespace plgcni

@@ -749,10 +749,17 @@ public:
     std::wstring GetFileName() const;
     std::wstring GetFileExt() const;
     std::wstring GetFileTitle() const;
+    // The dialog's title (m_ofn.lpstrTitle) and initial folder
+    // (m_ofn.lpstrInitialDir); empty: the system's defaults.
+    void SetTitle(std::wstring title) { title_ = std::move(title); }
+    void SetInitialFolder(std::wstring folder) { folder_ = std::move(folder); }
+    std::wstring GetTitle() const { return title_; }
+    std::wstring GetInitialFolder() const { return folder_; }
 
 private:
     bool open_;
     std::wstring defExt_, fileName_, filter_, path_;
+    std::wstring title_, folder_;
 };
 
 // HTML Help's text pop-up (HH_DISPLAY_TEXT_POPUP) at a screen position,
