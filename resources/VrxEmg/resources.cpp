@@ -1,4 +1,4 @@
-// Resources of VrxEmg: string table, the report window, the table editor
+// Resources of VrxEmg: string table, the report window, the configuration dialog
 // and version information.
 #include "common/framework_strings.h"
 #include "common/report_template.h"
@@ -54,25 +54,74 @@ constexpr cp::StringResource kStrings[] = {
     {18207, L"The ECU cannot manage auxiliary phase"},
     {18208, L"The ECU does not allow the synchronization engine rounds number selected"},
     {18209, L"Selected phase type does not match with a flywheel with more than one reference"},
+    // Texts of the engine configuration dialog.
+    {17200, L"Engine"},
+    {17201, L"ENGINE SETTING :\nFirst select the engine number of cylinders, then indicate if the angle between cylinders is regular or special, and if so, the angle value between 1st and 2nd injected cylinder.\nFLYWHEEL SETTING :\nFirst, select the target reference (regular, missing or added teeth).\nThen the number of occurrences of this reference in the round and the total number of teeth.\nExample : 60-2 flywheel\nSelect 2 missing teeth, 1 occurrence and total teeth number = 58.\nExample : 60-2-2 flywheel\nSelect 2 missing teeth, 2 occurences and total teeth number = 56.\nPHASE SETTING :\nSelect the type of phase according to your engine phase configuration.\nSYNCHRONIZATION SETTING:\nSelect the RPM below witch the synchronization lost test will not be done."},
+    {17500, L"Phases"},
+    {17501, L"PHASE:\nIs the signal that allows the ECU to phase its sequential injection on the compression top dead center of the cylinders.\nIt is also used by the ECU to manage the dynamic positioning of the camshaft\n.It is given by teeth read on the camshaft.\nIn all cases, the camshaft tooth used as phase mark must never change of crankshaft round even if its camshaft drifts by a dynamic positioning."},
+    {18122, L"The RPM synchronization test value must be between 0 and 65535"},
+    {18123, L"The minimum specific angle between cylinders is 30°"},
+    {18300, L"Actual phase marks number on intake camshaft"},
+    {18301, L"Maximum engine rounds number for dynamic synchronization"},
+    {19010, L"TCDM"},
+    {20004, L"The phase signal allows the ECU to phase the sequential injection or static ignition on the cylinders compression top dead center.\nTYPE OF PHASE:\nPlease select the type of phase in accordance with your engine equipment, or DYNAMIC PHASE if no phase sensor exists.\nSelect the composition of the camshaft flywheel and also the number of teeth that compose it.\nCRANKSHAFT TOOTH OF PHASE MEASUREMENT START:\nThis is the tooth on the crankshaft flywheel from which the camshaft tooth to be used as phase mark is expected. You can so choose the camshaft tooth used as phase mark by choosing the crankshaft tooth from which this phase mark is expected. This is particularly important when the camshaft can be shifted by dynamic positioning.\n\nConsult the documentation for a detailed explanation and graphics of using this calibration."},
+    {20007, L"The flywheel mark allows the ECU to recognize the engine round beginning.\nWith an inductive sensor, the ECU looks at teeth falling edges.\nWith an Hall effect sensor, the ECU looks at teeth rising edges.\nSo, following the sensor type, the mark will be the rising edge (Hall) or the falling edge (inductive) of the teeth.\nREGULAR TEETH:\nThe flywheel mark is the first tooth following the camshaft mark.\nThere must absolutely be a valid camshaft mark, exempt from parasites.\nThis kind of mark is the less reliable and should be used only at last resort.\nMISSING TEETH:\nOn the regular teeth of the flywheel, one, two, three or four consecutive teeth are removed.\nThe mark is the first tooth that follows the long tooth.\nONE EXTRA TOOTH:\nThe large teeth and the short teeth have the same 'hump'. It is the hole of the large teeth that is three times longer than the short teeth one.\nThis is the same thing than making all short teeth on the flywheel, then to remove one tooth every two teeth, except at the end, you let three consecutive short teeth.\nOn this flywheel, the mark is the SECOND large tooth that follows the short teeth.\n\nThis reference mark can be repeted several times on the flywheel: select the number of occurrences of the reference in the flywheel. Warning, multiple occurrences cannot fit with all the phase types."},
+    {20008, L"REGULAR ANGLE:\nThe angle between the cylinders is regularly shared on the engine cycle.\nFor a 4 cylinders engine, it is 180°, for a 5 cylinders one, it is 144°, ...\nSPECIFIC ANGLES:\nThis configuration can only be used with even number of cylinders.\nThe specific angle is the one that splits up the odd cylinders with the even cylinders: cylinders 1 and 2, 3 and 4, 5 and 6,...\nThe angle betweent the odd cylinders (1 and 3, 3 and 5, ...) is at for itself regular.\nIt is the engine cycle divided by the half number of cylinders (360° for a 4 cylinders engine, 240° for a 6 cyclinders one, ...)\nExemple:\nA 6 cylinders engine withe a 72° specific angle gets:\n72° between cylinders 1 and 2\n168° (240-72) between cylinders 2 et 3\n72° between cylinders 3 and 4\n168° (240-72) between cylinders 4 et 5..."},
+    {20009, L"A test of lost of synchronization is done by the ECU at the end of every engine round, allowing to control that the flywheel is correctly read.\nIf a tooth as been missed or if too much teeth have been seen (big glitches), or if the RPM is too much disturbed, ignition and injection are stopped and the flywheel mark search is beginning again.\nGive the RPM below which the flywheel synchronization lost test will not be done.\nThis RPM is normally 0, and the synchronization test is done as soon as the engine is running.\nFor some engines with a very light flywheel or with few cylinders, it is better to not run this test at a higher RPM because the engine does not run regularly enough at low RPM, preventing the ECU to start the engine."},
 };
 constexpr uint32_t kVisible = cp::WS_VISIBLE;
 constexpr uint32_t kEdit = kVisible | cp::WS_TABSTOP | cp::ES_NUMBER | 0x80u;  // ES_AUTOHSCROLL
 constexpr uint32_t kButton = kVisible | cp::WS_TABSTOP;
 
-// The table editor: cylinders and specific angle, synchronisation test RPM.
-constexpr cp::DialogControl kEditorControls[] = {
-    {1004, L"Static", L"Number of cylinders", kVisible, 7, 9, 110, 8},
-    {1001, L"Edit", L"", kEdit, 120, 7, 50, 12},
-    {1005, L"Static", L"Specific angle between cylinders", kVisible, 7, 25, 110, 8},
-    {1002, L"Edit", L"", kEdit, 120, 23, 50, 12},
-    {1006, L"Static", L"Synchronisation test minimum RPM", kVisible, 7, 41, 110, 8},
-    {1003, L"Edit", L"", kEdit, 120, 39, 50, 12},
-    {1, L"Button", L"OK", kButton, 7, 60, 50, 14},
-    {2, L"Button", L"Cancel", kButton, 120, 60, 50, 14},
+constexpr uint32_t kGroup = kVisible | cp::BS_GROUPBOX;
+constexpr uint32_t kRadio = kVisible | cp::WS_TABSTOP | 0x4u;  // BS_RADIOBUTTON: the dialog sets the checks
+constexpr uint32_t kList = kVisible | cp::WS_TABSTOP | cp::CBS_DROPDOWNLIST;
+constexpr uint32_t kText = kEdit & ~cp::ES_NUMBER;
+
+// The engine configuration dialog: the tab control, the help note and the
+// controls of both pages on the same place (the tab shows one page).
+constexpr cp::DialogControl kEmgControls[] = {
+    {1046, L"SysTabControl32", L"", kVisible | cp::WS_TABSTOP, 7, 7, 330, 230},
+    {1047, L"Static", L"Function placement", 0, 12, 24, 320, 208},
+    // Engine page.
+    {1041, L"Button", L"Engine setting", kGroup, 12, 24, 320, 62},
+    {1037, L"Static", L"Engine cylinder #", kVisible, 18, 38, 120, 8},
+    {1052, L"ComboBox", L"", kList, 150, 36, 40, 80},
+    {1025, L"Button", L"Regular angle between cylinders", kRadio, 18, 52, 140, 10},
+    {1032, L"Button", L"Specific angle", kRadio, 18, 64, 80, 10},
+    {1043, L"Static", L"Angle between 1st and 2nd injected cylinder", kVisible, 100, 66, 160, 8},
+    {1042, L"Edit", L"", kText, 270, 64, 50, 12},
+    {1020, L"Button", L"Flywheel setting", kGroup, 12, 90, 320, 100},
+    {1021, L"Button", L"All the same teeth", kRadio, 18, 102, 140, 10},
+    {1024, L"Button", L"One extra tooth", kRadio, 18, 114, 140, 10},
+    {1022, L"Button", L"One missing tooth", kRadio, 18, 126, 140, 10},
+    {1023, L"Button", L"Two adjoining missing teeth", kRadio, 170, 102, 140, 10},
+    {1034, L"Button", L"Three adjoining missing teeth", kRadio, 170, 114, 140, 10},
+    {1036, L"Button", L"Four adjoining missing teeth", kRadio, 170, 126, 140, 10},
+    {1031, L"Static", L"Number of occurences of the mark on the flywheel", kVisible, 18, 146, 200, 8},
+    {1029, L"ComboBox", L"", kList, 270, 144, 40, 80},
+    {1027, L"Static", L"Actual total number of teeth on the flywheel", kVisible, 18, 166, 200, 8},
+    {1026, L"ComboBox", L"", kList, 270, 164, 40, 120},
+    {1053, L"Button", L"Synchronization setting", kGroup, 12, 194, 320, 36},
+    {1051, L"Static", L"Synchronization test minimum RPM (0 à 65535)", kVisible, 18, 210, 200, 8},
+    {1050, L"Edit", L"", kText, 270, 208, 50, 12},
+    // Phase page.
+    {1044, L"Button", L"Phase on which engine is synchronized", 0 | cp::BS_GROUPBOX, 12, 24, 320, 90},
+    {1045, L"Static", L"Phase type", 0, 18, 40, 120, 8},
+    {1040, L"ComboBox", L"", cp::WS_TABSTOP | cp::CBS_DROPDOWNLIST, 150, 38, 160, 80},
+    {1038, L"Static", L"Actual number of teeth on the camshaft", 0, 18, 60, 200, 8},
+    {1033, L"ComboBox", L"", cp::WS_TABSTOP | cp::CBS_DROPDOWNLIST, 250, 58, 60, 120},
+    {1039, L"Static", L"Crankshaft tooth of phase measurement start", 0, 18, 80, 200, 8},
+    {1035, L"ComboBox", L"", cp::WS_TABSTOP | cp::CBS_DROPDOWNLIST, 250, 78, 60, 120},
+    // The note of the page shown.
+    {1028, L"Button", L"Configuration note", kGroup, 344, 7, 160, 230},
+    {1030, L"Static", L"Help", kVisible, 350, 20, 148, 212},
+    {1, L"Button", L"OK", kButton, 344, 242, 50, 14},
+    {2, L"Button", L"Cancel", kButton, 454, 242, 50, 14},
 };
 
 constexpr cp::DialogTemplate kDialogs[] = {
-    {1900, L"ENGINE CONFIGURATION", 0, kEditorControls, std::size(kEditorControls)},
+    {1008, L"ENGINE CONFIGURATION", 0, kEmgControls, std::size(kEmgControls)},
     CALVANE_REPORT_TEMPLATE(1009, 1015, 1014),
 };
 

@@ -1,6 +1,6 @@
 // The engine configuration setting of VrxEmg through the bench host: RUN
 // with its check, rewrite and conversion, the command rules, SAV, the
-// change notices, the edit road with the table editor, and fault sweeps.
+// change notices, the edit road with the configuration dialog, and fault sweeps.
 #include <gtest/gtest.h>
 
 #include <calbench/bench.h>
@@ -35,9 +35,9 @@ const std::string kT6 = "TAB_CNFVLMPRE";
 const std::string kEdit = "EMG_EDIT";
 constexpr uint32_t kLive = 8;
 constexpr uint32_t kOffline = 3;
-constexpr int kEditor = 1900;
-constexpr int kCylindersEdit = 1001;
-constexpr int kSyncRpmEdit = 1003;
+constexpr int kEditor = 1008;
+constexpr int kCylinderCombo = 1052;  // 1, 2, 3, 4, 5, 6, 8, 10, 12 under the default mask
+constexpr int kSyncRpmEdit = 1050;
 
 const std::wstring kMachine = L"Bench ECU";
 const std::wstring k17014 =
@@ -120,6 +120,8 @@ class EmgSetting : public ::testing::Test {
 protected:
     Bench& Start(Calpack pack, uint32_t index = kLive, Echo echo = Echo::Off) {
         index_ = index;
+        if (bench_) benchtest::ExpectNoAuditProblem(*bench_);
+        bench_.reset();  // one bench at a time
         bench_ = std::make_unique<Bench>(std::move(pack));
         std::string error;
         EXPECT_TRUE(bench_->Load(PluginPath(), &error)) << error;
@@ -327,16 +329,23 @@ TEST_F(EmgSetting, RefusedConversionWriteLeavesNoNoticeAwaited) {
 
 // ---- the edit road --------------------------------------------------------------------
 
-TEST_F(EmgSetting, ChangeOfTheEngineTableAloneIsWrittenTransmittedAndEndedByItsFem) {
+TEST_F(EmgSetting, ChangedTablesAreWrittenInOrderTransmittedAndEndedByTheLastFem) {
     Bench& b = Start(Pack(Consistent()), kLive);
-    Edit({benchtest::Text(kCylindersEdit, L"6"), benchtest::Click(1)});
-    EXPECT_EQ(TablesWritten(), std::vector<std::string>{kT1});
+    // Six cylinders: the engine table and the flywheel tables built from it change.
+    Edit({benchtest::Select(kCylinderCombo, 5), benchtest::Click(1)});
+    Engine six = Consistent();
+    six.t1[1] = 6;
+    ASSERT_TRUE(vrxemg::BuildFlywheelTables(six.t2, six.t1, six.t3, six.t4, six.t5, six.t6));
+    EXPECT_EQ(TablesWritten(), (std::vector<std::string>{kT2, kT3, kT1}));
     EXPECT_EQ(Now(kT1), (Words{6, 6, 0}));
-    EXPECT_EQ(b.triggered(), std::vector<std::string>{kT1});
-    EXPECT_EQ(Ends(kEdit), 0);
+    EXPECT_EQ(Now(kT2), six.t2);
+    EXPECT_EQ(Now(kT3), six.t3);
+    EXPECT_EQ(b.triggered(), (std::vector<std::string>{kT2, kT3, kT1}));
     b.Call("FEM", kLive, "SOMETHING_ELSE");
-    EXPECT_EQ(Ends(kEdit), 0);
     b.Call("FEM", kLive, kT1);
+    b.Call("FEM", kLive, kT2);
+    EXPECT_EQ(Ends(kEdit), 0);
+    b.Call("FEM", kLive, kT3);
     EXPECT_EQ(Ends(kEdit), 1);
     b.Call("RST", kLive, kEdit);
     EXPECT_EQ(Ends(kEdit), 1);
@@ -345,19 +354,17 @@ TEST_F(EmgSetting, ChangeOfTheEngineTableAloneIsWrittenTransmittedAndEndedByItsF
 
 TEST_F(EmgSetting, ChangeWithoutALiveMachineIsWrittenAndEndsAtOnce) {
     Bench& b = Start(Pack(Consistent()), kOffline);
-    Edit({benchtest::Text(kCylindersEdit, L"6"), benchtest::Click(1)});
-    EXPECT_EQ(TablesWritten(), std::vector<std::string>{kT1});
+    Edit({benchtest::Select(kCylinderCombo, 5), benchtest::Click(1)});
+    EXPECT_EQ(TablesWritten(), (std::vector<std::string>{kT2, kT3, kT1}));
     EXPECT_TRUE(b.triggered().empty());
     EXPECT_EQ(Ends(kEdit), 1);
 }
 
-TEST_F(EmgSetting, TwoChangedTablesAreTransmittedInOrderAndTheLastFemEnds) {
+TEST_F(EmgSetting, SynchronisationRpmAloneChangesTheCrankPhaseTable) {
     Bench& b = Start(Pack(Consistent()), kLive);
-    Edit({benchtest::Text(kCylindersEdit, L"6"), benchtest::Text(kSyncRpmEdit, L"500"), benchtest::Click(1)});
-    EXPECT_EQ(TablesWritten(), (std::vector<std::string>{kT2, kT1}));
-    EXPECT_EQ(b.triggered(), (std::vector<std::string>{kT2, kT1}));
-    b.Call("FEM", kLive, kT1);
-    EXPECT_EQ(Ends(kEdit), 0);
+    Edit({benchtest::Text(kSyncRpmEdit, L"0x1F4"), benchtest::Click(1)});
+    EXPECT_EQ(TablesWritten(), std::vector<std::string>{kT2});
+    EXPECT_EQ(Now(kT2)[3], 500);
     b.Call("FEM", kLive, kT2);
     EXPECT_EQ(Ends(kEdit), 1);
 }
@@ -368,7 +375,7 @@ TEST_F(EmgSetting, TransmissionErrorOfAnyTableEndsTheEdit) {
     pack.Find(kT2)->errorCode = 5;
     pack.Find(kT2)->errorText = "Timeout";
     Bench& b = Start(std::move(pack), kLive);
-    Edit({benchtest::Text(kCylindersEdit, L"6"), benchtest::Text(kSyncRpmEdit, L"500"), benchtest::Click(1)});
+    Edit({benchtest::Select(kCylinderCombo, 5), benchtest::Text(kSyncRpmEdit, L"500"), benchtest::Click(1)});
     // Error code 0 is no error.
     b.Call("ERR", kLive, kT1);
     EXPECT_TRUE(Boxes().empty());
@@ -384,7 +391,7 @@ TEST_F(EmgSetting, TransmissionErrorOfAnyTableEndsTheEdit) {
 TEST_F(EmgSetting, RefusedWriteDuringTheCommitEndsOnceAndTransmitsNothing) {
     Bench& b = Start(Pack(Consistent()), kLive);
     b.AddFault(calbench::Fault::Error(calvane::HOST_WRITE_VAR_DATA, kT2, 3));
-    Edit({benchtest::Text(kCylindersEdit, L"6"), benchtest::Text(kSyncRpmEdit, L"500"), benchtest::Click(1)});
+    Edit({benchtest::Select(kCylinderCombo, 5), benchtest::Text(kSyncRpmEdit, L"500"), benchtest::Click(1)});
     EXPECT_TRUE(b.triggered().empty());
     EXPECT_EQ(Ends(kEdit), 1);
     b.Call("RST", kLive, kEdit);
@@ -434,6 +441,154 @@ TEST_F(EmgSetting, DataNotReceivedRefusesTheEdit) {
     EXPECT_EQ(Ends(kEdit), 1);
 }
 
+// ---- the configuration dialog ----------------------------------------------------------
+
+// The transcript line of a control of the configuration dialog when it
+// opened (atEnd false) or when it closed.
+std::string ControlLine(const Bench& b, int id, bool atEnd = true) {
+    const std::string mark = atEnd ? "dialog end 1008 " : "dialog open 1008 ";
+    const std::string key = "  control " + std::to_string(id) + " ";
+    std::string found;
+    bool inside = false;
+    for (const auto& l : b.transcript()) {
+        if (l.rfind("dialog ", 0) == 0) inside = l.rfind(mark, 0) == 0;
+        else if (inside && l.rfind(key, 0) == 0) found = l;
+    }
+    return found;
+}
+bool Has(const std::string& line, const std::string& part) { return line.find(part) != std::string::npos; }
+std::vector<std::string> HelpLines(const Bench& b) {
+    std::vector<std::string> out;
+    for (const auto& l : b.transcript())
+        if (l.rfind("help ", 0) == 0) out.push_back(l);
+    return out;
+}
+
+TEST_F(EmgSetting, DialogOpensOnTheEnginePageWithTheCopiesChoices) {
+    Bench& b = Start(Pack(Consistent()), kLive);
+    Edit({});
+    EXPECT_TRUE(Has(ControlLine(b, 1046, false), "items=[\"Engine\", \"Phases\"] sel=0"));
+    EXPECT_TRUE(Has(ControlLine(b, 1052, false), "sel=3"));  // 4 cylinders
+    EXPECT_TRUE(Has(ControlLine(b, 1023, false), "check=1"));  // 60-2: two missing teeth
+    EXPECT_TRUE(Has(ControlLine(b, 1025, false), "check=1"));
+    EXPECT_TRUE(Has(ControlLine(b, 1026, false), "sel=48"));  // 58 teeth of 10..58
+    EXPECT_TRUE(Has(ControlLine(b, 1029, false), "items=[\"01\"] sel=0"));  // type 4: one reference
+    EXPECT_TRUE(Has(ControlLine(b, 1021, false), "disabled") == false);  // type 4 allows a regular target
+    EXPECT_TRUE(Has(ControlLine(b, 1042, false), "disabled"));
+    EXPECT_TRUE(Has(ControlLine(b, 1050, false), "\"400\""));
+    EXPECT_TRUE(Has(ControlLine(b, 1040, false), "hidden"));
+    EXPECT_TRUE(Has(ControlLine(b, 1030, false), "ENGINE SETTING :"));
+    // Cancelled: nothing written, the action ended.
+    EXPECT_TRUE(TablesWritten().empty());
+    EXPECT_EQ(Ends(kEdit), 1);
+}
+
+TEST_F(EmgSetting, RefusedEngineValuesKeepTheDialogOpenAndWriteNothing) {
+    const struct { std::vector<calbench::Act> acts; std::wstring box; std::vector<std::wstring> rows; } cases[] = {
+        {{benchtest::Text(kSyncRpmEdit, L"70000"), benchtest::Click(1)},
+         L"The RPM synchronization test value must be between 0 and 65535", {}},
+        {{benchtest::Text(kSyncRpmEdit, L"-1"), benchtest::Select(1046, 1)},
+         L"The RPM synchronization test value must be between 0 and 65535", {}},
+        {{benchtest::Click(1032), benchtest::Text(1042, L"29.99"), benchtest::Click(1)},
+         L"The minimum specific angle between cylinders is 30°", {}},
+        // 180 degrees on four cylinders passes the page, the rules refuse it.
+        {{benchtest::Click(1032), benchtest::Text(1042, L"180"), benchtest::Click(1)},
+         L"", {L"The requested specific angle between cylinders is not allowed"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.box) + ::testing::PrintToString(c.rows));
+        Bench& b = Start(Pack(Consistent()), kLive);
+        Edit(c.acts);
+        EXPECT_EQ(Boxes(), c.box.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{c.box});
+        EXPECT_EQ(Rows(), c.rows);
+        EXPECT_TRUE(Has(ControlLine(b, 1046), "sel=0"));
+        EXPECT_TRUE(TablesWritten().empty());
+        EXPECT_EQ(Ends(kEdit), 1);  // closed by the cancel
+    }
+}
+
+TEST_F(EmgSetting, PhasePageOffersTheTypesAndRangesOfTheCopies) {
+    Bench& b = Start(Pack(Consistent()), kLive);
+    // Type 4 on the 60-2 target, then dynamic synchronisation.
+    Edit({benchtest::Select(1046, 1)});
+    EXPECT_TRUE(Has(ControlLine(b, 1030), "PHASE:"));
+    EXPECT_TRUE(Has(ControlLine(b, 1052), "hidden"));
+    const std::string teeth4 = ControlLine(b, 1033);
+    EXPECT_TRUE(Has(teeth4, "items=[\"03\", \"04\"")) << teeth4;
+    EXPECT_TRUE(Has(teeth4, "\"16\"] sel=0")) << teeth4;
+    const std::string start4 = ControlLine(b, 1035);
+    EXPECT_TRUE(Has(start4, "items=[\"TCDM\", \"TCDM+1\"")) << start4;
+    EXPECT_TRUE(Has(start4, "\"TCDM+115\"] sel=0")) << start4;
+
+    Start(Pack(Consistent()), kLive);
+    Edit({benchtest::Select(1046, 1), benchtest::Select(1040, 6), benchtest::Select(1033, 8), benchtest::Click(1)});
+    EXPECT_TRUE(Has(ControlLine(*bench_, 1038), "Maximum engine rounds number for dynamic synchronization"));
+    EXPECT_TRUE(Has(ControlLine(*bench_, 1033), "\"100\"] sel=8"));
+    EXPECT_TRUE(Has(ControlLine(*bench_, 1035), "disabled"));
+    // 18 rounds pass the page; the rules refuse them.
+    EXPECT_EQ(Rows(), std::vector<std::wstring>{L"The ECU does not allow the selected phase teeth number"});
+    EXPECT_TRUE(TablesWritten().empty());
+}
+
+TEST_F(EmgSetting, PhaseTypeMaskWithoutTypesLeavesOnlyNoPhase) {
+    Bench& b = Start(Pack(Consistent(), 0x81FF, 0x00000000), kLive);
+    Edit({benchtest::Select(1046, 1)});
+    const std::string types = ControlLine(b, 1040);
+    EXPECT_TRUE(Has(types, "items=[\"No phase\"] sel=0")) << types;
+    EXPECT_TRUE(Has(types, "disabled"));
+    EXPECT_TRUE(Has(ControlLine(b, 1033), "disabled"));
+}
+
+TEST_F(EmgSetting, EnginePageKeepsItsChoicesConsistentWithThePhaseType) {
+    // Phase on marks position: a regular target with one reference; two
+    // occurrences take it away and turn it into two missing teeth.
+    Engine two = Consistent();
+    two.t2[11] = 2;
+    Bench& b = Start(Pack(two), kLive);
+    Edit({benchtest::Click(1021), benchtest::Select(1029, 1)});
+    EXPECT_TRUE(Has(ControlLine(b, 1021), "disabled"));
+    EXPECT_TRUE(Has(ControlLine(b, 1023), "check=1"));
+    EXPECT_TRUE(Has(ControlLine(b, 1026), "items=[\"10\", \"12\", \"14\""));
+    EXPECT_TRUE(Has(ControlLine(b, 1026), "\"58\"] sel=24"));  // 58 kept
+    // One extra tooth with three occurrences: 12, 15, ..., 57.
+    Start(Pack(two), kLive);
+    Edit({benchtest::Click(1024), benchtest::Select(1029, 2)});
+    EXPECT_TRUE(Has(ControlLine(*bench_, 1026), "items=[\"12\", \"15\", \"18\""));
+    EXPECT_TRUE(Has(ControlLine(*bench_, 1026), "\"57\"] sel=0"));
+
+    // Dynamic synchronisation: no specific angle, one occurrence, no regular target.
+    Engine six = Consistent();
+    six.t1[2] = 6555;
+    six.t2[11] = 6;
+    Start(Pack(six), kLive);
+    Edit({});
+    EXPECT_TRUE(Has(ControlLine(*bench_, 1032, false), "disabled"));
+    EXPECT_TRUE(Has(ControlLine(*bench_, 1025, false), "check=1"));
+    EXPECT_TRUE(Has(ControlLine(*bench_, 1029, false), "items=[\"01\"]"));
+    EXPECT_TRUE(Has(ControlLine(*bench_, 1021, false), "disabled"));
+}
+
+TEST_F(EmgSetting, SpecificAngleIsShownAndWrittenInItsUnits) {
+    Engine e = Consistent();
+    e.t2[11] = 2;
+    e.t2[12] = 0;
+    Bench& b = Start(Pack(e), kOffline);
+    Edit({benchtest::Click(1032), benchtest::Text(1042, L"72"), benchtest::Click(1)});
+    EXPECT_TRUE(Has(ControlLine(b, 1032), "check=1"));
+    EXPECT_EQ(Now(kT1)[2], 6555);
+}
+
+TEST_F(EmgSetting, HelpTextsFollowTheControl) {
+    Bench& b = Start(Pack(Consistent()), kLive);
+    Edit({benchtest::Help(1052, 5, 6), benchtest::Help(1046), benchtest::Help(1030), benchtest::Help(1026),
+          benchtest::Help(1050)});
+    const auto lines = HelpLines(b);
+    ASSERT_EQ(lines.size(), 3u) << ::testing::PrintToString(lines);
+    EXPECT_TRUE(Has(lines[0], "REGULAR ANGLE:") && Has(lines[0], " at 5,6"));
+    EXPECT_TRUE(Has(lines[1], "The flywheel mark allows the ECU"));
+    EXPECT_TRUE(Has(lines[2], "A test of lost of synchronization"));
+}
+
 // ---- fault sweeps ---------------------------------------------------------------------
 
 TEST(EmgSettingSweep, RunWithRulesRewriteAndConversion) {
@@ -458,10 +613,12 @@ TEST(EmgSettingSweep, EditRoad) {
         b.Call("RUN", kLive, kConfig);
         // A refused RUN leaves no running setting: the host would not offer the edit.
         if (!b.actionsDone().empty()) return;
-        b.QueueDialog(benchtest::Dialog(kEditor, {benchtest::Text(kCylindersEdit, L"6"),
-                                                  benchtest::Text(kSyncRpmEdit, L"500"), benchtest::Click(1)}));
+        b.QueueDialog(benchtest::Dialog(kEditor, {benchtest::Select(kCylinderCombo, 5),
+                                                  benchtest::Text(kSyncRpmEdit, L"500"), benchtest::Select(1046, 1),
+                                                  benchtest::Select(1046, 0), benchtest::Click(1)}));
         b.Call("DEB", kLive, kEdit);
         b.Call("FEM", kLive, kT2);
+        b.Call("FEM", kLive, kT3);
         b.Call("FEM", kLive, kT1);
         b.Call("RST", kLive, kEdit);
     });

@@ -4,7 +4,7 @@
 
 #include "calvane/framework/setting_command_host.h"
 #include "calvane/framework/strings.h"
-#include "emg_editor.h"
+#include "emg_dialog.h"
 
 namespace vrxemg {
 
@@ -250,7 +250,8 @@ void CEmgInstance::RunEditor() {
 std::unique_ptr<calvane::platform::CDialog> CEmgInstance::CreateEditor(calvane::platform::CWnd* parent,
                                                                        int32_t /*item*/, const std::wstring& title) {
     if (m_itemConfigs.size() < kItemCount) return nullptr;
-    return std::make_unique<CEmgTableEditor>(parent, this, title, m_itemConfigs);
+    return std::make_unique<COxaCalEmgDialog>(parent, this, title, m_itemConfigs, m_cylinderMask, m_phaseMask,
+                                              m_secondPhaseMask);
 }
 
 bool CEmgInstance::WriteChangedTables(const std::vector<std::vector<uint16_t>>& edited) {

@@ -103,6 +103,9 @@ public:
     // every table that differs from its copy. False when the edit cannot go
     // on (a refused write has ended the action).
     bool WriteChangedTables(const std::vector<std::vector<uint16_t>>& edited);
+    // The faults of the configuration being edited in the report window
+    // (an empty text hides it).
+    void ShowEditFaults(const std::wstring& text) { SetReportText(text); }
 
     // The data test: T1 holds received data and T2 to T6 exist with data.
     bool DataReceived();
