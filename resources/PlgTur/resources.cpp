@@ -1,11 +1,12 @@
-// Resources of PlgTur: string table, the report window and version
-// information.
+// Resources of PlgTur: string table, the report window, the map-scale
+// dialog and version information.
 #include "common/framework_strings.h"
 #include "common/report_template.h"
 
 namespace {
 
 namespace cp = calvane::platform;
+namespace cr = calvane::resources;
 
 constexpr cp::StringResource kStrings[] = {
     CALVANE_ACTION_ERRORS(17000),
@@ -14,7 +15,10 @@ constexpr cp::StringResource kStrings[] = {
     CALVANE_RESET_TEXTS,
     {17014, L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nHomogeneity control of turbo "
             L"configurations aborted.\nContact Torvel"},
+    {17017, L"The data to be tuned has not been received from the machine\n\nThe setting can not be done yet"},
     {17100, L"Turbo packs configuration errors"},
+    {17200, L"Turbo management pack configuration"},
+    {17700, L"NO DATA"},
     {18000, L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nTurbo configuration not known "
             L"by the ECU"},
     {18001, L"Unknown configuration table structure"},
@@ -30,8 +34,23 @@ constexpr cp::StringResource kStrings[] = {
     {18011, L"Horizontal scale variable of RCO limit map unknown"},
 };
 
+// The map-scale dialog (its caption is replaced by the setting's title).
+constexpr uint32_t kButton = cp::WS_VISIBLE | cp::WS_TABSTOP;
+constexpr uint32_t kCombo = cp::WS_VISIBLE | cp::WS_TABSTOP | cp::CBS_DROPDOWNLIST | 0x00200000u;  // WS_VSCROLL
+constexpr cp::DialogControl kMapScaleControls[] = {
+    {1, L"Button", L"OK", kButton | cr::kBsDefPushButton, 30, 65, 50, 14},
+    {2, L"Button", L"Cancel", kButton, 107, 65, 50, 14},
+    {1036, L"Button", L"Map scale input data selection", cp::WS_VISIBLE | cp::BS_GROUPBOX, 7, 7, 353, 50},
+    {1022, L"ComboBox", L"", kCombo, 14, 19, 150, 120},
+    {1033, L"Static", L"Map vertical data", cp::WS_VISIBLE, 166, 19, 186, 12},
+    {1023, L"ComboBox", L"", kCombo, 14, 35, 150, 120},
+    {1035, L"Static", L"Map horizontal data", cp::WS_VISIBLE, 166, 35, 186, 12},
+};
+constexpr uint32_t kMapScaleStyle = cr::kWsPopup | cr::kWsCaption | cr::kWsSysMenu | cr::kDsModalFrame | cr::kDsSetFont;
+
 constexpr cp::DialogTemplate kDialogs[] = {
     CALVANE_REPORT_TEMPLATE(1010, 1001, 1000),
+    {1012, L"Dialog", kMapScaleStyle, kMapScaleControls, std::size(kMapScaleControls)},
 };
 
 CALVANE_VERSION_INFO(kVersion, 1, 0, 0, 0);

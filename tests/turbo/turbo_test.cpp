@@ -7,6 +7,7 @@
 
 #include "bench_test.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -487,6 +488,250 @@ TEST(TurboSweep, RunNoticesSaveAndCloseSurviveEveryFailingCall) {
         EXPECT_GT(result.runs, 0) << c.what;
         EXPECT_TRUE(result.ok()) << c.what << "\n" << result.Text();
     }
+}
+
+// ---- the map-scale action ------------------------------------------------------
+
+constexpr int kScaleDialog = 1012;
+constexpr int kVertical = 1022;
+constexpr int kHorizontal = 1023;
+const std::wstring k17010 = L"This function can not be executed\nAn other action is running on this machine";
+const std::wstring k17015 =
+    L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nCommand table format unknown\nAction "
+    L"canceled";
+const std::wstring k17017 =
+    L"The data to be tuned has not been received from the machine\n\nThe setting can not be done yet";
+
+// The action on map j of pack p (one leading character, then the map).
+std::string ScaleAction(size_t j, size_t p = 0) { return "X" + (p == 0 ? kMaps : kMaps1)[j]; }
+
+Calpack LabelledPack(Options o = {}) {
+    Calpack pack = Pack(o);
+    pack.Find(kPack)->label = "Turbo pack 0";
+    if (o.packs > 1) pack.Find(kPack1)->label = "Turbo pack 1";
+    pack.Find("GOOD_VAR")->label = "Good input";
+    return pack;
+}
+
+class TurboScale : public Turbo {
+protected:
+    void Deb(const std::string& action) { bench_->CallExport("DEBECHTUR", kIndex, action); }
+    void Rst(const std::string& action) { bench_->CallExport("RSTECHTUR", kIndex, action); }
+    int Opened() const {
+        int n = 0;
+        for (const auto& line : bench_->transcript()) n += line.rfind("dialog open 1012 ", 0) == 0 ? 1 : 0;
+        return n;
+    }
+    std::wstring LastBox() const { return bench_->boxes().empty() ? L"" : bench_->boxes().back().text; }
+    uint32_t kIndex = kLive;
+};
+
+TEST_F(TurboScale, MainRoadWritesTheChosenScalesTransmitsAndRebindsAfterTheNotice) {
+    Bench& b = Start(LabelledPack());
+    // Map 0 (pressure target): vertical slot 6 (words 24-25), horizontal slot 7 (26-27).
+    b.QueueDialog(benchtest::Dialog(kScaleDialog, {benchtest::Select(kHorizontal, 1), benchtest::Click(1)}));
+    Deb(ScaleAction(0));
+    bool titled = false;
+    for (const auto& line : b.transcript())
+        titled = titled || line == "dialog open 1012 \"Turbo pack 0 - Bench ECU\"";
+    EXPECT_TRUE(titled);
+    std::vector<uint16_t> expected = PackTable();
+    expected[26] = static_cast<uint16_t>(kGoodVar);
+    expected[27] = 0;
+    EXPECT_EQ(Var(kPack).value.words, expected);
+    EXPECT_EQ(b.triggered(), std::vector<std::string>{kPack});
+    EXPECT_EQ(benchtest::Ends(b, ScaleAction(0)), 0);
+    b.Call("FEM", kLive, kPack);
+    EXPECT_EQ(benchtest::Ends(b, ScaleAction(0)), 1);
+    b.Call("VAL", kLive, kPack);
+    EXPECT_EQ(Scales(kMaps[0]), Scale(kGoodVar, kGoodVar));
+    Rst(ScaleAction(0));
+    EXPECT_EQ(Boxes(), 0u);
+
+    // Closed, the next action opens; "NO DATA" stores no input.
+    b.QueueDialog(benchtest::Dialog(kScaleDialog, {benchtest::Select(kVertical, 0), benchtest::Click(1)}));
+    Deb(ScaleAction(4));
+    EXPECT_EQ(Opened(), 2);
+    EXPECT_EQ(Var(kPack).value.words[28], 0);
+    EXPECT_EQ(Var(kPack).value.words[29], 0xFFFF);
+    EXPECT_EQ(Triggers(kPack), 2);
+}
+
+TEST_F(TurboScale, OkWithoutChangeOrOfflineEndsAtOnce) {
+    Bench& b = Start(LabelledPack());
+    b.QueueDialog(benchtest::Dialog(kScaleDialog, {benchtest::Click(1)}));
+    Deb(ScaleAction(1));
+    EXPECT_EQ(Var(kPack).value.words, PackTable());
+    EXPECT_TRUE(b.triggered().empty());
+    EXPECT_EQ(benchtest::Ends(b, ScaleAction(1)), 1);
+    Rst(ScaleAction(1));
+
+    // A write of an earlier action is not sent again by one that wrote nothing.
+    b.QueueDialog(benchtest::Dialog(kScaleDialog, {benchtest::Select(kHorizontal, 1), benchtest::Click(1)}));
+    Deb(ScaleAction(1));
+    b.Call("FEM", kLive, kPack);
+    Rst(ScaleAction(1));
+    b.QueueDialog(benchtest::Dialog(kScaleDialog, {benchtest::Click(1)}));
+    Deb(ScaleAction(2));
+    EXPECT_EQ(Triggers(kPack), 1);
+    EXPECT_EQ(benchtest::Ends(b, ScaleAction(2)), 1);
+
+    // Cancel ends the action and writes nothing.
+    Rst(ScaleAction(2));
+    const auto before = Var(kPack).value;
+    b.QueueDialog(benchtest::Dialog(kScaleDialog, {benchtest::Select(kVertical, 0), benchtest::Click(2)}));
+    Deb(ScaleAction(3));
+    EXPECT_EQ(Var(kPack).value, before);
+    EXPECT_EQ(benchtest::Ends(b, ScaleAction(3)), 1);
+
+    // An offline index writes the change but transmits nothing.
+    Bench& o = Start(LabelledPack(), kOffline);
+    kIndex = kOffline;
+    o.QueueDialog(benchtest::Dialog(kScaleDialog, {benchtest::Select(kHorizontal, 1), benchtest::Click(1)}));
+    Deb(ScaleAction(0));
+    EXPECT_EQ(Var(kPack).value.words[26], kGoodVar);
+    EXPECT_TRUE(o.triggered().empty());
+    EXPECT_EQ(benchtest::Ends(o, ScaleAction(0)), 1);
+}
+
+TEST_F(TurboScale, RefusalsEndTheActionWithTheirBox) {
+    struct Case {
+        const char* what;
+        std::function<void(Calpack&)> prepare;
+        std::wstring box;
+    };
+    auto header = PackTable();
+    header[11] = 31;
+    const Case cases[] = {
+        {"not received", [](Calpack& c) { c.Find(kPack)->flags = 0; },
+         kMachine + L"\nTurbo pack 0\n" + k17017},
+        {"format", [header](Calpack& c) { c.Find(kPack)->value = Value::Words(header); },
+         kMachine + L"\nTurbo pack 0\n" + k17015},
+    };
+    for (const auto& c : cases) {
+        Calpack pack = LabelledPack();
+        c.prepare(pack);
+        Bench& b = Start(std::move(pack));
+        const size_t boxes = Boxes();
+        Deb(ScaleAction(0));
+        EXPECT_EQ(Boxes(), boxes + 1) << c.what;
+        EXPECT_EQ(LastBox(), c.box) << c.what;
+        EXPECT_EQ(Opened(), 0) << c.what;
+        EXPECT_EQ(benchtest::Ends(b, ScaleAction(0)), 1) << c.what;
+        benchtest::ExpectNoAuditProblem(b);
+    }
+
+    // A pack with an unknown slot opens, so that the tuner can correct it.
+    Options faulty;
+    faulty.pack = PackTable(kBadVar);
+    Start(LabelledPack(faulty));
+    bench_->QueueDialog(benchtest::Dialog(kScaleDialog, {benchtest::Click(2)}));
+    Deb(ScaleAction(3));
+    EXPECT_EQ(Opened(), 1);
+
+    // Not running.
+    Bench& b = Start(LabelledPack());
+    b.Call("CLS", kLive, kDesc);
+    Deb(ScaleAction(0));
+    EXPECT_EQ(LastBox(), kMachine + L"\n" + k17014);
+    EXPECT_EQ(benchtest::Ends(b, ScaleAction(0)), 1);
+}
+
+TEST_F(TurboScale, UnreadablePackLabelFallsBackAfterItsBox) {
+    Calpack pack = LabelledPack();
+    pack.Find(kPack)->answers[calvane::HOST_READ_VAR_LABEL] = calbench::Answer::Fail(3);
+    Bench& b = Start(pack);
+    b.QueueDialog(benchtest::Dialog(kScaleDialog, {benchtest::Click(2)}));
+    Deb(ScaleAction(0));
+    bool titled = false;
+    for (const auto& line : b.transcript())
+        titled = titled || line == "dialog open 1012 \"Turbo management pack configuration - Bench ECU\"";
+    EXPECT_TRUE(titled);
+    EXPECT_EQ(Boxes(), 1u);  // the failed read's own box
+    Rst(ScaleAction(0));
+
+    // The refusal leaves its label line out.
+    pack.Find(kPack)->flags = 0;
+    Bench& r = Start(pack);
+    Deb(ScaleAction(0));
+    ASSERT_EQ(Boxes(), 2u);
+    EXPECT_EQ(LastBox(), kMachine + L"\n" + k17017);
+    EXPECT_EQ(benchtest::Ends(r, ScaleAction(0)), 1);
+}
+
+TEST_F(TurboScale, UnknownMapEndsAtOnceAndKeepsTheSessionUntilReset) {
+    Bench& b = Start(LabelledPack());
+    Deb("X" + kPack);
+    EXPECT_EQ(benchtest::Ends(b, "X" + kPack), 1);
+    Deb(ScaleAction(0));
+    EXPECT_EQ(LastBox(), kMachine + L"\n" + k17010);
+    EXPECT_EQ(benchtest::Ends(b, ScaleAction(0)), 1);
+    EXPECT_EQ(Opened(), 0);
+    Rst(ScaleAction(0));  // not the open action: nothing
+    Deb(ScaleAction(0));
+    EXPECT_EQ(benchtest::Ends(b, ScaleAction(0)), 2);
+    Rst("X" + kPack);
+    b.QueueDialog(benchtest::Dialog(kScaleDialog, {benchtest::Click(2)}));
+    Deb(ScaleAction(0));
+    EXPECT_EQ(Opened(), 1);
+    EXPECT_EQ(benchtest::Ends(b, "X" + kPack), 1);
+}
+
+TEST_F(TurboScale, TransmissionEndsOnlyForTheWrittenPack) {
+    Options two;
+    two.packs = 2;
+    Calpack pack = LabelledPack(two);
+    pack.Find(kPack1)->errorCode = 5;
+    pack.Find(kPack1)->errorText = "Timeout";
+    Bench& b = Start(std::move(pack));
+    const std::string action = ScaleAction(1, 1);
+    b.QueueDialog(benchtest::Dialog(kScaleDialog, {benchtest::Select(kHorizontal, 1), benchtest::Click(1)}));
+    Deb(action);
+    EXPECT_EQ(b.triggered(), std::vector<std::string>{kPack1});
+    b.Call("FEM", kLive, kPack);
+    b.Call("ERR", kLive, kPack);
+    EXPECT_EQ(benchtest::Ends(b, action), 0);
+    EXPECT_EQ(Boxes(), 0u);
+    b.Call("ERR", kLive, kPack1);
+    EXPECT_EQ(LastBox(), kMachine + L"\nTurbo pack 1\nFinal transmission error\nTimeout\nAction aborted");
+    EXPECT_EQ(benchtest::Ends(b, action), 1);
+    b.Call("FEM", kLive, kPack1);  // ended once only
+    EXPECT_EQ(benchtest::Ends(b, action), 1);
+}
+
+TEST_F(TurboScale, ResetClosesTheDialogAndRunsTheDeferredCheck) {
+    Bench& b = Start(LabelledPack());
+    b.calpack().Find(kPack)->value = Value::Words(PackTable(kBadVar));
+    const std::string action = ScaleAction(0);
+    b.QueueDialog(benchtest::Dialog(kScaleDialog, {benchtest::Select(kHorizontal, 1), benchtest::Call("VAL", kPack),
+                                                   benchtest::Export("RSTECHTUR", action), benchtest::Click(1)}));
+    Deb(action);
+    EXPECT_EQ(Var(kPack).value.words, PackTable(kBadVar));  // nothing written
+    EXPECT_EQ(benchtest::Ends(b, action), 1);
+    EXPECT_EQ(Var(kPack).mark, 1);  // the check deferred by the open dialog ran
+    b.QueueDialog(benchtest::Dialog(kScaleDialog, {benchtest::Click(2)}));
+    Deb(action);
+    EXPECT_EQ(Opened(), 2);
+}
+
+TEST(TurboSweep, TheMapScaleActionSurvivesEveryFailingCall) {
+    Options two;
+    two.packs = 2;
+    Calpack pack = LabelledPack(two);
+    const auto result = benchtest::Sweep(PluginPath(), pack, [](Bench& b) {
+        b.Call("RUN", kLive, kDesc);
+        if (!b.actionsDone().empty()) return;
+        // Entry 0 is there whatever the host lists.
+        b.QueueDialog(benchtest::Dialog(kScaleDialog, {benchtest::Select(kVertical, 0), benchtest::Select(kHorizontal, 0),
+                                                       benchtest::Click(1)}));
+        b.CallExport("DEBECHTUR", kLive, ScaleAction(2, 1));
+        b.Call("ERR", kLive, kPack1);
+        b.Call("FEM", kLive, kPack1);
+        b.Call("VAL", kLive, kPack1);
+        b.CallExport("RSTECHTUR", kLive, ScaleAction(2, 1));
+    });
+    EXPECT_GT(result.runs, 0);
+    EXPECT_TRUE(result.ok()) << result.Text();
 }
 
 }  // namespace

@@ -14,6 +14,10 @@ CALVANE_HANDLER_EXPORT(VALDATTUR, plgtur::CTurInstance, OnItemValueChanged)
 CALVANE_HANDLER_EXPORT(STADATTUR, plgtur::CTurInstance, OnItemStateChanged)
 CALVANE_HANDLER_EXPORT(TITDATTUR, plgtur::CTurInstance, OnItemTitleChanged)
 CALVANE_HANDLER_EXPORT(HLPDATTUR, plgtur::CTurInstance, OnItemHelpChanged)
+CALVANE_HANDLER_EXPORT(DEBECHTUR, plgtur::CTurInstance, BeginScale)
+CALVANE_HANDLER_EXPORT(RSTECHTUR, plgtur::CTurInstance, OnScaleReset)
+CALVANE_HANDLER_EXPORT(FEMSETTUR, plgtur::CTurInstance, EndSetting)
+CALVANE_HANDLER_EXPORT(ERRSETTUR, plgtur::CTurInstance, OnTransmitError)
 // TIM, CON and DEC: one function that only switches the module state.
 CALVANE_EMPTY_EXPORT(TIMSETTUR)
 CALVANE_EXPORT_ALIAS(CONSETTUR, TIMSETTUR);

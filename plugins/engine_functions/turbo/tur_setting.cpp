@@ -1,7 +1,9 @@
 #include "tur_setting.h"
 
+#include "calvane/framework/map_scale.h"
 #include "calvane/framework/map_table.h"
 #include "calvane/framework/strings.h"
+#include "calvane/platform/text.h"
 
 namespace plgtur {
 
@@ -89,6 +91,9 @@ void CTurInstance::ReleaseData() {
     m_atmoMapNames.clear();
     m_nEchoPack = -1;
     m_nFlags &= ~SF_PACK_ECHO;
+    // The pack table of the last map-scale action.
+    m_strTable.clear();
+    m_config.clear();
 }
 
 bool CTurInstance::AnyPackFaulty() const {
@@ -498,6 +503,112 @@ void CTurInstance::OnItemStateChanged(const std::string& name) {
     int32_t state = 0;
     if (ReadInt(cv::HOST_READ_VAR_STATE_B, name, state))
         WriteVariableInt(m_bank1Names[static_cast<size_t>(i)], cv::HOST_WRITE_VAR_STATE, state);
+}
+
+// ---- the map-scale action -------------------------------------------------------
+
+void CTurInstance::OnBeginEdit(const std::string& name) {
+    if (!cv::BeginMapScaleAction(*this, name, {})) return;
+    // FEM and ERR concern what this action writes, nothing of an earlier one.
+    m_nWrittenPackMask = 0;
+    const int32_t d = name.empty() ? -1 : FindItemIndex(m_mapNames, name.substr(1));
+    if (d < 0) {
+        // The session stays open until RST.
+        EndEditAction();
+        return;
+    }
+    m_nScalePack = m_nEditedPack = d / static_cast<int32_t>(kPackMaps);
+    m_nScaleMap = d % static_cast<int32_t>(kPackMaps);
+    CheckItemBeforeEdit();
+}
+
+int CTurInstance::CheckItemBeforeEdit() {
+    const auto p = static_cast<size_t>(m_nScalePack);
+    const int state = p < m_packStates.size() ? m_packStates[p] : kPackNotChecked;
+    if (state == cv::CHECK_NOT_RECEIVED || state == cv::CHECK_FORMAT_WRONG) {
+        std::wstring text;
+        std::string label;
+        if (ReadVariableLabel(GetPackTableName(p), label)) text = cv::platform::WidenAnsi(label) + L"\n";
+        text += cv::LoadResString(state == cv::CHECK_NOT_RECEIVED ? kTextPackNotReceived : m_options.formatText);
+        ShowMachineError(text);
+        EndEditAction();
+        return 0;
+    }
+    return EditMapScales();
+}
+
+int CTurInstance::EditMapScales() {
+    const auto p = static_cast<size_t>(m_nScalePack);
+    cv::MapScaleAxes axes;
+    if (p >= m_packTables.size() || !cv::TurboMapScaleAxes(m_nScaleMap, axes)) {
+        EndEditAction();
+        return 0;
+    }
+    // The framework's write-back, commit, FEM and ERR work on m_strTable and
+    // m_config: the action's pack table as it stands now.
+    m_strTable = m_packNames[p];
+    m_config = m_packTables[p];
+    std::string label;
+    const std::wstring title =
+        (ReadVariableLabel(m_strTable, label) ? cv::platform::WidenAnsi(label) : cv::LoadResString(kTextPackTitle)) +
+        L" - " + m_strMachine;
+    auto dialog = std::make_unique<cv::COxaCalMapDialog>(
+        cv::platform::AfxGetMainWnd(), *this, title, m_packTables[p], axes, cv::MapScaleDialogOptions::Turbo(),
+        [this](const std::vector<uint16_t>& edited) { return WriteItemIfChanged(edited); });
+    return cv::RunMapScaleDialog(*this, std::move(dialog), {});
+}
+
+bool CTurInstance::WriteItemIfChanged(const std::vector<uint16_t>& edited) {
+    // The pack as it stands now (a notice may have re-read it meanwhile).
+    const auto p = static_cast<size_t>(m_nScalePack);
+    if (p < m_packTables.size()) m_config = m_packTables[p];
+    const bool changed = edited != m_config;
+    // A refused write has ended the action; the pack stays the edited one until RST.
+    if (!cv::WriteMapScaleIfChanged(*this, edited, {})) return false;
+    if (changed) m_nWrittenPackMask = 1u << static_cast<uint32_t>(m_nScalePack);
+    // m_packTables is not replaced: VALSETTUR re-reads the pack and checks it.
+    m_nEditedPack = -1;
+    return true;
+}
+
+bool CTurInstance::IsTableName(const std::string& name) const {
+    const int32_t p = FindItemIndex(m_packNames, name);
+    return p >= 0 && p < 32 && m_nWrittenPackMask == (1u << static_cast<uint32_t>(p));
+}
+
+void CTurInstance::OnTransmitError(const std::string& name) {
+    if ((m_nFlags & cv::SF_SESSION_OPEN) == 0 || m_nEditStage != cv::EditStage::Transmitting || !IsTableName(name))
+        return;
+    int32_t code = 0;
+    if (!ReadVariableErrorCode(name, code)) {
+        EndEditAction();
+        return;
+    }
+    if (code == 0) return;  // not an error: the action stays open
+    std::wstring box = m_strMachine + L"\n" + LabelLine(name) + cv::LoadResString(m_options.transmitErrorText) + L"\n";
+    std::wstring text;
+    if (ReadVariableErrorText(name, text)) box += text + L"\n";
+    box += cv::LoadResString(m_options.actionAbortedText);
+    cv::ShowErrorBox(box);
+    EndEditAction();
+}
+
+void CTurInstance::OnScaleReset(const std::string& name) {
+    if ((m_nFlags & cv::SF_SESSION_OPEN) == 0 || name != m_strSession) return;
+    OnReset(name);
+}
+
+void CTurInstance::OnReset(const std::string& /*name*/) {
+    // The dialog's modal loop returns with Cancel, which ends the action.
+    if (m_pDialog != nullptr) m_pDialog->EndDialog(cv::platform::IDCANCEL);
+    if ((m_nFlags & cv::SF_CALIBRATE_PENDING) != 0) {
+        m_nFlags &= ~cv::SF_CALIBRATE_PENDING;
+        if ((m_nFlags & cv::SF_RUNNING) != 0 && m_nScalePack >= 0) CheckPackTable(static_cast<size_t>(m_nScalePack));
+    }
+    m_nFlags &= ~m_options.resetClearMask;
+    m_bEditing = false;
+    m_nEditedPack = -1;
+    if ((m_nFlags & cv::SF_SESSION_OPEN) == 0) m_nEditStage = cv::EditStage::None;
 }
 
 }  // namespace plgtur

@@ -19,6 +19,8 @@ inline constexpr uint32_t SF_PACK_ECHO = 0x80;
 inline constexpr uint32_t kTextReportTitle = 17100;
 inline constexpr uint32_t kTextSizeWrong = 18000;
 inline constexpr uint32_t kTextHeaderWrong = 18001;
+inline constexpr uint32_t kTextPackNotReceived = 17017;
+inline constexpr uint32_t kTextPackTitle = 17200;
 
 // Pack states.
 inline constexpr int kPackNotChecked = -2;
@@ -57,6 +59,21 @@ public:
     void OnItemStateChanged(const std::string& name);
     void OnItemTitleChanged(const std::string& name);
     void OnItemHelpChanged(const std::string& name);
+
+    // ---- the map-scale action ----
+    void BeginScale(const std::string& name) { OnBeginEdit(name); }
+    void OnScaleReset(const std::string& name);
+    void EndSetting(const std::string& name) { OnTransmitEnd(name); }
+    void OnBeginEdit(const std::string& name) override;
+    void OnTransmitError(const std::string& name) override;
+    void OnReset(const std::string& name) override;
+    // FEM and ERR: a name acts on the action when it is the pack table
+    // written in it.
+    bool IsTableName(const std::string& name) const override;
+    int CheckItemBeforeEdit();
+    int EditMapScales();
+    // The dialog's OK: the edited pack table, written when it changed.
+    bool WriteItemIfChanged(const std::vector<uint16_t>& edited);
 
     // ---- load and check ----
     int ReadCommandConfig(const std::string& name);
