@@ -1,5 +1,7 @@
 #include "pid_setting.h"
 
+#include "pid_dialog.h"
+
 #include <algorithm>
 #include <array>
 
@@ -469,13 +471,41 @@ void CPidInstance::EditMapScales(const MapEditTarget& target) {
     if (EditAllowed()) RunMapDialog(target);
 }
 
-// The editors come with their dialogs; until then an accepted edit ends its
-// action as the editor's Cancel would, and the session stays open until RST.
-void CPidInstance::RunPidDialog() { EndEditAction(); }
+// The editors run modally while the setting holds them, so that RST can end
+// them with Cancel. Cancel ends the action and writes nothing; after OK the
+// written table is sent (WritePidTable has ended the action when its write
+// was refused). The session stays open until RST.
+void CPidInstance::RunModalEditor(calvane::platform::CDialog& dialog, calvane::platform::CDialog*& holder) {
+    holder = &dialog;
+    const intptr_t result = dialog.DoModal();
+    holder = nullptr;
+    if (result == calvane::platform::IDOK) {
+        ActivateConfiguration();
+        return;
+    }
+    EndEditAction();  // Cancel, also by RST
+}
+
+void CPidInstance::RunPidDialog() {
+    const int32_t p = m_nSessionPid;
+    const bool known = InRange(p, m_configNames.size());
+    std::string label;
+    const std::wstring title = known && QueryVariableLabel(m_configNames[static_cast<size_t>(p)], label)
+                                   ? calvane::platform::WidenAnsi(label)
+                                   : LoadString(kTextPidTitle);
+    COxaCalPidDialog dialog(calvane::platform::AfxGetMainWnd(), this, title + L" - " + m_strMachine, p);
+    RunModalEditor(dialog, m_pPidDialog);
+}
 
 void CPidInstance::RunMapDialog(const MapEditTarget& target) {
     m_mapEdit = target;
-    EndEditAction();
+    const int32_t p = m_nSessionPid;
+    const std::vector<uint16_t> table =
+        InRange(p, m_configTables.size()) ? m_configTables[static_cast<size_t>(p)] : std::vector<uint16_t>();
+    auto write = [this](const std::vector<uint16_t>& edited) { return WritePidTable(edited); };
+    calvane::COxaCalMapDialog dialog(calvane::platform::AfxGetMainWnd(), *this, target.title + L" " + m_strMachine, table,
+                                     PidMapScaleAxes(target), PidMapScaleOptions(), write);
+    RunModalEditor(dialog, m_pMapDialog);
 }
 
 bool CPidInstance::WritePidTable(const std::vector<uint16_t>& edited) {

@@ -118,6 +118,7 @@ public:
     // After the editors' OK: sends a written table, or ends the action.
     void ActivateConfiguration();
     void AbortPid();
+    void RunModalEditor(calvane::platform::CDialog& dialog, calvane::platform::CDialog*& holder);
     void OnPidSent(const std::string& name);
 
     // ---- lookups ----------------------------------------------------------------

@@ -1,11 +1,15 @@
-// Resources of PlgPid: string table, the report window and version
-// information.
+// Resources of PlgPid: string table, the report window, the PID editor, the
+// map-scale editor and version information.
 #include <iterator>
 
 #include "common/framework_strings.h"
 #include "common/report_template.h"
 
 namespace {
+
+namespace cp = calvane::platform;
+namespace cr = calvane::resources;
+
 constexpr calvane::platform::StringResource kStrings[] = {
     CALVANE_ACTION_ERRORS(17000),
     CALVANE_SESSION_TEXTS(CALVANE_TEXT_17010_ACTION, CALVANE_TEXT_17011_ACTION,
@@ -54,8 +58,35 @@ constexpr calvane::platform::StringResource kStrings[] = {
     {18604, L"   ->LET"},
     {18605, L" ->RESET"},
 };
+// The editors (their captions are replaced by the edited table's label).
+constexpr uint32_t kButton = cp::WS_VISIBLE | cp::WS_TABSTOP;
+constexpr uint32_t kCombo = cp::WS_VISIBLE | cp::WS_TABSTOP | cp::CBS_DROPDOWNLIST | 0x00200000u;  // WS_VSCROLL
+constexpr uint32_t kGroup = cp::WS_VISIBLE | cp::BS_GROUPBOX;
+constexpr uint32_t kEditorStyle = cr::kWsPopup | cr::kWsCaption | cr::kWsSysMenu | cr::kDsModalFrame | cr::kDsSetFont;
+
+constexpr cp::DialogControl kPidControls[] = {
+    {1, L"Button", L"OK", kButton | cr::kBsDefPushButton, 60, 160, 50, 14},
+    {2, L"Button", L"Cancel", kButton, 150, 160, 50, 14},
+    {1121, L"Button", L"Selection of the target variable of the PID looping", kGroup, 7, 7, 300, 40},
+    {1122, L"ComboBox", L"", kCombo, 14, 22, 150, 120},
+    {1123, L"Static", L"Target variable of the PID", cp::WS_VISIBLE, 170, 22, 130, 12},
+    {1124, L"Button", L"Configuration note", kGroup, 7, 52, 300, 100},
+    {1125, L"Static", L"Help", cp::WS_VISIBLE, 14, 64, 286, 84},
+};
+constexpr cp::DialogControl kMapScaleControls[] = {
+    {1, L"Button", L"OK", kButton | cr::kBsDefPushButton, 30, 65, 50, 14},
+    {2, L"Button", L"Cancel", kButton, 107, 65, 50, 14},
+    {1036, L"Button", L"Map scale input data selection", kGroup, 7, 7, 353, 50},
+    {1022, L"ComboBox", L"", kCombo, 14, 19, 150, 120},
+    {1033, L"Static", L"Map vertical data", cp::WS_VISIBLE, 166, 19, 186, 12},
+    {1023, L"ComboBox", L"", kCombo, 14, 35, 150, 120},
+    {1035, L"Static", L"Map horizontal data", cp::WS_VISIBLE, 166, 35, 186, 12},
+};
+
 constexpr calvane::platform::DialogTemplate kDialogs[] = {
     CALVANE_REPORT_TEMPLATE(1010, 1001, 1000),
+    {1012, L"Auxiliary PID map configuration", kEditorStyle, kMapScaleControls, std::size(kMapScaleControls)},
+    {1021, L"Auxiliary PID configuration", kEditorStyle, kPidControls, std::size(kPidControls)},
 };
 
 CALVANE_VERSION_INFO(kVersion, 1, 0, 0, 0);
