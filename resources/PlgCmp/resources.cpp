@@ -1,6 +1,7 @@
 // Resources of PlgCmp: string table, the report window, the map-scale
 // dialog and version information.
 #include "common/framework_strings.h"
+#include "common/map_scale_template.h"
 #include "common/report_template.h"
 
 namespace {
@@ -36,23 +37,10 @@ constexpr cp::StringResource kStrings[] = {
     {18513, L"->FORBID"},
 };
 
-// The map-scale dialog (its caption is replaced by the setting's title).
-constexpr uint32_t kButton = cp::WS_VISIBLE | cp::WS_TABSTOP;
-constexpr uint32_t kCombo = cp::WS_VISIBLE | cp::WS_TABSTOP | cp::CBS_DROPDOWNLIST | 0x00200000u;  // WS_VSCROLL
-constexpr cp::DialogControl kMapScaleControls[] = {
-    {1, L"Button", L"OK", kButton | cr::kBsDefPushButton, 30, 65, 50, 14},
-    {2, L"Button", L"Cancel", kButton, 107, 65, 50, 14},
-    {1074, L"Button", L"Map scale input data selection", cp::WS_VISIBLE | cp::BS_GROUPBOX, 7, 7, 353, 50},
-    {1022, L"ComboBox", L"", kCombo, 14, 19, 150, 120},
-    {1033, L"Static", L"Map vertical data", cp::WS_VISIBLE, 166, 19, 186, 12},
-    {1023, L"ComboBox", L"", kCombo, 14, 35, 150, 120},
-    {1035, L"Static", L"Map horizontal data", cp::WS_VISIBLE, 166, 35, 186, 12},
-};
-constexpr uint32_t kMapScaleStyle = cr::kWsPopup | cr::kWsCaption | cr::kWsSysMenu | cr::kDsModalFrame | cr::kDsSetFont;
 
 constexpr cp::DialogTemplate kDialogs[] = {
     CALVANE_REPORT_TEMPLATE(1010, 1001, 1000),
-    {1012, L"Complementary command", kMapScaleStyle, kMapScaleControls, std::size(kMapScaleControls)},
+    CALVANE_MAP_SCALE_TEMPLATE(1012, L"Complementary command", 1074, 1022, 1033, 1023, 1035),
 };
 
 CALVANE_VERSION_INFO(kVersion, 1, 0, 0, 0);

@@ -1,6 +1,7 @@
 // Resources of PlgDbf: string table, the report window, the map-scale
 // dialog and version information.
 #include "common/framework_strings.h"
+#include "common/map_scale_template.h"
 #include "common/report_template.h"
 
 namespace {
@@ -61,22 +62,10 @@ constexpr cp::StringResource kStrings[] = {
 
 // The map-scale dialog (its caption is replaced by the map's title): the
 // vertical combo stays empty and disabled, the horizontal one is chosen.
-constexpr uint32_t kButton = cp::WS_VISIBLE | cp::WS_TABSTOP;
-constexpr uint32_t kCombo = cp::WS_VISIBLE | cp::WS_TABSTOP | cp::CBS_DROPDOWNLIST | 0x00200000u;  // WS_VSCROLL
-constexpr cp::DialogControl kMapScaleControls[] = {
-    {1, L"Button", L"OK", kButton | cr::kBsDefPushButton, 30, 65, 50, 14},
-    {2, L"Button", L"Cancel", kButton, 107, 65, 50, 14},
-    {1073, L"Button", L"Map scale input data selection", cp::WS_VISIBLE | cp::BS_GROUPBOX, 7, 7, 353, 50},
-    {1071, L"ComboBox", L"", kCombo, 14, 19, 150, 120},
-    {1075, L"Static", L"Map vertical data", cp::WS_VISIBLE, 166, 19, 186, 12},
-    {1067, L"ComboBox", L"", kCombo, 14, 35, 150, 120},
-    {1068, L"Static", L"Map horizontal data", cp::WS_VISIBLE, 166, 35, 186, 12},
-};
-constexpr uint32_t kMapScaleStyle = cr::kWsPopup | cr::kWsCaption | cr::kWsSysMenu | cr::kDsModalFrame | cr::kDsSetFont;
 
 constexpr cp::DialogTemplate kDialogs[] = {
     CALVANE_REPORT_TEMPLATE(1009, 1015, 1014),
-    {1010, L"Dialog", kMapScaleStyle, kMapScaleControls, std::size(kMapScaleControls)},
+    CALVANE_MAP_SCALE_TEMPLATE(1010, L"Dialog", 1073, 1071, 1075, 1067, 1068),
 };
 
 CALVANE_VERSION_INFO(kVersion, 1, 0, 0, 0);

@@ -1,6 +1,7 @@
 // Resources of PlgGea: string table, the report window, the map-scale
 // dialog and version information.
 #include "common/framework_strings.h"
+#include "common/map_scale_template.h"
 #include "common/report_template.h"
 
 namespace {
@@ -51,23 +52,10 @@ constexpr cp::StringResource kStrings[] = {
     {18205, L"transmission"},
     {18206, L"diifferencial"},
 };
-// The map-scale dialog (its caption is replaced by the map's title).
-constexpr uint32_t kButton = cp::WS_VISIBLE | cp::WS_TABSTOP;
-constexpr uint32_t kCombo = cp::WS_VISIBLE | cp::WS_TABSTOP | cp::CBS_DROPDOWNLIST | 0x00200000u;  // WS_VSCROLL
-constexpr cp::DialogControl kMapScaleControls[] = {
-    {1, L"Button", L"OK", kButton | cr::kBsDefPushButton, 30, 65, 50, 14},
-    {2, L"Button", L"Cancel", kButton, 107, 65, 50, 14},
-    {1070, L"Button", L"Map scale input data selection", cp::WS_VISIBLE | cp::BS_GROUPBOX, 7, 7, 353, 50},
-    {1071, L"ComboBox", L"", kCombo, 14, 19, 150, 120},
-    {1072, L"Static", L"Map vertical data", cp::WS_VISIBLE, 166, 19, 186, 12},
-    {1073, L"ComboBox", L"", kCombo, 14, 35, 150, 120},
-    {1075, L"Static", L"Map horizontal data", cp::WS_VISIBLE, 166, 35, 186, 12},
-};
-constexpr uint32_t kMapScaleStyle = cr::kWsPopup | cr::kWsCaption | cr::kWsSysMenu | cr::kDsModalFrame | cr::kDsSetFont;
 
 constexpr cp::DialogTemplate kDialogs[] = {
     CALVANE_REPORT_TEMPLATE(1009, 1001, 1000),
-    {1010, L"Dialog", kMapScaleStyle, kMapScaleControls, std::size(kMapScaleControls)},
+    CALVANE_MAP_SCALE_TEMPLATE(1010, L"Dialog", 1070, 1071, 1072, 1073, 1075),
 };
 
 CALVANE_VERSION_INFO(kVersion, 1, 0, 0, 0);

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "common/framework_strings.h"
+#include "common/map_scale_template.h"
 #include "common/report_template.h"
 
 namespace {
@@ -73,19 +74,9 @@ constexpr cp::DialogControl kPidControls[] = {
     {1124, L"Button", L"Configuration note", kGroup, 7, 52, 300, 100},
     {1125, L"Static", L"Help", cp::WS_VISIBLE, 14, 64, 286, 84},
 };
-constexpr cp::DialogControl kMapScaleControls[] = {
-    {1, L"Button", L"OK", kButton | cr::kBsDefPushButton, 30, 65, 50, 14},
-    {2, L"Button", L"Cancel", kButton, 107, 65, 50, 14},
-    {1036, L"Button", L"Map scale input data selection", kGroup, 7, 7, 353, 50},
-    {1022, L"ComboBox", L"", kCombo, 14, 19, 150, 120},
-    {1033, L"Static", L"Map vertical data", cp::WS_VISIBLE, 166, 19, 186, 12},
-    {1023, L"ComboBox", L"", kCombo, 14, 35, 150, 120},
-    {1035, L"Static", L"Map horizontal data", cp::WS_VISIBLE, 166, 35, 186, 12},
-};
-
 constexpr calvane::platform::DialogTemplate kDialogs[] = {
     CALVANE_REPORT_TEMPLATE(1010, 1001, 1000),
-    {1012, L"Auxiliary PID map configuration", kEditorStyle, kMapScaleControls, std::size(kMapScaleControls)},
+    CALVANE_MAP_SCALE_TEMPLATE(1012, L"Auxiliary PID map configuration", 1036, 1022, 1033, 1023, 1035),
     {1021, L"Auxiliary PID configuration", kEditorStyle, kPidControls, std::size(kPidControls)},
 };
 
