@@ -108,22 +108,9 @@ protected:
     const calbench::Variable& V(const std::string& name) const { return *bench_->calpack().Find(name); }
     std::string State(size_t k) const { return V("ETAT_" + kTables[k]).value.text; }
     std::pair<int32_t, int32_t> Scales(size_t k) const { return {V(kMaps[k]).scaleX, V(kMaps[k]).scaleY}; }
-    std::vector<std::wstring> BoxTexts() const {
-        std::vector<std::wstring> out;
-        for (const auto& b : bench_->boxes()) out.push_back(b.text);
-        return out;
-    }
-    std::vector<std::wstring> ReportRows() const {
-        std::vector<std::wstring> rows;
-        const auto w = bench_->reportWindow();
-        if (!w || !w->visible) return rows;
-        for (const auto& r : w->rows) rows.push_back(r.empty() ? L"" : r[0]);
-        return rows;
-    }
-    bool ReportVisible() const {
-        const auto w = bench_->reportWindow();
-        return w && w->visible;
-    }
+    std::vector<std::wstring> BoxTexts() const { return benchtest::BoxTexts(*bench_); }
+    std::vector<std::wstring> ReportRows() const { return benchtest::ReportRows(*bench_); }
+    bool ReportVisible() const { return benchtest::ReportVisible(*bench_); }
     int Ends(const std::string& name) const { return benchtest::Ends(*bench_, name); }
     // The transcript lines of a control while the dialog was open.
     std::vector<std::string> ControlLines(int id) const {

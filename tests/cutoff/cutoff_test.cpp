@@ -113,18 +113,8 @@ protected:
         if (bench_) benchtest::ExpectNoAuditProblem(*bench_);
     }
 
-    std::vector<std::wstring> BoxTexts() const {
-        std::vector<std::wstring> out;
-        for (const auto& b : bench_->boxes()) out.push_back(b.text);
-        return out;
-    }
-    std::vector<std::wstring> ReportRows() const {
-        std::vector<std::wstring> rows;
-        const auto w = bench_->reportWindow();
-        if (!w || !w->visible) return rows;
-        for (const auto& r : w->rows) rows.push_back(r.empty() ? L"" : r[0]);
-        return rows;
-    }
+    std::vector<std::wstring> BoxTexts() const { return benchtest::BoxTexts(*bench_); }
+    std::vector<std::wstring> ReportRows() const { return benchtest::ReportRows(*bench_); }
     calbench::Variable& Var(const std::string& name) { return *bench_->calpack().Find(name); }
     std::vector<uint16_t> TableNow() { return Var(kTable).value.words; }
     std::pair<int32_t, int32_t> Scales() { return {Var(kMap).scaleX, Var(kMap).scaleY}; }

@@ -99,18 +99,8 @@ protected:
         if (bench_) benchtest::ExpectNoAuditProblem(*bench_);
     }
 
-    std::vector<std::wstring> BoxTexts() const {
-        std::vector<std::wstring> out;
-        for (const auto& b : bench_->boxes()) out.push_back(b.text);
-        return out;
-    }
-    std::vector<std::wstring> ReportRows() const {
-        std::vector<std::wstring> rows;
-        const auto w = bench_->reportWindow();
-        if (!w || !w->visible) return rows;
-        for (const auto& r : w->rows) rows.push_back(r.empty() ? L"" : r[0]);
-        return rows;
-    }
+    std::vector<std::wstring> BoxTexts() const { return benchtest::BoxTexts(*bench_); }
+    std::vector<std::wstring> ReportRows() const { return benchtest::ReportRows(*bench_); }
     std::optional<std::wstring> ReportCaption() const {
         const auto w = bench_->reportWindow();
         if (!w) return std::nullopt;

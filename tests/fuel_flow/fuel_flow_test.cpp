@@ -173,13 +173,7 @@ protected:
         }
         return out;
     }
-    std::vector<std::wstring> ReportRows() const {
-        std::vector<std::wstring> rows;
-        const auto w = bench_->reportWindow();
-        if (!w || !w->visible) return rows;
-        for (const auto& r : w->rows) rows.push_back(r.empty() ? L"" : r[0]);
-        return rows;
-    }
+    std::vector<std::wstring> ReportRows() const { return benchtest::ReportRows(*bench_); }
     Words Now(const std::string& name) const { return bench_->calpack().Find(name)->value.words; }
     int32_t ScaleY(int map) const { return bench_->calpack().Find(kMaps[map])->scaleY; }
     std::optional<int32_t> Mark() const { return bench_->calpack().Find(kTable)->mark; }

@@ -183,13 +183,7 @@ protected:
         for (const auto& b : bench_->boxes()) out.push_back(b.text);
         return out;
     }
-    std::vector<std::wstring> ReportRows() const {
-        std::vector<std::wstring> rows;
-        const auto w = bench_->reportWindow();
-        if (!w || !w->visible) return rows;
-        for (const auto& r : w->rows) rows.push_back(r.empty() ? L"" : r[0]);
-        return rows;
-    }
+    std::vector<std::wstring> ReportRows() const { return benchtest::ReportRows(*bench_); }
     const Variable& V(const std::string& name) const { return *bench_->calpack().Find(name); }
     // Scale X and Y of the six maps.
     std::vector<int32_t> Scales() const {

@@ -106,18 +106,8 @@ protected:
         if (bench_) benchtest::ExpectNoAuditProblem(*bench_);
     }
 
-    std::vector<std::wstring> BoxTexts() const {
-        std::vector<std::wstring> out;
-        for (const auto& b : bench_->boxes()) out.push_back(b.text);
-        return out;
-    }
-    std::vector<std::wstring> ReportRows() const {
-        std::vector<std::wstring> rows;
-        const auto w = bench_->reportWindow();
-        if (!w || !w->visible) return rows;
-        for (const auto& r : w->rows) rows.push_back(r.empty() ? L"" : r[0]);
-        return rows;
-    }
+    std::vector<std::wstring> BoxTexts() const { return benchtest::BoxTexts(*bench_); }
+    std::vector<std::wstring> ReportRows() const { return benchtest::ReportRows(*bench_); }
     const calbench::Variable& Var(const std::string& name) const { return *bench_->calpack().Find(name); }
     Words VarWords(const std::string& name) const { return Var(name).value.words; }
     std::string PackName() const { return Var(kPackVar).value.text; }

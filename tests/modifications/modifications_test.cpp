@@ -112,29 +112,14 @@ std::string NotEnabled(int n) { return "Modification group #" + std::to_string(n
 class Modifications : public ::testing::Test {
 protected:
     Bench& Start(Calpack pack, uint32_t index = kIndex) {
-        bench_ = std::make_unique<Bench>(std::move(pack));
-        std::string error;
-        EXPECT_TRUE(bench_->Load(PluginPath(), &error)) << error;
-        EXPECT_TRUE(bench_->Handshake().ok());
-        bench_->Call("RUN", index, kSet);
-        return *bench_;
+        return benchtest::StartBench(bench_, PluginPath(), std::move(pack), index, kSet);
     }
     void TearDown() override {
         if (bench_) benchtest::ExpectNoAuditProblem(*bench_);
     }
 
-    std::vector<std::wstring> BoxTexts() const {
-        std::vector<std::wstring> out;
-        for (const auto& b : bench_->boxes()) out.push_back(b.text);
-        return out;
-    }
-    std::vector<std::wstring> ReportRows() const {
-        std::vector<std::wstring> rows;
-        const auto w = bench_->reportWindow();
-        if (!w || !w->visible) return rows;
-        for (const auto& r : w->rows) rows.push_back(r.empty() ? L"" : r[0]);
-        return rows;
-    }
+    std::vector<std::wstring> BoxTexts() const { return benchtest::BoxTexts(*bench_); }
+    std::vector<std::wstring> ReportRows() const { return benchtest::ReportRows(*bench_); }
     std::optional<int32_t> Mark() const { return bench_->calpack().Find(kTable)->mark; }
     std::string Titles() const { return bench_->calpack().Find(kTitle)->value.text; }
     int TitleWrites() const {

@@ -8,6 +8,7 @@
 #include <calbench/bench.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,40 @@ inline int Ends(const calbench::Bench& bench, const std::string& name) {
     int n = 0;
     for (const auto& [handle, done] : bench.actionsDone()) n += done == name ? 1 : 0;
     return n;
+}
+
+// The texts of every message box so far.
+inline std::vector<std::wstring> BoxTexts(const calbench::Bench& bench) {
+    std::vector<std::wstring> out;
+    for (const auto& b : bench.boxes()) out.push_back(b.text);
+    return out;
+}
+
+// The first column of the report window's rows while it is visible.
+inline std::vector<std::wstring> ReportRows(const calbench::Bench& bench) {
+    std::vector<std::wstring> rows;
+    const auto w = bench.reportWindow();
+    if (!w || !w->visible) return rows;
+    for (const auto& r : w->rows) rows.push_back(r.empty() ? L"" : r[0]);
+    return rows;
+}
+
+inline bool ReportVisible(const calbench::Bench& bench) {
+    const auto w = bench.reportWindow();
+    return w && w->visible;
+}
+
+// A bench with the plug-in loaded, its handshake answered and the creating
+// verb sent with the index and name.
+inline calbench::Bench& StartBench(std::unique_ptr<calbench::Bench>& bench, const std::string& pluginPath,
+                                   calbench::Calpack pack, uint32_t index, const std::string& name,
+                                   const std::string& verb = "RUN") {
+    bench = std::make_unique<calbench::Bench>(std::move(pack));
+    std::string error;
+    EXPECT_TRUE(bench->Load(pluginPath, &error)) << error;
+    EXPECT_TRUE(bench->Handshake().ok());
+    bench->Call(verb, index, name);
+    return *bench;
 }
 
 inline void ExpectNoAuditProblem(const calbench::Bench& bench) {

@@ -149,13 +149,7 @@ protected:
     }
     const calbench::Variable& Var(const std::string& name) const { return *bench_->calpack().Find(name); }
     std::pair<int32_t, int32_t> Scales(const std::string& name) const { return {Var(name).scaleX, Var(name).scaleY}; }
-    std::vector<std::wstring> ReportRows() const {
-        std::vector<std::wstring> rows;
-        const auto w = bench_->reportWindow();
-        if (!w || !w->visible) return rows;
-        for (const auto& r : w->rows) rows.push_back(r.empty() ? L"" : r[0]);
-        return rows;
-    }
+    std::vector<std::wstring> ReportRows() const { return benchtest::ReportRows(*bench_); }
     // Calvane's echoes of the copies that RUN made to bank 1.
     void EchoInitialCopies(uint32_t index) {
         for (const auto& m : kBank1) bench_->CallExport("VALDATTUR", index, m);
