@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "calvane/framework/context_help.h"
 #include "calvane/framework/strings.h"
 #include "emg_pages.h"
 #include "emg_setting.h"
@@ -422,10 +423,7 @@ void COxaCalEmgDialog::OnOK() {
 }
 
 cp::BOOL COxaCalEmgDialog::OnHelpInfo(const cp::HELPINFO& info) {
-    const uint32_t text = EmgDialogHelpText(info.iCtrlId);
-    if (text == 0) return cp::FALSE;
-    cp::HtmlHelpTextPopup(calvane::LoadResString(text), info.MousePos.x, info.MousePos.y);
-    return cp::TRUE;
+    return calvane::ShowContextHelp(EmgDialogHelpText(info.iCtrlId), info);
 }
 
 }  // namespace vrxemg

@@ -1,5 +1,6 @@
 #include "lim_dialog.h"
 
+#include "calvane/framework/context_help.h"
 #include "calvane/framework/strings.h"
 #include "calvane/framework/word_edit.h"
 #include "lim_setting.h"
@@ -21,22 +22,14 @@ constexpr int kActionBandEdit = 1050;
 constexpr int kNoteStatic = 1072;
 constexpr uint32_t kNoteText = 19000;
 
-struct HelpRange {
-    int first, last;
-    uint32_t text;
-};
-constexpr HelpRange kHelp[] = {
+constexpr calvane::HelpRange kHelp[] = {
     {1029, 1029, 20000}, {1074, 1074, 20000}, {1033, 1037, 20001}, {1039, 1043, 20002},
     {1045, 1049, 20003}, {1050, 1051, 20004}, {1066, 1066, 20004},
 };
 
 }  // namespace
 
-uint32_t LimiterHelpText(int controlId) {
-    for (const auto& h : kHelp)
-        if (controlId >= h.first && controlId <= h.last) return h.text;
-    return 0;
-}
+uint32_t LimiterHelpText(int controlId) { return calvane::FindHelpText(kHelp, controlId); }
 
 COxaCalLimDialog::COxaCalLimDialog(cp::CWnd* parent, CLimInstance* setting, std::wstring title,
                                    const std::vector<uint16_t>& table)
@@ -109,10 +102,7 @@ void COxaCalLimDialog::OnOK() {
 }
 
 cp::BOOL COxaCalLimDialog::OnHelpInfo(const cp::HELPINFO& info) {
-    const uint32_t text = LimiterHelpText(info.iCtrlId);
-    if (text == 0) return cp::FALSE;
-    cp::HtmlHelpTextPopup(calvane::LoadResString(text), info.MousePos.x, info.MousePos.y);
-    return cp::TRUE;
+    return calvane::ShowContextHelp(LimiterHelpText(info.iCtrlId), info);
 }
 
 }  // namespace plglim

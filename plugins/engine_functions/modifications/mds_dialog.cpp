@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calvane/framework/context_help.h"
 #include "calvane/framework/id_slots.h"
 #include "calvane/framework/selectable.h"
 #include "calvane/framework/strings.h"
@@ -373,10 +374,7 @@ void COxaCalMdsDialog::OnOK() {
 }
 
 cp::BOOL COxaCalMdsDialog::OnHelpInfo(const cp::HELPINFO& info) {
-    const uint32_t text = ActivationHelpText(info.iCtrlId);
-    if (text == 0) return cp::FALSE;
-    cp::HtmlHelpTextPopup(calvane::LoadResString(text), info.MousePos.x, info.MousePos.y);
-    return cp::TRUE;
+    return calvane::ShowContextHelp(ActivationHelpText(info.iCtrlId), info);
 }
 
 }  // namespace plgmds

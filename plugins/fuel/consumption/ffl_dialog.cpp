@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "calvane/framework/context_help.h"
 #include "calvane/framework/selectable.h"
 #include "calvane/framework/strings.h"
 #include "calvane/platform/text.h"
@@ -41,11 +42,7 @@ constexpr uint32_t kTextNoExternalReset = 18200;
 
 constexpr int32_t kFirstLiveIndex = 8;
 
-struct HelpRange {
-    int first, last;
-    uint32_t text;
-};
-constexpr HelpRange kHelp[] = {
+constexpr calvane::HelpRange kHelp[] = {
     {1072, 1072, 20000}, {1080, 1080, 20000}, {1090, 1090, 20000}, {1073, 1079, 20002},
     {1081, 1087, 20002}, {1091, 1092, 20001},
 };
@@ -125,11 +122,7 @@ std::vector<uint16_t> PrepareCopy(CFflInstance& setting, std::vector<uint16_t> t
 
 }  // namespace
 
-uint32_t FuelConsumptionHelpText(int controlId) {
-    for (const auto& h : kHelp)
-        if (controlId >= h.first && controlId <= h.last) return h.text;
-    return 0;
-}
+uint32_t FuelConsumptionHelpText(int controlId) { return calvane::FindHelpText(kHelp, controlId); }
 
 // ---------------------------------------------------------------- full editor
 
@@ -394,10 +387,7 @@ void COxaCalFflDialog::OnOK() {
 }
 
 cp::BOOL COxaCalFflDialog::OnHelpInfo(const cp::HELPINFO& info) {
-    const uint32_t text = FuelConsumptionHelpText(info.iCtrlId);
-    if (text == 0) return cp::FALSE;
-    cp::HtmlHelpTextPopup(calvane::LoadResString(text), info.MousePos.x, info.MousePos.y);
-    return cp::TRUE;
+    return calvane::ShowContextHelp(FuelConsumptionHelpText(info.iCtrlId), info);
 }
 
 // ---------------------------------------------------------------- restricted editor
