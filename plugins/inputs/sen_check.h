@@ -42,8 +42,6 @@ bool MarkAllowed(bool exists, uint32_t flags);
 
 // ---- texts -------------------------------------------------------------------------
 
-// A resource text in the code page that crosses to Calvane.
-using TextLoader = std::function<std::string(uint32_t id)>;
 using WideTextLoader = std::function<std::wstring(uint32_t id)>;
 
 // A report row's text: the messages' texts joined by line feeds.

@@ -47,6 +47,9 @@
 
 namespace sen {
 
+// A resource text in the code page that crosses to Calvane.
+using TextLoader = std::function<std::string(uint32_t id)>;
+
 // ---- ids ------------------------------------------------------------------------
 
 inline constexpr uint32_t kIdNone = 0xFFFF0000u;  // (0, 0xFFFF)

@@ -39,6 +39,20 @@ uint32_t OnOffTextId(int32_t raw, int32_t delta, bool anyNonZeroIsOn) {
     return ids::kStrToOn;
 }
 
+std::string AuxMapValueText(int mapState, bool onOffMap, int32_t raw, int32_t delta, const TextLoader& load) {
+    if (mapState != 0 && mapState != 1) return kBlankValue;
+    return onOffMap ? load(OnOffTextId(raw, delta, false)) : FormatSigned(raw);
+}
+
+std::string AuxValueText(bool goodOnOffMap, bool direct, int32_t raw, int32_t delta, const TextLoader& load) {
+    return goodOnOffMap ? load(OnOffTextId(raw, delta, direct)) : FormatSigned(raw);
+}
+
+bool AdcUsesCalculationText(int settingsState, bool channelKnown, uint32_t channelClass, uint32_t allowedClasses) {
+    return settingsState >= 0 && channelKnown && (channelClass & allowedClasses) != 0 &&
+           (channelClass & kClassCalculation) != 0;
+}
+
 MapLink MapLinkOf(uint16_t w0, uint16_t w1) {
     if (w1 == 0xFFFF && w0 != 0xFFFF) return MapLink::First;
     if (w0 == 0xFFFF && w1 != 0xFFFF) return MapLink::Second;

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "sen_tables.h"
+
 namespace sen {
 
 inline constexpr const char* kBlankValue = "        ";
@@ -27,6 +29,19 @@ std::string FormatFixedPointOrUnused(int32_t raw, int32_t delta, const std::stri
 // other ON when anyNonZeroIsOn else UNKNOWN; a delta: below 0x8000 ->OFF,
 // 0x8000 ->STABLE, above ->ON.
 uint32_t OnOffTextId(int32_t raw, int32_t delta, bool anyNonZeroIsOn);
+
+// MAPAUXSEN for a measurement whose conversion map has check state 0 or 1:
+// the on-off texts of an on-off map (2 and more " UNKNOWN"), else "%+8d";
+// any other state eight blanks.
+std::string AuxMapValueText(int mapState, bool onOffMap, int32_t raw, int32_t delta, const TextLoader& load);
+// VALAUXSEN for a measurement found: the on-off texts when its map is good
+// (state 1) and on-off, else "%+8d". Found by its own id (direct), any
+// non-zero value reads ON; found through a map link, as MAPAUXSEN.
+std::string AuxValueText(bool goodOnOffMap, bool direct, int32_t raw, int32_t delta, const TextLoader& load);
+// VALADCSEN asks Calvane to format the value of a measurement on a
+// calculation channel: settings state 0 or more, its channel in the list and
+// of a class that its allowed classes share and that has 0x2000.
+bool AdcUsesCalculationText(int settingsState, bool channelKnown, uint32_t channelClass, uint32_t allowedClasses);
 
 // Which host call gives the map link of a variable, from its link pair
 // (HOST_READ_VAR_LINK, words w0 and w1).

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calvane/protocol.h"
+#include "fake_sen_host.h"
 #include "sen_ids.h"
 #include "sen_reports.h"
 
@@ -61,6 +62,25 @@ TEST(ValueTextTest, OnOffTexts) {
         {0x8000, 1, false, ids::kStrStable}, {0x8001, 1, false, ids::kStrToOn},
     };
     for (const Case& c : cases) EXPECT_EQ(OnOffTextId(c.raw, c.delta, c.anyNonZeroIsOn), c.text) << c.raw;
+}
+
+TEST(ValueTextTest, AuxiliaryAndMapCells) {
+    const TextLoader load = test::LoadSenStringA;
+    // A good on-off map: the live value 2 reads ON, the same cell UNKNOWN.
+    EXPECT_EQ(AuxValueText(true, true, 2, 0, load), "      ON");
+    EXPECT_EQ(AuxValueText(true, false, 2, 0, load), " UNKNOWN");
+    EXPECT_EQ(AuxMapValueText(1, true, 2, 0, load), " UNKNOWN");
+    EXPECT_EQ(AuxMapValueText(0, true, 0x8000, 1, load), "->STABLE");
+    EXPECT_EQ(AuxValueText(false, true, 2, 0, load), "  -32766");
+    EXPECT_EQ(AuxMapValueText(1, false, 0x8003, 0, load), "      +3");
+    EXPECT_EQ(AuxMapValueText(-2, true, 1, 0, load), "        ");  // before its first check
+    EXPECT_EQ(AuxMapValueText(-1, false, 1, 0, load), "        ");
+
+    EXPECT_TRUE(AdcUsesCalculationText(0, true, 0x2000, 0x2008));
+    EXPECT_FALSE(AdcUsesCalculationText(-1, true, 0x2000, 0x2008));
+    EXPECT_FALSE(AdcUsesCalculationText(1, false, 0x2000, 0x2008));
+    EXPECT_FALSE(AdcUsesCalculationText(1, true, 0x2000, 0x0008));
+    EXPECT_FALSE(AdcUsesCalculationText(1, true, 0x0008, 0x2008));
 }
 
 TEST(ValueTextTest, MapLinks) {
