@@ -31,3 +31,17 @@ function(calvane_plugin)
     add_dependencies(${P_NAME} ${P_NAME}FRA)
   endif()
 endfunction()
+
+# calvane_plugin_logic(<target> SOURCES <files...>)
+# A plug-in's logic (everything but its application file with the exports)
+# as an object library: the plug-in takes its objects into its library and
+# its tests link it. The folder of the first source is its include folder.
+function(calvane_plugin_logic target)
+  cmake_parse_arguments(L "" "" "SOURCES" ${ARGN})
+  add_library(${target} OBJECT ${L_SOURCES})
+  list(GET L_SOURCES 0 first)
+  get_filename_component(dir ${first} DIRECTORY)
+  get_filename_component(dir ${dir} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  target_include_directories(${target} PUBLIC ${dir})
+  target_link_libraries(${target} PUBLIC calvane_framework)
+endfunction()
