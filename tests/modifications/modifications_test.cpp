@@ -209,6 +209,9 @@ INSTANTIATE_TEST_SUITE_P(
                   kLine1Throttle + "\nModification group #2\tactivated on \"Throttle position\"\n" + NotEnabled(3)},
         CheckCase{"limits outside the range", Table({}, {}, {kSwitchId, 0, 3}), {Section(3), k18002, L""}, 1,
                   NotEnabled(1) + "\n" + NotEnabled(2) + "\nModification group #3\tactivated on \"Map switch\""},
+        // Low word 0xFFFF is not 0: the slot names a variable, which has no name.
+        CheckCase{"id slot 0xFFFF 0xFFFF", WithWord(Table({0xFFFF}), 6, 0xFFFF), {Section(1), k18001, L""}, 1,
+                  kAllDisabled},
         // An unreadable range leaves the limits unchecked.
         CheckCase{"unknown id, and no range to check", Table({kUnknownId}, {kBareId, 9, 1}), {Section(1), k18001, L""},
                   1, NotEnabled(1) + "\nModification group #2\tactivated on \"Bare\"\n" + NotEnabled(3)}));
