@@ -10,7 +10,7 @@
 // operator delete may consult them without recursion.
 #include "tracker.h"
 
-#include "calbench/allocations.h"
+#include "calbench/measure.h"
 
 #include <atomic>
 #include <cstdlib>
