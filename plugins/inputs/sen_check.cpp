@@ -62,8 +62,8 @@ public:
         const uint32_t r8 = in_.descriptor.allowedClasses;
         const int ch = FindChannel(in_.channels, s_.channel());
         if (ch < 0) {
-            Fail(ids::kMsgChannelUnknown);
-            out_.label = load_(ids::kStrConfigurationError);
+            Fail(IDS_CHANNEL_UNKNOWN);
+            out_.label = load_(IDS_CONFIGURATION_ERROR);
             out_.writeDescription = true;
             Record(kClassNotConnected);
             return;
@@ -71,9 +71,9 @@ public:
         const Channel& channel = in_.channels[static_cast<size_t>(ch)];
         const uint32_t c = channel.cls;
         if ((c & r8) == 0) {
-            Fail(ids::kMsgChannelNotAllowed);
+            Fail(IDS_CHANNEL_NOT_ALLOWED);
         } else if ((c & kClassConnected) && in_.isGearSwitch && in_.gearPositionClass == kClassNotConnected) {
-            Fail(ids::kMsgGearSwitchAlone);
+            Fail(IDS_GEAR_SWITCH_ALONE);
         } else {
             Describe(channel);
             out_.writeDescription = true;
@@ -105,10 +105,10 @@ private:
         const uint32_t c = channel.cls;
         const uint32_t r9 = in_.descriptor.flags;
         if (c & kClassCalculation) {
-            Source(ids::kMsgCalculationMissing, ids::kMsgCalculationCategory, in_.masks.sel, ids::kStrFromCalculation,
+            Source(IDS_CALCULATION_MISSING, IDS_CALCULATION_CATEGORY, in_.masks.sel, IDS_FROM_CALCULATION,
                    nullptr);
         } else if (c & kClassNetwork) {
-            Source(ids::kMsgNetworkMissing, ids::kMsgNetworkCategory, in_.masks.sic, ids::kStrFromNetwork,
+            Source(IDS_NETWORK_MISSING, IDS_NETWORK_CATEGORY, in_.masks.sic, IDS_FROM_NETWORK,
                    &sets_.networkVariables);
         } else if (c & kClassSpeed) {
             Speed(channel);
@@ -118,20 +118,20 @@ private:
         } else if (c & kClassNotConnected) {
             out_.label = Label(channel.name);
         } else if (sets_.measurementChannels.count(channel.code)) {
-            Fail(ids::kMsgChannelUsed);
-            out_.label = load_(ids::kStrConfigurationError);
+            Fail(IDS_CHANNEL_USED);
+            out_.label = load_(IDS_CONFIGURATION_ERROR);
         } else {
             const bool forced = (s_.flags() & kSetForcedAnalogic) != 0;
             const bool forceable = (r9 & kMeasForceable) && (c & kClassMixed) == kClassMixed;
             if (forced && !forceable) {
-                Fail(ids::kMsgNotForceable);
-                out_.label = load_(ids::kStrConfigurationError);
+                Fail(IDS_NOT_FORCEABLE);
+                out_.label = load_(IDS_CONFIGURATION_ERROR);
                 return;
             }
             sets_.measurementChannels.insert(channel.code);
             out_.label = Label(channel.name);
             out_.text = Comment(channel.name);
-            if (forceable) out_.text += load_(forced ? ids::kStrForcedAnalogic : ids::kStrForcedResistive);
+            if (forceable) out_.text += load_(forced ? IDS_FORCED_ANALOGIC : IDS_FORCED_RESISTIVE);
         }
     }
 
@@ -148,13 +148,13 @@ private:
             if (!cat || (*cat & mask) == 0) {
                 Fail(category);
             } else if (used && used->count(id)) {
-                Fail(ids::kMsgNetworkUsed);
+                Fail(IDS_NETWORK_USED);
             } else {
                 good = true;
             }
         }
         if (!good) {
-            out_.label = load_(ids::kStrConfigurationError);
+            out_.label = load_(IDS_CONFIGURATION_ERROR);
             return;
         }
         if (used) used->insert(id);
@@ -166,26 +166,26 @@ private:
     void Speed(const Channel& channel) {
         bool good = true;
         if (!sets_.speedChannels.insert(channel.code).second) {
-            Fail(ids::kMsgSpeedChannelUsed);
+            Fail(IDS_SPEED_CHANNEL_USED);
             good = false;
         }
         const uint16_t type = s_.sensorType();
         if ((type != kClassHall && type != kClassInductive) || (type & channel.cls) == 0) {
-            Fail(ids::kMsgSensorType);
+            Fail(IDS_SENSOR_TYPE);
             good = false;
         }
         const unsigned teeth = s_.teeth();
         if (teeth < 1 || teeth > in_.maxTeeth) {
-            Fail(ids::kMsgTeeth);
+            Fail(IDS_TEETH_WRONG);
             good = false;
         }
         if (!good) {
-            out_.label = load_(ids::kStrConfigurationError);
+            out_.label = load_(IDS_CONFIGURATION_ERROR);
             return;
         }
         out_.label = Label(channel.name);
-        out_.text = Comment(channel.name) + " (" + load_(type == kClassHall ? ids::kStrHall : ids::kStrInductive) +
-                    " - " + std::to_string(teeth) + " " + load_(teeth == 1 ? ids::kStrTooth : ids::kStrTeeth) + ")";
+        out_.text = Comment(channel.name) + " (" + load_(type == kClassHall ? IDS_HALL : IDS_INDUCTIVE) +
+                    " - " + std::to_string(teeth) + " " + load_(teeth == 1 ? IDS_TOOTH : IDS_TEETH) + ")";
     }
 
     void Record(uint32_t c) {
@@ -210,22 +210,22 @@ private:
                 if (Variable(s_.id(kSetSource), in_.masks.sel))
                     r.sourceId = s_.id(kSetSource);
                 else
-                    Fail(ids::kMsgInversionVariable);
+                    Fail(IDS_INVERSION_VARIABLE);
             }
         } else {
             r.sourceId = s_.id(kSetSource);
         }
         if ((r9 & kMeasErrorKind) == 0) {
-            if (s_.customStrategy()) Fail(ids::kMsgReplacementNotAllowed);
+            if (s_.customStrategy()) Fail(IDS_REPLACEMENT_NOT_ALLOWED);
             return;
         }
         if (!s_.customStrategy()) return;
         if (s_.word(kSetReplacement) == 0) {
             r.replacement = s_.id(kSetReplacement);
         } else if (!Variable(s_.id(kSetReplacement), in_.masks.pil)) {
-            Fail(ids::kMsgReplacementVariable);
+            Fail(IDS_REPLACEMENT_VARIABLE);
         } else if (!sets_.replacementVariables.insert(s_.id(kSetReplacement)).second) {
-            Fail(ids::kMsgReplacementUsed);
+            Fail(IDS_REPLACEMENT_USED);
         } else {
             r.replacement = s_.id(kSetReplacement);
         }
@@ -233,7 +233,7 @@ private:
             if (Variable(s_.id(kSetTrigger), in_.masks.sel | in_.masks.rme | in_.masks.rxc))
                 r.errorActivationId = s_.id(kSetTrigger);
             else
-                Fail(ids::kMsgTriggerVariable);
+                Fail(IDS_TRIGGER_VARIABLE);
         }
         r.blackoutLimit = s_.word(kSetBlackout);
         r.shortCircuitLimit = s_.word(kSetShortCircuit);
@@ -322,12 +322,12 @@ ConversionMapOutcome CheckConversionMap(const ConversionMapInput& in, SenCheckHo
         out.mark = MarkForState(out.state) == ErrorMark::Set ? ErrorMark::Set : ErrorMark::Keep;
         return out;
     }
-    if (in.statusClass < 0 || !IsMapSizeValid(in.map)) return fail(ids::kMsgMapFormatUnknown, kStateUnknown);
+    if (in.statusClass < 0 || !IsMapSizeValid(in.map)) return fail(IDS_MAP_FORMAT_UNKNOWN, kStateUnknown);
 
     const fw::MapTable map(in.map);
     const uint16_t n = map.n();
     if ((in.allowedClasses & kClassSpeed) == 0) {
-        if (n > 1 && (in.flags & kMeasSensorStates) == 0) return fail(ids::kMsgMapErrorStrategy, kStateErrors);
+        if (n > 1 && (in.flags & kMeasSensorStates) == 0) return fail(IDS_MAP_ERROR_STRATEGY, kStateErrors);
     } else {
         const int ch = FindChannel(in.channels, in.setting.channel());
         const uint32_t c = ch < 0 ? 0 : in.channels[static_cast<size_t>(ch)].cls;
@@ -344,16 +344,16 @@ ConversionMapOutcome CheckConversionMap(const ConversionMapInput& in, SenCheckHo
                 }
             }
             if (inversion) out.scaleId = static_cast<int32_t>(*inversion);
-            if (!inversion && n > 1) return fail(ids::kMsgMapNoInversionVariable, kStateErrors);
-            if (inversion && n < 2) return fail(ids::kMsgMapOneLineInversion, kStateErrors);
+            if (!inversion && n > 1) return fail(IDS_MAP_NO_INVERSION_VARIABLE, kStateErrors);
+            if (inversion && n < 2) return fail(IDS_MAP_ONE_LINE_INVERSION, kStateErrors);
         } else if (n > 1) {
-            return fail(ids::kMsgMapNoInversionHere, kStateErrors);
+            return fail(IDS_MAP_NO_INVERSION_HERE, kStateErrors);
         }
     }
     if (map.flags() & kMapOnOff) {
         const auto values = map.values();
         if (std::any_of(values.begin(), values.end(), [](uint16_t v) { return v > 1; }))
-            return fail(ids::kMsgMapNotOnOff, kStateErrors);
+            return fail(IDS_MAP_NOT_ON_OFF, kStateErrors);
     }
     out.state = kStateGood;
     return finish(true);
@@ -376,12 +376,12 @@ AverageOutcome CheckAverageConfig(const AverageInput& in, SenCheckHost& host) {
         return out;
     }
     if (!IsAverageConfigLayout(in.content)) {
-        out.messages.push_back(ids::kMsgAverageUnknown);
+        out.messages.push_back(IDS_AVERAGE_UNKNOWN);
         out.state = kStateUnknown;
         return finish(true);
     }
     if (in.content[3] != 0 && !host.VariableName(AverageScaleId(in.content))) {
-        out.messages.push_back(ids::kMsgAverageScaleUnknown);
+        out.messages.push_back(IDS_AVERAGE_SCALE_UNKNOWN);
         out.state = kStateErrors;
         return finish(true);
     }

@@ -30,13 +30,13 @@ std::string FormatFixedPointOrUnused(int32_t raw, int32_t delta, const std::stri
 
 uint32_t OnOffTextId(int32_t raw, int32_t delta, bool anyNonZeroIsOn) {
     if (delta == 0) {
-        if (raw == 0) return ids::kStrOff;
-        if (raw == 1 || anyNonZeroIsOn) return ids::kStrOn;
-        return ids::kStrUnknown;
+        if (raw == 0) return IDS_OFF;
+        if (raw == 1 || anyNonZeroIsOn) return IDS_ON;
+        return IDS_UNKNOWN;
     }
-    if (raw < 0x8000) return ids::kStrToOff;
-    if (raw == 0x8000) return ids::kStrStable;
-    return ids::kStrToOn;
+    if (raw < 0x8000) return IDS_TO_OFF;
+    if (raw == 0x8000) return IDS_STABLE;
+    return IDS_TO_ON;
 }
 
 std::string AuxMapValueText(int mapState, bool onOffMap, int32_t raw, int32_t delta, const TextLoader& load) {

@@ -9,81 +9,80 @@
 namespace {
 
 namespace cp = calvane::platform;
-namespace ids = sen::ids;
 
 constexpr cp::StringResource kStrings[] = {
     CALVANE_ACTION_ERRORS(17000),
     CALVANE_SESSION_TEXTS(CALVANE_TEXT_17010_ACTION, CALVANE_TEXT_17011_ACTION,
                           L"Machine reset failed\nSorry, you have to switch off machine by hand",
                           L"The data to be tuned has not been received from the machine\n\nThe setting cannot yet be done"),
-    {ids::kStrMajorError, L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nHomogeneity control "
+    {IDS_MAJOR_ERROR, L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nHomogeneity control "
                           L"of measurement inputs management aborted\nContact Torvel"},
-    {ids::kStrTableFormatUnknown, L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nInputs "
+    {IDS_TABLE_FORMAT_UNKNOWN, L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nInputs "
                                   L"configuration table format unknown\nAction canceled"},
-    {ids::kStrCorrectErrorsFirst, L"Inputs configuration cannot be used by the ECU\nPlease first correct the remaining "
+    {IDS_CORRECT_ERRORS_FIRST, L"Inputs configuration cannot be used by the ECU\nPlease first correct the remaining "
                                   L"errors"},
-    {ids::kStrNoSpeedInversion, L"The requested configuration of this measurement input does not allow to use a speed "
+    {IDS_NO_SPEED_INVERSION, L"The requested configuration of this measurement input does not allow to use a speed "
                                 L"inversion variable"},
-    {ids::kStrResetQuestion, L"The machine must be reset to activate this configuration\nDo you want that Calvane do it "
+    {IDS_RESET_QUESTION, L"The machine must be reset to activate this configuration\nDo you want that Calvane do it "
                              L"now ?"},
-    {ids::kStrSwitchOff, L"The machine must be switched off and engine stopped to activate this configuration"},
+    {IDS_SWITCH_OFF, L"The machine must be switched off and engine stopped to activate this configuration"},
 
-    {ids::kStrOn, L"      ON"},
-    {ids::kStrOff, L"     OFF"},
-    {ids::kStrStable, L"->STABLE"},
-    {ids::kStrUnknown, L" UNKNOWN"},
-    {ids::kStrToOn, L"    ->ON"},
-    {ids::kStrToOff, L"   ->OFF"},
-    {ids::kStrNoData, L"NO DATA"},
-    {ids::kStrInductive, L"inductive"},
-    {ids::kStrHall, L"Hall"},
-    {ids::kStrTooth, L"tooth"},
-    {ids::kStrTeeth, L"teeth"},
-    {ids::kStrNotUsed, L"NOT USED"},
-    {ids::kStrForcedResistive, L" (Input forced to Resistive for this measurement)"},
-    {ids::kStrForcedAnalogic, L" (Input forced to Analogic for this measurement)"},
+    {IDS_ON, L"      ON"},
+    {IDS_OFF, L"     OFF"},
+    {IDS_STABLE, L"->STABLE"},
+    {IDS_UNKNOWN, L" UNKNOWN"},
+    {IDS_TO_ON, L"    ->ON"},
+    {IDS_TO_OFF, L"   ->OFF"},
+    {IDS_NO_DATA, L"NO DATA"},
+    {IDS_INDUCTIVE, L"inductive"},
+    {IDS_HALL, L"Hall"},
+    {IDS_TOOTH, L"tooth"},
+    {IDS_TEETH, L"teeth"},
+    {IDS_NOT_USED, L"NOT USED"},
+    {IDS_FORCED_RESISTIVE, L" (Input forced to Resistive for this measurement)"},
+    {IDS_FORCED_ANALOGIC, L" (Input forced to Analogic for this measurement)"},
 
-    {ids::kMsgMapFormatUnknown, L"Conversion map format unknown : You have to reload this map"},
-    {ids::kMsgMapErrorStrategy, L"Map with more than one line : Error strategies are not allowed directly on this map, "
+    {IDS_MAP_FORMAT_UNKNOWN, L"Conversion map format unknown : You have to reload this map"},
+    {IDS_MAP_ERROR_STRATEGY, L"Map with more than one line : Error strategies are not allowed directly on this map, "
                                 L"you have to define them in the input configuration"},
-    {ids::kMsgMapNoInversionHere, L"Map with more than one line : Speed inversion strategies are not allowed on this "
+    {IDS_MAP_NO_INVERSION_HERE, L"Map with more than one line : Speed inversion strategies are not allowed on this "
                                   L"configuration"},
-    {ids::kMsgMapNoInversionVariable, L"Map with more than one line : Speed inversion variable not defined"},
-    {ids::kMsgMapOneLineInversion, L"Map with only one line : defined speed invertion variable can not operate"},
-    {ids::kMsgMapNotOnOff, L"Map datas are not only ON-OFF : on this hyteresis map, all the non zero values are "
+    {IDS_MAP_NO_INVERSION_VARIABLE, L"Map with more than one line : Speed inversion variable not defined"},
+    {IDS_MAP_ONE_LINE_INVERSION, L"Map with only one line : defined speed invertion variable can not operate"},
+    {IDS_MAP_NOT_ON_OFF, L"Map datas are not only ON-OFF : on this hyteresis map, all the non zero values are "
                            L"considered as ON and zero values as OFF"},
-    {ids::kMsgAverageUnknown, L"Unknown average configuration structure : you have to configure the average map "
+    {IDS_AVERAGE_UNKNOWN, L"Unknown average configuration structure : you have to configure the average map "
                               L"vertical scale variable"},
-    {ids::kMsgAverageScaleUnknown, L"Unknown average map vertical scale variable : you have to configure the average "
+    {IDS_AVERAGE_SCALE_UNKNOWN, L"Unknown average map vertical scale variable : you have to configure the average "
                                    L"map vertical scale variable"},
-    {ids::kMsgSettingsUnknown, L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nUnknown inputs "
+    {IDS_SETTINGS_UNKNOWN, L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nUnknown inputs "
                                L"configuration"},
-    {ids::kMsgChannelUnknown, L"Unknown measurement channel"},
-    {ids::kMsgSensorType, L"Channel configuration type not declared or not allowed (Inductive - Hall)"},
-    {ids::kMsgNetworkMissing, L"Communication variable does not exist (with measurement on transmission)"},
-    {ids::kMsgNetworkCategory, L"Communication variable does not fit with selected transmission channel"},
-    {ids::kMsgCalculationMissing, L"Calculation variable does not exist (with measurement on calculation)"},
-    {ids::kMsgCalculationCategory, L"Calculation variable does not fit with calculation measurement"},
-    {ids::kMsgChannelNotAllowed, L"Input channel type not allowed by the measurement type"},
-    {ids::kMsgNetworkUsed, L"Communication variable already used"},
-    {ids::kMsgChannelUsed, L"Measurement channel already used"},
-    {ids::kMsgSpeedChannelUsed, L"Speed channel already used"},
-    {ids::kMsgTeeth, L"Incorrect number of teeth on target wheel"},
-    {ids::kMsgInversionVariable, L"Speed inversion variable not correct"},
-    {ids::kMsgReplacementVariable, L"Error replacement variable not correct"},
-    {ids::kMsgTriggerVariable, L"Error activation variable not correct"},
-    {ids::kMsgReplacementNotAllowed, L"Requested error replacement is not allowed"},
-    {ids::kMsgReplacementUsed, L"Error replacement variable already used"},
-    {ids::kMsgNotForceable, L"Measurement channel does not accept to be forced to analogic"},
-    {ids::kMsgGearSwitchAlone, L"Sequential gearbox switch cannot be activated without a gear position measurement"},
+    {IDS_CHANNEL_UNKNOWN, L"Unknown measurement channel"},
+    {IDS_SENSOR_TYPE, L"Channel configuration type not declared or not allowed (Inductive - Hall)"},
+    {IDS_NETWORK_MISSING, L"Communication variable does not exist (with measurement on transmission)"},
+    {IDS_NETWORK_CATEGORY, L"Communication variable does not fit with selected transmission channel"},
+    {IDS_CALCULATION_MISSING, L"Calculation variable does not exist (with measurement on calculation)"},
+    {IDS_CALCULATION_CATEGORY, L"Calculation variable does not fit with calculation measurement"},
+    {IDS_CHANNEL_NOT_ALLOWED, L"Input channel type not allowed by the measurement type"},
+    {IDS_NETWORK_USED, L"Communication variable already used"},
+    {IDS_CHANNEL_USED, L"Measurement channel already used"},
+    {IDS_SPEED_CHANNEL_USED, L"Speed channel already used"},
+    {IDS_TEETH_WRONG, L"Incorrect number of teeth on target wheel"},
+    {IDS_INVERSION_VARIABLE, L"Speed inversion variable not correct"},
+    {IDS_REPLACEMENT_VARIABLE, L"Error replacement variable not correct"},
+    {IDS_TRIGGER_VARIABLE, L"Error activation variable not correct"},
+    {IDS_REPLACEMENT_NOT_ALLOWED, L"Requested error replacement is not allowed"},
+    {IDS_REPLACEMENT_USED, L"Error replacement variable already used"},
+    {IDS_NOT_FORCEABLE, L"Measurement channel does not accept to be forced to analogic"},
+    {IDS_GEAR_SWITCH_ALONE, L"Sequential gearbox switch cannot be activated without a gear position measurement"},
 
-    {ids::kStrConversionReport, L"Sensors maps conversion errors"},
-    {ids::kStrConfigurationReport, L"Inputs configuration errors"},
-    {ids::kStrAverageReport, L"Inputs average maps configuration errors"},
-    {ids::kStrConfigurationCaption, L"Inputs configuration"},
-    {ids::kStrConfigurationError, L"Configuration error or unknown configuration"},
-    {ids::kStrFromNetwork, L"Measurement from external Corvix sensor"},
-    {ids::kStrFromCalculation, L"Mesurement from calculation"},
+    {IDS_CONVERSION_REPORT, L"Sensors maps conversion errors"},
+    {IDS_CONFIGURATION_REPORT, L"Inputs configuration errors"},
+    {IDS_AVERAGE_REPORT, L"Inputs average maps configuration errors"},
+    {IDS_CONFIGURATION_CAPTION, L"Inputs configuration"},
+    {IDS_CONFIGURATION_ERROR, L"Configuration error or unknown configuration"},
+    {IDS_FROM_NETWORK, L"Measurement from external Corvix sensor"},
+    {IDS_FROM_CALCULATION, L"Mesurement from calculation"},
 
     // States of a speed measurement: bit 0 invalid input, bit 1 accel-decel
     // exceeded, bit 2 speed exceeded, bit 3 intermittent.
@@ -124,9 +123,9 @@ constexpr cp::StringResource kStrings[] = {
 };
 
 constexpr cp::DialogTemplate kDialogs[] = {
-    CALVANE_REPORT_TEMPLATE(ids::kDlgReport, ids::kReportList, ids::kReportGroup),
-    CALVANE_MAP_SCALE_TEMPLATE(ids::kDlgMapScale, L"Dialog", ids::kMapScaleGroup, ids::kMapScaleVertical,
-                               ids::kMapScaleVerticalLabel, ids::kMapScaleHorizontal, ids::kMapScaleHorizontalLabel),
+    CALVANE_REPORT_TEMPLATE(IDD_REPORT, IDC_REPORT_LIST, IDC_REPORT_GROUP),
+    CALVANE_MAP_SCALE_TEMPLATE(IDD_MAP_SCALE, L"Dialog", IDC_SCALE_GROUP, IDC_VERTICAL_COMBO,
+                               IDC_VERTICAL_LABEL, IDC_HORIZONTAL_COMBO, IDC_HORIZONTAL_LABEL),
 };
 
 CALVANE_VERSION_INFO(kVersion, 1, 0, 0, 0);

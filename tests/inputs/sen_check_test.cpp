@@ -83,7 +83,7 @@ MeasurementOutcome Check(const Spec& spec, CheckSets& sets, FakeSenHost& host) {
 std::string Text(uint32_t id) { return LoadSenStringA(id); }
 
 TEST(MeasurementRulesTest, MessagesAndDescriptions) {
-    const std::string err = Text(ids::kStrConfigurationError);
+    const std::string err = Text(IDS_CONFIGURATION_ERROR);
     struct Case {
         const char* name;
         Spec spec;
@@ -95,39 +95,39 @@ TEST(MeasurementRulesTest, MessagesAndDescriptions) {
     };
     const Case cases[] = {
         {"analog", {}, {}, true, "CH_AN_0 label", "CH_AN_0 comment", true},
-        {"unknown channel", {.code = 0x300}, {ids::kMsgChannelUnknown}, true, err, "", false},
-        {"class not allowed", {.r8 = 0x80}, {ids::kMsgChannelNotAllowed}, false, "", "", false},
+        {"unknown channel", {.code = 0x300}, {IDS_CHANNEL_UNKNOWN}, true, err, "", false},
+        {"class not allowed", {.r8 = 0x80}, {IDS_CHANNEL_NOT_ALLOWED}, false, "", "", false},
         {"speed inductive", {.r8 = 0x80, .code = 0x600, .flags = 0x3C80}, {}, true, "CH_SP_0 label",
          "CH_SP_0 comment (inductive - 60 teeth)", true},
         {"speed one tooth", {.r8 = 0xC0, .code = 0x800, .flags = 0x0140}, {}, true, "CH_SP_1 label",
          "CH_SP_1 comment (Hall - 1 tooth)", true},
-        {"no teeth", {.r8 = 0x80, .code = 0x600, .flags = 0x0080}, {ids::kMsgTeeth}, true, err, "", false},
-        {"too many teeth", {.r8 = 0x80, .code = 0x600, .flags = 0x8180}, {ids::kMsgTeeth}, true, err, "", false},
-        {"Hall on inductive", {.r8 = 0x80, .code = 0x600, .flags = 0x0140}, {ids::kMsgSensorType}, true, err, "",
+        {"no teeth", {.r8 = 0x80, .code = 0x600, .flags = 0x0080}, {IDS_TEETH_WRONG}, true, err, "", false},
+        {"too many teeth", {.r8 = 0x80, .code = 0x600, .flags = 0x8180}, {IDS_TEETH_WRONG}, true, err, "", false},
+        {"Hall on inductive", {.r8 = 0x80, .code = 0x600, .flags = 0x0140}, {IDS_SENSOR_TYPE}, true, err, "",
          false},
-        {"no sensor type", {.r8 = 0x80, .code = 0x600, .flags = 0x0100}, {ids::kMsgSensorType}, true, err, "", false},
+        {"no sensor type", {.r8 = 0x80, .code = 0x600, .flags = 0x0100}, {IDS_SENSOR_TYPE}, true, err, "", false},
         {"calculation", {.r8 = 0x2000, .code = 0xFFFD, .source = kCalcVar}, {}, true,
-         Text(ids::kStrFromCalculation), "Calc label", true},
-        {"calculation missing", {.r8 = 0x2000, .code = 0xFFFD, .source = kIdNone}, {ids::kMsgCalculationMissing},
+         Text(IDS_FROM_CALCULATION), "Calc label", true},
+        {"calculation missing", {.r8 = 0x2000, .code = 0xFFFD, .source = kIdNone}, {IDS_CALCULATION_MISSING},
          true, err, "", false},
-        {"calculation category", {.r8 = 0x2000, .code = 0xFFFD, .source = kOtherVar}, {ids::kMsgCalculationCategory},
+        {"calculation category", {.r8 = 0x2000, .code = 0xFFFD, .source = kOtherVar}, {IDS_CALCULATION_CATEGORY},
          true, err, "", false},
-        {"network", {.r8 = 0x4000, .code = 0xFFFE, .source = kNetVar}, {}, true, Text(ids::kStrFromNetwork),
+        {"network", {.r8 = 0x4000, .code = 0xFFFE, .source = kNetVar}, {}, true, Text(IDS_FROM_NETWORK),
          "Net label", true},
-        {"network missing", {.r8 = 0x4000, .code = 0xFFFE, .source = kUnknownVar}, {ids::kMsgNetworkMissing}, true,
+        {"network missing", {.r8 = 0x4000, .code = 0xFFFE, .source = kUnknownVar}, {IDS_NETWORK_MISSING}, true,
          err, "", false},
-        {"network category", {.r8 = 0x4000, .code = 0xFFFE, .source = kCalcVar}, {ids::kMsgNetworkCategory}, true,
+        {"network category", {.r8 = 0x4000, .code = 0xFFFE, .source = kCalcVar}, {IDS_NETWORK_CATEGORY}, true,
          err, "", false},
         {"special", {.r8 = 0x1000, .code = 0xFFFC}, {}, true, "CH_SPC label", "CH_SPC comment", true},
         {"not connected", {.r8 = 0x8008, .code = 0xFFFF}, {}, true, "CH_NC label", "", false},
         {"forced analogic", {.r8 = 0x18, .r9 = 0x1000, .code = 0x500, .flags = 0x80}, {}, true, "CH_MX_0 label",
-         "CH_MX_0 comment" + Text(ids::kStrForcedAnalogic), true},
+         "CH_MX_0 comment" + Text(IDS_FORCED_ANALOGIC), true},
         {"forced resistive", {.r8 = 0x18, .r9 = 0x1000, .code = 0x500}, {}, true, "CH_MX_0 label",
-         "CH_MX_0 comment" + Text(ids::kStrForcedResistive), true},
-        {"not forceable", {.flags = 0x80}, {ids::kMsgNotForceable}, true, err, "", false},
-        {"forced without the flag", {.r8 = 0x18, .code = 0x500, .flags = 0x80}, {ids::kMsgNotForceable}, true, err,
+         "CH_MX_0 comment" + Text(IDS_FORCED_RESISTIVE), true},
+        {"not forceable", {.flags = 0x80}, {IDS_NOT_FORCEABLE}, true, err, "", false},
+        {"forced without the flag", {.r8 = 0x18, .code = 0x500, .flags = 0x80}, {IDS_NOT_FORCEABLE}, true, err,
          "", false},
-        {"strategy not allowed", {.flags = 0x1}, {ids::kMsgReplacementNotAllowed}, true, "CH_AN_0 label",
+        {"strategy not allowed", {.flags = 0x1}, {IDS_REPLACEMENT_NOT_ALLOWED}, true, "CH_AN_0 label",
          "CH_AN_0 comment", true},
     };
     for (const Case& c : cases) {
@@ -150,7 +150,7 @@ TEST(MeasurementRulesTest, GearSwitchNeedsAGearPosition) {
     m.input.isGearSwitch = true;
     CheckSets sets;
     MeasurementOutcome out = CheckMeasurement(m.input, sets, host, LoadSenStringA);
-    EXPECT_EQ(out.messages, std::vector<uint32_t>{ids::kMsgGearSwitchAlone});
+    EXPECT_EQ(out.messages, std::vector<uint32_t>{IDS_GEAR_SWITCH_ALONE});
     EXPECT_FALSE(out.writeDescription);
     m.input.gearPositionClass = 0x08;
     CheckSets fresh;
@@ -162,8 +162,8 @@ TEST(MeasurementRulesTest, SharedChannelsAndVariables) {
     CheckSets sets;
     EXPECT_TRUE(Check({}, sets, host).ok);
     const MeasurementOutcome second = Check({}, sets, host);
-    EXPECT_EQ(second.messages, std::vector<uint32_t>{ids::kMsgChannelUsed});
-    EXPECT_EQ(second.label, Text(ids::kStrConfigurationError));
+    EXPECT_EQ(second.messages, std::vector<uint32_t>{IDS_CHANNEL_USED});
+    EXPECT_EQ(second.label, Text(IDS_CONFIGURATION_ERROR));
     EXPECT_EQ(second.record.channel, 0xFFFF);
     EXPECT_EQ(second.record.flags, 0);
 
@@ -171,18 +171,18 @@ TEST(MeasurementRulesTest, SharedChannelsAndVariables) {
     // type and teeth rules.
     EXPECT_TRUE(Check({.r8 = 0x80, .code = 0x600, .flags = 0x3C80}, sets, host).ok);
     EXPECT_EQ(Check({.r8 = 0x80, .code = 0x600, .flags = 0x0080}, sets, host).messages,
-              (std::vector<uint32_t>{ids::kMsgSpeedChannelUsed, ids::kMsgTeeth}));
+              (std::vector<uint32_t>{IDS_SPEED_CHANNEL_USED, IDS_TEETH_WRONG}));
 
     EXPECT_TRUE(Check({.r8 = 0x4000, .code = 0xFFFE, .source = kNetVar}, sets, host).ok);
     EXPECT_EQ(Check({.r8 = 0x4000, .code = 0xFFFE, .source = kNetVar}, sets, host).messages,
-              std::vector<uint32_t>{ids::kMsgNetworkUsed});
+              std::vector<uint32_t>{IDS_NETWORK_USED});
 
     const Spec replaced{.r9 = 1, .code = 0x201, .flags = 0x1, .replacement = kRepVar};
     EXPECT_TRUE(Check(replaced, sets, host).ok);
     Spec again = replaced;
     again.code = 0x200;
     sets.measurementChannels.clear();
-    EXPECT_EQ(Check(again, sets, host).messages, std::vector<uint32_t>{ids::kMsgReplacementUsed});
+    EXPECT_EQ(Check(again, sets, host).messages, std::vector<uint32_t>{IDS_REPLACEMENT_USED});
 }
 
 TEST(MeasurementRulesTest, RecordWords) {
@@ -198,7 +198,7 @@ TEST(MeasurementRulesTest, RecordWords) {
         {"inversion", {.r8 = 0x80, .r9 = 0x100, .code = 0x600, .flags = 0x3C80, .source = kInvVar}, {}, kInvVar,
          kIdNone, kIdNone, 0, 0xFFFF},
         {"bad inversion", {.r8 = 0x80, .r9 = 0x100, .code = 0x600, .flags = 0x3C80, .source = kRepVar},
-         {ids::kMsgInversionVariable}, kIdNone, kIdNone, kIdNone, 0, 0xFFFF},
+         {IDS_INVERSION_VARIABLE}, kIdNone, kIdNone, kIdNone, 0, 0xFFFF},
         {"calculation source", {.r8 = 0x2000, .code = 0xFFFD, .source = kCalcVar}, {}, kCalcVar, kIdNone, kIdNone,
          0, 0xFFFF},
         {"fixed value", {.r9 = 1, .flags = 0x1, .replacement = 0x01230000, .blackout = 10, .shortCircuit = 4000},
@@ -208,13 +208,13 @@ TEST(MeasurementRulesTest, RecordWords) {
          {}, kIdNone, kRepVar, kTrigVar, 1, 2},
         {"trigger bit without word 8", {.r9 = 2, .flags = 0x3, .replacement = 0, .trigger = 0x12340000}, {},
          kIdNone, 0, kIdNone, 0, 0xFFFF},
-        {"bad replacement", {.r9 = 2, .flags = 0x1, .replacement = kCalcVar}, {ids::kMsgReplacementVariable},
+        {"bad replacement", {.r9 = 2, .flags = 0x1, .replacement = kCalcVar}, {IDS_REPLACEMENT_VARIABLE},
          kIdNone, kIdNone, kIdNone, 0, 0xFFFF},
-        {"bad trigger", {.r9 = 2, .flags = 0x3, .replacement = 0, .trigger = kRepVar}, {ids::kMsgTriggerVariable},
+        {"bad trigger", {.r9 = 2, .flags = 0x3, .replacement = 0, .trigger = kRepVar}, {IDS_TRIGGER_VARIABLE},
          kIdNone, 0, kIdNone, 0, 0xFFFF},
         {"strategy without its bit", {.r9 = 1, .replacement = kRepVar, .trigger = kTrigVar, .blackout = 7}, {},
          kIdNone, kIdNone, kIdNone, 0, 0xFFFF},
-        {"strategy not allowed", {.flags = 0x1, .replacement = kRepVar, .blackout = 7}, {ids::kMsgReplacementNotAllowed},
+        {"strategy not allowed", {.flags = 0x1, .replacement = kRepVar, .blackout = 7}, {IDS_REPLACEMENT_NOT_ALLOWED},
          kIdNone, kIdNone, kIdNone, 0, 0xFFFF},
     };
     for (const Case& c : cases) {
@@ -290,35 +290,35 @@ TEST(ConversionMapTest, Cases) {
     };
     const Case cases[] = {
         {"analog one line", Map(1, 4, 0), 1, 0x08, 0, 1, 0x200, kIdNone, {}, 1, ErrorMark::Clear, true, -1, true},
-        {"analog two lines", Map(2, 4, 0), 1, 0x08, 0, 1, 0x200, kIdNone, {ids::kMsgMapErrorStrategy}, 0,
+        {"analog two lines", Map(2, 4, 0), 1, 0x08, 0, 1, 0x200, kIdNone, {IDS_MAP_ERROR_STRATEGY}, 0,
          ErrorMark::Set, true, -1, false},
         {"sensor states two lines", Map(2, 4, 0), 1, 0x08, 2, 1, 0x200, kIdNone, {}, 1, ErrorMark::Clear, false, -1,
          true},
-        {"size claims more", claimsMore, 1, 0x08, 0, 1, 0x200, kIdNone, {ids::kMsgMapFormatUnknown}, -1,
+        {"size claims more", claimsMore, 1, 0x08, 0, 1, 0x200, kIdNone, {IDS_MAP_FORMAT_UNKNOWN}, -1,
          ErrorMark::Set, true, -1, false},
-        {"size short", shorter, 1, 0x08, 0, 1, 0x200, kIdNone, {ids::kMsgMapFormatUnknown}, -1, ErrorMark::Set, true,
+        {"size short", shorter, 1, 0x08, 0, 1, 0x200, kIdNone, {IDS_MAP_FORMAT_UNKNOWN}, -1, ErrorMark::Set, true,
          -1, false},
-        {"empty", {}, 1, 0x08, 0, 1, 0x200, kIdNone, {ids::kMsgMapFormatUnknown}, -1, ErrorMark::Set, true, -1, false},
-        {"faulty status", Map(1, 4, 0), -1, 0x08, 0, 1, 0x200, kIdNone, {ids::kMsgMapFormatUnknown}, -1,
+        {"empty", {}, 1, 0x08, 0, 1, 0x200, kIdNone, {IDS_MAP_FORMAT_UNKNOWN}, -1, ErrorMark::Set, true, -1, false},
+        {"faulty status", Map(1, 4, 0), -1, 0x08, 0, 1, 0x200, kIdNone, {IDS_MAP_FORMAT_UNKNOWN}, -1,
          ErrorMark::Set, true, -1, false},
         {"not received", Map(2, 4, 0), 0, 0x08, 0, 1, 0x200, kIdNone, {}, -2, ErrorMark::Keep, true, -1, false},
-        {"on-off holding 2", Map(1, 3, 0x40, {0, 2, 1}), 1, 0x08, 0, 1, 0x200, kIdNone, {ids::kMsgMapNotOnOff}, 0,
+        {"on-off holding 2", Map(1, 3, 0x40, {0, 2, 1}), 1, 0x08, 0, 1, 0x200, kIdNone, {IDS_MAP_NOT_ON_OFF}, 0,
          ErrorMark::Set, true, -1, false},
         {"on-off good", Map(1, 3, 0x40, {0, 1, 1}), 1, 0x08, 0, 1, 0x200, kIdNone, {}, 1, ErrorMark::Clear, true, -1,
          true},
-        {"inversion missing", Map(2, 2, 0), 1, 0x80, 0x100, 1, 0x600, kIdNone, {ids::kMsgMapNoInversionVariable}, 0,
+        {"inversion missing", Map(2, 2, 0), 1, 0x80, 0x100, 1, 0x600, kIdNone, {IDS_MAP_NO_INVERSION_VARIABLE}, 0,
          ErrorMark::Set, true, -1, false},
         {"inversion not selectable", Map(2, 2, 0), 1, 0x80, 0x100, 1, 0x600, kRepVar,
-         {ids::kMsgMapNoInversionVariable}, 0, ErrorMark::Set, true, -1, false},
-        {"inversion on one line", Map(1, 2, 0), 1, 0x80, 0x100, 1, 0x600, kInvVar, {ids::kMsgMapOneLineInversion}, 0,
+         {IDS_MAP_NO_INVERSION_VARIABLE}, 0, ErrorMark::Set, true, -1, false},
+        {"inversion on one line", Map(1, 2, 0), 1, 0x80, 0x100, 1, 0x600, kInvVar, {IDS_MAP_ONE_LINE_INVERSION}, 0,
          ErrorMark::Set, true, static_cast<int32_t>(kInvVar), false},
         {"inversion good", Map(2, 2, 0), 1, 0x80, 0x100, 1, 0x600, kInvVar, {}, 1, ErrorMark::Clear, true,
          static_cast<int32_t>(kInvVar), true},
         {"inversion, settings not good", Map(2, 2, 0), 1, 0x80, 0x100, 0, 0x600, kIdNone, {}, 1, ErrorMark::Clear,
          true, -1, true},
-        {"inversion on calculation", Map(2, 2, 0), 1, 0x80, 0x100, 1, 0xFFFD, kInvVar, {ids::kMsgMapNoInversionHere},
+        {"inversion on calculation", Map(2, 2, 0), 1, 0x80, 0x100, 1, 0xFFFD, kInvVar, {IDS_MAP_NO_INVERSION_HERE},
          0, ErrorMark::Set, true, -1, false},
-        {"speed without inversion", Map(2, 2, 0), 1, 0x80, 0, 1, 0x600, kIdNone, {ids::kMsgMapNoInversionHere}, 0,
+        {"speed without inversion", Map(2, 2, 0), 1, 0x80, 0, 1, 0x600, kIdNone, {IDS_MAP_NO_INVERSION_HERE}, 0,
          ErrorMark::Set, true, -1, false},
         {"speed one line", Map(1, 2, 0), 1, 0x80, 0, 1, 0x600, kIdNone, {}, 1, ErrorMark::Clear, true, -1, true},
     };
@@ -379,9 +379,9 @@ TEST(AverageConfigTest, Cases) {
         {"scale variable", {10, 1, 2, IdLow(kInvVar), IdHigh(kInvVar)}, 1, -2, {}, 1, ErrorMark::Clear,
          static_cast<int32_t>(kInvVar), true},
         {"unknown scale variable", {10, 1, 2, IdLow(kUnknownVar), IdHigh(kUnknownVar)}, 1, 1,
-         {ids::kMsgAverageScaleUnknown}, 0, ErrorMark::Set, -1, false},
-        {"six words", {12, 1, 2, 0, 0, 0}, 1, 1, {ids::kMsgAverageUnknown}, -1, ErrorMark::Set, -1, false},
-        {"wrong marks", {10, 2, 1, 0, 0}, 1, 1, {ids::kMsgAverageUnknown}, -1, ErrorMark::Set, -1, false},
+         {IDS_AVERAGE_SCALE_UNKNOWN}, 0, ErrorMark::Set, -1, false},
+        {"six words", {12, 1, 2, 0, 0, 0}, 1, 1, {IDS_AVERAGE_UNKNOWN}, -1, ErrorMark::Set, -1, false},
+        {"wrong marks", {10, 2, 1, 0, 0}, 1, 1, {IDS_AVERAGE_UNKNOWN}, -1, ErrorMark::Set, -1, false},
         {"not received, faulty", {10, 1, 2, 0, 0}, 0, 0, {}, 0, ErrorMark::Set, -1, false},
         {"not received, good", {10, 1, 2, 0, 0}, 0, 1, {}, 1, ErrorMark::Keep, 0, false},
     };
@@ -483,7 +483,7 @@ TEST(SaveTest, AllChecksGood) {
 }
 
 TEST(ReportTextTest, MessagesOnLinesOfTheirOwn) {
-    const std::vector<uint32_t> two = {ids::kMsgChannelUsed, ids::kMsgTeeth};
+    const std::vector<uint32_t> two = {IDS_CHANNEL_USED, IDS_TEETH_WRONG};
     EXPECT_EQ(ReportText(two, test::LoadSenString),
               L"Measurement channel already used\nIncorrect number of teeth on target wheel");
     EXPECT_EQ(ReportText({}, test::LoadSenString), L"");

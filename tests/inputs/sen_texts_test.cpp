@@ -54,14 +54,14 @@ TEST(SenTextsTest, Verbatim) {
 }
 
 TEST(SenTextsTest, SixteenDistinctStateTextsPerList) {
-    for (uint32_t base : {ids::kStrSpeedStates, ids::kStrSensorStates}) {
+    for (uint32_t base : {IDS_SPEED_STATES, IDS_SENSOR_STATES}) {
         std::set<std::wstring> texts;
-        for (uint32_t k = 0; k < ids::kStateTextCount; ++k) {
+        for (uint32_t k = 0; k < STATE_TEXT_COUNT; ++k) {
             const std::wstring text = LoadSenString(base + k);
             EXPECT_FALSE(text.empty()) << base + k;
             texts.insert(text);
         }
-        EXPECT_EQ(texts.size(), ids::kStateTextCount) << base;
+        EXPECT_EQ(texts.size(), STATE_TEXT_COUNT) << base;
     }
 }
 

@@ -57,9 +57,9 @@ TEST(ValueTextTest, OnOffTexts) {
         uint32_t text;
     };
     const Case cases[] = {
-        {0, 0, false, ids::kStrOff},         {1, 0, false, ids::kStrOn},      {2, 0, false, ids::kStrUnknown},
-        {2, 0, true, ids::kStrOn},           {0, 1, false, ids::kStrToOff},   {0x7FFF, 1, true, ids::kStrToOff},
-        {0x8000, 1, false, ids::kStrStable}, {0x8001, 1, false, ids::kStrToOn},
+        {0, 0, false, IDS_OFF},         {1, 0, false, IDS_ON},      {2, 0, false, IDS_UNKNOWN},
+        {2, 0, true, IDS_ON},           {0, 1, false, IDS_TO_OFF},   {0x7FFF, 1, true, IDS_TO_OFF},
+        {0x8000, 1, false, IDS_STABLE}, {0x8001, 1, false, IDS_TO_ON},
     };
     for (const Case& c : cases) EXPECT_EQ(OnOffTextId(c.raw, c.delta, c.anyNonZeroIsOn), c.text) << c.raw;
 }
