@@ -51,8 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (size_t k = 0; k < 2; ++k) {
         const auto offsets = sen::SettingsOffsets(2, k);
         for (size_t q = 0; q < 4; ++q) accepted[2 + 4 * k + q] = offsets[q];
-        accepted[sen::SettingsRecordStart(2, k)] = 1;
-        accepted[sen::SettingsRecordStart(2, k) + 1] = static_cast<uint16_t>(k + 1);
+        accepted[sen::SettingsRecordStart(2, k)] = static_cast<uint16_t>(k + 1);
+        accepted[sen::SettingsRecordStart(2, k) + 1] = 1;
     }
     const sen::SettingsMerge merge = sen::MergeSettingsTable(words, accepted, ids);
     if (!sen::IsSettingsTableValid(merge.table, ids)) __builtin_trap();
