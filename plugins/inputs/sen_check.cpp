@@ -60,15 +60,15 @@ public:
 
     void Run() {
         const uint32_t r8 = in_.descriptor.allowedClasses;
-        const int ch = FindChannel(in_.channels, s_.channel());
-        if (ch < 0) {
+        const Channel* found = in_.channels ? in_.channels->Find(s_.channel()) : nullptr;
+        if (!found) {
             Fail(IDS_CHANNEL_UNKNOWN);
             out_.label = load_(IDS_CONFIGURATION_ERROR);
             out_.writeDescription = true;
             Record(kClassNotConnected);
             return;
         }
-        const Channel& channel = in_.channels[static_cast<size_t>(ch)];
+        const Channel& channel = *found;
         const uint32_t c = channel.cls;
         if ((c & r8) == 0) {
             Fail(IDS_CHANNEL_NOT_ALLOWED);
@@ -329,8 +329,8 @@ ConversionMapOutcome CheckConversionMap(const ConversionMapInput& in, SenCheckHo
     if ((in.allowedClasses & kClassSpeed) == 0) {
         if (n > 1 && (in.flags & kMeasSensorStates) == 0) return fail(IDS_MAP_ERROR_STRATEGY, kStateErrors);
     } else {
-        const int ch = FindChannel(in.channels, in.setting.channel());
-        const uint32_t c = ch < 0 ? 0 : in.channels[static_cast<size_t>(ch)].cls;
+        const Channel* channel = in.channels ? in.channels->Find(in.setting.channel()) : nullptr;
+        const uint32_t c = channel ? channel->cls : 0;
         const bool inverting = (in.flags & kMeasInversionAllowed) != 0;
         if (inverting && in.settingsState != kStateGood) {
             // straight to the on-off test

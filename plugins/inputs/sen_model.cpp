@@ -57,7 +57,7 @@ SettingRecord SenModel::AcceptedRecord(size_t j) const {
 
 uint32_t SenModel::MeasurementChannelClass(int j) const {
     if (j < 0 || static_cast<size_t>(j) >= count()) return kClassNotConnected;
-    return ChannelClassForCode(channels, AcceptedRecord(static_cast<size_t>(j)).channel());
+    return channels.ClassOf(AcceptedRecord(static_cast<size_t>(j)).channel());
 }
 
 MeasurementClassLookup SenModel::ClassLookup() const {

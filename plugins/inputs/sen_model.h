@@ -42,7 +42,7 @@ struct SenMeasurement {
 
 struct SenModel {
     std::vector<SenMeasurement> measurements;
-    std::vector<Channel> channels;
+    ChannelList channels;
     std::vector<calvane::framework::CCommandRule> entryRules;  // first channel-list description
     std::vector<calvane::framework::CCommandRule> scaleRules;  // second one
     std::vector<uint16_t> settings;     // as received
@@ -69,7 +69,7 @@ struct SenModel {
     int FindByName(const std::string& name) const;
     int FindById(uint32_t id) const;
     int FindByFurtherId(int32_t id) const;
-    int FindChannelIndex(uint32_t code) const { return FindChannel(channels, code); }
+    int FindChannelIndex(uint32_t code) const { return channels.IndexOf(code); }
 
     // 0 past the end.
     uint32_t ChannelClassAt(size_t channel) const;

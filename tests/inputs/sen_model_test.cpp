@@ -40,7 +40,7 @@ SenModel TwoMeasurements() {
     n.averageName = "AVG_N";
     n.averageMapName = "AVGMAP_N";
     model.measurements = {p, n};
-    model.channels = {{0x200, 0x08, 0x1001, "CH_AN_0"}, {0x600, 0x80, 0x1003, "CH_SP_0"}};
+    model.channels = ChannelList({{0x200, 0x08, 0x1001, "CH_AN_0"}, {0x600, 0x80, 0x1003, "CH_SP_0"}});
     return model;
 }
 
