@@ -40,7 +40,10 @@ uint32_t LimiterHelpText(int controlId) { return calvane::FindHelpText(kHelp, co
 COxaCalLimDialog::COxaCalLimDialog(cp::CWnd* parent, CLimInstance* setting, std::wstring title,
                                    const std::vector<uint16_t>& table)
     : CDialog(kTemplate, parent), m_pSetting(setting), m_strTitle(std::move(title)), m_table(table) {
+    // The dialog writes the nine words of the limiter table, whatever size
+    // the copy had.
     m_table.resize(kLimiterWords, 0);
+    m_table[kLength] = static_cast<uint16_t>(kLimiterWords * 2);
     m_table[kType] &= LAUNCH_LIMITER_ENABLED;
     m_nLaunchEnabled = m_table[kType] & LAUNCH_LIMITER_ENABLED;
     m_nRaceRpmLimit = m_table[kRaceRpmLimit];

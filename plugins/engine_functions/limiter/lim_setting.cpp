@@ -64,6 +64,15 @@ void CLimInstance::Check() {
     FinishCheck(result.check, report);
 }
 
+void CLimInstance::RunEditor() {
+    if (m_config.size() != kLimiterWords) {
+        ShowMachineError(m_options.formatText);
+        EndEditAction();
+        return;
+    }
+    CSettingInstance::RunEditor();
+}
+
 std::unique_ptr<calvane::platform::CDialog> CLimInstance::CreateEditor(calvane::platform::CWnd* parent,
                                                                        int32_t /*item*/, const std::wstring& title) {
     return std::make_unique<COxaCalLimDialog>(parent, this, title, m_config);

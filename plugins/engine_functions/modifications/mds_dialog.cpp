@@ -39,6 +39,18 @@ constexpr size_t kLimitWords = kFirstLimitWord;
 // The neutral position of the two up-downs: every step is read as a delta.
 constexpr int kSpinMiddle = 50;
 
+// The limits are 16-bit words: a variable's range is cut to what they hold.
+constexpr int32_t kWordMax = 0xFFFF;
+void ClampToWords(int32_t& rangeMin, int32_t& rangeMax) {
+    rangeMin = std::clamp(rangeMin, 0, kWordMax);
+    rangeMax = std::clamp(rangeMax, 0, kWordMax);
+}
+bool ReadWordRange(CMdsInstance& setting, const std::string& name, int32_t& rangeMin, int32_t& rangeMax) {
+    if (!setting.ReadVariableRange(name, rangeMin, rangeMax)) return false;
+    ClampToWords(rangeMin, rangeMax);
+    return true;
+}
+
 bool HasName(CMdsInstance& setting, int32_t id, std::string& name) {
     name.clear();
     return id != fw::NO_VARIABLE_ID && setting.GetVariableName(id, name) && !name.empty();
@@ -85,7 +97,7 @@ std::vector<uint16_t> PrepareActivationTable(CMdsInstance& setting, std::vector<
                 continue;
             }
             int32_t rangeMin = 0, rangeMax = 0;
-            if (setting.ReadVariableRange(name, rangeMin, rangeMax)) Clamp(t, g, rangeMin, rangeMax);
+            if (ReadWordRange(setting, name, rangeMin, rangeMax)) Clamp(t, g, rangeMin, rangeMax);
         }
     }
     for (size_t g = 0; g < kGroupCount; ++g)
@@ -189,7 +201,12 @@ void COxaCalMdsDialog::ShowGroup() {
     m_nRangeMin = m_nRangeMax = 0;
     std::string name;
     const bool named = HasName(*m_pInstance, GroupId(g), name);
-    if (named && !m_pInstance->ReadVariableRange(name, m_nRangeMin, m_nRangeMax)) m_nRangeMin = m_nRangeMax = 0;
+    if (named && !ReadWordRange(*m_pInstance, name, m_nRangeMin, m_nRangeMax)) {
+        // Without its range the group keeps its limits: the controls span
+        // every value a limit can hold.
+        m_nRangeMin = 0;
+        m_nRangeMax = kWordMax;
+    }
     const bool hasVariable = GroupId(g) != fw::NO_VARIABLE_ID;
     const std::pair<int, int> sliders[] = {{kMinSlider, hasVariable ? Minimum(g) : 0},
                                            {kMaxSlider, hasVariable ? Maximum(g) : 0}};
@@ -224,7 +241,7 @@ void COxaCalMdsDialog::OnSliderDraw(bool maximum) {
     if (slider == nullptr) return;
     const size_t g = static_cast<size_t>(m_nGroup);
     uint16_t& value = maximum ? Maximum(g) : Minimum(g);
-    const int pos = slider->GetPos();
+    const int pos = std::clamp(slider->GetPos(), 0, kWordMax);
     if (pos == value) return;
     value = static_cast<uint16_t>(pos);
     ShowValueText(maximum);
@@ -263,19 +280,23 @@ void COxaCalMdsDialog::OnVariableSelected() {
     if (combo == nullptr) return;
     const int entry = combo->GetCurSel();
     if (entry < 0 || entry == m_nSelection) return;
-    m_nSelection = entry;
     const std::string name = entry >= 1 && static_cast<size_t>(entry) <= m_variables.size()
                                  ? m_variables[static_cast<size_t>(entry) - 1]
                                  : std::string();
     int32_t id = fw::NO_VARIABLE_ID;
-    if (!name.empty() && m_pInstance->VariableExists(name) && !m_pInstance->ReadVariableId(name, id))
-        id = fw::NO_VARIABLE_ID;
+    if (!name.empty() && m_pInstance->VariableExists(name) && !m_pInstance->ReadVariableId(name, id)) {
+        // The id cannot be read (the read showed its box): the group stays
+        // as it was, and so does the list.
+        combo->SetCurSel(m_nSelection);
+        return;
+    }
+    m_nSelection = entry;
     const bool all = IsDlgButtonChecked(kSameCheck) != 0;
     if (id == fw::NO_VARIABLE_ID) {
         m_nRangeMin = m_nRangeMax = 0;
     } else {
         int32_t rangeMin = m_nRangeMin, rangeMax = m_nRangeMax;
-        if (m_pInstance->ReadVariableRange(name, rangeMin, rangeMax)) {
+        if (ReadWordRange(*m_pInstance, name, rangeMin, rangeMax)) {
             m_nRangeMin = rangeMin;
             m_nRangeMax = rangeMax;
         }
