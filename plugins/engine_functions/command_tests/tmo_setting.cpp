@@ -107,7 +107,7 @@ void CTmoInstance::OnValueChanged(const std::string& name) {
         CheckTestTable();
         return;
     }
-    m_nFlags |= calvane::SF_CALIBRATE_PENDING;
+    DeferCheck();
     // The ECU has left test mode: the tests are over.
     if (m_pDialog != nullptr && m_config.size() == kTestTableWords && (m_config[kCommand] & TEST_RUN) == 0)
         m_pDialog->EndDialog(calvane::platform::IDOK);
@@ -128,7 +128,6 @@ void CTmoInstance::RunEditor() {
     if (!CheckMachineConnected()) {
         // The action is ended; nothing is being edited.
         m_bEditing = false;
-        m_nEditStage = calvane::EditStage::Ended;
         return;
     }
     if (m_nCheck == calvane::CHECK_NOT_RECEIVED || m_nCheck == calvane::CHECK_FORMAT_WRONG) {
