@@ -16,8 +16,6 @@ namespace calvane {
 
 namespace {
 
-// Only the live-machine indexes transmit.
-constexpr int32_t kFirstLiveIndex = 8;
 constexpr const char* kEngineSpeed = "ENGINE_RPMMES_0";
 
 }  // namespace
@@ -217,11 +215,19 @@ bool CSettingInstance::RunEditorModal(platform::CDialog* dialog, std::unique_ptr
         return false;
     }
     CEditAction& action = *m_pAction;
-    m_pDialog = dialog;
-    action.m_pDialog = dialog;
-    const intptr_t result = dialog->DoModal();
-    m_pDialog = nullptr;
-    action.m_pDialog = nullptr;
+    // The dialog is the setting's and the action's while it runs, also when
+    // its loop is left by an exception.
+    struct Shown {
+        CSettingInstance& s;
+        CEditAction& a;
+        ~Shown() { s.m_pDialog = a.m_pDialog = nullptr; }
+    };
+    intptr_t result = 0;
+    {
+        m_pDialog = action.m_pDialog = dialog;
+        const Shown shown{*this, action};
+        result = dialog->DoModal();
+    }
     if (owned != nullptr) owned->reset();
     if (result != platform::IDOK) {  // Cancel, RST, or a dialog that could not be built
         EndEditAction(action);

@@ -37,6 +37,10 @@ inline constexpr int CHECK_FORMAT_WRONG = -1;
 inline constexpr int CHECK_FAULTY = 0;
 inline constexpr int CHECK_GOOD = 1;
 
+// The first slot index of a setting bound to a live machine: the slots below
+// hold Calpacks without one, which neither transmit nor send their tables.
+inline constexpr int32_t kFirstLiveIndex = 8;
+
 // User lists: host constants read at RUN into the category masks.
 inline constexpr uint32_t UL_SEL = 0x1;   // VALUSER_LSTSEL -> m_lstSel
 inline constexpr uint32_t UL_SXC = 0x2;   // VALUSER_LSTSXC -> m_lstSxc
