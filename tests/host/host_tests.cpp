@@ -515,6 +515,8 @@ TEST(Driver, ScriptedDialogActsAndTranscript) {
         "act call VALSETPRB 0 \"TAB_PRB\"",
         "export VALSETPRB 0 \"TAB_PRB\"",
         "act click 1 -> ok",
+        "dialog 100 ended with 1 acts left",
+        "error \"dialog 100 ended before act 8 (1 acts not played)\"",
         "dialog end 100 -> 1",
         "  control 1001 Edit \"12\"",
         "  control 1002 Button \"Enable\" check=1",
@@ -647,7 +649,7 @@ TEST(Cli, RunFormatValidateAndScript) {
     Fixture().Save(cp);
     {
         std::ofstream s(script);
-        s << R"({"boxes": ["no"], "steps": [{"call": "BOX", "name": "NAME_T"}, {"call": "RUN"}]})";
+        s << R"({"actions": ["BOX"], "boxes": ["no"], "steps": [{"call": "BOX", "name": "NAME_T"}, {"call": "RUN"}]})";
     }
     int st = -1;
     std::string out = Cli("format " PROBE_PLUGIN " SUMPRB 40 2", &st);
