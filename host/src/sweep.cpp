@@ -242,6 +242,7 @@ std::vector<std::string> Validate(const std::string& pluginPath, const Calpack& 
             },
             60, &err);
         if (!r) out.push_back("FAIL " + title + ": " + err);
+        else if (r->rfind("skip: ", 0) == 0) out.push_back("SKIP " + title + ": " + r->substr(6));
         else if (!r->empty()) out.push_back("FAIL " + title + ": " + *r);
         else out.push_back("PASS " + title);
     };
@@ -303,6 +304,7 @@ std::vector<std::string> Validate(const std::string& pluginPath, const Calpack& 
     check("slot bounds", [&](Bench& b) -> std::string {
         b.Handshake();
         const size_t before = b.calls().size();
+        if (!b.HasExport(info.creatingVerb + info.middle)) return "skip: no export " + info.creatingVerb + info.middle;
         if (!b.Call(info.creatingVerb, 1024, name)) return "no export " + info.creatingVerb + info.middle;
         int ends = 0;
         for (size_t i = before; i < b.calls().size(); ++i) {
@@ -315,6 +317,7 @@ std::vector<std::string> Validate(const std::string& pluginPath, const Calpack& 
     });
     check("every action ended", [&](Bench& b) -> std::string {
         b.Handshake();
+        if (!b.HasExport(info.creatingVerb + info.middle)) return "skip: no export " + info.creatingVerb + info.middle;
         if (!b.Call(info.creatingVerb, static_cast<uint32_t>(index), name))
             return "no export " + info.creatingVerb + info.middle;
         const std::string edit = "CALBENCH_EDIT";

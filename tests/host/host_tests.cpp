@@ -394,6 +394,80 @@ TEST(Plugin, EchoInsideOrAfterTheWrite) {
     EXPECT_EQ(IndexOf(off, "echo VAL 8 \"TAB_PRB\""), -1);
 }
 
+TEST(Plugin, EchoToAnotherExportMarksWhereItEnds) {
+    Bench b(Fixture());
+    b.SetEcho(Echo::Inside);
+    b.SetEchoExport("TAB_PRB", "TABSETPRB");
+    ASSERT_TRUE(b.Load(PROBE_PLUGIN));
+    b.Call("RUN", 8, "TAB_PRB");
+    const long echo = IndexOf(b, "echo TABSETPRB 8 \"TAB_PRB\"");
+    ASSERT_GE(echo, 0);
+    EXPECT_EQ(IndexOf(b, "export TABSETPRB 8 \"TAB_PRB\""), echo + 1);
+    EXPECT_EQ(IndexOf(b, "echo end TABSETPRB 8 \"TAB_PRB\""), echo + 2);
+    EXPECT_LT(echo, IndexOf(b, "call 8 HOST_ACTION_DONE \"TAB_PRB\" {0} -> 0 {-1, 0}"));
+    EXPECT_EQ(IndexOf(b, "export VALSETPRB 8 \"TAB_PRB\""), -1);
+}
+
+// A text of the ANSI code page stays bytes in the model, is escaped in the
+// transcript and is saved as UTF-8 that loads back to the same bytes.
+TEST(Plugin, EightBitTextsSurviveTranscriptAndSave) {
+    const std::string file = testing::TempDir() + "/calbench_ansi.json";
+    {
+        Bench b(Fixture());
+        ASSERT_TRUE(b.Load(PROBE_PLUGIN));
+        b.Call("ANS", 8, "NAME_T");
+        EXPECT_TRUE(Has(b, "call 8 HOST_WRITE_VAR_DATA \"NAME_T\" {6, \"Pomp\\xE9\"} -> 0 {0}")) << b.TranscriptText();
+        EXPECT_EQ(b.calpack().Find("NAME_T")->value.text, "Pomp\xE9");
+        b.calpack().Find("NAME_T")->label = "\x80 5";
+        b.calpack().Save(file);
+    }
+    std::ifstream f(file);
+    const std::string saved((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    EXPECT_NE(saved.find("\"Pomp\xC3\xA9\""), std::string::npos);  // UTF-8
+    EXPECT_NE(saved.find("\"\xE2\x82\xAC 5\""), std::string::npos);  // the euro sign
+    const Calpack again = Calpack::FromFile(file);
+    EXPECT_EQ(again.Find("NAME_T")->value.text, "Pomp\xE9");
+    EXPECT_EQ(again.Find("NAME_T")->label, "\x80 5");
+    std::remove(file.c_str());
+    try {
+        Calpack::FromJson(json::parse(R"({"variables": {"X": {"text": "\u2192"}}})"));
+        ADD_FAILURE() << "a character outside cp1252 loaded";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("variable X.text: the character U+2192 is not in the ANSI code page"),
+                  std::string::npos)
+            << e.what();
+    }
+}
+
+TEST(Plugin, FormatFreesOnlyANewBlockOfTheCall) {
+    Bench b(Fixture());
+    ASSERT_TRUE(b.Load(PROBE_PLUGIN));
+    bool notText = false;
+    EXPECT_FALSE(b.Format("STATICPRB", {1, 2}, &notText));
+    EXPECT_TRUE(notText);
+    EXPECT_TRUE(Has(b, "format STATICPRB(1, 2) -> not a value-text export"));
+    EXPECT_EQ(b.Format("SUMPRB", {40, 2}, &notText), "      42");
+    EXPECT_FALSE(notText);
+    EXPECT_TRUE(b.audit().empty());
+}
+
+TEST(Model, IdsAreFoundThroughTheIndexAfterChanges) {
+    Calpack c = Fixture();
+    ASSERT_NE(c.FindId(21), nullptr);
+    EXPECT_EQ(c.FindId(21)->name, "TAB_D");
+    Variable v;
+    v.name = "TAB_D";
+    v.id = 77;
+    c.Add(v);  // replaced with another id
+    EXPECT_EQ(c.FindId(21), nullptr);
+    EXPECT_EQ(c.FindId(77)->name, "TAB_D");
+    Variable w;
+    w.name = "NEW";
+    EXPECT_EQ(c.FindId(c.Add(w).id)->name, "NEW");
+    c.variables.erase("NEW");
+    EXPECT_EQ(c.FindId(78), nullptr);
+}
+
 // ---------------------------------------------------------------------------
 // UI driver
 
