@@ -732,7 +732,9 @@ std::vector<std::string> Bench::ActionProblems(const std::function<bool(const Ac
     for (const auto& a : actions_) {
         const std::string what = a.exportName + " " + std::to_string(a.index) + " " + Quote(a.name);
         if (a.verb.empty())
-            out.push_back("action " + std::to_string(a.index) + " " + Quote(a.name) + " ended but never started");
+            out.push_back("action " + std::to_string(a.index) + " " + Quote(a.name) + " ended" +
+                          (a.ends > 1 ? " " + std::to_string(a.ends) + " times" : std::string()) +
+                          " but never started");
         else if (a.ends > 1) out.push_back("action " + what + " ended " + std::to_string(a.ends) + " times");
         else if (a.ends == 0 && !(mayStayOpen ? mayStayOpen(a) : a.verb == "RUN"))
             out.push_back("action " + what + " never ended");

@@ -119,7 +119,7 @@ int32_t Bench::Service(int32_t handle, int32_t code, const char* cname, ActionRe
         });
         if (it == actions_.end()) {
             auto last = std::find_if(actions_.rbegin(), actions_.rend(), [&](const ActionRecord& a) {
-                return !a.verb.empty() && a.index == handle && a.name == name;
+                return a.index == handle && a.name == name;
             });
             if (last != actions_.rend()) ++last->ends;
             else actions_.push_back({"", "", handle, name, 1});
