@@ -206,7 +206,13 @@ public:
 
 private:
     void ReadTitles();
-    void Rebuild();
+    // Lays the rows anew after a change of block `changed` (0 the header,
+    // 1 the general text, 2 + i section i).
+    void Rebuild(size_t changed);
+    std::vector<std::wstring> BlockRows(size_t block) const;
+
+    std::vector<size_t> m_blockRows;  // rows of each block in the list
+    bool m_rowsLaid = false;          // the list holds the rows of m_blockRows
 
     ReportOptions options_;
     platform::CWnd* parentWnd_;
