@@ -88,18 +88,19 @@ struct Figures {
     double serviceCallsPerOutput = 0;
 };
 
-// The median over rounds of one RUN + CLS of n outputs.
+// The median over rounds of one RUN + CLS of n outputs. Every round starts
+// on a fresh bench, so that nothing the bench keeps grows with the rounds.
 Figures RunClose(size_t n) {
-    calbench::Bench bench(Pack(n));
-    bench.SetActionVerbs({"RUN", "DEB", "NOR", "CTO"});
-    bench.Load(kPlugin);
-    bench.Handshake();
-    const int rounds = n >= 4096 ? 9 : n >= 512 ? 15 : 31;
-    const int64_t repeats = std::max<int64_t>(1, static_cast<int64_t>(4096 / n));
+    const Calpack pack = Pack(n);
+    const int rounds = n >= 4096 ? 9 : n >= 512 ? 15 : 25;
+    const int64_t repeats = std::max<int64_t>(1, static_cast<int64_t>(1024 / n));
     std::vector<Figures> all;
-    calbench::SetServiceTiming(true);
     for (int r = 0; r <= rounds; ++r) {
-        bench.CollectBlocks();
+        calbench::Bench bench(pack);
+        bench.SetActionVerbs({"RUN", "DEB", "NOR", "CTO"});
+        bench.Load(kPlugin);
+        bench.Handshake();
+        calbench::SetServiceTiming(true);
         const uint64_t service0 = calbench::ServiceNanoseconds();
         const uint64_t calls0 = calbench::ServiceCalls();
         const auto start = benchsupport::Clock::now();
@@ -108,13 +109,13 @@ Figures RunClose(size_t n) {
             bench.Call("CLS", kIndex, kSet);
         }
         const double total = benchsupport::Seconds(benchsupport::Clock::now() - start);
+        calbench::SetServiceTiming(false);
         const double service = static_cast<double>(calbench::ServiceNanoseconds() - service0) * 1e-9;
         const double items = static_cast<double>(n) * static_cast<double>(repeats);
         if (r == 0) continue;  // warm-up
         all.push_back({total / items, (total - service) / items,
                        static_cast<double>(calbench::ServiceCalls() - calls0) / items});
     }
-    calbench::SetServiceTiming(false);
     std::sort(all.begin(), all.end(), [](const Figures& a, const Figures& b) { return a.ownPerOutput < b.ownPerOutput; });
     return all[all.size() / 2];
 }

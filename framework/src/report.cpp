@@ -278,7 +278,7 @@ BOOL COxaSectionReport::OnNotify(int id, int code, platform::NMHDR* header, plat
 
 bool COxaSectionReport::HasText() const {
     if (!m_strGeneral.empty() || (options_.headerText && !m_strHeader.empty())) return true;
-    return std::any_of(m_sections.begin(), m_sections.end(), [](const std::wstring& s) { return !s.empty(); });
+    return m_filledSections > 0;
 }
 
 void COxaSectionReport::SetSectionText(int index, const std::wstring& text) {
@@ -289,7 +289,9 @@ void COxaSectionReport::SetSectionText(int index, const std::wstring& text) {
     } else if (index == -2 && options_.headerText) {
         m_strHeader = text;
     } else if (index >= 0 && static_cast<size_t>(index) < m_sections.size()) {
-        m_sections[static_cast<size_t>(index)] = text;
+        std::wstring& section = m_sections[static_cast<size_t>(index)];
+        if (section.empty() != text.empty()) text.empty() ? --m_filledSections : ++m_filledSections;
+        section = text;
         block = 2 + static_cast<size_t>(index);
     } else {
         return;  // not an index of this build: nothing stored, nothing redrawn
@@ -322,31 +324,36 @@ void COxaSectionReport::Rebuild(size_t changed) {
     if (!HasText()) {
         ClearRows(m_list);
         m_blockRows.assign(2 + m_sections.size(), 0);
+        m_totalRows = 0, m_cursorBlock = 0, m_cursorRow = 0;
         m_rowsLaid = true;
         ShowWindow(platform::SW_HIDE);
         return;
     }
-    size_t start = 0, total = 0;
-    for (size_t b = 0; b < m_blockRows.size(); ++b) {
-        if (b < changed) start += m_blockRows[b];
-        total += m_blockRows[b];
-    }
     const bool laid = m_rowsLaid && m_blockRows.size() == 2 + m_sections.size() && changed < m_blockRows.size() &&
-                      static_cast<size_t>(m_list.GetItemCount()) == total &&
+                      static_cast<size_t>(m_list.GetItemCount()) == m_totalRows &&
                       m_list.GetNextItem(-1, platform::LVNI_SELECTED) < 0 && m_list.GetSelectionMark() < 0;
     if (laid) {
+        // The first row of the block, walked to from the last one asked
+        // for: texts are mostly set in order, so the walk is short.
+        if (changed < m_cursorBlock) m_cursorBlock = 0, m_cursorRow = 0;
+        for (; m_cursorBlock < changed; ++m_cursorBlock) m_cursorRow += m_blockRows[m_cursorBlock];
+        const size_t start = m_cursorRow;
         for (size_t k = 0; k < m_blockRows[changed]; ++k) m_list.DeleteItem(static_cast<int>(start));
         const std::vector<std::wstring> rows = BlockRows(changed);
         for (size_t k = 0; k < rows.size(); ++k) m_list.InsertItem(static_cast<int>(start + k), rows[k]);
+        m_totalRows = m_totalRows - m_blockRows[changed] + rows.size();
         m_blockRows[changed] = rows.size();
     } else {
         ClearRows(m_list);
         m_blockRows.assign(2 + m_sections.size(), 0);
+        m_totalRows = 0;
         for (size_t b = 0; b < m_blockRows.size(); ++b) {
             const std::vector<std::wstring> rows = BlockRows(b);
             AppendRows(m_list, rows);
             m_blockRows[b] = rows.size();
+            m_totalRows += rows.size();
         }
+        m_cursorBlock = 0, m_cursorRow = 0;
         m_rowsLaid = true;
     }
     ShowAndEnable(*this);
