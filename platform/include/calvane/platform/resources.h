@@ -54,6 +54,13 @@ struct VersionInfo {
     size_t translationCount;  // number of 16-bit words (two per entry)
 };
 
+// A binary resource of type "IMAGE" (a bitmap file's bytes).
+struct ImageResource {
+    int id;
+    const unsigned char* data;
+    size_t size;
+};
+
 struct ResourceModule {
     const wchar_t* name;            // "PlgLim", "PlgLimFRA"
     const StringResource* strings;
@@ -61,6 +68,8 @@ struct ResourceModule {
     const DialogTemplate* dialogs;
     size_t dialogCount;
     const VersionInfo* version;     // nullptr: the library has no version information
+    const ImageResource* images = nullptr;
+    size_t imageCount = 0;
 };
 
 // extern "C" const calvane::platform::ResourceModule* CALVANE_RESOURCES(void);
