@@ -521,7 +521,10 @@ ui::ControlInfo CWnd::Info() const {
     ci.rangeMin = s.rangeMin;
     ci.rangeMax = s.rangeMax;
     ci.pos = s.pos;
-    ci.image = s.image;
+    // A picture counts once the last paint drew it.
+    if (s.image && std::any_of(s.lastPaint.begin(), s.lastPaint.end(),
+                               [](const std::wstring& e) { return e.rfind(L"DrawImage ", 0) == 0; }))
+        ci.image = s.image;
     ci.left = s.rect.left;
     ci.top = s.rect.top;
     ci.width = s.rect.Width();
