@@ -75,7 +75,7 @@ const ImageResource kImages[] = {{kPicture, kBitmap, sizeof kBitmap}};
 
 const StringResource kStrings[] = {{1, L"Enter a limit from 0 to 10."}};
 const ResourceModule kModule{L"PlgWid", kStrings, CountOf(kStrings), kDialogs, std::size(kDialogs), nullptr,
-                             kImages, std::size(kImages)};
+                             false, kImages, std::size(kImages)};
 
 class GeneralPage : public CPropertyPage {
 public:
