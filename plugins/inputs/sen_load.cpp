@@ -100,7 +100,7 @@ private:
             s.mapId = static_cast<int32_t>(d.conversionMapId);
         }
         if (!Optional(d.furtherId, s.furtherName, s.furtherId)) return false;
-        if ((d.flags & ~kMeasFlagsAllowed) != 0) return false;
+        if (!AreMeasurementFlagsValid(d.flags)) return false;
         s.flags = d.flags;
         int32_t averageMapId = -1;
         if (!Optional(d.averageMapId, s.averageMapName, averageMapId)) return false;
@@ -113,7 +113,7 @@ private:
         }
         if (!Name(d.measurementId, s.name)) return false;
         s.id = d.measurementId;
-        if (d.allowedClasses == 0 || (d.allowedClasses & ~kClassAllowedMask) != 0) return false;
+        if (!AreAllowedClassesValid(d.allowedClasses)) return false;
         s.allowedClasses = d.allowedClasses;
         if (!Name(d.descriptionId, s.descriptionName)) return false;
         m_.measurements.push_back(std::move(s));

@@ -42,8 +42,7 @@ MeasurementDescriptor DescriptorRecord(std::span<const uint32_t> words, size_t i
 }
 
 bool IsDescriptorRecordValid(const MeasurementDescriptor& d) {
-    return d.allowedClasses != 0 && (d.allowedClasses & ~kClassAllowedMask) == 0 &&
-           (d.flags & ~kMeasFlagsAllowed) == 0;
+    return AreAllowedClassesValid(d.allowedClasses) && AreMeasurementFlagsValid(d.flags);
 }
 
 int LastMeasurementWithFlag(std::span<const uint32_t> measurementFlags, uint32_t flag) {

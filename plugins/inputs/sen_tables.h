@@ -117,7 +117,9 @@ struct MeasurementDescriptor {
 std::optional<size_t> DescriptorMeasurementCount(std::span<const uint32_t> words);
 // Measurement i (zeros past the end of the words).
 MeasurementDescriptor DescriptorRecord(std::span<const uint32_t> words, size_t i);
-// r8 non-zero within 0xF1FC, r9 within 0x7103.
+// r8 non-zero within 0xF1FC; r9 within 0x7103; both.
+constexpr bool AreAllowedClassesValid(uint32_t r8) { return r8 != 0 && (r8 & ~kClassAllowedMask) == 0; }
+constexpr bool AreMeasurementFlagsValid(uint32_t r9) { return (r9 & ~kMeasFlagsAllowed) == 0; }
 bool IsDescriptorRecordValid(const MeasurementDescriptor& d);
 
 // The last measurement (record order) with the flag, -1 when none: the gear
