@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -89,5 +90,18 @@ struct SenModel {
     // starting values.
     void Clear() { *this = SenModel(); }
 };
+
+// The measurement rules of the full check over every measurement, in record
+// order, on the last accepted settings table; after each measurement `each`
+// gets its index and outcome (the caller writes the description and gives
+// the row its text there, so that the writes keep the order of the rules).
+struct AllMeasurementsResult {
+    int settingsState = kStateGood;  // 0 when a measurement is not ok
+    std::vector<calvane::framework::SensorRecord> records;
+    std::map<std::string, int> sourceMeasurements;  // for TIT
+};
+AllMeasurementsResult CheckAllMeasurements(const SenModel& model, uint32_t maxTeeth, const CategoryMasks& masks,
+                                           SenCheckHost& host, const TextLoader& load,
+                                           const std::function<void(size_t, const MeasurementOutcome&)>& each);
 
 }  // namespace sen
