@@ -62,8 +62,6 @@ public:
     int m_bSyncPending = 0;    // a connection send waits for every configuration to pass
     int32_t m_nSessionPid = -1;  // the PID of the open edit action
     int32_t m_nEditedPid = -1;   // the PID whose editor is open, -1 when none
-    calvane::platform::CDialog* m_pPidDialog = nullptr;
-    calvane::platform::CDialog* m_pMapDialog = nullptr;
     MapEditTarget m_mapEdit;  // the map the open map-scale edit concerns
 
     // Per PID, indexed by the PID number.
@@ -92,8 +90,9 @@ public:
     void OnMapChanged(const std::string& name);
     void OnConnect(const std::string& name) override;
     void RunEditor() override;  // DEB once accepted: BeginPid
-    void OnTransmitEnd(const std::string& name) override;
-    void OnReset(const std::string& name) override;
+    // RST: the session's PID is checked when a notice deferred its check.
+    void RunDeferredCheck(calvane::CEditAction& action) override;
+    void OnEditReset(calvane::CEditAction& /*action*/) override { m_nEditedPid = -1; }
 
     bool ParseSetTable(const std::string& name);
     bool BuildPidLabels();
@@ -116,11 +115,9 @@ public:
     // The editors' OK: writes the edited table of the session's PID when it
     // changed; false when a refused write ended the action.
     bool WritePidTable(const std::vector<uint16_t>& edited);
-    // After the editors' OK: sends a written table, or ends the action.
-    void ActivateConfiguration();
-    void AbortPid();
-    void RunModalEditor(calvane::platform::CDialog& dialog, calvane::platform::CDialog*& holder);
-    void OnPidSent(const std::string& name);
+    // Runs an editor of the session's PID modally; after OK the framework's
+    // commit sends the written table, or ends the action.
+    void RunModalEditor(calvane::platform::CDialog& dialog);
 
     // ---- lookups ----------------------------------------------------------------
     int32_t FindConfigPid(const std::string& name) const { return FindItemIndex(m_configNames, name); }

@@ -34,7 +34,7 @@ public:
     int32_t m_nEditedPack = -1;
     int32_t m_nScaleMap = -1;
     int32_t m_nEchoPack = -1;
-    uint32_t m_nWrittenPackMask = 0;
+    calvane::ItemSet m_writtenPacks;  // the pack the open action wrote
     std::string m_strSensorTable;
     std::string m_strCommandList;
 
@@ -66,11 +66,12 @@ public:
     void OnScaleReset(const std::string& name);
     void EndSetting(const std::string& name) { OnTransmitEnd(name); }
     void OnBeginEdit(const std::string& name) override;
-    void OnTransmitError(const std::string& name) override;
-    void OnReset(const std::string& name) override;
     // FEM and ERR: a name acts on the action when it is the pack table
     // written in it.
-    bool IsTableName(const std::string& name) const override;
+    bool IsTransmissionName(const calvane::CEditAction& action, const std::string& name) const override;
+    // RST: the action's pack is checked when a notice deferred its check.
+    void RunDeferredCheck(calvane::CEditAction& action) override;
+    void OnEditReset(calvane::CEditAction& /*action*/) override { m_nEditedPack = -1; }
     int CheckItemBeforeEdit();
     int EditMapScales();
     // The dialog's OK: the edited pack table, written when it changed.
@@ -100,7 +101,7 @@ public:
     std::string GetSensorTableName() const override { return m_strSensorTable; }
     std::string GetCommandListName() const { return m_strCommandList; }
 
-    void ClearWrittenItems() override { m_nWrittenPackMask = 0; }
+    void ClearWrittenItems() override { m_writtenPacks.Clear(); }
     void ReleaseData() override;
 
 private:

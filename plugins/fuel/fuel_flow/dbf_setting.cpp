@@ -197,7 +197,7 @@ void CDbfInstance::GuardPidInputs(uint32_t written, bool validated) {
     if (WriteVariableShorts(m_config, m_strTable)) {
         // The check during the import bound the scales to the refused inputs.
         if (m_bEditing) {
-            m_nFlags |= calvane::SF_CALIBRATE_PENDING;
+            DeferCheck();
         } else {
             CheckConfigTable();
         }
@@ -271,7 +271,7 @@ std::string CDbfInstance::GetMapName(int32_t mapType) const {
 }
 
 void CDbfInstance::RunEditor() {
-    const int32_t type = m_nEditItem;
+    const int32_t type = CurrentAction().Item();
     if (m_nCheck == calvane::CHECK_NOT_RECEIVED || m_nCheck == calvane::CHECK_FORMAT_WRONG) {
         const std::wstring line = LabelLine(GetMapName(type));  // empty when unreadable
         const uint32_t text = m_nCheck == calvane::CHECK_NOT_RECEIVED ? kTextNotReceived : kTextFormatUnknown;
@@ -291,13 +291,10 @@ void CDbfInstance::OpenMapDialog(int32_t mapType) {
     std::string label;
     if (!ReadVariableLabel(GetMapName(mapType), label)) label.clear();
     const std::wstring title = calvane::platform::WidenAnsi(label) + L" " + m_strMachine;
-    const calvane::MapScaleActionOptions action;
     auto dialog = std::make_unique<calvane::COxaCalMapDialog>(
         calvane::platform::AfxGetMainWnd(), *this, title, m_config, axes, calvane::MapScaleDialogOptions::FuelFlow(),
-        [this, action](const std::vector<uint16_t>& edited) {
-            return calvane::WriteMapScaleIfChanged(*this, edited, action);
-        });
-    calvane::RunMapScaleDialog(*this, std::move(dialog), action);
+        [this](const std::vector<uint16_t>& edited) { return WriteConfigIfChanged(edited); });
+    calvane::RunMapScaleDialog(*this, std::move(dialog));
 }
 
 }  // namespace plgdbf

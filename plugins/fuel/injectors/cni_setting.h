@@ -15,6 +15,19 @@ namespace plgcni {
 // A pack-save action is open.
 inline constexpr uint32_t SF_PACK_SAVE = calvane::SF_PLUGIN_FIRST;
 
+// The pack-save action: a flag of its own, its own verbs (USIPAKCNI,
+// RSTUSICNI); it writes nothing to the Calpack and defers no check.
+inline constexpr calvane::EditActionKind kPackSaveKind = [] {
+    calvane::EditActionKind kind;
+    kind.sessionBit = SF_PACK_SAVE;
+    kind.changedBit = 0;
+    kind.resetNeededBit = 0;
+    kind.pendingBit = 0;
+    kind.resetClearMask = SF_PACK_SAVE;
+    kind.settingVerbs = false;
+    return kind;
+}();
+
 // Words of the injector descriptor (32-bit words).
 enum DescriptorWord : size_t {
     kDescSize = 0,
@@ -75,6 +88,8 @@ class CCniInstance : public calvane::CSettingInstance {
 public:
     CCniInstance(int32_t index, calvane::CPluginApp* app);
 
+    calvane::CEditAction& m_packSave;  // the pack-save action
+
     int32_t m_nMaxWaitWords = 0;
     std::string m_strInjectionVar;
     std::string m_strWaitVar;
@@ -105,7 +120,6 @@ public:
     // Builds the image and asks where to write it; 1 when a file was written.
     int WritePackFile(const std::vector<uint16_t>& injection, const std::vector<uint16_t>& wait);
     // DEB: refused while a pack save is open, otherwise the framework's road.
-    void OnBeginEdit(const std::string& name) override;
     // The gate of the pack dialog: the table must be present.
     void RunEditor() override;
     std::unique_ptr<calvane::platform::CDialog> CreateEditor(calvane::platform::CWnd* parent, int32_t item,
