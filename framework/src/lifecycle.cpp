@@ -10,9 +10,6 @@ namespace calvane {
 
 namespace {
 
-// Only the live-machine indexes send their table on DEC.
-constexpr int32_t kFirstLiveIndex = 8;
-
 bool Failed(int check) { return check == CHECK_FORMAT_WRONG || check == CHECK_FAULTY; }
 
 struct UserList {
@@ -217,7 +214,7 @@ void CSettingInstance::OnValueChanged(const std::string& name) {
     if (!reread) return;
     if (m_options.valueRereadOnlyBit != 0 && (m_nFlags & m_options.valueRereadOnlyBit) != 0) return;
     if (m_bEditing) {
-        m_nFlags |= SF_CALIBRATE_PENDING;
+        DeferCheck();
         return;
     }
     if (item >= 0) {
@@ -275,11 +272,9 @@ int32_t CSettingInstance::FindItemIndex(const std::vector<std::string>& list, co
     return -1;
 }
 
-uint32_t CSettingInstance::FindItemMask(const std::string& name) const {
+ItemSet CSettingInstance::FindItemMask(const std::string& name) const {
     const int32_t i = FindItemIndex(m_lstItems, name);
-    // A mask word has 32 bits: an item past them has no bit.
-    if (i < 0 || i >= 32) return 0;
-    return 1u << i;
+    return i < 0 ? ItemSet() : ItemSet::Of(static_cast<size_t>(i));
 }
 
 bool CSettingInstance::AllItemsChecked() const {

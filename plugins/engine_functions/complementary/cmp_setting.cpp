@@ -6,6 +6,7 @@
 #include "calvane/framework/map_scale.h"
 #include "calvane/framework/strings.h"
 #include "calvane/platform/text.h"
+#include "cmp_ids.h"
 
 namespace plgcmp {
 
@@ -32,13 +33,13 @@ std::string MakeStateVariableName(const std::string& tableName) { return kStateP
 
 uint32_t StatusTextId(int32_t value, int32_t mode, bool forbid) {
     if (mode == 0) {
-        if (value == 0) return 18500;
-        if (value == 1) return forbid ? 18503 : 18501;
-        return 18502;
+        if (value == 0) return IDS_STATUS_LET;
+        if (value == 1) return forbid ? IDS_STATUS_FORBID : IDS_STATUS_CUT;
+        return IDS_STATUS_ERROR;
     }
-    if (value == kStable) return 18510;
-    if (value < kStable) return 18511;
-    return forbid ? 18513 : 18512;
+    if (value == kStable) return IDS_TREND_STABLE;
+    if (value < kStable) return IDS_TREND_LET;
+    return forbid ? IDS_TREND_FORBID : IDS_TREND_CUT;
 }
 
 char* StatusText(int32_t value, int32_t mode, bool forbid) {
@@ -66,8 +67,8 @@ CCmpInstance::CCmpInstance(int32_t index, cv::CPluginApp* app) : CSettingInstanc
     m_options.titleByItem = true;
     m_options.dialogTitleText = kTextDialogTitle;
     // The dialog writes and transmits the one table of its command.
-    m_options.writeBack = SettingOptions::WriteBack::OneItem;
-    m_options.transmitErrorMatch = SettingOptions::TransmitErrorMatch::TableName;
+    m_options.edit.writeBack = SettingOptions::WriteBack::OneItem;
+    m_options.edit.errorNames = SettingOptions::TransmitErrorMatch::TableName;
 }
 
 // ---- load -----------------------------------------------------------------------
@@ -277,28 +278,19 @@ void CCmpInstance::OnValueChanged(const std::string& name) {
     if (!ReloadItem(static_cast<size_t>(k))) return;
     // The command being edited is checked when its edit closes.
     if (k == m_nEditCommand) {
-        m_nFlags |= cv::SF_CALIBRATE_PENDING;
+        DeferCheck();
         return;
     }
     CheckCommand(static_cast<size_t>(k));
     UpdateOverallCheck();
 }
 
-void CCmpInstance::OnReset(const std::string& /*name*/) {
-    // The dialog's modal loop returns with Cancel; RunSettingDialog ends the action.
-    if (m_pDialog != nullptr) m_pDialog->EndDialog(p::IDCANCEL);
+void CCmpInstance::RunDeferredCheck(cv::CEditAction& /*action*/) {
     // A change of the edited command's table deferred its check to here.
-    if ((m_nFlags & cv::SF_CALIBRATE_PENDING) != 0) {
-        m_nFlags &= ~cv::SF_CALIBRATE_PENDING;
-        if ((m_nFlags & cv::SF_RUNNING) != 0 && m_nCommand >= 0) {
-            CheckCommand(static_cast<size_t>(m_nCommand));
-            UpdateOverallCheck();
-        }
+    if ((m_nFlags & cv::SF_RUNNING) != 0 && m_nCommand >= 0) {
+        CheckCommand(static_cast<size_t>(m_nCommand));
+        UpdateOverallCheck();
     }
-    m_nFlags &= ~m_options.resetClearMask;
-    m_bEditing = false;
-    if ((m_nFlags & cv::SF_SESSION_OPEN) == 0) m_nEditStage = cv::EditStage::None;
-    m_nEditCommand = -1;
 }
 
 }  // namespace plgcmp

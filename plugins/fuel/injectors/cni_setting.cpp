@@ -64,14 +64,15 @@ InjectorCheck CheckInjectorTable(const std::vector<uint16_t>& table, int32_t max
         if (low != 0) result.packName += low;
         if (high != 0) result.packName += high;
     }
-    if (result.packName.empty() && index >= 8) {
+    if (result.packName.empty() && index >= calvane::kFirstLiveIndex) {
         result.check = calvane::CHECK_FAULTY;
         result.message = kTextNoPack;
     }
     return result;
 }
 
-CCniInstance::CCniInstance(int32_t index, calvane::CPluginApp* app) : CSettingInstance(index, app) {
+CCniInstance::CCniInstance(int32_t index, calvane::CPluginApp* app)
+    : CSettingInstance(index, app), m_packSave(AddEditAction(kPackSaveKind)) {
     m_options.report = calvane::ReportOptions::Simple(kReportTemplate, kReportList);
     m_options.report.titleTextId = kTextReportTitle;
     m_options.dialogTitleText = kTextDialogTitle;
