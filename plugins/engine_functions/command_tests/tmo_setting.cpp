@@ -44,8 +44,7 @@ TestTableCheck CheckTestTableWords(const std::vector<uint16_t>& table) {
 }
 
 CTmoInstance::CTmoInstance(int32_t index, calvane::CPluginApp* app) : CSettingInstance(index, app) {
-    m_options.report = calvane::ReportOptions::Simple(1009, 1015);
-    m_options.report.titleTextId = kTextReportTitle;
+    m_options.report = calvane::ReportOptions::Simple(1009, 1015, kTextReportTitle);
     m_options.dialogTitleText = kTextDialogTitle;
     m_options.prepare = calvane::SettingOptions::Prepare::UserLists;
     m_options.userLists = calvane::UL_SEL;

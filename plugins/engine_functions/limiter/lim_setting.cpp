@@ -29,8 +29,7 @@ LimiterCheck CheckLimiterTable(const std::vector<uint16_t>& table) {
 }
 
 CLimInstance::CLimInstance(int32_t index, calvane::CPluginApp* app) : CSettingInstance(index, app) {
-    m_options.report = calvane::ReportOptions::Simple(1009, 1015);
-    m_options.report.titleTextId = kTextReportTitle;
+    m_options.report = calvane::ReportOptions::Simple(1009, 1015, kTextReportTitle);
     m_options.dialogTitleText = kTextDialogTitle;
 }
 

@@ -101,6 +101,7 @@ public:
 
     void ClearWrittenItems() override { m_nWrittenPackMask = 0; }
     void ReleaseData() override;
+    calvane::ReportItems ReportSections(size_t report) override;
 
 private:
     bool AnyPackFaulty() const;

@@ -12,8 +12,7 @@ constexpr int32_t kFirstLiveIndex = 8;
 }  // namespace
 
 CFflInstance::CFflInstance(int32_t index, calvane::CPluginApp* app) : CSettingInstance(index, app) {
-    m_options.report = calvane::ReportOptions::Simple(1009, 1015);
-    m_options.report.titleTextId = kTextReportTitle;
+    m_options.report = calvane::ReportOptions::Simple(1009, 1015, kTextReportTitle);
     m_options.dialogTitleText = kTextDialogTitle;
     // The user lists are read by the load (ReadUserLists): two of them are
     // this setting's own.
