@@ -4,6 +4,8 @@
 
 #include "calvane/framework/report.h"
 #include "calvane/framework/setting.h"
+#include "calvane/platform/module.h"
+#include "common/report_template.h"
 #include "test_support.h"
 
 using calvane::COxaReport;
@@ -247,6 +249,118 @@ TEST_F(ReportWindow, LabelsThatCannotBeReadWithoutAnAppShowTheInternalErrorBoxOn
     EXPECT_EQ(Boxes().size(), 2u);
 }
 
+TEST_F(ReportWindow, PlainLabelReadsShowTheBoxOfTheirErrorCodeAndSkipEmptyNamesWhenAsked) {
+    app_.labels = {{"MAP_P", "map p"}, {"MAP_E", ""}};
+    app_.refusal = 5;
+    ReportOptions options = ReportOptions::Sections(1009, 1015);
+    options.headings.labelRead = LabelRead::Plain;
+    options.headings.noReadForEmptyName = true;
+    COxaSectionReport report(nullptr, &setting_, L"T", options, ReportItems({"MAP_P", "", "MAP_X", "MAP_E"}));
+    EXPECT_EQ(report.m_sectionTitles, (Rows{L"MAP P", L"", L"", L""}));
+    // Only the refused read shows a box, the one of its code; the empty name
+    // is not read and the empty label is no fault.
+    EXPECT_EQ(Boxes(), (Rows{L"ECU 7\nAction canceled\nDll transfert error"}));
+    std::vector<std::string> read;
+    for (const auto& call : app_.calls)
+        if (call.code == calvane::HOST_READ_VAR_LABEL) read.push_back(call.name);
+    EXPECT_EQ(read, (std::vector<std::string>{"MAP_P", "MAP_X", "MAP_E"}));
+}
+
+TEST_F(ReportWindow, AGeneralTextThatEmptiesEverySectionListsWhatComesAfterIt) {
+    app_.labels = {{"M0", "m0"}, {"M1", "m1"}, {"M2", "m2"}};
+    ReportOptions options = ReportOptions::Sections(1009, 1015);
+    options.headings.labelRead = LabelRead::Plain;
+    options.texts.generalClearsSections = true;
+    COxaSectionReport report(nullptr, &setting_, L"T", options, ReportItems({"M0", "M1", "M2"}));
+    ASSERT_TRUE(report.CreateWindow());
+    report.SetSectionText(0, L"a");
+    report.SetSectionText(2, L"c");
+    report.SetSectionText(-1, L"whole");
+    EXPECT_EQ(ListRows(report), (Rows{L"whole", L""}));
+    EXPECT_EQ(report.m_sections, (Rows{L"", L"", L""}));
+    report.SetSectionText(1, L"b");
+    EXPECT_EQ(ListRows(report), (Rows{L"whole", L"", L"M1", L"b", L""}));
+    // A refusal report of no sections takes the general text alone.
+    COxaSectionReport refusal(nullptr, &setting_, L"T", options);
+    ASSERT_TRUE(refusal.CreateWindow());
+    refusal.SetSectionText(-1, L"refused");
+    EXPECT_EQ(ListRows(refusal), (Rows{L"refused", L""}));
+    EXPECT_TRUE(refusal.IsVisible());
+}
+
+TEST_F(ReportWindow, ASectionWithoutHeadingKeepsNoText) {
+    app_.labels = {{"MAP_0", "map 0"}, {"MAP_2", "map 2"}};
+    ReportOptions options = ReportOptions::Sections(1009, 1015);
+    options.headings.labelRead = LabelRead::Plain;
+    options.headings.noReadForEmptyName = true;
+    options.texts.untitledKeepsNoText = true;
+    COxaSectionReport report(nullptr, &setting_, L"T", options, ReportItems({"MAP_0", "", "MAP_2"}));
+    ASSERT_TRUE(report.CreateWindow());
+    report.SetSectionText(1, L"lost");
+    EXPECT_TRUE(report.m_sections[1].empty());
+    EXPECT_FALSE(report.IsVisible());
+    report.SetSectionText(2, L"c");
+    report.SetSectionText(0, L"a");
+    EXPECT_EQ(ListRows(report), (Rows{L"MAP 0", L"a", L"", L"MAP 2", L"c", L""}));
+    report.SetSectionText(0, L"");
+    report.SetSectionText(2, L"");
+    EXPECT_TRUE(ListRows(report).empty());
+    EXPECT_FALSE(report.IsVisible());
+}
+
+// A setting with three report windows, each with its own items.
+class ThreeReports : public CSettingInstance {
+public:
+    explicit ThreeReports(calvane::CPluginApp* app) : CSettingInstance(9, app) {
+        m_options.report = ReportOptions::Sections(1009, 1015, 17300, Source::Numbered);
+        m_options.report.headings.numberedTextId = 17310;
+        m_options.moreReports = {ReportOptions::Sections(1009, 1015, 17300, Source::None),
+                                 ReportOptions::Simple(1009, 1015)};
+        m_strCommand = "RUN_NAME";
+        m_options.majorErrorText = 17300;
+    }
+    calvane::ReportItems ReportSections(size_t report) override {
+        asked.push_back(report);
+        return (m_nFlags & calvane::SF_RUNNING) != 0 ? ReportItems(2 + report) : ReportItems();
+    }
+    std::vector<size_t> asked;
+};
+
+TEST_F(ReportWindow, SeveralReportsOfOneSettingAreMadeShownAndDestroyedTogether) {
+    ThreeReports setting(&app_);
+    setting.m_nFlags = calvane::SF_RUNNING;
+    setting.CreateReport();
+    EXPECT_EQ(setting.asked, (std::vector<size_t>{0, 1, 2}));
+    ASSERT_NE(setting.Report(2), nullptr);
+    EXPECT_EQ(setting.Report(3), nullptr);
+    EXPECT_EQ(static_cast<COxaSectionReport*>(setting.Report(0))->m_sections.size(), 2u);
+    EXPECT_EQ(static_cast<COxaSectionReport*>(setting.Report(1))->m_sections.size(), 3u);
+    EXPECT_NE(dynamic_cast<COxaReport*>(setting.Report(2)), nullptr);
+
+    setting.Report(1)->SetSectionText(2, L"x");
+    setting.Report(1)->Window().ShowWindow(platform::SW_HIDE);
+    setting.Report(2)->SetReportText(L"y");
+    setting.Report(2)->Window().ShowWindow(platform::SW_HIDE);
+    setting.OnSave("RUN_NAME");  // a running setting shows every report that has text
+    EXPECT_FALSE(setting.Report(0)->Window().IsVisible());
+    EXPECT_TRUE(setting.Report(1)->Window().IsVisible());
+    EXPECT_TRUE(setting.Report(2)->Window().IsVisible());
+
+    setting.DestroyReport();
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(setting.Report(i), nullptr);
+
+    // A save refused while not running makes the first report alone, with
+    // no sections.
+    setting.asked.clear();
+    setting.m_nFlags = calvane::SF_CHECKED;
+    setting.OnSave("RUN_NAME");
+    EXPECT_EQ(setting.asked, (std::vector<size_t>{0}));
+    ASSERT_NE(setting.Report(0), nullptr);
+    EXPECT_TRUE(static_cast<COxaSectionReport*>(setting.Report(0))->m_sections.empty());
+    EXPECT_TRUE(setting.Report(0)->Window().IsVisible());
+    EXPECT_EQ(setting.Report(1), nullptr);
+}
+
 TEST_F(ReportWindow, EndOfScrollRepaintsTheListUpToHostStateThree) {
     const struct {
         int32_t hostState;
@@ -269,6 +383,10 @@ TEST_F(ReportWindow, EndOfScrollRepaintsTheListUpToHostStateThree) {
 }
 
 TEST_F(ReportWindow, TheEnabledTemplateVariantIsCreatedEnabledWithAMultipleSelectionList) {
+    const platform::DialogTemplate* enabled = platform::FindDialogTemplate(1014);
+    ASSERT_NE(enabled, nullptr);
+    EXPECT_EQ(enabled->style & calvane::resources::kWsMinimizeBox, 0u);
+    EXPECT_NE(platform::FindDialogTemplate(1009)->style & calvane::resources::kWsMinimizeBox, 0u);
     COxaSectionReport report(nullptr, &setting_, L"Cal", ReportOptions::Sections(1014, 1105), ReportItems(1));
     ASSERT_TRUE(report.CreateWindow());
     EXPECT_TRUE(report.IsEnabled());
