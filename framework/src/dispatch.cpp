@@ -2,7 +2,88 @@
 
 #include <cstring>
 
+#include "calvane/framework/strings.h"
+#include "calvane/platform/text.h"
+
 namespace calvane {
+
+namespace {
+
+int g_exportDepth = 0;
+
+// The first line of the box of an export that failed; the exception's own
+// text (when it has one) and "Action aborted" follow.
+constexpr const wchar_t* kExportFaultText = L"Internal error of the plug-in";
+constexpr const wchar_t* kExportAbortedText = L"Action aborted";
+
+bool EditOpen(const CSettingInstance& s) {
+    return (s.m_nFlags & s.m_nSessionBit) != 0 &&
+           (s.m_nEditStage == EditStage::Editing || s.m_nEditStage == EditStage::Transmitting);
+}
+
+void EndFailedAction(CPluginApp* app, CSettingInstance* s, ExportKind kind, Verb verb, uint32_t index,
+                     const std::string& name, uint64_t actionsDoneBefore) {
+    const bool endedMeanwhile = ActionsDoneCount() != actionsDoneBefore;
+    if (kind == ExportKind::Verb && verb == Verb::RUN) {
+        // A start cut short counts as a refused load.
+        if (s != nullptr && (s->m_nFlags & SF_BUSY) != 0) s->m_nFlags = SF_CHECKED;
+        if (!endedMeanwhile) app->NotifyActionDone(index, name);
+        return;
+    }
+    if (s == nullptr) {
+        if (kind == ExportKind::Verb && verb == Verb::DEB && !endedMeanwhile) app->NotifyActionDone(index, name);
+        return;
+    }
+    const bool editVerb = kind == ExportKind::Verb && (verb == Verb::DEB || verb == Verb::FEM || verb == Verb::ERR);
+    const bool ownAction = kind == ExportKind::Other && s->m_strSession == name;
+    if ((editVerb || ownAction) && EditOpen(*s) && (verb != Verb::DEB || s->m_strSession == name)) {
+        s->EndEditAction();
+        return;
+    }
+    // A DEB that failed before its action was taken on.
+    if (kind == ExportKind::Verb && verb == Verb::DEB && !endedMeanwhile) s->NotifyActionDone(name);
+}
+
+}  // namespace
+
+int ExportDepth() noexcept { return g_exportDepth; }
+ExportScope::ExportScope() noexcept { ++g_exportDepth; }
+ExportScope::~ExportScope() { --g_exportDepth; }
+
+void ReportExportFault(ExportKind kind, Verb verb, uint32_t index, const char* rawName, const char* what,
+                       uint64_t actionsDoneBefore) noexcept {
+    try {
+        CPluginApp* app = ServingApp();
+        if (app == nullptr) return;
+        const std::string name = rawName != nullptr ? rawName : "";
+        CSettingInstance* s = kind == ExportKind::Handshake ? nullptr : SlotObject(app, index);
+        // Every modal loop of the failed call has been left: no dialog is open.
+        if (s != nullptr && ExportDepth() == 1) s->m_pDialog = nullptr;
+        std::wstring box = (s != nullptr ? s->m_strMachine : std::wstring(L"Machine")) + L"\n" + kExportFaultText;
+        if (what != nullptr && *what != '\0') box += L"\n" + platform::WidenAnsi(what);
+        box += L"\n";
+        box += kExportAbortedText;
+        ShowErrorBox(box);
+        if (kind == ExportKind::Handshake || kind == ExportKind::ValueText) return;
+        EndFailedAction(app, s, kind, verb, index, name, actionsDoneBefore);
+    } catch (...) {
+        // Nothing more can be reported.
+    }
+}
+
+const char* GuardedBlankValueText() noexcept {
+    try {
+        return NewValueText(kBlankValueText);
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+void DispatchHandshake(ActionResult* result) noexcept {
+    GuardExport(ExportKind::Handshake, Verb::RUN, 0, nullptr, [&] {
+        if (CPluginApp* app = GetPluginApp()) app->Handshake(result);
+    });
+}
 
 CPluginApp* ServingApp() {
     CPluginApp* app = GetPluginApp();
@@ -14,13 +95,17 @@ CSettingInstance* SlotObject(CPluginApp* app, uint32_t index) {
     return app->SettingAt(index);
 }
 
-void DispatchCreate(uint32_t index, const char* name) {
-    CPluginApp* app = ServingApp();
-    if (app == nullptr) return;
-    app->RunSettingAt(index, name != nullptr ? name : "");
+void DispatchCreate(uint32_t index, const char* name) noexcept {
+    GuardExport(ExportKind::Verb, Verb::RUN, index, name, [&] {
+        CPluginApp* app = ServingApp();
+        if (app == nullptr) return;
+        app->RunSettingAt(index, name != nullptr ? name : "");
+    });
 }
 
-void DispatchVerb(Verb verb, uint32_t index, const char* rawName) {
+namespace {
+
+void RunVerb(Verb verb, uint32_t index, const char* rawName) {
     CPluginApp* app = ServingApp();
     if (app == nullptr) return;
     const std::string name = rawName != nullptr ? rawName : "";
@@ -49,6 +134,12 @@ void DispatchVerb(Verb verb, uint32_t index, const char* rawName) {
         case Verb::RUN:
         case Verb::RST: break;
     }
+}
+
+}  // namespace
+
+void DispatchVerb(Verb verb, uint32_t index, const char* name) noexcept {
+    GuardExport(ExportKind::Verb, verb, index, name, [&] { RunVerb(verb, index, name); });
 }
 
 const char* NewValueText(const std::string& text) {

@@ -7,6 +7,8 @@ namespace calvane {
 
 namespace {
 
+uint64_t g_actionsDone = 0;
+
 void* NewBlock(size_t size) { return ::operator new(size == 0 ? 1 : size); }
 void FreeBlock(void* p) { ::operator delete(p); }
 
@@ -124,6 +126,8 @@ bool FitsShape(Shape shape, int32_t count, const uint8_t* bytes, bool hasBuffer)
     }
 }
 
+uint64_t ActionsDoneCount() { return g_actionsDone; }
+
 int32_t CallHost(ActionDllProc proc, int32_t handle, int32_t code, const char* name, const Sent& sent,
                  Shape shape, Reply* reply) {
     if (proc == nullptr) return HOST_ERR_INTERNAL;
@@ -145,6 +149,7 @@ int32_t CallHost(ActionDllProc proc, int32_t handle, int32_t code, const char* n
             break;
     }
 
+    if (code == HOST_ACTION_DONE) ++g_actionsDone;
     const int32_t r = proc(handle, code, name != nullptr ? name : "", &record);
     if (r != 0) {
         // A refused block stays ours; after a refusal nothing else in the

@@ -158,6 +158,96 @@ TEST_F(TestRoad, RefusedFinalWriteEndsTheActionAndKeepsEditing) {
     EXPECT_EQ(Ends(), 1);
 }
 
+// Every way out of the tests after channel D was fired, with the ECU's
+// echo of each write, without it, and with an echo that finds the table not
+// valid while the ECU reconfigures: each ends with normal mode written and
+// sent, once.
+TEST_F(TestRoad, EveryWayOutAfterAFiredChannelWritesAndSendsNormalMode) {
+    enum class EchoKind { Off, On, NotValid };
+    enum class Way { Exit, Reset, Unload, Close, RefusedExitThenReset, RefusedSendThenReset };
+    const std::vector<uint16_t> fired = {8, 0xA003, 1000, 1000};
+    for (const EchoKind echo : {EchoKind::Off, EchoKind::On, EchoKind::NotValid}) {
+        for (const Way way : {Way::Exit, Way::Reset, Way::Unload, Way::Close, Way::RefusedExitThenReset,
+                              Way::RefusedSendThenReset}) {
+            SCOPED_TRACE(::testing::Message() << "echo " << static_cast<int>(echo) << " way " << static_cast<int>(way));
+            CTmoInstance& s = Open();
+            const auto echoNow = [&] {
+                if (echo == EchoKind::Off) return;
+                if (echo == EchoKind::NotValid) bench_->calpack().Find(kTable)->valid = 0;
+                Echo();
+            };
+            s.WriteTestCommand(plgtmo::TestModeTable());
+            echoNow();
+            s.WriteTestCommand(plgtmo::FireChannelTable(3));
+            echoNow();
+            ASSERT_EQ(TableNow(), fired);
+            const size_t sent = bench_->triggered().size();
+            switch (way) {
+                case Way::Exit:
+                    EXPECT_TRUE(s.WriteConfigIfChanged(plgtmo::NormalModeTable()));
+                    EXPECT_TRUE(s.CommitChanges());
+                    s.OnTransmitEnd(kTable);
+                    EXPECT_EQ(Ends(), 1);
+                    break;
+                case Way::Reset: s.OnReset(kEdit); break;
+                case Way::Unload: s.DestroyWindows(); break;
+                case Way::Close: s.OnClose(kRun); break;
+                case Way::RefusedExitThenReset:
+                    bench_->AddFault(
+                        calbench::Fault::Error(calvane::HOST_WRITE_VAR_DATA, kTable, calvane::HOST_ERR_ACTION, 1));
+                    EXPECT_FALSE(s.WriteConfigIfChanged(plgtmo::NormalModeTable()));
+                    EXPECT_EQ(Ends(), 1);
+                    EXPECT_EQ(TableNow(), fired);
+                    s.OnReset(kEdit);
+                    break;
+                case Way::RefusedSendThenReset:
+                    bench_->AddFault(
+                        calbench::Fault::Error(calvane::HOST_TRIGGER_VAR, kTable, calvane::HOST_ERR_ACTION, 1));
+                    EXPECT_TRUE(s.WriteConfigIfChanged(plgtmo::NormalModeTable()));
+                    EXPECT_FALSE(s.CommitChanges());
+                    EXPECT_EQ(Ends(), 1);
+                    s.OnReset(kEdit);
+                    break;
+            }
+            EXPECT_EQ(TableNow(), plgtmo::NormalModeTable());
+            EXPECT_GT(bench_->triggered().size(), sent);
+            EXPECT_EQ(bench_->triggered().back(), kTable);
+            EXPECT_LE(Ends(), 1);
+            // Nothing more is owed: a later way out writes and sends nothing.
+            const size_t writes = bench_->writes().size();
+            const size_t after = bench_->triggered().size();
+            s.DestroyWindows();
+            EXPECT_EQ(bench_->triggered().size(), after);
+            EXPECT_EQ(bench_->writes().size(), writes);
+        }
+    }
+}
+
+TEST_F(TestRoad, TheEcuOutOfTestModeEndsTheTestsWithNormalModeSent) {
+    CTmoInstance& s = Open();
+    FakeTests dialog;
+    s.m_pDialog = &dialog;
+    s.WriteTestCommand(plgtmo::FireChannelTable(3));
+    // The ECU's table comes back out of test mode while channel D fires.
+    bench_->calpack().Find(kTable)->value.words = {8, 0x2003, 1000, 1000};
+    Echo();
+    // The tests end: normal mode is the final table, for the commit to send.
+    EXPECT_NE(s.m_nFlags & calvane::SF_CHANGED, 0u);
+    s.m_pDialog = nullptr;
+    EXPECT_EQ(TableNow(), plgtmo::NormalModeTable());
+    const size_t sent = bench_->triggered().size();
+    EXPECT_TRUE(s.CommitChanges());
+    EXPECT_EQ(bench_->triggered().size(), sent + 1);
+}
+
+TEST_F(TestRoad, WithoutATestCommandNoWayOutWritesAnything) {
+    CTmoInstance& s = Open();
+    s.OnReset(kEdit);
+    s.DestroyWindows();
+    for (const auto& w : bench_->writes()) EXPECT_NE(w.code, calvane::HOST_WRITE_VAR_DATA);
+    EXPECT_TRUE(bench_->triggered().empty());
+}
+
 TEST_F(TestRoad, NoticesReachTheOpenDialog) {
     CTmoInstance& s = Open(8, plgtmo::TestModeTable());
     FakeTests dialog;

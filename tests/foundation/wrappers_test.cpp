@@ -3,7 +3,6 @@
 // test plug-in through its test-only exports.
 #include <gtest/gtest.h>
 
-#include "calvane/framework/setting.h"
 #include "test_plugin.h"
 
 using calbench::Answer;
@@ -199,6 +198,13 @@ TEST_F(Wrappers, TextLinesAreSentEachWithItsNul) {
     EXPECT_NE(call.sent.find("3"), std::string::npos) << call.sent;
 }
 
+// The user-list bits of the setting options: the six first lists, then
+// VALUSER_LSTSIC, LSTAAN, LSTARS, LSTAMX and LSTASP.
+constexpr uint32_t kBasicLists = 0xF;
+constexpr uint32_t kEveryList = 0x7FF;
+constexpr uint32_t kInputLists = 0x7C0;
+constexpr uint32_t kSicList = 0x40;
+
 TEST_F(Wrappers, UserListsReadEveryAskedMaskAndRequireOnlyTheirOwn) {
     Calpack pack;
     const char* names[] = {"VALUSER_LSTSEL", "VALUSER_LSTSXC", "VALUSER_LSTPIL", "VALUSER_LSTPID",
@@ -211,13 +217,13 @@ TEST_F(Wrappers, UserListsReadEveryAskedMaskAndRequireOnlyTheirOwn) {
     auto read = Fn_<UserListsFn>("TST_USER_LISTS");
     int32_t masks[11] = {};
     // All eleven: the one the host does not know stays 0, without a box.
-    EXPECT_EQ(read(kSlot, calvane::UL_ALL | calvane::UL_INPUTS, calvane::UL_BASIC, masks), 1);
+    EXPECT_EQ(read(kSlot, kEveryList, kBasicLists, masks), 1);
     for (int k = 0; k < 11; ++k) EXPECT_EQ(masks[k], k == 9 ? 0 : 1 << k) << names[k];
     EXPECT_TRUE(Boxes().empty());
-    EXPECT_EQ(read(kSlot, calvane::UL_INPUTS, calvane::UL_INPUTS, masks), 0);  // LSTAMX required
+    EXPECT_EQ(read(kSlot, kInputLists, kInputLists, masks), 0);  // LSTAMX required
     // A list not asked for is not read (and keeps what it had).
     const size_t before = bench_->calls().size();
-    EXPECT_EQ(read(kSlot, calvane::UL_SIC, calvane::UL_SIC, masks), 1);
+    EXPECT_EQ(read(kSlot, kSicList, kSicList, masks), 1);
     EXPECT_EQ(bench_->calls().size(), before + 1);
 }
 
@@ -227,7 +233,7 @@ TEST_F(Wrappers, HostConstantsFallBackWhenTheHostDoesNotKnowThem) {
     Start(pack);
     using ConstantFn = int (*)(uint32_t, const char*, int);
     auto constant = Fn_<ConstantFn>("TST_HOST_CONSTANT");
-    EXPECT_EQ(constant(kSlot, calvane::kMaxSpeedTeeth.name, calvane::kMaxSpeedTeeth.fallback), 128);
+    EXPECT_EQ(constant(kSlot, "NBMAX_DNTVIT", 128), 128);
     EXPECT_EQ(constant(kSlot, "KNOWN_ZERO", 128), 0);  // a known 0 is a value
     EXPECT_TRUE(Boxes().empty());
 }

@@ -636,6 +636,29 @@ TEST_F(FuelEditors, ResetNowSendsTheCommandAndTheNoticeEnablesTheButtonAgain) {
     }
 }
 
+TEST_F(FuelEditors, RefusedResetKeepsTheEditOpenAndOkStillWritesAndSends) {
+    // Full editor: the calculation switched off; restricted editor: the
+    // reset values clamped into the range (0 to 100).
+    for (int32_t right : {1, 0}) {
+        SCOPED_TRACE(right);
+        const int button = right != 0 ? 1093 : 1098;
+        Bench& b = Start(EditorPack(SwitchTable(1, 10, right != 0 ? 20 : 150), right));
+        b.AddFault(calbench::Fault::Error(calvane::HOST_WRITE_VAR_DATA, kReset, calvane::HOST_ERR_ACTION));
+        std::vector<calbench::Act> acts = {Click(button)};
+        if (right != 0) acts.push_back(benchtest::Check(1092, 0));
+        acts.push_back(Click(1));
+        b.QueueDialog(benchtest::Dialog(right != 0 ? kFull : kRestricted, acts));
+        const size_t boxes = b.boxes().size();
+        b.Call("DEB", kIndex, kEdit);
+        EXPECT_EQ(b.boxes().size(), boxes + 1);  // the refused write's box
+        EXPECT_EQ(TableWrites(), 1);
+        EXPECT_EQ(b.triggered(), std::vector<std::string>{kTable});
+        EXPECT_EQ(benchtest::Ends(b, kEdit), 0);
+        b.Call("FEM", kIndex, kTable);
+        EXPECT_EQ(benchtest::Ends(b, kEdit), 1);
+    }
+}
+
 TEST_F(FuelEditors, HelpShowsTheTextOfTheControlGroup) {
     Bench& b = Start(EditorPack(SwitchTable(1)));
     b.QueueDialog(benchtest::Dialog(kFull, {benchtest::Help(1080), benchtest::Help(1085), benchtest::Help(1092),

@@ -2,6 +2,8 @@
 // image builder and the reader's acceptance rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <numeric>
 #include <vector>
 
@@ -82,6 +84,26 @@ TEST(InjectorPackCipher, BufferModeRoundTripsAndOrdersTheTail) {
     EXPECT_FALSE(EncipherPackBuffer(shortBuffer, kKey));
     EXPECT_FALSE(DecipherPackBuffer(shortBuffer, kKey));
     EXPECT_EQ(shortBuffer, Bytes(7, 0x55));
+}
+
+TEST(InjectorPackCipher, TheReadBeginningDeciphersAsTheWholeFile) {
+    // The reader takes a file whole up to one block past its prefix, and
+    // only the prefix beyond: there every announced byte deciphers as in
+    // the whole file, since the whole file's tail window lies past it.
+    EXPECT_EQ(kPackReadPrefix % 8, 0u);
+    EXPECT_GE(kPackReadPrefix, kLargestPackImage);
+    const struct {
+        uint64_t file, read;
+    } cases[] = {{1, 1}, {27, 27}, {kPackReadPrefix + 7, kPackReadPrefix + 7},
+                 {kPackReadPrefix + 8, kPackReadPrefix}, {uint64_t{1} << 40, kPackReadPrefix}};
+    for (const auto& c : cases) EXPECT_EQ(PackReadLength(c.file), c.read) << c.file;
+
+    Bytes whole(static_cast<size_t>(kPackReadPrefix) + 13);
+    for (size_t i = 0; i < whole.size(); ++i) whole[i] = static_cast<uint8_t>(i * 7 + 3);
+    Bytes prefix(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(PackReadLength(whole.size())));
+    ASSERT_TRUE(DecipherPackBuffer(whole, kKey));
+    ASSERT_TRUE(DecipherPackBuffer(prefix, kKey));
+    EXPECT_TRUE(std::equal(prefix.begin(), prefix.end(), whole.begin()));
 }
 
 TEST(InjectorPackImage, BuildsTheLayoutAndReadsItBack) {

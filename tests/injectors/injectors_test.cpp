@@ -8,6 +8,8 @@
 
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -505,6 +507,35 @@ TEST_F(Injectors, RefusedPackFilesKeepTheDialogOpen) {
     EXPECT_EQ(texts[2].find(L"Impossible to open"), std::wstring::npos);  // the file-error report alone
     EXPECT_EQ(VarWords(kTable), table);
     EXPECT_EQ(Ends(b, "DEB1"), 1);
+}
+
+TEST_F(Injectors, FolderOrHugeFileGivesTheFileErrorOrDamagedBoxAndNoCrash) {
+    // A folder has no length: the file-error report alone. A file far
+    // larger than any pack is read only as far as a pack can reach, and
+    // its zeros decipher to no pack of this plug-in.
+    const std::string folder = TempPath("folder.KpxCni");
+    std::filesystem::create_directories(folder);
+    const std::string huge = TempPath("huge.KpxCni");
+    {
+        std::ofstream(huge, std::ios::binary | std::ios::trunc);
+    }
+    std::filesystem::resize_file(huge, uint64_t{1} << 40);  // sparse: takes no room
+    Bench& b = Start(Pack(GoodTable()));
+    const Words table = VarWords(kTable);
+    b.QueueDialog(Dialog(kPackDialog, {Click(kSelect), Click(kSelect), Click(2)}));
+    b.QueueFileAnswer(folder);
+    b.QueueFileAnswer(huge);
+    const size_t boxes = b.boxes().size();
+    b.Call("DEB", kIndex, "DEB1");
+    const std::vector<std::wstring> all = BoxTexts();
+    const std::vector<std::wstring> texts(all.begin() + static_cast<std::ptrdiff_t>(boxes), all.end());
+    ASSERT_EQ(texts.size(), 2u) << b.TranscriptText();
+    EXPECT_NE(texts[0].find(L"An error occurred while reading"), std::wstring::npos);
+    EXPECT_EQ(texts[1].rfind(L"Impossible to open this injector configuration, ", 0), 0u) << texts[1];
+    EXPECT_EQ(VarWords(kTable), table);
+    EXPECT_EQ(Ends(b, "DEB1"), 1);
+    std::filesystem::remove(huge);
+    std::filesystem::remove(folder);
 }
 
 TEST_F(Injectors, RefusedTableWriteEndsTheActionAndKeepsTheDialogOpen) {

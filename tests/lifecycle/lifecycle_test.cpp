@@ -297,6 +297,60 @@ TEST(Lifecycle, FailedLoadEndsTheRunAndLaterSavesAreRefused) {
     ExpectClean(bench);
 }
 
+// ---- exceptions never leave an export ----------------------------------------------
+
+bool HasFaultBox(const Bench& bench) {
+    for (const auto& b : bench.boxes())
+        if (b.text.rfind(L"Bench M1\nInternal error of the plug-in\n", 0) == 0) return true;
+    return false;
+}
+
+int EndsOf(const Bench& bench, const std::string& name) {
+    int n = 0;
+    for (const auto& [handle, done] : bench.actionsDone()) n += done == name ? 1 : 0;
+    return n;
+}
+
+TEST(ExportGuard, RunThatThrowsIsReportedEndedOnceAndRefusesTheSave) {
+    Calpack pack = Pack(kGood);
+    Variable v = *pack.Find(kTable);
+    v.name = "TAB_THROW";
+    v.id = 101;
+    pack.Add(v);
+    Bench bench(pack);
+    Open(bench);
+    ASSERT_TRUE(bench.Call("RUN", kIndex, "TAB_THROW"));
+    EXPECT_TRUE(HasFaultBox(bench)) << ::testing::PrintToString(bench.TranscriptText());
+    EXPECT_EQ(EndsOf(bench, "TAB_THROW"), 1);
+    EXPECT_EQ(StateOf(kIndex).s.flags, static_cast<int>(SF_CHECKED));
+    ASSERT_TRUE(bench.Call("SAV", kIndex, "TAB_THROW"));
+    EXPECT_EQ(bench.refusedSaves(), 1);
+    ExpectClean(bench);
+}
+
+TEST(ExportGuard, EditThatThrowsEndsItsActionOnceAndResetClosesIt) {
+    Bench bench(Pack(kGood));
+    Open(bench);
+    ASSERT_TRUE(bench.Call("RUN", kIndex, kTable));
+    ASSERT_TRUE(bench.Call("DEB", kIndex, "EDIT_THROW"));
+    EXPECT_TRUE(HasFaultBox(bench));
+    EXPECT_EQ(EndsOf(bench, "EDIT_THROW"), 1);
+    // The session stays until Calvane's RST, as for any ended edit.
+    ASSERT_TRUE(bench.Call("RST", kIndex, "EDIT_THROW"));
+    EXPECT_EQ(StateOf(kIndex).s.flags & static_cast<int>(SF_SESSION_OPEN), 0);
+    EXPECT_EQ(EndsOf(bench, "EDIT_THROW"), 1);
+    ExpectClean(bench);
+}
+
+TEST(ExportGuard, ValueTextThatThrowsGivesTheBlanks) {
+    Bench bench(Pack(kGood));
+    Open(bench);
+    ASSERT_TRUE(bench.Call("RUN", kIndex, kTable));
+    EXPECT_EQ(bench.Format("WRDTST", {static_cast<int32_t>(kIndex), 999}), "        ");
+    EXPECT_TRUE(HasFaultBox(bench));
+    ExpectClean(bench);
+}
+
 // ---- change notices ---------------------------------------------------------------
 
 TEST(Lifecycle, ValueChangeOfAnInvalidVariableReadsNothing) {

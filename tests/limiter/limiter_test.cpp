@@ -156,6 +156,29 @@ TEST_F(Limiter, AbsentTableHidesTheReportWritesNoMarkAndLeavesTheSaveFree) {
     EXPECT_NE(b.boxes().back().text.find(L"has not been received"), std::wstring::npos);
 }
 
+TEST_F(Limiter, CopyOfAnotherSizeLeftByAnAbsentTableIsNotEdited) {
+    // The good state stays while the re-read table of ten (or two) words is
+    // absent; the edit is refused as a table of unknown format, and nothing
+    // is written with the old size word.
+    for (const std::vector<uint16_t>& other : {std::vector<uint16_t>{20, 1, 200, 7500, 4500, 500, 300, 1500, 1000, 0},
+                                              std::vector<uint16_t>{4, 1}}) {
+        bench_.reset();  // one bench at a time
+        Bench& b = Start(Pack(Table(1)));
+        auto& var = *b.calpack().Find(kTable);
+        var.value.words = other;
+        var.flags = 0x20000000u;
+        b.Call("VAL", kIndex, kTable);
+        b.QueueDialog(Dialog({Text(1034, L"7200"), Click(1)}));
+        b.Call("DEB", kIndex, kEdit);
+        EXPECT_EQ(b.TranscriptText().find("dialog open 1006"), std::string::npos);
+        ASSERT_FALSE(b.boxes().empty()) << b.TranscriptText();
+        EXPECT_NE(b.boxes().back().text.find(L"Config table format unknown"), std::wstring::npos);
+        EXPECT_EQ(Ends(kEdit), 1);
+        EXPECT_EQ(Writes(), 0);
+        EXPECT_EQ(TableNow(), other);
+    }
+}
+
 TEST_F(Limiter, GoodTableWritesMarkZeroOnEveryCheck) {
     Bench& b = Start(Pack(Table(1)));
     b.Call("VAL", kIndex, kTable);

@@ -209,6 +209,9 @@ INSTANTIATE_TEST_SUITE_P(
                   kLine1Throttle + "\nModification group #2\tactivated on \"Throttle position\"\n" + NotEnabled(3)},
         CheckCase{"limits outside the range", Table({}, {}, {kSwitchId, 0, 3}), {Section(3), k18002, L""}, 1,
                   NotEnabled(1) + "\n" + NotEnabled(2) + "\nModification group #3\tactivated on \"Map switch\""},
+        // Low word 0xFFFF is not 0: the slot names a variable, which has no name.
+        CheckCase{"id slot 0xFFFF 0xFFFF", WithWord(Table({0xFFFF}), 6, 0xFFFF), {Section(1), k18001, L""}, 1,
+                  kAllDisabled},
         // An unreadable range leaves the limits unchecked.
         CheckCase{"unknown id, and no range to check", Table({kUnknownId}, {kBareId, 9, 1}), {Section(1), k18001, L""},
                   1, NotEnabled(1) + "\nModification group #2\tactivated on \"Bare\"\n" + NotEnabled(3)}));
@@ -571,6 +574,51 @@ TEST_F(ActivationDialog, UpDownStepsStopAtTheRangeAndTheSliderFollows) {
     EXPECT_NE(ControlLine(1077, true).find("range=1..3 pos=2"), std::string::npos) << ControlLine(1077, true);
     EXPECT_NE(ControlLine(1074, true).find("\"2\""), std::string::npos) << ControlLine(1074, true);
     EXPECT_EQ(Written(), Table({kSwitchId, 2, 3}));
+}
+
+TEST_F(ActivationDialog, RefusedRangeReadKeepsTheShownGroupsLimits) {
+    Calpack pack = EditPack(Table({kThrottleId, 100, 900}));
+    Bench& b = Start(pack);
+    b.AddFault(calbench::Fault::Error(calvane::HOST_READ_VAR_RANGE, kThrottle, calvane::HOST_ERR_ACTION));
+    b.QueueDialog(Dialog(kActivation, {Redraw(1077), Redraw(1083), Click(1)}));
+    b.Call("DEB", kIndex, kEdit);
+    EXPECT_EQ(Written(), Table({kThrottleId, 100, 900}));
+    EXPECT_EQ(TableWrites(), 0);
+    EXPECT_TRUE(b.triggered().empty());
+}
+
+TEST_F(ActivationDialog, RefusedIdReadOfTheChosenVariableKeepsTheGroup) {
+    // The id read is the last question about the map switch when it is
+    // chosen: a first run counts them.
+    int asked = 0;
+    {
+        Bench& dry = Start(EditPack(Table({kThrottleId, 100, 900})));
+        const size_t from = dry.calls().size();
+        dry.QueueDialog(Dialog(kActivation, {Select(1072, 2), Click(2)}));
+        dry.Call("DEB", kIndex, kEdit);
+        for (size_t i = from; i < dry.calls().size(); ++i)
+            asked += dry.calls()[i].code == calvane::HOST_VAR_EXISTS && dry.calls()[i].name == kSwitch ? 1 : 0;
+        bench_.reset();
+    }
+    ASSERT_GT(asked, 0);
+    Bench& b = Start(EditPack(Table({kThrottleId, 100, 900})));
+    b.AddFault(calbench::Fault::Error(calvane::HOST_VAR_EXISTS, kSwitch, calvane::HOST_ERR_ACTION, asked));
+    const size_t boxes = b.boxes().size();
+    b.QueueDialog(Dialog(kActivation, {Select(1072, 2), Click(1)}));
+    b.Call("DEB", kIndex, kEdit);
+    EXPECT_EQ(b.boxes().size(), boxes + 1);  // the read's box
+    EXPECT_NE(ControlLine(1072, true).find("sel=3"), std::string::npos) << ControlLine(1072, true);
+    EXPECT_EQ(TableWrites(), 0);
+    EXPECT_TRUE(b.triggered().empty());
+}
+
+TEST_F(ActivationDialog, LimitsOfAVariableBeyondSixteenBitsStopAt65535) {
+    Calpack pack = EditPack(Table({kThrottleId, 100, 65535}));
+    pack.Find(kThrottle)->range = std::array<int32_t, 2>{0, 100000};
+    // The maximum's up-down step up at 65535, then the minimum's slider
+    // dragged to 70000.
+    Edit(std::move(pack), Acts({{SetPos(1082, 49)}, Slide(1077, 70000), {Click(1)}}));
+    EXPECT_EQ(Written(), Table({kThrottleId, 65535, 65535}));
 }
 
 TEST_F(ActivationDialog, LockedVariableIsShownAloneWithItsLimitsDisabled) {

@@ -13,6 +13,8 @@
 #include <iterator>
 #include <cstring>
 #include <memory>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,12 @@ namespace {
 
 constexpr uint32_t kFaultText = 17500;
 constexpr uint32_t kFormatText = 17015;
+
+// The names and the word with which the test plug-in throws out of its
+// setting object, as a failing library call would.
+constexpr const char* kThrowingTable = "TAB_THROW";
+constexpr const char* kThrowingEdit = "EDIT_THROW";
+constexpr int32_t kThrowingWord = 999;
 
 int g_made = 0;
 int g_alive = 0;
@@ -56,6 +64,8 @@ public:
 
     bool Load(const std::string& name) override {
         if (!ReadTable(name)) return false;
+        // A load that fails by an exception, after its reads.
+        if (name == kThrowingTable) throw std::runtime_error("table reader failed");
         m_strTable = name;
         return true;
     }
@@ -79,6 +89,8 @@ public:
 
     std::unique_ptr<calvane::platform::CDialog> CreateEditor(calvane::platform::CWnd* parent, int32_t /*item*/,
                                                             const std::wstring& title) override {
+        // An editor that cannot be built for want of memory.
+        if (m_strSession == kThrowingEdit) throw std::bad_alloc();
         return std::make_unique<tst::CTableEditor>(parent, *this, title, m_config, &ApplyEdit);
     }
 
@@ -94,6 +106,7 @@ public:
 
     // The value text of word i of the table: eight characters, right-aligned.
     std::string FormatWord(int32_t i) {
+        if (i == kThrowingWord) throw std::out_of_range("word");
         if (i < 0 || static_cast<size_t>(i) >= m_config.size()) return calvane::kBlankValueText;
         char text[16];
         std::snprintf(text, sizeof text, "%8u", static_cast<unsigned>(m_config[static_cast<size_t>(i)]));

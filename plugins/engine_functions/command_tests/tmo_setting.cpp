@@ -7,7 +7,7 @@ namespace plgtmo {
 
 namespace {
 constexpr size_t kRunVariableBytes = 8;
-constexpr int32_t kFirstLiveIndex = 8;
+using calvane::kFirstLiveIndex;
 constexpr const char* kChannelCountConstant = "NBTRK_ESS";
 }  // namespace
 
@@ -107,9 +107,12 @@ void CTmoInstance::OnValueChanged(const std::string& name) {
         return;
     }
     m_nFlags |= calvane::SF_CALIBRATE_PENDING;
-    // The ECU has left test mode: the tests are over.
-    if (m_pDialog != nullptr && m_config.size() == kTestTableWords && (m_config[kCommand] & TEST_RUN) == 0)
+    // The ECU has left test mode: the tests are over. What a test command
+    // left in the table is replaced by normal mode, which the commit sends.
+    if (m_pDialog != nullptr && m_config.size() == kTestTableWords && (m_config[kCommand] & TEST_RUN) == 0) {
+        if (m_bRestorePending) WriteConfigIfChanged(NormalModeTable());
         m_pDialog->EndDialog(calvane::platform::IDOK);
+    }
 }
 
 void CTmoInstance::OnConnect(const std::string& /*name*/) {
@@ -147,13 +150,76 @@ std::unique_ptr<calvane::platform::CDialog> CTmoInstance::CreateEditor(calvane::
     return nullptr;
 }
 
+bool CTmoInstance::SendIfLive() {
+    int32_t connection = -1;
+    if (m_nIndex < kFirstLiveIndex || !ReadConnectionState(connection) || connection == -1) return true;
+    return TriggerVariable(m_strTable, -1);
+}
+
 void CTmoInstance::WriteTestCommand(const std::vector<uint16_t>& table) {
     if ((m_nFlags & calvane::SF_SESSION_OPEN) == 0 || (m_nFlags & calvane::SF_CHANGED) != 0) return;
     if (table == m_config) return;
+    const bool normal = table == NormalModeTable();
+    // Even a refused write may have reached the machine's table: from the
+    // first test command on, normal mode is owed.
+    if (!normal) m_bRestorePending = true;
     if (!WriteVariableShorts(table, m_strTable)) return;
-    int32_t connection = -1;
-    if (m_nIndex >= kFirstLiveIndex && ReadConnectionState(connection) && connection != -1)
-        TriggerVariable(m_strTable, -1);
+    m_lastWritten = table;
+    if (SendIfLive() && normal) m_bRestorePending = false;
+}
+
+bool CTmoInstance::WriteConfigIfChanged(const std::vector<uint16_t>& table) {
+    if (!m_bRestorePending) return CSettingInstance::WriteConfigIfChanged(table);
+    if ((m_nFlags & calvane::SF_SESSION_OPEN) == 0 || m_nEditStage != calvane::EditStage::Editing) return false;
+    if (table != m_lastWritten) {
+        if (!WriteVariableShorts(table, m_strTable)) {
+            EndEditAction();
+            return false;
+        }
+        m_lastWritten = table;
+    }
+    // Written now or by the last command: either way the commit sends it.
+    m_nFlags |= calvane::SF_CHANGED;
+    m_bEditing = false;
+    return true;
+}
+
+bool CTmoInstance::RestoreNormalMode() {
+    if (!m_bRestorePending || m_strTable.empty()) return true;
+    const std::vector<uint16_t> normal = NormalModeTable();
+    if (m_lastWritten != normal) {
+        if (!WriteVariableShorts(normal, m_strTable)) return false;
+        m_lastWritten = normal;
+    }
+    if (!SendIfLive()) return false;
+    m_bRestorePending = false;
+    return true;
+}
+
+void CTmoInstance::OnTransmitEnd(const std::string& name) {
+    // The commit's transmission of normal mode has gone out.
+    const bool ends = (m_nFlags & calvane::SF_SESSION_OPEN) != 0 && (m_nFlags & calvane::SF_CHANGED) != 0 &&
+                      m_nEditStage == calvane::EditStage::Transmitting && IsTableName(name);
+    if (ends && m_lastWritten == NormalModeTable()) m_bRestorePending = false;
+    CSettingInstance::OnTransmitEnd(name);
+}
+
+void CTmoInstance::OnReset(const std::string& name) {
+    // The dialog is closed first, so that the write's own change notice
+    // finds the tests over.
+    CSettingInstance::OnReset(name);
+    RestoreNormalMode();
+    m_lastWritten.clear();
+}
+
+void CTmoInstance::OnClose(const std::string& name) {
+    if (name == m_strCommand) RestoreNormalMode();
+    CSettingInstance::OnClose(name);
+}
+
+void CTmoInstance::DestroyWindows() {
+    RestoreNormalMode();
+    CSettingInstance::DestroyWindows();
 }
 
 }  // namespace plgtmo

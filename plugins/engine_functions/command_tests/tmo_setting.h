@@ -86,9 +86,35 @@ public:
     // Each change of the test command while the tests run: written and, on a
     // live connected machine, sent. The copy m_config stays as read.
     void WriteTestCommand(const std::vector<uint16_t>& table);
+    // The final table when the tests end ("Exit tests", the second
+    // disconnection, the ECU out of test mode). Once a test command was
+    // written it is compared with the last table written, not with the copy
+    // as read (which, without an echo, still holds the table before the
+    // tests), so that normal mode always goes out; the commit sends it.
+    bool WriteConfigIfChanged(const std::vector<uint16_t>& table);
+
+    // The ways out of the tests that have no final table of the dialog: RST
+    // of the session, CLS, and the unload (DestroyWindows). Each puts the
+    // ECU back in normal mode when a test command may still hold it.
+    void OnReset(const std::string& name) override;
+    void OnClose(const std::string& name) override;
+    void OnTransmitEnd(const std::string& name) override;
+    void DestroyWindows() override;
+
+    // A test command was written and normal mode has not been written and
+    // sent since (the safe state is owed to the machine).
+    bool m_bRestorePending = false;
+    // The last table the plug-in wrote in the session (empty when none).
+    std::vector<uint16_t> m_lastWritten;
 
 private:
     CTmoTestsWindow* OpenTests() const;
+    // Writes normal mode unless it was the last table written, and sends it
+    // on a live connected machine; true when nothing more is owed.
+    bool RestoreNormalMode();
+    // Sends the table on a live connected machine; true when it went out or
+    // there is nothing to send it to.
+    bool SendIfLive();
 };
 
 }  // namespace plgtmo

@@ -5,6 +5,7 @@
 #include "calvane/framework/strings.h"
 #include "calvane/platform/windows.h"
 #include "lim_dialog.h"
+#include "lim_ids.h"
 
 namespace plglim {
 
@@ -29,7 +30,7 @@ LimiterCheck CheckLimiterTable(const std::vector<uint16_t>& table) {
 }
 
 CLimInstance::CLimInstance(int32_t index, calvane::CPluginApp* app) : CSettingInstance(index, app) {
-    m_options.report = calvane::ReportOptions::Simple(1009, 1015, kTextReportTitle);
+    m_options.report = calvane::ReportOptions::Simple(IDD_REPORT, IDC_REPORT_LIST, kTextReportTitle);
     m_options.dialogTitleText = kTextDialogTitle;
 }
 
@@ -60,6 +61,15 @@ void CLimInstance::Check() {
         report += calvane::LoadResString(id);
     }
     FinishCheck(result.check, report);
+}
+
+void CLimInstance::RunEditor() {
+    if (m_config.size() != kLimiterWords) {
+        ShowMachineError(m_options.formatText);
+        EndEditAction();
+        return;
+    }
+    CSettingInstance::RunEditor();
 }
 
 std::unique_ptr<calvane::platform::CDialog> CLimInstance::CreateEditor(calvane::platform::CWnd* parent,

@@ -8,6 +8,7 @@
 #include "calvane/framework/strings.h"
 #include "calvane/platform/text.h"
 #include "mds_setting.h"
+#include "mds_ids.h"
 
 namespace plgmds {
 
@@ -16,27 +17,39 @@ namespace fw = calvane::framework;
 
 namespace {
 
-constexpr int kVariableCombo = 1072;
-constexpr int kMinText = 1074;
-constexpr int kMinSpin = 1076;
-constexpr int kMinSlider = 1077;
-constexpr int kMaxText = 1080;
-constexpr int kMaxSpin = 1082;
-constexpr int kMaxSlider = 1083;
-constexpr int kSameCheck = 1084;
-constexpr int kTabs = 1086;
-constexpr int kNote = 1088;
+constexpr int kVariableCombo = IDC_VARIABLE_COMBO;
+constexpr int kMinText = IDC_MIN_TEXT;
+constexpr int kMinSpin = IDC_MIN_SPIN;
+constexpr int kMinSlider = IDC_MIN_SLIDER;
+constexpr int kMaxText = IDC_MAX_TEXT;
+constexpr int kMaxSpin = IDC_MAX_SPIN;
+constexpr int kMaxSlider = IDC_MAX_SLIDER;
+constexpr int kSameCheck = IDC_SAME_CHECK;
+constexpr int kTabs = IDC_TABS;
+constexpr int kNote = IDC_NOTE;
 
-constexpr uint32_t kTextNote = 17410;
-constexpr uint32_t kTextLimitsReversed = 17420;
-constexpr uint32_t kTextTab = 17430;
-constexpr uint32_t kTextNoVariable = 18200;
+constexpr uint32_t kTextNote = IDS_NOTE;
+constexpr uint32_t kTextLimitsReversed = IDS_LIMITS_REVERSED;
+constexpr uint32_t kTextTab = IDS_TAB;
+constexpr uint32_t kTextNoVariable = IDS_NO_VARIABLE;
 
 constexpr size_t kVariables = kFirstVariableWord;
 constexpr size_t kLimitWords = kFirstLimitWord;
 
 // The neutral position of the two up-downs: every step is read as a delta.
 constexpr int kSpinMiddle = 50;
+
+// The limits are 16-bit words: a variable's range is cut to what they hold.
+constexpr int32_t kWordMax = 0xFFFF;
+void ClampToWords(int32_t& rangeMin, int32_t& rangeMax) {
+    rangeMin = std::clamp(rangeMin, 0, kWordMax);
+    rangeMax = std::clamp(rangeMax, 0, kWordMax);
+}
+bool ReadWordRange(CMdsInstance& setting, const std::string& name, int32_t& rangeMin, int32_t& rangeMax) {
+    if (!setting.ReadVariableRange(name, rangeMin, rangeMax)) return false;
+    ClampToWords(rangeMin, rangeMax);
+    return true;
+}
 
 bool HasName(CMdsInstance& setting, int32_t id, std::string& name) {
     name.clear();
@@ -63,9 +76,9 @@ void Disable(std::vector<uint16_t>& t, size_t g) {
 
 uint32_t ActivationHelpText(int controlId) {
     if (controlId < kVariableCombo || controlId > kTabs) return 0;
-    if (controlId == kVariableCombo || controlId == 1078 || controlId == kTabs) return 20000;
-    if (controlId == kSameCheck || controlId == 1085) return 20001;
-    return 20002;
+    if (controlId == kVariableCombo || controlId == IDC_VARIABLE_LABEL || controlId == kTabs) return IDS_HELP_VARIABLE;
+    if (controlId == kSameCheck || controlId == IDC_SAME_LABEL) return IDS_HELP_SAME;
+    return IDS_HELP_LIMITS;
 }
 
 std::vector<uint16_t> PrepareActivationTable(CMdsInstance& setting, std::vector<uint16_t> t) {
@@ -84,7 +97,7 @@ std::vector<uint16_t> PrepareActivationTable(CMdsInstance& setting, std::vector<
                 continue;
             }
             int32_t rangeMin = 0, rangeMax = 0;
-            if (setting.ReadVariableRange(name, rangeMin, rangeMax)) Clamp(t, g, rangeMin, rangeMax);
+            if (ReadWordRange(setting, name, rangeMin, rangeMax)) Clamp(t, g, rangeMin, rangeMax);
         }
     }
     for (size_t g = 0; g < kGroupCount; ++g)
@@ -188,7 +201,12 @@ void COxaCalMdsDialog::ShowGroup() {
     m_nRangeMin = m_nRangeMax = 0;
     std::string name;
     const bool named = HasName(*m_pInstance, GroupId(g), name);
-    if (named && !m_pInstance->ReadVariableRange(name, m_nRangeMin, m_nRangeMax)) m_nRangeMin = m_nRangeMax = 0;
+    if (named && !ReadWordRange(*m_pInstance, name, m_nRangeMin, m_nRangeMax)) {
+        // Without its range the group keeps its limits: the controls span
+        // every value a limit can hold.
+        m_nRangeMin = 0;
+        m_nRangeMax = kWordMax;
+    }
     const bool hasVariable = GroupId(g) != fw::NO_VARIABLE_ID;
     const std::pair<int, int> sliders[] = {{kMinSlider, hasVariable ? Minimum(g) : 0},
                                            {kMaxSlider, hasVariable ? Maximum(g) : 0}};
@@ -223,7 +241,7 @@ void COxaCalMdsDialog::OnSliderDraw(bool maximum) {
     if (slider == nullptr) return;
     const size_t g = static_cast<size_t>(m_nGroup);
     uint16_t& value = maximum ? Maximum(g) : Minimum(g);
-    const int pos = slider->GetPos();
+    const int pos = std::clamp(slider->GetPos(), 0, kWordMax);
     if (pos == value) return;
     value = static_cast<uint16_t>(pos);
     ShowValueText(maximum);
@@ -262,19 +280,23 @@ void COxaCalMdsDialog::OnVariableSelected() {
     if (combo == nullptr) return;
     const int entry = combo->GetCurSel();
     if (entry < 0 || entry == m_nSelection) return;
-    m_nSelection = entry;
     const std::string name = entry >= 1 && static_cast<size_t>(entry) <= m_variables.size()
                                  ? m_variables[static_cast<size_t>(entry) - 1]
                                  : std::string();
     int32_t id = fw::NO_VARIABLE_ID;
-    if (!name.empty() && m_pInstance->VariableExists(name) && !m_pInstance->ReadVariableId(name, id))
-        id = fw::NO_VARIABLE_ID;
+    if (!name.empty() && m_pInstance->VariableExists(name) && !m_pInstance->ReadVariableId(name, id)) {
+        // The id cannot be read (the read showed its box): the group stays
+        // as it was, and so does the list.
+        combo->SetCurSel(m_nSelection);
+        return;
+    }
+    m_nSelection = entry;
     const bool all = IsDlgButtonChecked(kSameCheck) != 0;
     if (id == fw::NO_VARIABLE_ID) {
         m_nRangeMin = m_nRangeMax = 0;
     } else {
         int32_t rangeMin = m_nRangeMin, rangeMax = m_nRangeMax;
-        if (m_pInstance->ReadVariableRange(name, rangeMin, rangeMax)) {
+        if (ReadWordRange(*m_pInstance, name, rangeMin, rangeMax)) {
             m_nRangeMin = rangeMin;
             m_nRangeMax = rangeMax;
         }

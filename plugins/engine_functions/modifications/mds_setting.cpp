@@ -126,10 +126,12 @@ bool CMdsInstance::CheckModifications() {
     if (good) {
         for (size_t g = 0; g < kGroupCount; ++g) {
             std::wstring section;
-            const int32_t id = GroupVariableId(m_config, g);
-            if (id != fw::NO_VARIABLE_ID) {
+            // A slot whose low word is not 0 names a variable, even when its
+            // two words read as the id of none (0xFFFF, 0xFFFF).
+            if (m_config[kFirstVariableWord + 2 * g] != 0) {
+                const int32_t id = GroupVariableId(m_config, g);
                 std::string variable;
-                if (!GetVariableName(id, variable)) {
+                if (id == fw::NO_VARIABLE_ID || !GetVariableName(id, variable)) {
                     AppendLine(section, kTextVariableUnknown);
                 } else {
                     int32_t rangeMin = 0;

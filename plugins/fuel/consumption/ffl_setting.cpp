@@ -8,7 +8,7 @@ namespace plgffl {
 
 namespace {
 // Only the live-machine indexes send the reset command.
-constexpr int32_t kFirstLiveIndex = 8;
+using calvane::kFirstLiveIndex;
 }  // namespace
 
 CFflInstance::CFflInstance(int32_t index, calvane::CPluginApp* app) : CSettingInstance(index, app) {
@@ -150,10 +150,9 @@ void CFflInstance::OnResetDone(const std::string& name) {
 }
 
 bool CFflInstance::ResetConsumptionNow() {
-    if (!WriteVariableInt(m_strResetCommand, calvane::HOST_WRITE_VAR_DATA, 1)) {
-        EndEditAction();
-        return false;
-    }
+    // A refused reset shows its box and nothing more: the editor and its
+    // action stay open, so that OK still writes the tuner's changes.
+    if (!WriteVariableInt(m_strResetCommand, calvane::HOST_WRITE_VAR_DATA, 1)) return false;
     if (m_nIndex >= kFirstLiveIndex) TriggerVariable(m_strResetCommand);
     return true;
 }

@@ -1,6 +1,9 @@
 // The pack actions of the injector setting: saving the structures as a
 // pack file, and choosing a pack through the pack dialog.
+#include <filesystem>
 #include <fstream>
+#include <new>
+#include <system_error>
 
 #include "calvane/framework/strings.h"
 #include "calvane/platform/module.h"
@@ -30,19 +33,28 @@ void ShowPackError(uint32_t stringId) {
 
 bool ReadWholeFile(const std::wstring& path, std::vector<uint8_t>& bytes) {
     bytes.clear();
-    std::ifstream in(cp::PathToNative(path), std::ios::binary | std::ios::ate);
-    const std::streamoff length = in ? static_cast<std::streamoff>(in.tellg()) : -1;
-    if (length <= 0) {
+    const auto fail = [&] {
+        std::vector<uint8_t>().swap(bytes);
         ReportFileError(path, L"reading");
         return false;
+    };
+    // Only a regular file has a length to go by (a folder, a device or a
+    // pipe has none); an empty one is a file error too.
+    const std::filesystem::path native(cp::PathToNative(path));
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(native, error) || error) return fail();
+    const uintmax_t length = std::filesystem::file_size(native, error);
+    if (error || length == 0) return fail();
+    // What the size fields can announce, never more than the file holds.
+    const uint64_t wanted = PackReadLength(length);
+    std::ifstream in(native, std::ios::binary);
+    if (!in) return fail();
+    try {
+        bytes.resize(static_cast<size_t>(wanted));
+    } catch (const std::bad_alloc&) {
+        return fail();
     }
-    bytes.resize(static_cast<size_t>(length));
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), length)) {
-        bytes.clear();
-        ReportFileError(path, L"reading");
-        return false;
-    }
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(wanted))) return fail();
     return true;
 }
 

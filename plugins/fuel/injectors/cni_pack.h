@@ -58,6 +58,18 @@ struct PackContents {
     std::vector<uint16_t> wait;
 };
 
+// The largest image that a file's size fields can announce (L, B1 and B2
+// at most 0xFFFF each), and the length of the file's beginning that holds
+// it: a multiple of the block, so that a file longer than it by a block or
+// more deciphers there exactly as the whole file does (its tail window lies
+// beyond). Bytes after the second block are never read.
+inline constexpr uint64_t kLargestPackImage = 4 + 2 + 0xFFFF + 2 + 0xFFFF + 2 + 0xFFFF;
+inline constexpr uint64_t kPackReadPrefix = (kLargestPackImage + kPackBlock - 1) / kPackBlock * kPackBlock;
+// How many bytes of a file of that length the reader takes.
+inline constexpr uint64_t PackReadLength(uint64_t fileLength) {
+    return fileLength < kPackReadPrefix + kPackBlock ? fileLength : kPackReadPrefix;
+}
+
 // Deciphers (in place) and accepts a pack file's bytes.
 PackReadError ReadPackImage(std::vector<uint8_t> file, const PackKey& key, int32_t maxWaitWords,
                             PackContents& out);

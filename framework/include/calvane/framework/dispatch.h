@@ -3,16 +3,60 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <utility>
 
 #include "calvane/framework/app.h"
+#include "calvane/framework/host_link.h"
 #include "calvane/framework/setting.h"
 
 namespace calvane {
 
 // The verbs of the setting exports.
 enum class Verb { RUN, CLS, SAV, VAL, DEB, RST, FEM, ERR, CON, DEC, TIM, SEN, VER };
+
+// ---- the export guard -------------------------------------------------------
+// No exception leaves an export. Every export body runs inside GuardExport;
+// what it throws is caught there and reported by ReportExportFault: an
+// error box with the machine name, and the action of the call ended when it
+// was begun and not ended yet (the creating verb's, a DEB's, the open edit
+// of a DEB, FEM or ERR). A RUN that fails this way leaves SF_CHECKED, so
+// that SAV refuses the save, as a refused load does.
+
+// The export kinds that are not a setting verb.
+enum class ExportKind { Verb, Handshake, ValueText, Other };
+
+// Reports an exception caught in an export. Never throws.
+void ReportExportFault(ExportKind kind, Verb verb, uint32_t index, const char* name, const char* what,
+                       uint64_t actionsDoneBefore) noexcept;
+
+// The depth of nested exports of this library (a modal loop lets the host
+// call other exports): a dialog pointer is cleared only when the outermost
+// export failed, since only then every modal loop has been left.
+int ExportDepth() noexcept;
+struct ExportScope {
+    ExportScope() noexcept;
+    ~ExportScope();
+    ExportScope(const ExportScope&) = delete;
+    ExportScope& operator=(const ExportScope&) = delete;
+};
+
+// Runs an export body; true when it returned normally.
+template <class Body>
+bool GuardExport(ExportKind kind, Verb verb, uint32_t index, const char* name, Body&& body) noexcept {
+    const uint64_t before = ActionsDoneCount();
+    ExportScope scope;
+    try {
+        body();
+        return true;
+    } catch (const std::exception& e) {
+        ReportExportFault(kind, verb, index, name, e.what(), before);
+    } catch (...) {
+        ReportExportFault(kind, verb, index, name, nullptr, before);
+    }
+    return false;
+}
 
 // The application object of this call when it can serve an export: null
 // without one or without the host's service function.
@@ -24,29 +68,43 @@ CSettingInstance* SlotObject(CPluginApp* app, uint32_t index);
 // One setting export: RUN goes to RunSettingAt, RST to ResetSettingAt,
 // every other verb to its handler on the slot's object when there is one,
 // and to nothing otherwise. A null name counts as "".
-void DispatchVerb(Verb verb, uint32_t index, const char* name);
+void DispatchVerb(Verb verb, uint32_t index, const char* name) noexcept;
 // The creating verb whatever its letters (DEB in the display plug-ins).
-void DispatchCreate(uint32_t index, const char* name);
+void DispatchCreate(uint32_t index, const char* name) noexcept;
+// The handshake export's body.
+void DispatchHandshake(ActionResult* result) noexcept;
 
 // A new copy of a value text for the host, which frees it with delete[].
 const char* NewValueText(const std::string& text);
 // The text of an empty slot: eight blanks.
 inline constexpr const char* kBlankValueText = "        ";
+// The blanks for a value-text export whose formatter failed; null when even
+// they cannot be allocated.
+const char* GuardedBlankValueText() noexcept;
 
 // The value-text dispatcher: the formatter of the slot's object (of the
 // plug-in's class Setting), else eight blanks.
+// A formatter that throws gives the blanks (or no text at all when even
+// they cannot be allocated; the host's delete[] of null does nothing).
 template <class Setting, class... Params, class... Args>
-const char* GetValueTextAt(uint32_t index, std::string (Setting::*formatter)(Params...), Args&&... args) {
-    auto* setting = dynamic_cast<Setting*>(SlotObject(ServingApp(), index));
-    if (setting == nullptr) return NewValueText(kBlankValueText);
-    return NewValueText((setting->*formatter)(std::forward<Args>(args)...));
+const char* GetValueTextAt(uint32_t index, std::string (Setting::*formatter)(Params...), Args&&... args) noexcept {
+    const char* text = nullptr;
+    const bool ok = GuardExport(ExportKind::ValueText, Verb::VAL, index, nullptr, [&] {
+        auto* setting = dynamic_cast<Setting*>(SlotObject(ServingApp(), index));
+        text = setting == nullptr ? NewValueText(kBlankValueText)
+                                  : NewValueText((setting->*formatter)(std::forward<Args>(args)...));
+    });
+    if (ok) return text;
+    return GuardedBlankValueText();
 }
 
 // A plug-in's own verb: handler(name) on the slot's object of class Setting.
 template <class Setting>
-void DispatchHandler(uint32_t index, const char* name, void (Setting::*handler)(const std::string&)) {
-    auto* setting = dynamic_cast<Setting*>(SlotObject(ServingApp(), index));
-    if (setting != nullptr) (setting->*handler)(name != nullptr ? std::string(name) : std::string());
+void DispatchHandler(uint32_t index, const char* name, void (Setting::*handler)(const std::string&)) noexcept {
+    GuardExport(ExportKind::Other, Verb::TIM, index, name, [&] {
+        auto* setting = dynamic_cast<Setting*>(SlotObject(ServingApp(), index));
+        if (setting != nullptr) (setting->*handler)(name != nullptr ? std::string(name) : std::string());
+    });
 }
 
 }  // namespace calvane

@@ -14,7 +14,7 @@
 #define CALVANE_HANDSHAKE_EXPORT(exportName)                  \
     CALVANE_EXPORT void exportName(ActionResult* result) {    \
         ::calvane::platform::ModuleStateGuard guard_;         \
-        ::calvane::GetPluginApp()->Handshake(result);         \
+        ::calvane::DispatchHandshake(result);                 \
     }
 
 namespace calvane {
@@ -61,7 +61,9 @@ App* GetPluginAppAs() {
 // ---- setting exports --------------------------------------------------------
 // Every setting export takes (slot index, name) and returns nothing; its
 // name is VERB + "SET" + the plug-in's area code. The body switches to this
-// library's module state for the whole call and dispatches.
+// library's module state for the whole call and dispatches; the dispatch
+// catches and reports whatever the call throws (GuardExport), so that no
+// exception leaves an export.
 
 // A verb under any export name: CALVANE_VERB_EXPORT(VALENGSTA, VAL).
 #define CALVANE_VERB_EXPORT(exportName, verb)                              \

@@ -71,4 +71,8 @@ bool FitsShape(Shape shape, int32_t count, const uint8_t* bytes, bool hasBuffer)
 int32_t CallHost(ActionDllProc proc, int32_t handle, int32_t code, const char* name, const Sent& sent,
                  Shape shape, Reply* reply);
 
+// How many HOST_ACTION_DONE calls this library has made so far: an export
+// that fails midway tells from it whether its action was ended already.
+uint64_t ActionsDoneCount();
+
 }  // namespace calvane
