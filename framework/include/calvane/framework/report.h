@@ -1,7 +1,9 @@
 // Report windows: the modeless window that lists the faults of a setting.
 //
-// The setting object keeps one in m_pReport (its common part); the
-// plug-in chooses the kind and template through ReportOptions.
+// The setting object keeps one in m_pReport (its common part) and any
+// further ones in m_moreReports; the plug-in chooses each one's build,
+// template and layout through ReportOptions, and gives what each lists per
+// item as data when it is made (CSettingInstance::ReportSections).
 #pragma once
 
 #include <cstdint>
