@@ -31,7 +31,7 @@ constexpr const char* kAtmoPressure = "PRS_ATMO_0";
 }  // namespace
 
 CTurInstance::CTurInstance(int32_t index, cv::CPluginApp* app) : CSettingInstance(index, app) {
-    m_options.prepare = cv::SettingOptions::Prepare::UserListsEx;
+    m_options.prepare.build = cv::SettingOptions::Prepare::UserListsEx;
     m_options.report = cv::ReportOptions::Sections(cv::ReportOptions::Kind::Sections, kReportTemplate, kReportList, 0);
     m_options.report.titleTextId = kTextReportTitle;
     // The sections carry no titles: no heading rows.
@@ -58,7 +58,7 @@ void CTurInstance::Run(const std::string& name) {
     }
     ReleaseData();
     m_nFlags = cv::SF_CHECKED | cv::SF_BUSY;
-    ShowMachineError(m_options.majorErrorText);
+    ShowMachineError(m_options.texts.majorErrorText);
     NotifyActionDone(name);
     m_nFlags &= ~cv::SF_BUSY;
 }
@@ -531,7 +531,7 @@ int CTurInstance::CheckItemBeforeEdit() {
         std::wstring text;
         std::string label;
         if (ReadVariableLabel(GetPackTableName(p), label)) text = cv::platform::WidenAnsi(label) + L"\n";
-        text += cv::LoadResString(state == cv::CHECK_NOT_RECEIVED ? kTextPackNotReceived : m_options.formatText);
+        text += cv::LoadResString(state == cv::CHECK_NOT_RECEIVED ? kTextPackNotReceived : m_options.texts.formatText);
         ShowMachineError(text);
         EndEditAction();
         return 0;

@@ -33,14 +33,14 @@ uint32_t InputId(const std::vector<uint16_t>& table, size_t pidMap) {
 }
 
 CDbfInstance::CDbfInstance(int32_t index, calvane::CPluginApp* app) : CSettingInstance(index, app) {
-    m_options.prepare = calvane::SettingOptions::Prepare::UserLists;
-    m_options.fullAccess = true;
+    m_options.prepare.build = calvane::SettingOptions::Prepare::UserLists;
+    m_options.prepare.fullAccess = true;
     m_options.report = calvane::ReportOptions::Simple(1009, 1015);
     m_options.report.titleTextId = kTextReportTitle;
     // DEB concerns one of the PID maps; RunEditor gates it on the check
     // state, its refusals naming the map.
-    m_options.editNamesItem = true;
-    m_options.editGate = calvane::SettingOptions::EditGate::None;
+    m_options.gate.namesItem = true;
+    m_options.gate.refuse = calvane::SettingOptions::EditGate::None;
 }
 
 bool CDbfInstance::Load(const std::string& name) { return ReadCommandConfig(name); }

@@ -75,9 +75,9 @@ CCniInstance::CCniInstance(int32_t index, calvane::CPluginApp* app)
     : CSettingInstance(index, app), m_packSave(AddEditAction(kPackSaveKind)) {
     m_options.report = calvane::ReportOptions::Simple(kReportTemplate, kReportList);
     m_options.report.titleTextId = kTextReportTitle;
-    m_options.dialogTitleText = kTextDialogTitle;
+    m_options.texts.dialogTitleText = kTextDialogTitle;
     // The pack dialog's gate is the table's presence alone (RunEditor).
-    m_options.editGate = calvane::SettingOptions::EditGate::None;
+    m_options.gate.refuse = calvane::SettingOptions::EditGate::None;
 }
 
 int CCniInstance::ReadCommandConfig(const std::string& name) {
