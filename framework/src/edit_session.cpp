@@ -156,7 +156,8 @@ bool CSettingInstance::CheckBeforeEdit(int32_t item) {
     const int state = EditCheckState(*this, item);
     if (state == CHECK_NOT_RECEIVED || state == CHECK_FORMAT_WRONG) {
         const std::wstring label = m_options.gate.labelLine ? LabelLine(EditVariable(item)) : std::wstring();
-        const uint32_t text = state == CHECK_NOT_RECEIVED ? m_options.texts.notReceivedText : m_options.texts.formatText;
+        const SettingOptions::Texts& texts = m_options.texts;
+        const uint32_t text = state == CHECK_NOT_RECEIVED ? texts.notReceivedText : texts.formatText;
         ShowMachineError(label + LoadResString(text));
         EndEditAction();
         return false;

@@ -101,7 +101,9 @@ bool CSettingInstance::PrepareStart() {
     return ReadUserLists();
 }
 
-bool CSettingInstance::ReadUserLists() { return ReadLists(m_options.prepare.userLists, m_options.prepare.requiredLists); }
+bool CSettingInstance::ReadUserLists() {
+    return ReadLists(m_options.prepare.userLists, m_options.prepare.requiredLists);
+}
 
 bool CSettingInstance::ReadUserListsEx() {
     DestroyReport();

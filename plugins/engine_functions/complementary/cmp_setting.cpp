@@ -245,7 +245,8 @@ void CCmpInstance::RunEditor() {
         std::string label;
         if (ReadVariableLabel(GetCommandTableName(static_cast<size_t>(m_nCommand)), label))
             box = p::WidenAnsi(label) + L"\n";
-        box += cv::LoadResString(state == cv::CHECK_NOT_RECEIVED ? m_options.texts.notReceivedText : m_options.texts.formatText);
+        const cv::SettingOptions::Texts& texts = m_options.texts;
+        box += cv::LoadResString(state == cv::CHECK_NOT_RECEIVED ? texts.notReceivedText : texts.formatText);
         ShowMachineError(box);
         EndEditAction();
         return;
@@ -255,7 +256,9 @@ void CCmpInstance::RunEditor() {
 
 std::unique_ptr<p::CDialog> CCmpInstance::CreateEditor(p::CWnd* parent, int32_t item, const std::wstring& title) {
     if (item < 0 || static_cast<size_t>(item) >= CommandCount()) return nullptr;
-    cv::MapScaleDialogOptions options = cv::MapScaleDialogOptions::Command();
+    // Template 1012, combos 1022/1023, "NO DATA" 17700; the command table's
+    // id-slot header set in the copy.
+    cv::MapScaleDialogOptions options = cv::MapScaleDialogOptions::OnTemplate(1012, 1022, 1023, 17700);
     options.headerWords = {{kSlotCount, kMarks[0]}, {kFirstOffset, kMarks[1]}, {kSecondOffset, kMarks[2]}};
     const cv::MapScaleAxes axes{cv::MapScaleAxis::At(kVerticalLow), cv::MapScaleAxis::At(kHorizontalLow)};
     auto write = [this, item](const std::vector<uint16_t>& edited) {

@@ -7,6 +7,7 @@
 #include "calvane/framework/strings.h"
 #include "calvane/platform/text.h"
 #include "calvane/platform/windows.h"
+#include "cou_map_scale.h"
 
 namespace plgcou {
 
@@ -193,7 +194,7 @@ void CCouInstance::RunEditor() {
     const std::wstring title = calvane::LoadResString(m_options.texts.dialogTitleText) + L" " + m_strMachine;
     const calvane::MapScaleAxes axes{calvane::MapScaleAxis::At(kVerticalLow), calvane::MapScaleAxis::At(kHorizontalLow)};
     auto dialog = std::make_unique<calvane::COxaCalMapDialog>(
-        calvane::platform::AfxGetMainWnd(), *this, title, m_config, axes, calvane::MapScaleDialogOptions::Cutoff(),
+        calvane::platform::AfxGetMainWnd(), *this, title, m_config, axes, CutoffMapScaleOptions(),
         [this](const std::vector<uint16_t>& edited) { return WriteConfigIfChanged(edited); });
     calvane::RunMapScaleDialog(*this, std::move(dialog));
 }

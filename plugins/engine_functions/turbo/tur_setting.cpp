@@ -4,6 +4,7 @@
 #include "calvane/framework/map_table.h"
 #include "calvane/framework/strings.h"
 #include "calvane/platform/text.h"
+#include "tur_map_scale.h"
 
 namespace plgtur {
 
@@ -542,7 +543,7 @@ int CTurInstance::CheckItemBeforeEdit() {
 int CTurInstance::EditMapScales() {
     const auto p = static_cast<size_t>(m_nScalePack);
     cv::MapScaleAxes axes;
-    if (p >= m_packTables.size() || !cv::TurboMapScaleAxes(m_nScaleMap, axes)) {
+    if (p >= m_packTables.size() || !TurboMapScaleAxes(m_nScaleMap, axes)) {
         EndEditAction();
         return 0;
     }
@@ -555,7 +556,7 @@ int CTurInstance::EditMapScales() {
         (ReadVariableLabel(m_strTable, label) ? cv::platform::WidenAnsi(label) : cv::LoadResString(kTextPackTitle)) +
         L" - " + m_strMachine;
     auto dialog = std::make_unique<cv::COxaCalMapDialog>(
-        cv::platform::AfxGetMainWnd(), *this, title, m_packTables[p], axes, cv::MapScaleDialogOptions::Turbo(),
+        cv::platform::AfxGetMainWnd(), *this, title, m_packTables[p], axes, TurboMapScaleOptions(),
         [this](const std::vector<uint16_t>& edited) { return WriteItemIfChanged(edited); });
     return cv::RunMapScaleDialog(*this, std::move(dialog));
 }

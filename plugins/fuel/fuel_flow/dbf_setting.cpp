@@ -8,6 +8,7 @@
 #include "calvane/platform/module.h"
 #include "calvane/platform/text.h"
 #include "calvane/platform/windows.h"
+#include "dbf_map_scale.h"
 
 namespace plgdbf {
 
@@ -283,7 +284,7 @@ void CDbfInstance::RunEditor() {
 
 void CDbfInstance::OpenMapDialog(int32_t mapType) {
     calvane::MapScaleAxes axes;
-    if (!calvane::FuelFlowMapScaleAxes(mapType, axes)) {
+    if (!FuelFlowMapScaleAxes(mapType, axes)) {
         EndEditAction();
         return;
     }
@@ -291,7 +292,7 @@ void CDbfInstance::OpenMapDialog(int32_t mapType) {
     if (!ReadVariableLabel(GetMapName(mapType), label)) label.clear();
     const std::wstring title = calvane::platform::WidenAnsi(label) + L" " + m_strMachine;
     auto dialog = std::make_unique<calvane::COxaCalMapDialog>(
-        calvane::platform::AfxGetMainWnd(), *this, title, m_config, axes, calvane::MapScaleDialogOptions::FuelFlow(),
+        calvane::platform::AfxGetMainWnd(), *this, title, m_config, axes, FuelFlowMapScaleOptions(),
         [this](const std::vector<uint16_t>& edited) { return WriteConfigIfChanged(edited); });
     calvane::RunMapScaleDialog(*this, std::move(dialog));
 }
