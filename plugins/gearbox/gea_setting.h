@@ -15,6 +15,7 @@
 #include "calvane/framework/setting.h"
 #include "calvane/platform/windows.h"
 #include "gea_tables.h"
+#include "gea_ids.h"
 
 namespace gea {
 
@@ -22,15 +23,15 @@ namespace gea {
 inline constexpr uint32_t SF_SCALE_SESSION = calvane::SF_PLUGIN_FIRST;
 
 // String ids of the setting.
-inline constexpr uint32_t kTextMajorError = 17014;
-inline constexpr uint32_t kTextReportTitle = 17300;
-inline constexpr uint32_t kTextEditorTitle = 17400;
-inline constexpr uint32_t kTextFormatUnknown = 17401;
-inline constexpr uint32_t kTextNotReceived = 17402;
+inline constexpr uint32_t kTextMajorError = IDS_MAJOR_ERROR;
+inline constexpr uint32_t kTextReportTitle = IDS_REPORT_TITLE;
+inline constexpr uint32_t kTextEditorTitle = IDS_EDITOR_TITLE;
+inline constexpr uint32_t kTextFormatUnknown = IDS_FORMAT_UNKNOWN;
+inline constexpr uint32_t kTextNotReceived = IDS_NOT_RECEIVED;
 
 // The templates of the setting's windows.
-inline constexpr int kReportTemplate = 1009;
-inline constexpr int kReportList = 1001;
+inline constexpr int kReportTemplate = IDD_REPORT;
+inline constexpr int kReportList = IDC_REPORT_LIST;
 
 // The map-scale action of the gear box: texts 17402 and 17401; an action
 // of its own kind, with its own flag and its own verbs (DEBECHGEA ...).

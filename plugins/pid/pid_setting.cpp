@@ -10,6 +10,7 @@
 #include "calvane/framework/strings.h"
 #include "calvane/platform/text.h"
 #include "calvane/platform/windows.h"
+#include "pid_ids.h"
 
 namespace pid {
 
@@ -25,11 +26,11 @@ namespace {
 using calvane::kFirstLiveIndex;
 
 // Map titles when the map has no label.
-constexpr uint32_t kTextTargetMapTitle = 17201;
-constexpr uint32_t kTextProportionalMapTitle = 17202;
-constexpr uint32_t kTextDifferentialMapTitle = 17203;
-constexpr uint32_t kTextIncrementMapTitle = 17204;
-constexpr uint32_t kTextResetMapTitle = 17205;
+constexpr uint32_t kTextTargetMapTitle = IDS_TARGET_MAP_TITLE;
+constexpr uint32_t kTextProportionalMapTitle = IDS_PROPORTIONAL_MAP_TITLE;
+constexpr uint32_t kTextDifferentialMapTitle = IDS_DIFFERENTIAL_MAP_TITLE;
+constexpr uint32_t kTextIncrementMapTitle = IDS_INCREMENT_MAP_TITLE;
+constexpr uint32_t kTextResetMapTitle = IDS_RESET_MAP_TITLE;
 
 std::wstring LoadString(uint32_t id) { return calvane::LoadResString(id); }
 
@@ -93,7 +94,7 @@ CPidInstance::CPidInstance(int32_t index, calvane::CPluginApp* app) : CSettingIn
     m_options.texts.majorErrorText = kTextMajorError;
     m_options.texts.formatText = kTextFormat;
     m_options.texts.notReceivedText = kTextNotReceived;
-    m_options.report = ReportOptions::Sections(ReportOptions::Kind::SectionsV1, 1010, 1001, 0);
+    m_options.report = ReportOptions::Sections(ReportOptions::Kind::SectionsV1, IDD_REPORT, IDC_REPORT_LIST, 0);
     m_options.report.titleTextId = kTextReportTitle;
     m_options.prepare.build = SettingOptions::Prepare::UserLists;
     m_options.prepare.userLists = calvane::UL_SEL | calvane::UL_PID | calvane::UL_RME | calvane::UL_RXC;

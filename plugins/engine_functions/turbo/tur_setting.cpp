@@ -4,6 +4,7 @@
 #include "calvane/framework/map_table.h"
 #include "calvane/framework/strings.h"
 #include "calvane/platform/text.h"
+#include "tur_ids.h"
 #include "tur_map_scale.h"
 
 namespace plgtur {
@@ -16,8 +17,8 @@ namespace {
 using calvane::kFirstLiveIndex;
 constexpr size_t kMinMapWords = 9;
 constexpr uint32_t kPressureKindMask = 0x71FC;
-constexpr int kReportTemplate = 1010;
-constexpr int kReportList = 1001;
+constexpr int kReportTemplate = IDD_REPORT;
+constexpr int kReportList = IDC_REPORT_LIST;
 
 bool Failed(int state) { return state == cv::CHECK_FORMAT_WRONG || state == cv::CHECK_FAULTY; }
 

@@ -9,6 +9,7 @@
 
 #include "calvane/framework/setting.h"
 #include "tur_tables.h"
+#include "tur_ids.h"
 
 namespace plgtur {
 
@@ -16,11 +17,11 @@ namespace plgtur {
 inline constexpr uint32_t SF_PACK_ECHO = 0x80;
 
 // String ids of the plug-in.
-inline constexpr uint32_t kTextReportTitle = 17100;
-inline constexpr uint32_t kTextSizeWrong = 18000;
-inline constexpr uint32_t kTextHeaderWrong = 18001;
-inline constexpr uint32_t kTextPackNotReceived = 17017;
-inline constexpr uint32_t kTextPackTitle = 17200;
+inline constexpr uint32_t kTextReportTitle = IDS_REPORT_TITLE;
+inline constexpr uint32_t kTextSizeWrong = IDS_SIZE_WRONG;
+inline constexpr uint32_t kTextHeaderWrong = IDS_HEADER_WRONG;
+inline constexpr uint32_t kTextPackNotReceived = IDS_PACK_NOT_RECEIVED;
+inline constexpr uint32_t kTextPackTitle = IDS_PACK_TITLE;
 
 // Pack states.
 inline constexpr int kPackNotChecked = -2;

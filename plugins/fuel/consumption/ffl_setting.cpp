@@ -3,6 +3,7 @@
 #include "calvane/framework/strings.h"
 #include "calvane/platform/windows.h"
 #include "ffl_dialog.h"
+#include "ffl_ids.h"
 
 namespace plgffl {
 
@@ -12,7 +13,7 @@ using calvane::kFirstLiveIndex;
 }  // namespace
 
 CFflInstance::CFflInstance(int32_t index, calvane::CPluginApp* app) : CSettingInstance(index, app) {
-    m_options.report = calvane::ReportOptions::Simple(1009, 1015);
+    m_options.report = calvane::ReportOptions::Simple(IDD_REPORT, IDC_REPORT_LIST);
     m_options.report.titleTextId = kTextReportTitle;
     m_options.texts.dialogTitleText = kTextDialogTitle;
     // The user lists are read by the load (ReadUserLists): two of them are

@@ -8,6 +8,7 @@
 #include "calvane/platform/module.h"
 #include "calvane/platform/text.h"
 #include "calvane/platform/windows.h"
+#include "dbf_ids.h"
 #include "dbf_map_scale.h"
 
 namespace plgdbf {
@@ -36,7 +37,7 @@ uint32_t InputId(const std::vector<uint16_t>& table, size_t pidMap) {
 CDbfInstance::CDbfInstance(int32_t index, calvane::CPluginApp* app) : CSettingInstance(index, app) {
     m_options.prepare.build = calvane::SettingOptions::Prepare::UserLists;
     m_options.prepare.fullAccess = true;
-    m_options.report = calvane::ReportOptions::Simple(1009, 1015);
+    m_options.report = calvane::ReportOptions::Simple(IDD_REPORT, IDC_REPORT_LIST);
     m_options.report.titleTextId = kTextReportTitle;
     // DEB concerns one of the PID maps; RunEditor gates it on the check
     // state, its refusals naming the map.
