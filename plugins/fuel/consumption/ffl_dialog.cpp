@@ -25,9 +25,6 @@ constexpr int kCalculationCheck = 1092;
 constexpr int kMinSteps[] = {1076, 1077, 1078};
 constexpr int kMaxSteps[] = {1084, 1085, 1086};
 constexpr int kStepSizes[] = {100, 10, 1};
-// The up-downs only report the direction of a click: a wide range keeps
-// them from stopping at an end.
-constexpr int kUpDownSpan = 30000;
 
 constexpr int kCliNoteStatic = 1100;
 constexpr int kCliNotActivated = 1101;
@@ -148,8 +145,6 @@ cp::BOOL COxaCalFflDialog::OnInitDialog() {
         display->SubclassDlgItem(display == &m_minDisplay ? kMinDisplay : kMaxDisplay, this);
         display->m_clrEnabledBackground = cp::GetSysColor(cp::COLOR_WINDOW);
     }
-    for (int id : kMinSteps) static_cast<cp::CSpinButtonCtrl*>(GetDlgItem(id))->SetRange32(-kUpDownSpan, kUpDownSpan);
-    for (int id : kMaxSteps) static_cast<cp::CSpinButtonCtrl*>(GetDlgItem(id))->SetRange32(-kUpDownSpan, kUpDownSpan);
     BuildResetVariableList();
     UpdateControls();
     return cp::TRUE;
