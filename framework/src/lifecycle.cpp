@@ -214,7 +214,7 @@ void CSettingInstance::OnValueChanged(const std::string& name) {
     if (!reread) return;
     if (m_options.valueRereadOnlyBit != 0 && (m_nFlags & m_options.valueRereadOnlyBit) != 0) return;
     if (m_bEditing) {
-        m_nFlags |= SF_CALIBRATE_PENDING;
+        DeferCheck();
         return;
     }
     if (item >= 0) {
@@ -272,11 +272,9 @@ int32_t CSettingInstance::FindItemIndex(const std::vector<std::string>& list, co
     return -1;
 }
 
-uint32_t CSettingInstance::FindItemMask(const std::string& name) const {
+ItemSet CSettingInstance::FindItemMask(const std::string& name) const {
     const int32_t i = FindItemIndex(m_lstItems, name);
-    // A mask word has 32 bits: an item past them has no bit.
-    if (i < 0 || i >= 32) return 0;
-    return 1u << i;
+    return i < 0 ? ItemSet() : ItemSet::Of(static_cast<size_t>(i));
 }
 
 bool CSettingInstance::AllItemsChecked() const {

@@ -87,21 +87,30 @@ std::vector<std::wstring> SplitReportRows(const std::wstring& text) {
     }
 }
 
+namespace {
+
+// The rows of one block of a section report: its text (a header, the
+// general text, or a section headed by its title), nothing when empty.
+void AddBlockRows(std::vector<std::wstring>& rows, const std::wstring& title, const std::wstring& text,
+                  bool titled, const ReportOptions& options) {
+    if (text.empty()) return;
+    std::wstring block;
+    if (titled && (!title.empty() || options.emptyTitleRow)) block = title + L"\n";
+    block += text;
+    if (options.blankRowAfterBlock) block += L'\n';
+    for (std::wstring& row : SplitReportRows(block)) rows.push_back(std::move(row));
+}
+
+const std::wstring kNoText;
+
+}  // namespace
+
 std::vector<std::wstring> LayoutSectionRows(const SectionReportTexts& texts, const ReportOptions& options) {
     std::vector<std::wstring> rows;
-    auto add = [&](std::wstring block) {
-        if (options.blankRowAfterBlock) block += L'\n';
-        for (std::wstring& row : SplitReportRows(block)) rows.push_back(std::move(row));
-    };
-    if (options.headerText && !texts.header.empty()) add(texts.header);
-    if (!texts.general.empty()) add(texts.general);
-    for (size_t i = 0; i < texts.sections.size(); ++i) {
-        if (texts.sections[i].empty()) continue;
-        const std::wstring title = i < texts.titles.size() ? texts.titles[i] : std::wstring();
-        std::wstring block;
-        if (!title.empty() || options.emptyTitleRow) block = title + L"\n";
-        add(block + texts.sections[i]);
-    }
+    if (options.headerText) AddBlockRows(rows, kNoText, texts.header, false, options);
+    AddBlockRows(rows, kNoText, texts.general, false, options);
+    for (size_t i = 0; i < texts.sections.size(); ++i)
+        AddBlockRows(rows, i < texts.titles.size() ? texts.titles[i] : kNoText, texts.sections[i], true, options);
     return rows;
 }
 
@@ -251,6 +260,7 @@ BOOL COxaSectionReport::DestroyWindow() {
 }
 
 BOOL COxaSectionReport::OnInitDialog() {
+    m_rowsLaid = false;  // a new, empty list
     CDialog::OnInitDialog();
     InitReportWindow(*this, m_list, options_.listId, m_strTitle);
     return TRUE;
@@ -268,29 +278,84 @@ BOOL COxaSectionReport::OnNotify(int id, int code, platform::NMHDR* header, plat
 
 bool COxaSectionReport::HasText() const {
     if (!m_strGeneral.empty() || (options_.headerText && !m_strHeader.empty())) return true;
-    return std::any_of(m_sections.begin(), m_sections.end(), [](const std::wstring& s) { return !s.empty(); });
+    return m_filledSections > 0;
 }
 
 void COxaSectionReport::SetSectionText(int index, const std::wstring& text) {
-    if (index == -1)
+    size_t block = 0;
+    if (index == -1) {
         m_strGeneral = text;
-    else if (index == -2 && options_.headerText)
+        block = 1;
+    } else if (index == -2 && options_.headerText) {
         m_strHeader = text;
-    else if (index >= 0 && static_cast<size_t>(index) < m_sections.size())
-        m_sections[static_cast<size_t>(index)] = text;
-    else
+    } else if (index >= 0 && static_cast<size_t>(index) < m_sections.size()) {
+        std::wstring& section = m_sections[static_cast<size_t>(index)];
+        if (section.empty() != text.empty()) text.empty() ? --m_filledSections : ++m_filledSections;
+        section = text;
+        block = 2 + static_cast<size_t>(index);
+    } else {
         return;  // not an index of this build: nothing stored, nothing redrawn
-    Rebuild();
+    }
+    Rebuild(block);
 }
 
-void COxaSectionReport::Rebuild() {
-    if (!IsWindow()) return;
-    ClearRows(m_list);
+std::vector<std::wstring> COxaSectionReport::BlockRows(size_t block) const {
+    std::vector<std::wstring> rows;
+    if (block == 0) {
+        if (options_.headerText) AddBlockRows(rows, kNoText, m_strHeader, false, options_);
+    } else if (block == 1) {
+        AddBlockRows(rows, kNoText, m_strGeneral, false, options_);
+    } else {
+        const size_t i = block - 2;
+        AddBlockRows(rows, i < m_sectionTitles.size() ? m_sectionTitles[i] : kNoText, m_sections[i], true, options_);
+    }
+    return rows;
+}
+
+// The list holds the layout of every text. A change of one text replaces
+// only the rows of its block, so that filling a report of n sections costs
+// O(n) and not O(n²); the full layout is laid again when the list may not
+// hold it (a new window, rows or a selection that are not ours).
+void COxaSectionReport::Rebuild(size_t changed) {
+    if (!IsWindow()) {
+        m_rowsLaid = false;
+        return;
+    }
     if (!HasText()) {
+        ClearRows(m_list);
+        m_blockRows.assign(2 + m_sections.size(), 0);
+        m_totalRows = 0, m_cursorBlock = 0, m_cursorRow = 0;
+        m_rowsLaid = true;
         ShowWindow(platform::SW_HIDE);
         return;
     }
-    AppendRows(m_list, LayoutSectionRows({m_strHeader, m_strGeneral, m_sections, m_sectionTitles}, options_));
+    const bool laid = m_rowsLaid && m_blockRows.size() == 2 + m_sections.size() && changed < m_blockRows.size() &&
+                      static_cast<size_t>(m_list.GetItemCount()) == m_totalRows &&
+                      m_list.GetNextItem(-1, platform::LVNI_SELECTED) < 0 && m_list.GetSelectionMark() < 0;
+    if (laid) {
+        // The first row of the block, walked to from the last one asked
+        // for: texts are mostly set in order, so the walk is short.
+        if (changed < m_cursorBlock) m_cursorBlock = 0, m_cursorRow = 0;
+        for (; m_cursorBlock < changed; ++m_cursorBlock) m_cursorRow += m_blockRows[m_cursorBlock];
+        const size_t start = m_cursorRow;
+        for (size_t k = 0; k < m_blockRows[changed]; ++k) m_list.DeleteItem(static_cast<int>(start));
+        const std::vector<std::wstring> rows = BlockRows(changed);
+        for (size_t k = 0; k < rows.size(); ++k) m_list.InsertItem(static_cast<int>(start + k), rows[k]);
+        m_totalRows = m_totalRows - m_blockRows[changed] + rows.size();
+        m_blockRows[changed] = rows.size();
+    } else {
+        ClearRows(m_list);
+        m_blockRows.assign(2 + m_sections.size(), 0);
+        m_totalRows = 0;
+        for (size_t b = 0; b < m_blockRows.size(); ++b) {
+            const std::vector<std::wstring> rows = BlockRows(b);
+            AppendRows(m_list, rows);
+            m_blockRows[b] = rows.size();
+            m_totalRows += rows.size();
+        }
+        m_cursorBlock = 0, m_cursorRow = 0;
+        m_rowsLaid = true;
+    }
     ShowAndEnable(*this);
 }
 

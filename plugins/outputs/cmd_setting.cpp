@@ -76,7 +76,7 @@ CCmdInstance::CCmdInstance(int32_t index, calvane::CPluginApp* app) : CSettingIn
     // VAL names one output's table, which is re-read alone.
     m_options.itemWise = true;
     m_options.editGate = SettingOptions::EditGate::None;
-    m_options.resetClearMask = kCmdResetClearMask;
+    m_options.edit.resetClearMask = kCmdResetClearMask;
 }
 
 // ---- RUN --------------------------------------------------------------------------
@@ -134,7 +134,7 @@ bool CCmdInstance::ParseSetTable(const std::string& name) {
     const bool ok = m_outputs.Parse(link_, name, m_bFullEditor);
     m_nCheck = calvane::CHECK_NOT_RECEIVED;
     m_lstItems.clear();
-    m_doneMask.assign(m_outputs.size(), false);
+    m_doneMask.Clear();
     for (const OutputData& o : m_outputs.outputs()) m_lstItems.push_back(o.tableName);
     return ok;
 }
@@ -164,7 +164,7 @@ void CCmdInstance::OnClose(const std::string& name) {
 void CCmdInstance::ReleaseData() {
     m_outputs.Clear();
     m_lstItems.clear();
-    m_doneMask.clear();
+    m_doneMask.Clear();
     m_options.report.sectionCount = 0;
     m_options.report.sectionNames.clear();
 }

@@ -88,7 +88,7 @@ public:
     std::unique_ptr<calvane::platform::CDialog> CreateEditor(calvane::platform::CWnd* parent, int32_t /*item*/,
                                                             const std::wstring& title) override {
         // An editor that cannot be built for want of memory.
-        if (m_strSession == kThrowingEdit) throw std::bad_alloc();
+        if (GetSessionName() == kThrowingEdit) throw std::bad_alloc();
         return std::make_unique<tst::CTableEditor>(parent, *this, title, m_config, &ApplyEdit);
     }
 
@@ -98,7 +98,7 @@ public:
         const auto option = [](const std::vector<uint16_t>& t) { return tst::WordOf(t, tst::kOptionWord) & tst::kOptionBit; };
         const bool resetNeeded = option(edited) != option(setting.m_config);
         if (!setting.WriteConfigIfChanged(edited)) return false;
-        if (resetNeeded) setting.m_nFlags |= calvane::SF_RESET_NEEDED;
+        if (resetNeeded) setting.MarkResetNeeded();
         return true;
     }
 
@@ -113,9 +113,7 @@ public:
 
     // An edit session as the edit road opens it, without an editor.
     void OpenTestSession(const std::string& name) {
-        m_nFlags |= calvane::SF_SESSION_OPEN;
-        m_strSession = name;
-        m_bEditing = true;
+        if (OpenEditAction(EditAction(), name)) m_bEditing = true;
     }
 
 private:
@@ -286,8 +284,16 @@ CALVANE_EXPORT int TST_EDIT_STATE(uint32_t index, TstEditState* out) {
     ModuleStateGuard guard;
     auto* s = Slot(index);
     if (s == nullptr || out == nullptr) return 0;
-    *out = {static_cast<int>(s->m_nEditStage), s->m_pDialog != nullptr ? 1 : 0, s->m_nEditItem,
-            static_cast<int>(s->m_nSettledMask), static_cast<int>(s->m_nItemMask)};
+    // The first 31 items of each set, as a mask.
+    const auto mask = [](const calvane::ItemSet& set) {
+        int bits = 0;
+        for (size_t i = 0; i < 31; ++i)
+            if (set.Test(i)) bits |= 1 << i;
+        return bits;
+    };
+    const calvane::CEditAction& a = s->CurrentAction();
+    *out = {static_cast<int>(a.Stage()), s->m_pDialog != nullptr ? 1 : 0, a.Item(), mask(a.Settled()),
+            mask(a.ItemMask())};
     return 1;
 }
 
@@ -296,7 +302,7 @@ CALVANE_EXPORT int TST_SET_EDIT_OPTIONS(uint32_t index, int reopenWhileOpen) {
     ModuleStateGuard guard;
     auto* s = Slot(index);
     if (s == nullptr) return 0;
-    s->m_options.reopenEditWhileOpen = reopenWhileOpen != 0;
+    s->m_options.edit.reopenWhileOpen = reopenWhileOpen != 0;
     return 1;
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine_tables.h"
+#include "engine_check_ids.h"
 
 namespace emg {
 
@@ -28,14 +29,14 @@ enum EngineCheckState : int {
 
 // Message ids both generations give to the same rules (each plug-in words
 // them in its own string table).
-inline constexpr uint32_t kMsgCylindersNotAllowed = 18103;
-inline constexpr uint32_t kMsgSpecificAngleNotAllowed = 18107;
-inline constexpr uint32_t kMsgAngleNeedsEvenCylinders = 18108;
-inline constexpr uint32_t kMsgAngleOutOfRange = 18112;
-inline constexpr uint32_t kMsgTeethNotAllowed = 18113;
-inline constexpr uint32_t kMsgFlywheelTablesDiffer = 18114;
-inline constexpr uint32_t kMsgConfigurationUnknown = 18120;
-inline constexpr uint32_t kMsgFlywheelTablesSize = 18125;
+inline constexpr uint32_t kMsgCylindersNotAllowed = IDS_CYLINDERS_NOT_ALLOWED;
+inline constexpr uint32_t kMsgSpecificAngleNotAllowed = IDS_SPECIFIC_ANGLE_NOT_ALLOWED;
+inline constexpr uint32_t kMsgAngleNeedsEvenCylinders = IDS_ANGLE_NEEDS_EVEN_CYLINDERS;
+inline constexpr uint32_t kMsgAngleOutOfRange = IDS_ANGLE_OUT_OF_RANGE;
+inline constexpr uint32_t kMsgTeethNotAllowed = IDS_TEETH_NOT_ALLOWED;
+inline constexpr uint32_t kMsgFlywheelTablesDiffer = IDS_FLYWHEEL_TABLES_DIFFER;
+inline constexpr uint32_t kMsgConfigurationUnknown = IDS_CONFIGURATION_UNKNOWN;
+inline constexpr uint32_t kMsgFlywheelTablesSize = IDS_FLYWHEEL_TABLES_SIZE;
 
 using Messages = std::vector<uint32_t>;
 

@@ -107,7 +107,9 @@ public:
 
     // ---- verbs --------------------------------------------------------------
     void OnValueChanged(const std::string& name) override;
-    void OnReset(const std::string& name) override;
+    // RST: the edited command is checked when a notice deferred its check.
+    void RunDeferredCheck(calvane::CEditAction& action) override;
+    void OnEditReset(calvane::CEditAction& /*action*/) override { m_nEditCommand = -1; }
 
 private:
     void ClearCommands();

@@ -71,7 +71,8 @@ InjectorCheck CheckInjectorTable(const std::vector<uint16_t>& table, int32_t max
     return result;
 }
 
-CCniInstance::CCniInstance(int32_t index, calvane::CPluginApp* app) : CSettingInstance(index, app) {
+CCniInstance::CCniInstance(int32_t index, calvane::CPluginApp* app)
+    : CSettingInstance(index, app), m_packSave(AddEditAction(kPackSaveKind)) {
     m_options.report = calvane::ReportOptions::Simple(kReportTemplate, kReportList);
     m_options.report.titleTextId = kTextReportTitle;
     m_options.dialogTitleText = kTextDialogTitle;

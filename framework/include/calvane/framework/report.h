@@ -206,7 +206,17 @@ public:
 
 private:
     void ReadTitles();
-    void Rebuild();
+    // Lays the rows anew after a change of block `changed` (0 the header,
+    // 1 the general text, 2 + i section i).
+    void Rebuild(size_t changed);
+    std::vector<std::wstring> BlockRows(size_t block) const;
+
+    std::vector<size_t> m_blockRows;  // rows of each block in the list
+    size_t m_totalRows = 0;           // their sum
+    size_t m_cursorBlock = 0;         // a block and its first row
+    size_t m_cursorRow = 0;
+    bool m_rowsLaid = false;          // the list holds the rows of m_blockRows
+    size_t m_filledSections = 0;      // sections whose text is not empty
 
     ReportOptions options_;
     platform::CWnd* parentWnd_;
