@@ -283,7 +283,7 @@ struct Fault {
 
 // A tuner's act on a dialog, or an event of the host while it is open.
 struct Act {
-    enum Kind { SetText, Check, Select, SetPos, Click, Help, Notify, Scroll, Call, Export, Clock, Spin, Focus, Cell, Drag };
+    enum Kind { SetText, Check, Select, SetPos, Click, Help, Notify, Scroll, Call, Export, Clock, Spin, Focus, Cell, Drag, Size, ScrollBar };
     Kind kind = Click;
     int control = 0;
     std::wstring text;
