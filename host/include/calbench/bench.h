@@ -502,6 +502,10 @@ struct SweepResult {
     int calls = 0;  // service calls of the fault-free run
     int runs = 0;   // runs with a fault
     std::vector<std::string> failures;
+    // Variables rewritten whole after a refused status question (the
+    // variable absent, no data ...): another path taken on purpose, not a
+    // half-written value. Not failures.
+    std::vector<std::string> prescribed;
     bool ok() const { return failures.empty(); }
     std::string Text() const;
 };
