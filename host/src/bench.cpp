@@ -577,7 +577,11 @@ void Bench::OnRunModal(ui::Window& dlg) {
         std::string line;
         while (!dlg.Ended() && std::getline(std::cin, line) && !line.empty()) {
             try {
+                // A mistaken act typed at the console is told there, not held against the run.
+                const size_t errors = scriptErrors_.size();
                 RunAct(&dlg, Act::FromJson(json::parse(line)), index);
+                for (size_t i = errors; i < scriptErrors_.size(); ++i) *console_ << "error: " << scriptErrors_[i] << "\n";
+                scriptErrors_.resize(errors);
             } catch (const std::exception& e) {
                 *console_ << "error: " << e.what() << "\n";
             }

@@ -859,3 +859,23 @@ TEST(Cli, ActsOnAnOpenReportWindow) {
     EXPECT_NE(out.find("act click 1 -> ok", acts), std::string::npos) << out;
     std::remove(script.c_str());
 }
+
+TEST(Cli, ValidateListOnlyAndResourceLibraries) {
+    int st = -1;
+    std::string out = Cli("validate --list", &st);
+    EXPECT_EQ(st, 0);
+    EXPECT_EQ(out.find("handshake\n"), 0u) << out;
+    EXPECT_NE(out.find("\nfault sweep\n"), std::string::npos) << out;
+
+    out = Cli("validate " PROBE_PLUGIN " --only handshake --only \"slot bounds\"", &st);
+    EXPECT_EQ(st, 1) << out;  // the probe ignores the slot bounds
+    EXPECT_NE(out.find("  PASS handshake\n  FAIL slot bounds"), std::string::npos) << out;
+    EXPECT_EQ(out.find("fault sweep"), std::string::npos) << out;
+
+    const std::string dir = CALVANE_PLUGIN_DIR;
+    out = Cli("validate " + dir + "/PlgLimFRA.so --only handshake", &st);
+    EXPECT_EQ(st, 0) << out;
+    EXPECT_NE(out.find("PlgLimFRA (resource library, " + dir + "/PlgLimFRA.so)\n  PASS resource library"),
+              std::string::npos)
+        << out;
+}
