@@ -134,6 +134,23 @@ TEST(Services, AnswerShapesPerKind) {
     EXPECT_TRUE(b.audit().empty()) << b.audit().front();
 }
 
+// Codes are printed under the protocol's names; tables are printed whole.
+TEST(Services, TranscriptNamesAndWholeTables) {
+    EXPECT_EQ(CodeName(calvane::HOST_READ_PACK_FOLDER), "HOST_READ_PACK_FOLDER");
+    EXPECT_EQ(ParseCode("HOST_READ_TEXT_1"), calvane::HOST_READ_PACK_FOLDER);
+    std::vector<uint16_t> payload(40);
+    for (size_t i = 0; i < payload.size(); ++i) payload[i] = static_cast<uint16_t>(100 + i);
+    Calpack c = Fixture();
+    c.Find("TAB_PRB")->value = Value::Table(payload);
+    Bench b(c);
+    Ask(HOST_READ_VAR_ARRAY, "TAB_PRB");
+    Ask(HOST_READ_PACK_FOLDER, "");
+    const std::string t = b.TranscriptText();
+    EXPECT_NE(t.find(" 137 138 139}\n"), std::string::npos) << t;
+    EXPECT_EQ(t.find("..."), std::string::npos) << t;
+    EXPECT_NE(t.find("call 8 HOST_READ_PACK_FOLDER \"\" {0} -> 0 {1, \"\"}"), std::string::npos) << t;
+}
+
 TEST(Services, PerCodeOverrideGivesAnyShape) {
     Calpack c = Fixture();
     c.answers[HOST_GET_VERSION] = Answer::FromJson(json::parse(R"({"count": 4, "bytes": "00000500"})"));
