@@ -369,6 +369,7 @@ bool Bench::Invoke(const std::string& exportName, uint32_t index, const std::str
     const std::string verb = exportName.substr(0, 3);
     for (const auto& v : actionVerbs_)
         if (v == verb || v == exportName) {
+            actionsByKey_[{static_cast<int32_t>(index), name}].push_back(actions_.size());
             actions_.push_back({v, exportName, static_cast<int32_t>(index), name, 0});
             break;
         }

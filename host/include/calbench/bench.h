@@ -453,6 +453,7 @@ private:
     std::vector<ExportCall> exports_;
     std::vector<BoxRecord> boxes_;
     std::vector<ActionRecord> actions_;
+    std::map<std::pair<int32_t, std::string>, std::vector<size_t>> actionsByKey_;  // (index, name) -> actions_
     std::vector<std::pair<int32_t, std::string>> actionsDone_;
     std::vector<WriteRecord> writes_;
     std::vector<std::string> registered_, triggered_;
