@@ -399,6 +399,7 @@ bool Bench::Invoke(const std::string& exportName, uint32_t index, const std::str
     const std::string verb = exportName.substr(0, 3);
     for (const auto& v : actionVerbs_)
         if (v == verb || v == exportName) {
+            actionsByKey_[{static_cast<int32_t>(index), name}].push_back(actions_.size());
             actions_.push_back({v, exportName, static_cast<int32_t>(index), name, 0});
             break;
         }
@@ -641,7 +642,11 @@ void Bench::OnRunModal(ui::Window& dlg) {
         std::string line;
         while (!dlg.Ended() && std::getline(std::cin, line) && !line.empty()) {
             try {
+                // A mistaken act typed at the console is told there, not held against the run.
+                const size_t errors = scriptErrors_.size();
                 RunAct(&dlg, Act::FromJson(json::parse(line)), index);
+                for (size_t i = errors; i < scriptErrors_.size(); ++i) *console_ << "error: " << scriptErrors_[i] << "\n";
+                scriptErrors_.resize(errors);
             } catch (const std::exception& e) {
                 *console_ << "error: " << e.what() << "\n";
             }

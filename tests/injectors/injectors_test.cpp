@@ -475,6 +475,19 @@ TEST_F(Injectors, SavedPackLoadsIntoAnotherCalpackAndIsTransmitted) {
     EXPECT_EQ(Ends(b, "DEB1"), 1);
 }
 
+// A pack title with an 8-bit character ("Pompé", 0xE9 in the ANSI code
+// page) is written as those bytes, shown escaped in the transcript, and saved
+// with the Calpack as UTF-8 that loads back to the same bytes.
+TEST_F(Injectors, EightBitPackTitleIsSavedWithTheCalpack) {
+    Bench& b = Start(Pack(Table(kInj, kWait, {0x6F50, 0x706D, 0x00E9})));
+    EXPECT_EQ(PackName(), "Pomp\xE9");
+    EXPECT_NE(b.TranscriptText().find("\"Pomp\\xE9\""), std::string::npos);
+    const std::string file = TempPath("pompe_calpack.json");
+    b.calpack().Save(file);
+    EXPECT_EQ(Calpack::FromFile(file).Find(kPackVar)->value.text, "Pomp\xE9");
+    std::remove(file.c_str());
+}
+
 TEST_F(Injectors, PackGivingTheCurrentTableWritesNothing) {
     const std::string path = SavedPack("ABC.KpxCni");
     Bench& b = Start(Pack(GoodTable()));
