@@ -1,67 +1,101 @@
-// The bench host's own cost per service call against the size of the
-// Calpack: HOST_GET_VAR_NAME on a Calpack of 26 variables (the baseline,
-// measured in the same run) and of 100,000. The ratio shows whether the
-// look-up by id grows with the Calpack; it should stay near 1.
+// The bench host's own cost: HOST_GET_VAR_NAME on a Calpack of 26 variables
+// and on one of 100,000, asked as a plug-in asks (the service
+// function, without a plug-in), for the last variable and one in the
+// middle. Each prints the time of one call and its ratio to the same call on
+// the 26 variables: an indexed host keeps it near 1.
 #include <benchmark/benchmark.h>
 
 #include <calbench/bench.h>
 
-#include <algorithm>
-#include <chrono>
+#include <cstdint>
 #include <cstring>
-#include <memory>
+#include <new>
 #include <string>
+
+#include "bench_support.h"
 
 namespace {
 
-calbench::Calpack Pack(int variables) {
-    calbench::Calpack c;
-    for (int i = 0; i < variables; ++i) {
+constexpr int32_t kHandle = 8;
+
+// The id of a variable of a Calpack: the first with the largest id, or the
+// one in the middle.
+int32_t IdOf(const calbench::Calpack& pack, bool middle) {
+    int32_t largest = 0;
+    size_t k = 0;
+    int32_t inMiddle = 0;
+    for (const auto& [name, v] : pack.variables) {
+        largest = std::max(largest, v.id);
+        if (k++ == pack.variables.size() / 2) inMiddle = v.id;
+    }
+    return middle ? inMiddle : largest;
+}
+
+// One HOST_GET_VAR_NAME as a plug-in makes it: the id in a block the host
+// takes, the name in a block the caller frees.
+double GetVarNameSeconds(const calbench::Calpack& pack, int32_t id) {
+    calbench::Bench bench(pack);
+    return benchsupport::MedianSecondsPerCall(
+        [&](int64_t n) {
+            for (int64_t i = 0; i < n; ++i) {
+                void* sent = ::operator new(4);
+                std::memcpy(sent, &id, 4);
+                ActionResult record{-1, sent};
+                const int32_t r = calbench::Bench::CallHost(kHandle, calvane::HOST_GET_VAR_NAME, "", &record);
+                if (r != 0) ::operator delete(sent);
+                else if (record.buffer != nullptr) ::operator delete(record.buffer);
+                benchmark::DoNotOptimize(r);
+            }
+        },
+        [&] { bench.CollectBlocks(); });
+}
+
+// The embedded Calpack grown to `count` variables.
+calbench::Calpack PackOf(size_t count) {
+    calbench::Calpack p = calbench::Calpack::Default();
+    int32_t id = 0x00100000;
+    while (p.variables.size() < count) {
         calbench::Variable v;
-        v.name = "VAR_" + std::to_string(i);
-        v.id = 1000 + i;
-        v.value = calbench::Value::Int(i);
-        c.Add(v);
+        v.name = "VAR_" + std::to_string(id);
+        v.id = id++;
+        v.value = calbench::Value::Int(0);
+        p.variables.emplace(v.name, std::move(v));
     }
-    return c;
+    return p;
 }
 
-// One HOST_GET_VAR_NAME of the id of the middle variable, as a plug-in makes it.
-void GetName(int32_t id) {
-    void* sent = ::operator new(4);
-    std::memcpy(sent, &id, 4);
-    ActionResult r{-1, sent};
-    if (calbench::Bench::CallHost(8, calvane::HOST_GET_VAR_NAME, "", &r) == 0) ::operator delete(r.buffer);
-    else ::operator delete(sent);
+const calbench::Calpack& SmallPack() {
+    static const calbench::Calpack pack = PackOf(26);
+    return pack;
 }
 
-// Seconds per call, with calls that keep the bench's records small.
-double SecondsPerCall(calbench::Bench& bench, int32_t id, int calls) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < calls; ++i) GetName(id);
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    bench.CollectBlocks();
-    return elapsed.count() / calls;
+const calbench::Calpack& LargePack() {
+    static const calbench::Calpack pack = PackOf(100000);
+    return pack;
 }
 
-void BM_GetVarName(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
-    double baseline = 0;
-    {
-        calbench::Bench small(Pack(26));
-        baseline = SecondsPerCall(small, 1013, 20000);
-        for (int k = 0; k < 4; ++k) baseline = std::min(baseline, SecondsPerCall(small, 1013, 20000));
-    }
-    calbench::Bench bench(Pack(n));
-    const int32_t id = 1000 + n / 2;
-    GetName(id);
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) GetName(id);
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    const double per = state.iterations() ? elapsed.count() / static_cast<double>(state.iterations()) : 0;
-    state.counters["ratio_to_26_variables"] = baseline > 0 ? per / baseline : 0;
+double Baseline() {
+    static const double seconds = GetVarNameSeconds(SmallPack(), IdOf(SmallPack(), false));
+    return seconds;
 }
-BENCHMARK(BM_GetVarName)->Arg(26)->Arg(100000)->Iterations(20000)->Unit(benchmark::kNanosecond);
+
+void BM_HostGetVarName(benchmark::State& state) {
+    const bool large = state.range(0) != 0;
+    const bool middle = state.range(1) != 0;
+    const calbench::Calpack& pack = large ? LargePack() : SmallPack();
+    double t = 0;
+    for (auto _ : state) t = GetVarNameSeconds(pack, IdOf(pack, middle));
+    benchsupport::Report(state, t, Baseline());
+    state.counters["variables"] = static_cast<double>(pack.variables.size());
+}
+BENCHMARK(BM_HostGetVarName)
+    ->ArgNames({"large", "middle"})
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <sstream>
@@ -197,6 +198,23 @@ std::string ControlLine(const ui::ControlInfo& c) {
     const bool ranged = c.cls == L"msctls_trackbar32" || c.cls == L"msctls_updown32" || c.cls == L"msctls_progress32";
     if (ranged) o << " range=" << c.rangeMin << ".." << c.rangeMax << " pos=" << c.pos;
     if (!c.rows.empty()) o << " rows=" << Rows(c.rows);
+    if (c.selectedRows.size() > 1) {
+        o << " selected=";
+        for (size_t i = 0; i < c.selectedRows.size(); ++i) o << (i ? "," : "") << c.selectedRows[i];
+    }
+    if (!c.colours.empty()) {  // the cells drawn in other than the default colours
+        o << " colours=[";
+        for (size_t i = 0; i < c.colours.size(); ++i) {
+            const auto& k = c.colours[i];
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "%s%d,%d #%02X%02X%02X/#%02X%02X%02X", i ? " " : "", k.row, k.column,
+                          k.text & 0xFF, (k.text >> 8) & 0xFF, (k.text >> 16) & 0xFF, k.back & 0xFF,
+                          (k.back >> 8) & 0xFF, (k.back >> 16) & 0xFF);
+            o << buf;
+        }
+        o << "]";
+    }
+    if (c.image != 0) o << " image=" << c.image;
     return o.str();
 }
 
@@ -219,7 +237,19 @@ public:
     }
     bool FileDialog(bool open, const std::wstring& defExt, const std::wstring& fileName,
                     const std::wstring& filter, std::wstring& path) override {
-        return g_current && g_current->OnFileDialog(open, defExt, fileName, filter, path);
+        ui::FileRequest r;
+        r.open = open, r.defExt = defExt, r.fileName = fileName, r.filter = filter;
+        return g_current && g_current->OnFileDialog(r, path);
+    }
+    bool FileDialogFor(const ui::FileRequest& request, std::wstring& path) override {
+        return g_current && g_current->OnFileDialog(request, path);
+    }
+    bool ShellOpen(const std::wstring& verb, const std::wstring& target) override {
+        if (g_current) g_current->OnShellOpen(verb, target);
+        return true;
+    }
+    void Beep(unsigned type) override {
+        if (g_current) g_current->OnBeep(type);
     }
 };
 
@@ -531,7 +561,8 @@ bool Bench::RunAct(ui::Window* dlg, const Act& a, uint32_t defaultIndex) {
         ScriptError("an act without a dialog");
         return false;
     }
-    if (a.kind != Act::Click || (a.control != ui::IDOK && a.control != ui::IDCANCEL)) {
+    const bool onFrame = a.kind == Act::Size || a.kind == Act::ScrollBar;  // the window itself
+    if (!onFrame && (a.kind != Act::Click || (a.control != ui::IDOK && a.control != ui::IDCANCEL))) {
         bool found = false;
         for (const auto& c : dlg->Controls()) found |= c.id == a.control;
         if (!found) {
@@ -554,7 +585,40 @@ bool Bench::RunAct(ui::Window* dlg, const Act& a, uint32_t defaultIndex) {
             break;
         case Act::Notify: ok = dlg->Notify(a.control, a.value), what = "notify " + id + " " + std::to_string(a.value); break;
         case Act::Scroll: ok = dlg->Scroll(a.control), what = "scroll " + id; break;
+        case Act::Spin:
+            ok = true;
+            for (int i = 0; i < a.count && ok && !dlg->Ended(); ++i) ok = dlg->Spin(a.control, a.value);
+            what = "spin " + id + " " + std::to_string(a.value) + (a.count != 1 ? " x" + std::to_string(a.count) : "");
+            break;
+        case Act::Focus: ok = dlg->Focus(a.control), what = "focus " + id; break;
+        case Act::Cell:
+            ok = dlg->ClickCell(a.control, a.row, a.column, a.keys, a.twice);
+            what = std::string(a.twice ? "dblclick " : "cell ") + id + " " + std::to_string(a.row) + "," +
+                   std::to_string(a.column) + ((a.keys & ui::kKeyControl) ? " ctrl" : "") +
+                   ((a.keys & ui::kKeyShift) ? " shift" : "");
+            break;
+        case Act::Size:
+            ok = dlg->Size(a.x, a.y);
+            what = "size " + std::to_string(a.x) + "x" + std::to_string(a.y);
+            break;
+        case Act::ScrollBar:
+            ok = dlg->ScrollBar(a.value, a.x);
+            what = "vscroll " + std::to_string(a.value) + " " + std::to_string(a.x);
+            break;
+        case Act::Drag:
+            ok = dlg->Drag(a.control, a.row, a.toRow, a.escape);
+            what = "drag " + id + " " + std::to_string(a.row) + " to " + std::to_string(a.toRow) +
+                   (a.escape ? " escape" : "");
+            break;
         default: break;
+    }
+    if (ok && (a.kind == Act::Size || a.kind == Act::ScrollBar)) {  // where the frame ended
+        int width = 0, height = 0, scrolled = 0;
+        dlg->Frame(width, height, scrolled);
+        what += " -> ok, " + std::to_string(width) + "x" + std::to_string(height) + " scrolled " +
+                std::to_string(scrolled);
+        Line("act " + what);
+        return ok;
     }
     Line("act " + what + (ok ? " -> ok" : " -> failed"));
     return ok;
@@ -669,15 +733,23 @@ void Bench::OnHelpPopup(const std::wstring& text, int x, int y) {
     if (console_) *console_ << "[help] " << Narrow(text) << "\n";
 }
 
-bool Bench::OnFileDialog(bool open, const std::wstring& defExt, const std::wstring& fileName,
-                         const std::wstring& filter, std::wstring& path) {
+void Bench::OnShellOpen(const std::wstring& verb, const std::wstring& target) {
+    Line("shell " + Quote(verb) + " " + Quote(target) + " (recorded, not run)");
+}
+
+void Bench::OnBeep(unsigned type) { Line("beep " + std::to_string(type)); }
+
+bool Bench::OnFileDialog(const ui::FileRequest& request, std::wstring& path) {
+    const bool open = request.open;
+    const std::wstring &defExt = request.defExt, &fileName = request.fileName, &filter = request.filter;
     std::optional<std::string> answer;
     if (!fileAnswers_.empty()) {
         answer = fileAnswers_.front();
         fileAnswers_.pop_front();
     }
     Line(std::string("file ") + (open ? "open " : "save ") + Quote(defExt) + " " + Quote(fileName) + " " +
-         Quote(filter) + " -> " + (answer ? Quote(*answer) : std::string("cancel")));
+         Quote(filter) + (request.title.empty() ? "" : " title " + Quote(request.title)) +
+         (request.folder.empty() ? "" : " folder " + Quote(request.folder)) + " -> " + (answer ? Quote(*answer) : std::string("cancel")));
     if (!answer) return false;
     path = Widen(*answer);
     return true;

@@ -1036,6 +1036,45 @@ Act Act::FromJson(const json& j) {
         a.value = I32(j.value("code", json(0)), w + ".code");
     } else if (k == "scroll") {
         a.kind = Scroll, id();
+    } else if (k == "spin") {
+        a.kind = Spin, id();
+        a.value = I32(j.value("delta", json(-1)), w + ".delta");
+        a.count = I32(j.value("count", json(1)), w + ".count");
+        if (a.count < 1 || a.count > 100000) Bad(w + ".count", "1 to 100000 presses are expected");
+    } else if (k == "focus") {
+        a.kind = Focus, id();
+    } else if (k == "cell" || k == "dblclick") {
+        a.kind = Cell, id();
+        a.twice = k == "dblclick";
+        a.row = I32(j.value("row", json(0)), w + ".row");
+        a.column = I32(j.value("column", json(0)), w + ".column");
+        for (const char* key : {"ctrl", "shift"}) {
+            if (!j.contains(key)) continue;
+            if (!j[key].is_boolean()) Bad(w + "." + key, "true or false is expected");
+            if (j[key].get<bool>()) a.keys |= std::string(key) == "ctrl" ? calvane::ui::kKeyControl : calvane::ui::kKeyShift;
+        }
+    } else if (k == "size") {
+        a.kind = Size;
+        a.x = I32(j.value("width", json(0)), w + ".width");
+        a.y = I32(j.value("height", json(0)), w + ".height");
+    } else if (k == "vscroll") {
+        a.kind = ScrollBar;
+        static const std::pair<const char*, int> codes[] = {
+            {"lineup", 0}, {"linedown", 1}, {"pageup", 2}, {"pagedown", 3}, {"thumbposition", 4}, {"thumbtrack", 5}};
+        const std::string code = Str(j.value("code", json("linedown")), w + ".code");
+        a.value = -1;
+        for (const auto& [name, value] : codes)
+            if (code == name) a.value = value;
+        if (a.value < 0) Bad(w + ".code", "unknown scroll code \"" + code + "\"");
+        a.x = I32(j.value("pos", json(0)), w + ".pos");
+    } else if (k == "drag") {
+        a.kind = Drag, id();
+        a.row = I32(j.value("row", json(0)), w + ".row");
+        a.toRow = I32(j.value("to", json(0)), w + ".to");
+        if (j.contains("escape")) {
+            if (!j["escape"].is_boolean()) Bad(w + ".escape", "true or false is expected");
+            a.escape = j["escape"].get<bool>();
+        }
     } else if (k == "call" || k == "export") {
         a.kind = k == "call" ? Call : Export;
         if (k == "call") a.verb = Str(j.value("verb", json("")), w + ".verb");

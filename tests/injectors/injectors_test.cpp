@@ -455,6 +455,8 @@ TEST_F(Injectors, SavedPackLoadsIntoAnotherCalpackAndIsTransmitted) {
     EXPECT_EQ(Ends(s, "USI1"), 1);
     EXPECT_TRUE(TranscriptHas(s, "file save \"KpxCni\""));
     EXPECT_TRUE(TranscriptHas(s, "Diesel injectors configuration (*.KpxCni)|*.KpxCni|All Files (*.*)|*.*||"));
+    // The dialog's title and the folder that the host gave reach the driver.
+    EXPECT_TRUE(TranscriptHas(s, " - Save injectors configuration file\" folder \"/packs\" -> ")) << s.TranscriptText();
     ASSERT_TRUE(FileExists(TempPath("ABC.KpxCni")));
 
     // Another Calpack without a pack: the file's title becomes the name.

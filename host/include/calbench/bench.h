@@ -283,12 +283,17 @@ struct Fault {
 
 // A tuner's act on a dialog, or an event of the host while it is open.
 struct Act {
-    enum Kind { SetText, Check, Select, SetPos, Click, Help, Notify, Scroll, Call, Export, Clock };
+    enum Kind { SetText, Check, Select, SetPos, Click, Help, Notify, Scroll, Call, Export, Clock, Spin, Focus, Cell, Drag, Size, ScrollBar };
     Kind kind = Click;
     int control = 0;
     std::wstring text;
     int value = 0;  // check state, index, position, notify code, clock ms
     int x = 0, y = 0;
+    int row = 0, column = 0, toRow = 0;  // Cell, Drag
+    int count = 1;                       // Spin: presses
+    unsigned keys = 0;                   // Cell: calvane::ui::kKey*
+    bool twice = false;                  // Cell: a double click
+    bool escape = false;                 // Drag: Escape before the release
     std::string verb;      // Call: VERB (export = VERB + middle + area)
     std::string exportName;  // Export
     std::optional<uint32_t> index;  // Call/Export: default the dialog's setting index
@@ -430,8 +435,10 @@ public:
     void OnRunModal(calvane::ui::Window& dlg);
     void OnWindowEvent(calvane::ui::Window& w, calvane::ui::WindowEvent ev);
     void OnHelpPopup(const std::wstring& text, int x, int y);
-    bool OnFileDialog(bool open, const std::wstring& defExt, const std::wstring& fileName,
-                      const std::wstring& filter, std::wstring& path);
+    bool OnFileDialog(const calvane::ui::FileRequest& request, std::wstring& path);
+    // The shell's open and the beep: recorded in the transcript, never run.
+    void OnShellOpen(const std::wstring& verb, const std::wstring& target);
+    void OnBeep(unsigned type);
     void QueueFileAnswer(std::optional<std::string> path);  // nullopt: cancel
 
 private:

@@ -9,6 +9,7 @@
 
 #include "calvane/framework/color_static.h"
 #include "calvane/platform/windows.h"
+#include "ffl_ids.h"
 
 namespace plgffl {
 
@@ -16,7 +17,7 @@ class CFflInstance;
 
 class COxaCalFflDialog : public calvane::platform::CDialog {
 public:
-    static constexpr int kTemplate = 1010;
+    static constexpr int kTemplate = IDD_FULL_EDITOR;
 
     COxaCalFflDialog(calvane::platform::CWnd* parent, CFflInstance* setting, std::wstring title,
                      const std::vector<uint16_t>& table);
@@ -32,6 +33,13 @@ public:
     std::vector<std::string> m_candidates;
     calvane::CColorStatic m_minDisplay;
     calvane::CColorStatic m_maxDisplay;
+    // Scrolling: the line step, the client height of the whole template,
+    // the scroll position and the client height now; the window at opening.
+    int m_nLineStep = 10;
+    int m_nFullHeight = 0;
+    int m_nScrollPos = 0;
+    int m_nClientHeight = 0;
+    calvane::platform::RECT m_rcOpen;
 
     calvane::platform::BOOL OnInitDialog() override;
     void OnOK() override;
@@ -39,6 +47,9 @@ public:
     calvane::platform::BOOL OnNotify(int id, int code, calvane::platform::NMHDR* header,
                                      calvane::platform::LRESULT* result) override;
     void OnHScroll(unsigned code, int pos, calvane::platform::CWnd* bar) override;
+    void OnVScroll(unsigned code, int pos, calvane::platform::CWnd* bar) override;
+    void OnSize(unsigned type, int cx, int cy) override;
+    void OnSizing(unsigned edge, calvane::platform::RECT* rect) override;
     calvane::platform::BOOL OnHelpInfo(const calvane::platform::HELPINFO& info) override;
     void PostNcDestroy() override;
 
@@ -57,11 +68,12 @@ private:
     std::string CurrentVariable();
     void FollowSlider(int sliderId);
     void Step(int upDownId, int delta);
+    void ScrollTo(int pos);
 };
 
 class COxaCliFflDialog : public calvane::platform::CDialog {
 public:
-    static constexpr int kTemplate = 1011;
+    static constexpr int kTemplate = IDD_RESTRICTED_EDITOR;
 
     COxaCliFflDialog(calvane::platform::CWnd* parent, CFflInstance* setting, std::wstring title,
                      const std::vector<uint16_t>& table);
