@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (const auto n = sen::DescriptorMeasurementCount(dwords)) {
         for (size_t i = 0; i < *n + 2; ++i) sum += sen::DescriptorRecord(dwords, i).flags;
     }
-    const auto channels = sen::ParseChannelTable(dwords).value_or(std::vector<sen::Channel>{});
+    const sen::ChannelList channels(sen::ParseChannelTable(dwords).value_or(std::vector<sen::Channel>{}));
 
     // A valid table of two measurements and the bytes merged into it.
     const std::vector<uint32_t> ids = {0x10001, 0x10002};
@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     map.flags = size & 2 ? 0x100 : 0;
     map.settingsState = 1;
     map.setting = sen::SettingsRecordAt(words, 1, 0);
-    map.channels = channels;
+    map.channels = &channels;
     const sen::ConversionMapOutcome out = sen::CheckConversionMap(map, host);
     if (out.result != out.messages.empty()) __builtin_trap();
     sum += static_cast<uint64_t>(out.state) + sen::IsOnOffMap(words);

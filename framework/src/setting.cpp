@@ -240,6 +240,11 @@ bool CSettingInstance::GetHostConstant(const std::string& name, int32_t& value) 
     return true;
 }
 
+int32_t CSettingInstance::GetHostConstant(const HostConstant& constant) {
+    int32_t value = 0;
+    return GetHostConstant(constant.name, value) ? value : constant.fallback;
+}
+
 bool CSettingInstance::VariableExists(const std::string& name) {
     return Call(HOST_VAR_EXISTS, name, Sent::None(), Shape::Presence, nullptr, true) == 0;
 }

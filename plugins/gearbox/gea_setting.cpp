@@ -52,8 +52,7 @@ CGeaInstance::CGeaInstance(int32_t index, calvane::CPluginApp* app)
     m_options.majorErrorText = kTextMajorError;
     m_options.notReceivedText = kTextNotReceived;
     m_options.formatText = kTextFormatUnknown;
-    m_options.report = calvane::ReportOptions::Simple(kReportTemplate, kReportList);
-    m_options.report.titleTextId = kTextReportTitle;
+    m_options.report = calvane::ReportOptions::Simple(kReportTemplate, kReportList, kTextReportTitle);
     m_options.dialogTitleText = kTextEditorTitle;
     // RUN: the machine name, both access flags (one query each), the check
     // state -2 and the four user lists, all of which must be non-zero.

@@ -60,15 +60,15 @@ public:
 
     void Run() {
         const uint32_t r8 = in_.descriptor.allowedClasses;
-        const int ch = FindChannel(in_.channels, s_.channel());
-        if (ch < 0) {
+        const Channel* found = in_.channels ? in_.channels->Find(s_.channel()) : nullptr;
+        if (!found) {
             Fail(IDS_CHANNEL_UNKNOWN);
             out_.label = load_(IDS_CONFIGURATION_ERROR);
             out_.writeDescription = true;
             Record(kClassNotConnected);
             return;
         }
-        const Channel& channel = in_.channels[static_cast<size_t>(ch)];
+        const Channel& channel = *found;
         const uint32_t c = channel.cls;
         if ((c & r8) == 0) {
             Fail(IDS_CHANNEL_NOT_ALLOWED);
@@ -190,16 +190,8 @@ private:
 
     void Record(uint32_t c) {
         fw::SensorRecord& r = out_.record;
-        r.id = s_.measurementId();
-        r.secondId = in_.furtherId.value_or(kIdNone);
-        r.conversionMapId = in_.conversionMapId.value_or(kIdNone);
-        r.channel = 0xFFFF;
-        r.flags = 0;
-        r.sourceId = kIdNone;
-        r.replacement = kIdNone;
-        r.errorActivationId = kIdNone;
-        r.blackoutLimit = 0;
-        r.shortCircuitLimit = 0xFFFF;
+        r = fw::DefaultSensorRecord(s_.measurementId(), in_.furtherId.value_or(kIdNone),
+                                    in_.conversionMapId.value_or(kIdNone));
         if (!out_.ok || (c & kClassNotConnected)) return;
 
         const uint32_t r9 = in_.descriptor.flags;
@@ -257,27 +249,11 @@ MeasurementOutcome CheckMeasurement(const MeasurementCheckInput& input, CheckSet
 }
 
 std::vector<uint16_t> EncodeSensorConfigTable(std::span<const fw::SensorRecord> records) {
-    std::vector<uint16_t> words;
-    words.reserve(1 + fw::SENSOR_RECORD_WORDS * records.size());
-    // The settings table's own 16-bit size bounds the count, so 2 + 32n fits.
-    words.push_back(static_cast<uint16_t>(2 + 2 * fw::SENSOR_RECORD_WORDS * records.size()));
-    auto id = [&](uint32_t v) {
-        words.push_back(IdLow(v));
-        words.push_back(IdHigh(v));
-    };
-    for (const fw::SensorRecord& r : records) {
-        id(r.id);
-        id(r.secondId);
-        id(r.conversionMapId);
-        words.push_back(r.channel);
-        words.push_back(r.flags);
-        id(r.sourceId);
-        id(r.replacement);
-        id(r.errorActivationId);
-        words.push_back(r.blackoutLimit);
-        words.push_back(r.shortCircuitLimit);
-    }
-    return words;
+    // The settings table's own 16-bit size bounds the count, so every
+    // record fits.
+    fw::SensorTableBuilder table;
+    for (const fw::SensorRecord& r : records) table.Add(r);
+    return table.Words();
 }
 
 // ---- maps ----------------------------------------------------------------------------------
@@ -329,8 +305,8 @@ ConversionMapOutcome CheckConversionMap(const ConversionMapInput& in, SenCheckHo
     if ((in.allowedClasses & kClassSpeed) == 0) {
         if (n > 1 && (in.flags & kMeasSensorStates) == 0) return fail(IDS_MAP_ERROR_STRATEGY, kStateErrors);
     } else {
-        const int ch = FindChannel(in.channels, in.setting.channel());
-        const uint32_t c = ch < 0 ? 0 : in.channels[static_cast<size_t>(ch)].cls;
+        const Channel* channel = in.channels ? in.channels->Find(in.setting.channel()) : nullptr;
+        const uint32_t c = channel ? channel->cls : 0;
         const bool inverting = (in.flags & kMeasInversionAllowed) != 0;
         if (inverting && in.settingsState != kStateGood) {
             // straight to the on-off test

@@ -98,7 +98,7 @@ struct MeasurementCheckInput {
     std::optional<uint32_t> furtherId;        // r6 when kept
     std::optional<uint32_t> conversionMapId;  // r3 when taken
     SettingRecord setting;
-    std::span<const Channel> channels;
+    const ChannelList* channels = nullptr;  // not owned
     bool isGearSwitch = false;                       // the gearbox switch measurement
     uint32_t gearPositionClass = kClassNotConnected; // its channel class; 0x8000 when none
     uint32_t maxTeeth = 128;                         // NBMAX_DNTVIT
@@ -140,7 +140,7 @@ struct ConversionMapInput {
     uint32_t flags = 0;               // r9
     int settingsState = kStateNotReceived;
     SettingRecord setting;            // the measurement's record in the last accepted copy
-    std::span<const Channel> channels;
+    const ChannelList* channels = nullptr;  // not owned
     int32_t sel = 0;                  // VALUSER_LSTSEL
 };
 

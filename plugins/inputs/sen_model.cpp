@@ -57,7 +57,7 @@ SettingRecord SenModel::AcceptedRecord(size_t j) const {
 
 uint32_t SenModel::MeasurementChannelClass(int j) const {
     if (j < 0 || static_cast<size_t>(j) >= count()) return kClassNotConnected;
-    return ChannelClassForCode(channels, AcceptedRecord(static_cast<size_t>(j)).channel());
+    return channels.ClassOf(AcceptedRecord(static_cast<size_t>(j)).channel());
 }
 
 MeasurementClassLookup SenModel::ClassLookup() const {
@@ -73,6 +73,36 @@ std::vector<uint32_t> SenModel::MeasurementIds() const {
     ids.reserve(count());
     for (const SenMeasurement& m : measurements) ids.push_back(m.id);
     return ids;
+}
+
+AllMeasurementsResult CheckAllMeasurements(const SenModel& model, uint32_t maxTeeth, const CategoryMasks& masks,
+                                           SenCheckHost& host, const TextLoader& load,
+                                           const std::function<void(size_t, const MeasurementOutcome&)>& each) {
+    AllMeasurementsResult result;
+    result.records.reserve(model.count());
+    CheckSets sets;
+    const uint32_t gearPositionClass = model.MeasurementChannelClass(model.gearPosition);
+    for (size_t j = 0; j < model.count(); ++j) {
+        const SenMeasurement& m = model.measurements[j];
+        MeasurementCheckInput input;
+        input.descriptor.measurementId = m.id;
+        input.descriptor.allowedClasses = m.allowedClasses;
+        input.descriptor.flags = m.flags;
+        if (m.furtherId != -1) input.furtherId = static_cast<uint32_t>(m.furtherId);
+        if (m.mapId != -1) input.conversionMapId = static_cast<uint32_t>(m.mapId);
+        input.setting = model.AcceptedRecord(j);
+        input.channels = &model.channels;
+        input.isGearSwitch = static_cast<int>(j) == model.gearSwitch;
+        input.gearPositionClass = gearPositionClass;
+        input.maxTeeth = maxTeeth;
+        input.masks = masks;
+        MeasurementOutcome outcome = CheckMeasurement(input, sets, host, load);
+        if (!outcome.ok) result.settingsState = kStateErrors;
+        if (outcome.mappedName) result.sourceMeasurements[*outcome.mappedName] = static_cast<int>(j);
+        result.records.push_back(outcome.record);
+        if (each) each(j, outcome);
+    }
+    return result;
 }
 
 }  // namespace sen

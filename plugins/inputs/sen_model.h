@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -42,7 +43,7 @@ struct SenMeasurement {
 
 struct SenModel {
     std::vector<SenMeasurement> measurements;
-    std::vector<Channel> channels;
+    ChannelList channels;
     std::vector<calvane::framework::CCommandRule> entryRules;  // first channel-list description
     std::vector<calvane::framework::CCommandRule> scaleRules;  // second one
     std::vector<uint16_t> settings;     // as received
@@ -69,7 +70,7 @@ struct SenModel {
     int FindByName(const std::string& name) const;
     int FindById(uint32_t id) const;
     int FindByFurtherId(int32_t id) const;
-    int FindChannelIndex(uint32_t code) const { return FindChannel(channels, code); }
+    int FindChannelIndex(uint32_t code) const { return channels.IndexOf(code); }
 
     // 0 past the end.
     uint32_t ChannelClassAt(size_t channel) const;
@@ -89,5 +90,18 @@ struct SenModel {
     // starting values.
     void Clear() { *this = SenModel(); }
 };
+
+// The measurement rules of the full check over every measurement, in record
+// order, on the last accepted settings table; after each measurement `each`
+// gets its index and outcome (the caller writes the description and gives
+// the row its text there, so that the writes keep the order of the rules).
+struct AllMeasurementsResult {
+    int settingsState = kStateGood;  // 0 when a measurement is not ok
+    std::vector<calvane::framework::SensorRecord> records;
+    std::map<std::string, int> sourceMeasurements;  // for TIT
+};
+AllMeasurementsResult CheckAllMeasurements(const SenModel& model, uint32_t maxTeeth, const CategoryMasks& masks,
+                                           SenCheckHost& host, const TextLoader& load,
+                                           const std::function<void(size_t, const MeasurementOutcome&)>& each);
 
 }  // namespace sen

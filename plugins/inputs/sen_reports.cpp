@@ -29,9 +29,9 @@ bool SenReportTexts::IsEmpty() const {
 }
 
 std::vector<std::wstring> SenReportTexts::Rows() const {
-    calvane::ReportOptions options;
-    options.blankRowAfterBlock = true;
-    options.emptyTitleRow = true;
+    // Every block under its heading (an empty one too), each followed by one
+    // empty row.
+    const calvane::ReportOptions options = calvane::ReportOptions::Sections(0, 0);
     return calvane::LayoutSectionRows({L"", general_, sections_, headings_}, options);
 }
 

@@ -42,8 +42,7 @@ MeasurementDescriptor DescriptorRecord(std::span<const uint32_t> words, size_t i
 }
 
 bool IsDescriptorRecordValid(const MeasurementDescriptor& d) {
-    return d.allowedClasses != 0 && (d.allowedClasses & ~kClassAllowedMask) == 0 &&
-           (d.flags & ~kMeasFlagsAllowed) == 0;
+    return AreAllowedClassesValid(d.allowedClasses) && AreMeasurementFlagsValid(d.flags);
 }
 
 int LastMeasurementWithFlag(std::span<const uint32_t> measurementFlags, uint32_t flag) {
@@ -69,16 +68,24 @@ std::optional<std::vector<Channel>> ParseChannelTable(std::span<const uint32_t> 
     return channels;
 }
 
-int FindChannel(std::span<const Channel> channels, uint32_t code) {
-    for (size_t i = 0; i < channels.size(); ++i) {
-        if (channels[i].code == code) return static_cast<int>(i);
-    }
-    return -1;
+ChannelList::ChannelList(std::vector<Channel> channels) : channels_(std::move(channels)) {
+    first_.reserve(channels_.size());
+    for (size_t i = 0; i < channels_.size(); ++i) first_.emplace(channels_[i].code, i);
 }
 
-uint32_t ChannelClassForCode(std::span<const Channel> channels, uint32_t code) {
-    const int i = FindChannel(channels, code);
-    return i < 0 ? kClassNotConnected : channels[static_cast<size_t>(i)].cls;
+int ChannelList::IndexOf(uint32_t code) const {
+    const auto it = first_.find(code);
+    return it == first_.end() ? -1 : static_cast<int>(it->second);
+}
+
+const Channel* ChannelList::Find(uint32_t code) const {
+    const auto it = first_.find(code);
+    return it == first_.end() ? nullptr : &channels_[it->second];
+}
+
+uint32_t ChannelList::ClassOf(uint32_t code) const {
+    const Channel* channel = Find(code);
+    return channel ? channel->cls : kClassNotConnected;
 }
 
 // ---- settings table ------------------------------------------------------------------

@@ -41,6 +41,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "calvane/framework/command_table.h"
@@ -116,7 +117,9 @@ struct MeasurementDescriptor {
 std::optional<size_t> DescriptorMeasurementCount(std::span<const uint32_t> words);
 // Measurement i (zeros past the end of the words).
 MeasurementDescriptor DescriptorRecord(std::span<const uint32_t> words, size_t i);
-// r8 non-zero within 0xF1FC, r9 within 0x7103.
+// r8 non-zero within 0xF1FC; r9 within 0x7103; both.
+constexpr bool AreAllowedClassesValid(uint32_t r8) { return r8 != 0 && (r8 & ~kClassAllowedMask) == 0; }
+constexpr bool AreMeasurementFlagsValid(uint32_t r9) { return (r9 & ~kMeasFlagsAllowed) == 0; }
 bool IsDescriptorRecordValid(const MeasurementDescriptor& d);
 
 // The last measurement (record order) with the flag, -1 when none: the gear
@@ -135,10 +138,32 @@ struct Channel {
 // The channels of a channel table, names left empty; nullopt when the words
 // break the size rules or a code is refused.
 std::optional<std::vector<Channel>> ParseChannelTable(std::span<const uint32_t> words);
-// Index of the first channel with that code, -1 when none.
-int FindChannel(std::span<const Channel> channels, uint32_t code);
-// The class of the channel with that code; 0x8000 when none has it.
-uint32_t ChannelClassForCode(std::span<const Channel> channels, uint32_t code);
+
+// The channel list with an index by code, so that a check over every
+// measurement stays linear.
+class ChannelList {
+public:
+    ChannelList() = default;
+    explicit ChannelList(std::vector<Channel> channels);
+
+    size_t size() const { return channels_.size(); }
+    bool empty() const { return channels_.empty(); }
+    const Channel& operator[](size_t i) const { return channels_[i]; }
+    // The names may be filled in later; the codes stay.
+    void SetName(size_t i, std::string name) { channels_.at(i).name = std::move(name); }
+    const std::vector<Channel>& channels() const { return channels_; }
+
+    // Index of the first channel with that code, -1 when none.
+    int IndexOf(uint32_t code) const;
+    // The first channel with that code, nullptr when none.
+    const Channel* Find(uint32_t code) const;
+    // Its class; 0x8000 when no channel has that code.
+    uint32_t ClassOf(uint32_t code) const;
+
+private:
+    std::vector<Channel> channels_;
+    std::unordered_map<uint32_t, size_t> first_;
+};
 
 // ---- inputs settings table -----------------------------------------------------------
 

@@ -87,6 +87,7 @@ public:
     void OnSave(const std::string& name) override;
     void Check() override { CheckAllOutputs(); }
     void ReleaseData() override;
+    calvane::ReportItems ReportSections(size_t report) override;
     bool ReloadItem(size_t i) override;
     void OnSensorListChanged(const std::string& name) override;  // SEN
     void OnConnect(const std::string& name) override;            // CON

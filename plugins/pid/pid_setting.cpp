@@ -94,8 +94,11 @@ CPidInstance::CPidInstance(int32_t index, calvane::CPluginApp* app) : CSettingIn
     m_options.majorErrorText = kTextMajorError;
     m_options.formatText = kTextFormat;
     m_options.notReceivedText = kTextNotReceived;
-    m_options.report = ReportOptions::Sections(ReportOptions::Kind::SectionsV1, IDD_REPORT, IDC_REPORT_LIST, 0);
-    m_options.report.titleTextId = kTextReportTitle;
+    // Sections headed by the labels of the configuration tables, read as the
+    // setting reads them; a header text before the general one.
+    m_options.report = ReportOptions::Sections(IDD_REPORT, IDC_REPORT_LIST, kTextReportTitle);
+    m_options.report.headings.labelRead = ReportOptions::Headings::LabelRead::Plain;
+    m_options.report.texts.headerText = true;
     m_options.prepare = SettingOptions::Prepare::UserLists;
     m_options.userLists = calvane::UL_SEL | calvane::UL_PID | calvane::UL_RME | calvane::UL_RXC;
     m_options.requiredLists = calvane::UL_SEL | calvane::UL_PID;
@@ -120,10 +123,10 @@ bool CPidInstance::Load(const std::string& name) {
         return false;
     }
     m_lstItems = m_configNames;
-    m_options.report.sectionCount = static_cast<int>(m_configNames.size());
-    m_options.report.sectionNames = m_configNames;
     return true;
 }
+
+calvane::ReportItems CPidInstance::ReportSections(size_t /*report*/) { return calvane::ReportItems(m_configNames); }
 
 void CPidInstance::ClearPids() {
     for (auto* list : {&m_targetMapIds, &m_setpointIds, &m_deviationIds, &m_loopIds, &m_linkedLoopIds}) list->clear();
@@ -138,8 +141,6 @@ void CPidInstance::ClearPids() {
     m_commandRules.clear();
     m_linkRules.clear();
     m_lstItems.clear();
-    m_options.report.sectionCount = 0;
-    m_options.report.sectionNames.clear();
 }
 
 void CPidInstance::ReleaseData() {

@@ -81,6 +81,8 @@ public:
     // Every PID's check (CheckAllPids).
     void Check() override;
     void ReleaseData() override;
+    // One section per PID, headed by its configuration table's label.
+    calvane::ReportItems ReportSections(size_t report) override;
     // FEM and ERR: the configuration table of the session's PID.
     bool IsTableName(const std::string& name) const override;
 

@@ -59,7 +59,7 @@ struct Spec {
 
 struct Measurement {
     std::vector<uint16_t> words;
-    std::vector<Channel> channels = Channels();
+    ChannelList channels{Channels()};
     MeasurementCheckInput input;
 
     explicit Measurement(const Spec& s) {
@@ -69,7 +69,7 @@ struct Measurement {
         input.descriptor.allowedClasses = s.r8;
         input.descriptor.flags = s.r9;
         input.setting = SettingRecord(words);
-        input.channels = channels;
+        input.channels = &channels;
         input.maxTeeth = 128;
         input.masks = {kSel, kSic, kPil, kRme, kRxc};
     }
@@ -322,7 +322,7 @@ TEST(ConversionMapTest, Cases) {
          ErrorMark::Set, true, -1, false},
         {"speed one line", Map(1, 2, 0), 1, 0x80, 0, 1, 0x600, kIdNone, {}, 1, ErrorMark::Clear, true, -1, true},
     };
-    const std::vector<Channel> channels = Channels();
+    const ChannelList channels(Channels());
     for (const Case& c : cases) {
         FakeSenHost host = Host();
         const std::vector<uint16_t> setting = {1, 2, c.code, 0x3C80, IdLow(c.source), IdHigh(c.source), 0, 0xFFFF,
@@ -335,7 +335,7 @@ TEST(ConversionMapTest, Cases) {
         in.flags = c.r9;
         in.settingsState = c.settingsState;
         in.setting = SettingRecord(setting);
-        in.channels = channels;
+        in.channels = &channels;
         in.sel = kSel;
         const ConversionMapOutcome out = CheckConversionMap(in, host);
         EXPECT_TRUE(out.checked) << c.name;

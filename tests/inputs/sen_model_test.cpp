@@ -40,7 +40,7 @@ SenModel TwoMeasurements() {
     n.averageName = "AVG_N";
     n.averageMapName = "AVGMAP_N";
     model.measurements = {p, n};
-    model.channels = {{0x200, 0x08, 0x1001, "CH_AN_0"}, {0x600, 0x80, 0x1003, "CH_SP_0"}};
+    model.channels = ChannelList({{0x200, 0x08, 0x1001, "CH_AN_0"}, {0x600, 0x80, 0x1003, "CH_SP_0"}});
     return model;
 }
 
@@ -88,6 +88,59 @@ TEST(SenModelTest, ChannelClassComesFromTheAcceptedCopy) {
     EXPECT_EQ(model.count(), 0u);
     EXPECT_EQ(model.atmosphericPressure, 1013);
     EXPECT_EQ(model.settingsState, kStateNotReceived);
+}
+
+}  // namespace
+}  // namespace sen
+
+namespace sen {
+namespace {
+
+class NamesHost : public SenCheckHost {
+public:
+    std::optional<std::string> VariableName(uint32_t id) override {
+        if (id == 0x50001) return std::string("CALC_V");
+        return std::nullopt;
+    }
+    std::optional<int32_t> VariableCategory(const std::string&) override { return 1; }
+    std::optional<std::string> VariableLabel(const std::string& name) override { return name + " label"; }
+    std::optional<std::string> VariableComment(const std::string& name) override { return name + " comment"; }
+};
+
+TEST(SenModelTest, AllMeasurementsInOrderOnTheAcceptedTable) {
+    SenModel model = TwoMeasurements();
+    SenMeasurement calc;
+    calc.name = "MES_C";
+    calc.id = 0x20003;
+    calc.allowedClasses = 0x2008;
+    calc.flags = kMeasGearSwitch;
+    model.measurements.push_back(calc);
+    model.measurements[1].allowedClasses = 0x0008;  // MES_N as a second analog measurement
+    model.channels = ChannelList({{0x200, 0x08, 0x1001, "CH_AN_0"}, {0xFFFD, 0x2000, 0x1002, "CH_CALC"}});
+    model.gearSwitch = 2;
+    model.gearPosition = 0;
+    model.accepted = Table({{0x20001, 0x200}, {0x20002, 0x200}, {0x20003, 0xFFFD}});
+    model.accepted[SettingsRecordStart(3, 2) + kSetSource] = 1;
+    model.accepted[SettingsRecordStart(3, 2) + kSetSource + 1] = 5;
+    model.settings = Table({{0x20001, 0x300}, {0x20002, 0x300}, {0x20003, 0x300}});  // not accepted: not used
+
+    NamesHost host;
+    std::vector<std::pair<size_t, std::vector<uint32_t>>> seen;
+    const AllMeasurementsResult result = CheckAllMeasurements(
+        model, 128, {1, 1, 1, 1, 1}, host, [](uint32_t id) { return std::to_string(id); },
+        [&](size_t j, const MeasurementOutcome& out) { seen.emplace_back(j, out.messages); });
+    EXPECT_EQ(result.settingsState, kStateErrors);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_TRUE(seen[0].second.empty());
+    EXPECT_EQ(seen[1].second, std::vector<uint32_t>{18028});
+    EXPECT_TRUE(seen[2].second.empty());  // the gear position has a channel
+    ASSERT_EQ(result.records.size(), 3u);
+    EXPECT_EQ(result.records[1].channel, 0xFFFF);
+    EXPECT_EQ(result.records[2].sourceId, 0x50001u);
+    EXPECT_EQ(result.sourceMeasurements, (std::map<std::string, int>{{"CALC_V", 2}}));
+    EXPECT_EQ(result.records[0].conversionMapId, 0x60001u);
+    EXPECT_EQ(result.records[0].secondId, 0x70001u);
+    EXPECT_EQ(result.records[1].secondId, kIdNone);
 }
 
 }  // namespace

@@ -99,8 +99,14 @@ TEST(ChannelTest, TableRules) {
     ASSERT_EQ(channels->size(), 2u);
     EXPECT_EQ((*channels)[1].cls, 0x4000u);
     EXPECT_EQ((*channels)[1].variableId, 0x12u);
-    EXPECT_EQ(ChannelClassForCode(*channels, 0x200), 0x8u);
-    EXPECT_EQ(ChannelClassForCode(*channels, 0x300), kClassNotConnected);
+    const ChannelList list(*channels);
+    EXPECT_EQ(list.ClassOf(0xFFFE), 0x4000u);
+    EXPECT_EQ(list.ClassOf(0x300), kClassNotConnected);
+    EXPECT_EQ(list.IndexOf(0xFFFE), 1);
+
+    // A code listed twice: the first channel is the one found.
+    const ChannelList twice({{0x200, 0x08, 0x11, "A"}, {0x200, 0x08, 0x12, "B"}});
+    EXPECT_EQ(twice.Find(0x200)->name, "A");
 
     EXPECT_FALSE(ParseChannelTable(std::vector<uint32_t>{4}));                    // no channel
     EXPECT_FALSE(ParseChannelTable(std::vector<uint32_t>{16, 0x200, 0x11, 0}));   // even count

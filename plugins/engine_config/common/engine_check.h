@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "calvane/framework/setting.h"
 #include "engine_tables.h"
 #include "engine_check_ids.h"
 
@@ -42,7 +43,7 @@ using Messages = std::vector<uint32_t>;
 
 // Settings from this index on belong to a live machine: flywheel tables
 // that differ from the rebuilt ones are reported, not rewritten.
-inline constexpr int kFirstLiveSetting = 8;
+inline constexpr int kFirstLiveSetting = calvane::kFirstLiveIndex;
 
 // EmgTableFlags: one bit per table of an edit session; the difference bits
 // of the flywheel table comparison use the same bits.

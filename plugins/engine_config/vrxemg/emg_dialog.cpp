@@ -105,12 +105,12 @@ uint32_t EmgDialogHelpText(int id) {
         if (id == none) return 0;
     for (int angle : {IDC_REGULAR_RADIO, IDC_SPECIFIC_RADIO, IDC_CYLINDER_LABEL, IDC_ENGINE_GROUP, IDC_ANGLE_EDIT,
                       IDC_ANGLE_LABEL, IDC_CYLINDER_COMBO})
-        if (id == angle) return IDS_HELP_ANGLE;
+        if (id == angle) return IDS_ANGLE_CONTROLS_HELP;
     for (int phase : {IDC_PHASE_TEETH_COMBO, IDC_PHASE_TEETH_LABEL, IDC_TYPE_COMBO, IDC_PHASE_GROUP, IDC_TYPE_LABEL})
-        if (id == phase) return IDS_HELP_PHASE;
+        if (id == phase) return IDS_PHASE_CONTROLS_HELP;
     for (int sync : {IDC_RPM_EDIT, IDC_RPM_LABEL, IDC_SYNC_GROUP})
-        if (id == sync) return IDS_HELP_SYNC;
-    return IDS_HELP_FLYWHEEL;
+        if (id == sync) return IDS_SYNC_CONTROLS_HELP;
+    return IDS_FLYWHEEL_CONTROLS_HELP;
 }
 
 // ---------------------------------------------------------------- engine page

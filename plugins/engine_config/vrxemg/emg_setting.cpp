@@ -37,8 +37,7 @@ CEmgInstance::CEmgInstance(int32_t index, calvane::CPluginApp* app) : CSettingIn
     using calvane::SettingOptions;
     m_options.majorErrorText = kTextMajorError;
     m_options.dialogTitleText = kTextDialogTitle;
-    m_options.report = calvane::ReportOptions::Simple(kReportTemplate, kReportList);
-    m_options.report.titleTextId = kTextReportTitle;
+    m_options.report = calvane::ReportOptions::Simple(kReportTemplate, kReportList, kTextReportTitle);
     // CheckBeforeEdit makes the plug-in's own refusals.
     m_options.editGate = SettingOptions::EditGate::None;
     m_options.edit.keepSameName = true;

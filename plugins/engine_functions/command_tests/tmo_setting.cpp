@@ -45,8 +45,7 @@ TestTableCheck CheckTestTableWords(const std::vector<uint16_t>& table) {
 }
 
 CTmoInstance::CTmoInstance(int32_t index, calvane::CPluginApp* app) : CSettingInstance(index, app) {
-    m_options.report = calvane::ReportOptions::Simple(IDD_REPORT, IDC_REPORT_LIST);
-    m_options.report.titleTextId = kTextReportTitle;
+    m_options.report = calvane::ReportOptions::Simple(IDD_REPORT, IDC_REPORT_LIST, kTextReportTitle);
     m_options.dialogTitleText = kTextDialogTitle;
     m_options.prepare = calvane::SettingOptions::Prepare::UserLists;
     m_options.userLists = calvane::UL_SEL;

@@ -53,9 +53,7 @@ CCmpInstance::CCmpInstance(int32_t index, cv::CPluginApp* app) : CSettingInstanc
     using cv::SettingOptions;
     m_options.majorErrorText = kTextMajorError;
     // One section per command, titled with the label of its table variable.
-    m_options.report = cv::ReportOptions::Sections(cv::ReportOptions::Kind::SectionsLabel, kReportTemplate,
-                                                   kReportList, 0);
-    m_options.report.titleTextId = kTextReportTitle;
+    m_options.report = cv::ReportOptions::Sections(kReportTemplate, kReportList, kTextReportTitle);
     // Full access from the access level, then the four basic user lists.
     m_options.prepare = SettingOptions::Prepare::UserLists;
     m_options.fullAccess = true;
@@ -80,8 +78,6 @@ void CCmpInstance::ClearCommands() {
     m_lstItems.clear();
     m_mapNames.clear();
     m_stateNames.clear();
-    m_options.report.sectionCount = 0;
-    m_options.report.sectionNames.clear();
 }
 
 bool CCmpInstance::ReadCommandConfig(const std::string& name) {
@@ -121,10 +117,10 @@ bool CCmpInstance::Load(const std::string& name) {
     if (!ReadCommandConfig(name)) return false;
     m_nCommand = -1;
     m_nEditCommand = -1;
-    m_options.report.sectionCount = static_cast<int>(CommandCount());
-    m_options.report.sectionNames = m_lstItems;
     return true;
 }
+
+cv::ReportItems CCmpInstance::ReportSections(size_t /*report*/) { return cv::ReportItems(m_lstItems); }
 
 void CCmpInstance::ReleaseData() { ClearCommands(); }
 

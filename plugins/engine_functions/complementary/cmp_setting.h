@@ -99,6 +99,8 @@ public:
     bool Load(const std::string& name) override;
     void Check() override;
     void ReleaseData() override;
+    // One section per command, headed by its table variable's label.
+    calvane::ReportItems ReportSections(size_t report) override;
     bool IsTableName(const std::string& name) const override;
     int32_t FindEditItem(const std::string& action) override;
     void RunEditor() override;

@@ -38,8 +38,7 @@ bool MapValuesInRange(const std::vector<uint16_t>& map, int32_t minimum, int32_t
 }
 
 CCouInstance::CCouInstance(int32_t index, calvane::CPluginApp* app) : CSettingInstance(index, app) {
-    m_options.report = calvane::ReportOptions::Simple(kReportTemplate, kReportList);
-    m_options.report.titleTextId = kTextReportTitle;
+    m_options.report = calvane::ReportOptions::Simple(kReportTemplate, kReportList, kTextReportTitle);
     m_options.dialogTitleText = kTextDialogTitle;
     m_options.prepare = calvane::SettingOptions::Prepare::UserLists;
     m_options.fullAccess = true;

@@ -63,8 +63,7 @@ int32_t RuleValue(const RgnCommandRule& rule, int32_t permission, const std::set
 // ---- the setting ---------------------------------------------------------------
 
 CRgnInstance::CRgnInstance(int32_t index, calvane::CPluginApp* app) : CSettingInstance(index, app) {
-    m_options.report = calvane::ReportOptions::Simple(IDD_REPORT, IDC_REPORT_LIST);
-    m_options.report.titleTextId = kTextReportTitle;
+    m_options.report = calvane::ReportOptions::Simple(IDD_REPORT, IDC_REPORT_LIST, kTextReportTitle);
     m_options.notReceivedText = kTextNotReceived;
     m_options.dialogTitleText = kTextDialogTitle;
     // The edit step makes its own test of the check state.

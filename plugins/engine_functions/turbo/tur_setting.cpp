@@ -33,12 +33,17 @@ constexpr const char* kAtmoPressure = "PRS_ATMO_0";
 
 CTurInstance::CTurInstance(int32_t index, cv::CPluginApp* app) : CSettingInstance(index, app) {
     m_options.prepare = cv::SettingOptions::Prepare::UserListsEx;
-    m_options.report = cv::ReportOptions::Sections(cv::ReportOptions::Kind::Sections, kReportTemplate, kReportList, 0);
-    m_options.report.titleTextId = kTextReportTitle;
     // The sections carry no titles: no heading rows.
-    m_options.report.emptyTitleRow = false;
+    m_options.report = cv::ReportOptions::Sections(kReportTemplate, kReportList, kTextReportTitle,
+                                                   cv::ReportOptions::Headings::Source::None);
     // ERR of the pack written in the action; its box carries the pack's label.
     m_options.edit.errorLabelLine = true;
+}
+
+cv::ReportItems CTurInstance::ReportSections(size_t /*report*/) {
+    // One section per pack of a running setting; a refusal report has none.
+    if ((m_nFlags & cv::SF_RUNNING) == 0) return {};
+    return cv::ReportItems(m_packNames.size());
 }
 
 // ---- RUN, SAV, CLS ----------------------------------------------------------
@@ -50,7 +55,6 @@ void CTurInstance::Run(const std::string& name) {
     if (ReadUserListsEx() && ReadCommandConfig(name) != 0) {
         m_nFlags = cv::SF_RUNNING;
         m_nCheck = cv::CHECK_NOT_RECEIVED;
-        m_options.report.sectionCount = static_cast<int>(m_packNames.size());
         CreateReport();
         MirrorAllItems();
         CheckAllPacks();
@@ -65,8 +69,6 @@ void CTurInstance::Run(const std::string& name) {
 }
 
 void CTurInstance::OnSave(const std::string& name) {
-    // A report made for a refused save lists the general text alone.
-    if ((m_nFlags & cv::SF_RUNNING) == 0) m_options.report.sectionCount = 0;
     m_nCheck = AnyPackFaulty() ? cv::CHECK_FAULTY : cv::CHECK_GOOD;
     CSettingInstance::OnSave(name);
 }

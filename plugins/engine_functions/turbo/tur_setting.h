@@ -103,6 +103,7 @@ public:
 
     void ClearWrittenItems() override { m_writtenPacks.Clear(); }
     void ReleaseData() override;
+    calvane::ReportItems ReportSections(size_t report) override;
 
 private:
     bool AnyPackFaulty() const;

@@ -13,8 +13,7 @@ using calvane::kFirstLiveIndex;
 }  // namespace
 
 CFflInstance::CFflInstance(int32_t index, calvane::CPluginApp* app) : CSettingInstance(index, app) {
-    m_options.report = calvane::ReportOptions::Simple(IDD_REPORT, IDC_REPORT_LIST);
-    m_options.report.titleTextId = kTextReportTitle;
+    m_options.report = calvane::ReportOptions::Simple(IDD_REPORT, IDC_REPORT_LIST, kTextReportTitle);
     m_options.dialogTitleText = kTextDialogTitle;
     // The user lists are read by the load (ReadUserLists): two of them are
     // this setting's own.

@@ -36,8 +36,7 @@ uint32_t InputId(const std::vector<uint16_t>& table, size_t pidMap) {
 CDbfInstance::CDbfInstance(int32_t index, calvane::CPluginApp* app) : CSettingInstance(index, app) {
     m_options.prepare = calvane::SettingOptions::Prepare::UserLists;
     m_options.fullAccess = true;
-    m_options.report = calvane::ReportOptions::Simple(IDD_REPORT, IDC_REPORT_LIST);
-    m_options.report.titleTextId = kTextReportTitle;
+    m_options.report = calvane::ReportOptions::Simple(IDD_REPORT, IDC_REPORT_LIST, kTextReportTitle);
     // DEB concerns one of the PID maps; RunEditor gates it on the check
     // state, its refusals naming the map.
     m_options.editNamesItem = true;

@@ -50,11 +50,19 @@ inline constexpr uint32_t kTextReportTitle = IDS_REPORT_TITLE;
 inline constexpr uint32_t kTextSizeWrong = IDS_SIZE_WRONG;
 inline constexpr uint32_t kTextStructureWrong = IDS_STRUCTURE_WRONG;
 inline constexpr uint32_t kTextInputUnknown = IDS_INPUT_UNKNOWN;  // + PID map
-inline constexpr uint32_t kTextMapsChangedHead = IDS_MAPS_CHANGED_HEAD, kTextMapsChangedTail = IDS_MAPS_CHANGED_TAIL, kTextMapChanged = IDS_MAP_CHANGED;
-inline constexpr uint32_t kTextInputsChangedHead = IDS_INPUTS_CHANGED_HEAD, kTextInputsChangedTail = IDS_INPUTS_CHANGED_TAIL, kTextInputChanged = IDS_INPUT_CHANGED;
-inline constexpr uint32_t kTextMapsRefusedHead = IDS_MAPS_REFUSED_HEAD, kTextMapsRefusedTail = IDS_MAPS_REFUSED_TAIL, kTextMapRefused = IDS_MAP_REFUSED;
+inline constexpr uint32_t kTextMapsChangedHead = IDS_MAPS_CHANGED_HEAD;
+inline constexpr uint32_t kTextMapsChangedTail = IDS_MAPS_CHANGED_TAIL;
+inline constexpr uint32_t kTextMapChanged = IDS_MAP_CHANGED;
+inline constexpr uint32_t kTextInputsChangedHead = IDS_INPUTS_CHANGED_HEAD;
+inline constexpr uint32_t kTextInputsChangedTail = IDS_INPUTS_CHANGED_TAIL;
+inline constexpr uint32_t kTextInputChanged = IDS_INPUT_CHANGED;
+inline constexpr uint32_t kTextMapsRefusedHead = IDS_MAPS_REFUSED_HEAD;
+inline constexpr uint32_t kTextMapsRefusedTail = IDS_MAPS_REFUSED_TAIL;
+inline constexpr uint32_t kTextMapRefused = IDS_MAP_REFUSED;
 inline constexpr uint32_t kTextTargetRefused = IDS_TARGET_REFUSED;  // + 0 loaded, + 1 tick over
-inline constexpr uint32_t kTextInputsRefusedHead = IDS_INPUTS_REFUSED_HEAD, kTextInputsRefusedTail = IDS_INPUTS_REFUSED_TAIL, kTextInputRefused = IDS_INPUT_REFUSED;
+inline constexpr uint32_t kTextInputsRefusedHead = IDS_INPUTS_REFUSED_HEAD;
+inline constexpr uint32_t kTextInputsRefusedTail = IDS_INPUTS_REFUSED_TAIL;
+inline constexpr uint32_t kTextInputRefused = IDS_INPUT_REFUSED;
 inline constexpr uint32_t kTextTargetAlone = IDS_TARGET_ALONE;  // + 0 loaded, + 1 tick over
 inline constexpr uint32_t kTextMapName = IDS_MAP_NAME;      // + PID map
 inline constexpr uint32_t kTextFormatUnknown = 17015;

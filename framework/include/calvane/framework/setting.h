@@ -48,13 +48,28 @@ inline constexpr uint32_t UL_PIL = 0x4;   // VALUSER_LSTPIL -> m_lstPil
 inline constexpr uint32_t UL_PID = 0x8;   // VALUSER_LSTPID -> m_lstPid
 inline constexpr uint32_t UL_RME = 0x10;  // VALUSER_LSTRME -> m_lstRme
 inline constexpr uint32_t UL_RXC = 0x20;  // VALUSER_LSTRXC -> m_lstRxc
+inline constexpr uint32_t UL_SIC = 0x40;   // VALUSER_LSTSIC -> m_lstSic
+inline constexpr uint32_t UL_AAN = 0x80;   // VALUSER_LSTAAN -> m_lstAan
+inline constexpr uint32_t UL_ARS = 0x100;  // VALUSER_LSTARS -> m_lstArs
+inline constexpr uint32_t UL_AMX = 0x200;  // VALUSER_LSTAMX -> m_lstAmx
+inline constexpr uint32_t UL_ASP = 0x400;  // VALUSER_LSTASP -> m_lstAsp
 inline constexpr uint32_t UL_BASIC = UL_SEL | UL_SXC | UL_PIL | UL_PID;
 inline constexpr uint32_t UL_ALL = UL_BASIC | UL_RME | UL_RXC;
+// The network sensor and the four input-channel lists.
+inline constexpr uint32_t UL_INPUTS = UL_SIC | UL_AAN | UL_ARS | UL_AMX | UL_ASP;
+
+// A host constant with the value taken when the host does not know it.
+struct HostConstant {
+    const char* name;
+    int32_t fallback;
+};
+// The largest teeth count of a speed sensor.
+inline constexpr HostConstant kMaxSpeedTeeth{"NBMAX_DNTVIT", 128};
 
 // The builds of the common operations that differ between plug-ins. A
 // plug-in sets its choices once, in its setting constructor (m_options).
 struct SettingOptions {
-    // Texts (the report's title text is report.titleTextId).
+    // Texts (the report's title text is report.window.titleTextId).
     uint32_t majorErrorText = 17014;   // failed RUN, save refused after one, DEB while not running
     uint32_t busyText = 17010;         // a second edit while one is open
     uint32_t formatText = 17015;       // edit refused: table format not recognised
@@ -63,6 +78,9 @@ struct SettingOptions {
     // Report window; false: the setting has none (the display plug-ins).
     bool reportWindow = true;
     ReportOptions report;
+    // Further report windows, made, shown and destroyed with the first one
+    // (a save refused while not running makes the first one alone).
+    std::vector<ReportOptions> moreReports;
 
     // Preparation at RUN.
     enum class Prepare {
@@ -154,6 +172,7 @@ public:
     std::wstring m_strMachine = L"Machine";
     platform::CDialog* m_pDialog = nullptr;     // the open modal editor, not owned
     std::unique_ptr<COxaReportBase> m_pReport;  // the report window, owned
+    std::vector<std::unique_ptr<COxaReportBase>> m_moreReports;  // those of m_options.moreReports, owned
     std::vector<uint16_t> m_config;             // the setting's table as last read
 
     // Access flags: HOST_QUERY_MODE answered at most 4, at most 5.
@@ -162,6 +181,7 @@ public:
     bool m_bFullAccess = false;
     // User lists: category masks.
     int32_t m_lstSel = 0, m_lstSxc = 0, m_lstPil = 0, m_lstPid = 0, m_lstRme = 0, m_lstRxc = 0;
+    int32_t m_lstSic = 0, m_lstAan = 0, m_lstArs = 0, m_lstAmx = 0, m_lstAsp = 0;
 
     // Multi-item settings: item table names, their check states and tables.
     std::vector<std::string> m_lstItems;
@@ -185,6 +205,9 @@ public:
     virtual bool ReloadTable();
     // CLS: frees what Load read.
     virtual void ReleaseData() {}
+    // What report `report` lists per item when it is made (0: m_pReport,
+    // 1 + k: m_moreReports[k]); by default no sections.
+    virtual ReportItems ReportSections(size_t report);
     // VAL, VER (and the edit road's FEM, ERR): whether a name is the
     // setting's table variable.
     virtual bool IsTableName(const std::string& name) const { return name == m_strTable; }
@@ -340,9 +363,12 @@ public:
     // "<label>\n" of a variable, or "" when it cannot be read (no box).
     std::wstring LabelLine(const std::string& name);
     // Report creation (modeless, parent the main window of the current
-    // thread, titled by report.titleTextId and the machine name) and removal.
-    void CreateReport();
+    // thread, titled by its title text and the machine name), the further
+    // reports too unless told otherwise, and removal of them all.
+    void CreateReport(bool withMore = true);
     void DestroyReport();
+    // Report i as ReportSections numbers them; nullptr when there is none.
+    COxaReportBase* Report(size_t i) const;
     void SetReportText(const std::wstring& text);
     // Sets m_nCheck, the report text and the error mark of m_strTable.
     void FinishCheck(int check, const std::wstring& report);
@@ -438,6 +464,8 @@ public:
 
     // ---- silent wrappers --------------------------------------------------
     bool GetHostConstant(const std::string& name, int32_t& value);
+    // The constant's value, or its fallback when the host does not know it.
+    int32_t GetHostConstant(const HostConstant& constant);
     bool VariableExists(const std::string& name);
     int32_t SendRecordReadInt(int32_t code, const std::string& name);
     std::wstring GetMachineName();

@@ -202,8 +202,13 @@ inline constexpr unsigned MK_CONTROL = 0x8;
 inline constexpr unsigned VK_RETURN = 0x0D;
 inline constexpr unsigned VK_ESCAPE = 0x1B;
 
-// WM_SIZE kinds.
+// WM_SIZE kinds and WM_SIZING edges.
 inline constexpr unsigned SIZE_RESTORED = 0;
+inline constexpr unsigned WMSZ_LEFT = 1;
+inline constexpr unsigned WMSZ_RIGHT = 2;
+inline constexpr unsigned WMSZ_TOP = 3;
+inline constexpr unsigned WMSZ_BOTTOM = 6;
+inline constexpr unsigned WMSZ_BOTTOMRIGHT = 8;
 
 // SetWindowPos flags.
 inline constexpr unsigned SWP_NOSIZE = 0x1;
@@ -323,7 +328,7 @@ inline int GET_X_LPARAM(DWORD v) { return static_cast<int16_t>(v & 0xFFFF); }
 inline int GET_Y_LPARAM(DWORD v) { return static_cast<int16_t>((v >> 16) & 0xFFFF); }
 // Ends the mouse capture (the capture window gets OnCaptureChanged).
 BOOL ReleaseCapture();
-// The screen: SM_CXSCREEN, SM_CYSCREEN (a 1280 x 1024 desktop), and the
+// The screen: SM_CXSCREEN, SM_CYSCREEN (a 1024 x 768 desktop), and the
 // work area of SystemParametersInfo(SPI_GETWORKAREA) (less a 40-pixel task bar).
 inline constexpr int SM_CXSCREEN = 0;
 inline constexpr int SM_CYSCREEN = 1;
@@ -580,6 +585,8 @@ public:
     virtual void OnKeyDown(unsigned key, unsigned repeat, unsigned flags);
     virtual void OnCaptureChanged(CWnd* window);
     virtual void OnSize(unsigned type, int cx, int cy);
+    // The frame is being dragged by `edge` (WMSZ_*): the handler may change the rectangle.
+    virtual void OnSizing(unsigned edge, RECT* rect);
     // The parent is asked a child's colours; the default reflects the
     // question to the child's CtlColor.
     virtual HBRUSH OnCtlColor(CDC& dc, CWnd* child, unsigned ctlType);
@@ -874,6 +881,9 @@ public:
     bool Focus(int controlId) override;
     bool ClickCell(int controlId, int row, int column, unsigned keys, bool twice) override;
     bool Drag(int controlId, int row, int toRow, bool escape) override;
+    bool Size(int width, int height) override;
+    bool ScrollBar(int code, int pos) override;
+    void Frame(int& width, int& height, int& scrollPos) const override;
     bool Ended() const override { return ended_; }
     int Result() const override { return result_; }
 
