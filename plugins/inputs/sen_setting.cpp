@@ -92,22 +92,19 @@ std::wstring Joined(const std::vector<uint32_t>& messages) {
 CSenInstance::CSenInstance(int32_t index, cv::CPluginApp* app)
     : CSettingInstance(index, app), m_inv(AddEditAction(InvKind())), m_mod(AddEditAction(ModKind())) {
     auto& o = m_options;
-    o.majorErrorText = IDS_MAJOR_ERROR;
-    o.busyText = IDS_BUSY;
-    o.formatText = IDS_TABLE_FORMAT_UNKNOWN;
-    o.notReceivedText = IDS_NOT_RECEIVED;
-    o.transmitErrorText = IDS_TRANSMISSION_ERROR;
-    o.actionAbortedText = IDS_ACTION_ABORTED;
-    o.resetFailedText = IDS_RESET_FAILED;
-    o.resetQuestionText = IDS_RESET_QUESTION;
-    o.engineRunningText = IDS_SWITCH_OFF;
+    o.texts.majorErrorText = IDS_MAJOR_ERROR;
+    o.texts.formatText = IDS_TABLE_FORMAT_UNKNOWN;
+    o.texts.notReceivedText = IDS_NOT_RECEIVED;
+    o.texts.resetFailedText = IDS_RESET_FAILED;
+    o.texts.resetQuestionText = IDS_RESET_QUESTION;
+    o.texts.engineRunningText = IDS_SWITCH_OFF;
     o.report = SenReport(IDS_CONFIGURATION_REPORT, true);
     o.moreReports = {SenReport(IDS_CONVERSION_REPORT, false), SenReport(IDS_AVERAGE_REPORT, false)};
-    o.prepare = cv::SettingOptions::Prepare::UserLists;
-    o.accessLevels = true;
-    o.userLists = cv::UL_ALL | cv::UL_INPUTS;
-    o.requiredLists = cv::UL_ALL | cv::UL_INPUTS;
-    o.editGate = cv::SettingOptions::EditGate::None;
+    o.prepare.build = cv::SettingOptions::Prepare::UserLists;
+    o.prepare.accessLevels = true;
+    o.prepare.userLists = cv::UL_ALL | cv::UL_INPUTS;
+    o.prepare.requiredLists = cv::UL_ALL | cv::UL_INPUTS;
+    o.gate.refuse = cv::SettingOptions::EditGate::None;
     o.edit = SetKind();
 }
 
