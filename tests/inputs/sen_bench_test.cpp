@@ -5,6 +5,7 @@
 
 #include <calbench/bench.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -296,6 +297,74 @@ TEST_F(Sen, TransmissionErrorOfTheInversionEdit) {
     b.CallExport("ERRINVSEN", kSlot, "TAB_SET");
     EXPECT_EQ(BoxTexts(b).back(), L"M1\nFinal transmission error\ntimeout\nAction aborted");
     EXPECT_EQ(Ends(b, "INV_MAP_N"), 1);
+}
+
+TEST_F(Sen, EditBeginsRefusedByTheSettingsState) {
+    struct Case {
+        const char* what;
+        std::vector<uint16_t> settings;
+        const char* exportName;
+        const char* action;
+        std::wstring box;
+    };
+    std::vector<uint16_t> longTable = Settings();
+    longTable.insert(longTable.end(), {0, 0});
+    longTable[0] = 72;
+    const std::vector<Case> cases = {
+        {"unknown layout, SET", longTable, "DEBSETSEN", "SET_A",
+         L"M1\nCALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nInputs configuration table "
+         L"format unknown\nAction canceled"},
+        {"errors, INV", Settings(0x600), "DEBINVSEN", "INV_MAP_N",
+         L"M1\nInputs configuration cannot be used by the ECU\nPlease first correct the remaining errors"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Options o;
+        o.settings = c.settings;
+        Bench& b = Run(o);
+        b.CallExport(c.exportName, kSlot, c.action);
+        ASSERT_FALSE(b.boxes().empty());
+        EXPECT_EQ(BoxTexts(b).back(), c.box);
+        EXPECT_EQ(Ends(b, c.action), 1);
+        benchtest::ExpectNoAuditProblem(b);
+    }
+}
+
+TEST_F(Sen, TransmissionErrorCodeZeroIsNoError) {
+    Bench& b = Run();
+    b.QueueDialog(benchtest::Dialog(1012, {benchtest::Select(1083, 1), benchtest::Click(1)}));
+    b.CallExport("DEBINVSEN", kSlot, "INV_MAP_N");
+    const size_t boxes = b.boxes().size();
+    b.CallExport("ERRINVSEN", kSlot, "TAB_SET");
+    EXPECT_EQ(b.boxes().size(), boxes);
+    EXPECT_EQ(Ends(b, "INV_MAP_N"), 0);
+    b.CallExport("FEMINVSEN", kSlot, "TAB_SET");
+    EXPECT_EQ(Ends(b, "INV_MAP_N"), 1);
+}
+
+TEST_F(Sen, RefusedMergeWriteDoesNotSwallowTheNextChange) {
+    bench_.reset();
+    Bench& b = benchtest::StartBench(bench_, PluginPath(), Pack(), 3, kDesc);
+    // Another machine's table: the same ids in the other order.
+    std::vector<uint16_t> swapped = Settings();
+    std::swap_ranges(swapped.begin() + 10, swapped.begin() + 22, swapped.begin() + 22);
+    b.calpack().Find("TAB_SET")->value = Value::Words(swapped);
+    const auto writes = [&] {
+        int n = 0;
+        for (const auto& c : b.calls()) n += c.code == calvane::HOST_WRITE_VAR_DATA && c.name == "TAB_SET";
+        return n;
+    };
+    b.AddFault(calbench::Fault::Error(calvane::HOST_WRITE_VAR_DATA, "TAB_SET", 5, 1));
+    b.CallExport("TABSETSEN", 3, "TAB_SET");
+    EXPECT_EQ(writes(), 1);
+    b.CallExport("TABSETSEN", 3, "TAB_SET");
+    EXPECT_EQ(writes(), 2);
+    // That write went through: its echo is ignored, then a change is checked again.
+    const auto& merged = Var("TAB_SET").value.words;
+    EXPECT_EQ(merged, Settings());
+    b.CallExport("TABSETSEN", 3, "TAB_SET");
+    EXPECT_EQ(writes(), 2);
+    benchtest::ExpectNoAuditProblem(b);
 }
 
 TEST_F(Sen, AverageMapEditStartsFromTheDefaultWhenUnusable) {
