@@ -314,8 +314,11 @@ void CSenInstance::CheckInputs() {
         });
     m_model.settingsState = result.settingsState;
     m_model.sourceMeasurements = std::move(result.sourceMeasurements);
-    if (!m_model.sensorTableName.empty())
-        WriteVariableShorts(EncodeSensorConfigTable(result.records), m_model.sensorTableName);
+    if (!m_model.sensorTableName.empty()) {
+        fw::SensorTableBuilder table;
+        for (const auto& record : result.records) table.Add(record);
+        fw::WriteSensorTable(*this, m_model.sensorTableName, table);
+    }
     CheckAllConversionMaps();
     if (m_model.settingsState == kStateGood) {
         ApplyMark(m_model.settingsName, ErrorMark::Clear);
@@ -834,9 +837,8 @@ std::string LoadValueText(uint32_t id) { return cv::LoadResStringA(id); }
 
 std::string CSenInstance::FormatAdcValue(int32_t id, int32_t raw, int32_t delta) {
     int j = m_model.FindByFurtherId(id);
-    if (j < 0)
-        for (size_t k = 0; k < m_model.count(); ++k)
-            if (m_model.measurements[k].mapId != -1 && m_model.measurements[k].mapId == id) j = static_cast<int>(k);
+    for (size_t k = 0; j < 0 && k < m_model.count(); ++k)
+        if (m_model.measurements[k].mapId != -1 && m_model.measurements[k].mapId == id) j = static_cast<int>(k);
     if (j < 0) {
         std::string name;
         if (GetVariableName(id, name)) {

@@ -410,6 +410,26 @@ TEST_F(Sen, NoticesOfPressureDecAndConnection) {
     EXPECT_EQ(b.triggered().back(), "TAB_VAL");
 }
 
+TEST_F(Sen, MapEditDefersItsCheckAndStateIsPassedOn) {
+    Bench& b = Run();
+    calbench::Variable& map = *b.calpack().Find("MAP_P");
+    map.links[2] = 1;  // being edited
+    map.link66 = map.value.words;
+    b.CallExport("MAPEDISEN", kSlot, "MAP_P");
+    map.value = Value::Words({24, 1, 1, 0x40, 0, 0, 0, 0, 0, 10, 20, 2});
+    b.CallExport("MAPSETSEN", kSlot, "MAP_P");
+    EXPECT_EQ(Rows(L"Sensors maps").size(), 3u);  // MAP_N's row alone
+    map.links[2] = 0;
+    b.CallExport("MAPEDISEN", kSlot, "MAP_P");
+    const auto rows = Rows(L"Sensors maps");
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_EQ(rows[0], L"PRESSURE MAP");
+
+    b.calpack().Find("MES_N")->stateB = 1;
+    b.CallExport("STASETSEN", kSlot, "MES_N");
+    EXPECT_EQ(Var("VAL_N").writtenState, 1);
+}
+
 TEST_F(Sen, ValueTexts) {
     Bench& b = Run();
     EXPECT_EQ(b.Format("VALADCSEN", {kSlot, 202, 0x8005, 1}), "      +5");
