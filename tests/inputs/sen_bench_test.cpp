@@ -450,3 +450,47 @@ TEST_F(Sen, ValueTexts) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every failing host call on the way: no crash, every action ended once, no
+// half-written table.
+TEST(SenSweep, RunEditsAndCloseSurviveEveryFailingCall) {
+    Options o;
+    o.average = {12, 1, 2, 0, 0, 0};
+    calbench::SweepOptions options;
+    options.calpack = Pack(o);
+    // Other paths the Parts prescribe: without an access answer the
+    // conversion maps are not read (no map ids in the sensor table, and the
+    // inversion dialog never opens, so the average-map dialog takes its
+    // script); a channel comment that cannot be read is taken as empty.
+    options.expected["TAB_SENCFG"] = {
+        Value::Words({66, 200, 0, 0, 65535, 0, 65535, 512, 0, 0, 65535, 0, 65535, 0, 65535, 0, 65535,
+                      210, 0, 0, 65535, 0, 65535, 1536, 15488, 0, 65535, 0, 65535, 0, 65535, 0, 65535})
+            .Summary()};
+    options.expected["AVG_N"] = {Value::Words({10, 1, 2, 400, 0}).Summary()};
+    options.expected["DESC_N"] = {Value::Text(" (inductive - 60 teeth)").Summary()};
+    const auto result = calbench::FaultSweep([](Bench& b) {
+        if (!b.Load(PluginPath())) return;
+        b.Handshake();
+        b.SetActionVerbs({"RUN", "DEB", "DEBINVSEN", "DEBMODSEN"});
+        b.Call("RUN", kSlot, kDesc);
+        if (!b.actionsDone().empty()) return;
+        b.QueueDialog(benchtest::Dialog(1012, {benchtest::Select(1083, 1), benchtest::Click(1)}));
+        b.CallExport("DEBINVSEN", kSlot, "INV_MAP_N");
+        b.CallExport("ERRINVSEN", kSlot, "TAB_SET");
+        b.CallExport("FEMINVSEN", kSlot, "TAB_SET");
+        b.CallExport("RSTINVSEN", kSlot, "INV_MAP_N");
+        b.CallExport("TABSETSEN", kSlot, "TAB_SET");
+        b.QueueDialog(benchtest::Dialog(1012, {benchtest::Click(1)}));
+        b.CallExport("DEBMODSEN", kSlot, "MOD_AVGMAP_N");
+        b.CallExport("FEMMODSEN", kSlot, "AVG_N");
+        b.CallExport("RSTMODSEN", kSlot, "MOD_AVGMAP_N");
+        b.Call("SAV", kSlot, kDesc);
+        b.Call("CLS", kSlot, kDesc);
+    }, options);
+    EXPECT_GT(result.runs, 0);
+    EXPECT_TRUE(result.ok()) << result.Text();
+}
+
+}  // namespace
