@@ -50,6 +50,7 @@ struct Options {
     bool extraDword = false;
     bool noMeasurement = false;
     bool pid = true;
+    std::string rules;  // the first channel-list description
 };
 
 Calpack Pack(const Options& o = {}) {
@@ -71,7 +72,8 @@ Calpack Pack(const Options& o = {}) {
         v.kind = kind;
         return &pack.Add(v);
     };
-    std::vector<uint32_t> desc = {0, 0, 0, 101, 102, 103, 104};
+    std::vector<uint32_t> desc = {0, o.rules.empty() ? 0u : 105u, 0, 101, 102, 103, 104};
+    if (!o.rules.empty()) add("TXT_RULES", 105, Value::Text(o.rules));
     if (!o.noMeasurement) {
         for (uint32_t w : {200u, 0u, 201u, 202u, 0u, 0u, 0u, 203u, 0x0008u, 0u}) desc.push_back(w);
         desc.insert(desc.end(), o.measurement1.begin(), o.measurement1.end());
@@ -428,6 +430,29 @@ TEST_F(Sen, MapEditDefersItsCheckAndStateIsPassedOn) {
     b.calpack().Find("MES_N")->stateB = 1;
     b.CallExport("STASETSEN", kSlot, "MES_N");
     EXPECT_EQ(Var("VAL_N").writtenState, 1);
+}
+
+TEST_F(Sen, ConnectionRulesWaitForAGoodCheck) {
+    Options o;
+    o.settings = Settings(0x600);  // the pressure on a speed channel: errors
+    o.rules = "CN0 = 210 CN1 = 0x80 DAT = SYNC_V";
+    Calpack pack = Pack(o);
+    calbench::Variable sync;
+    sync.name = "SYNC_V";
+    sync.id = 600;
+    sync.value = Value::Int(0);
+    sync.syncA = sync.syncB = 0;
+    pack.Add(sync);
+    bench_.reset();
+    Bench& b = benchtest::StartBench(bench_, PluginPath(), pack, kSlot, kDesc);
+    const auto syncSent = [&] { return std::count(b.triggered().begin(), b.triggered().end(), "SYNC_V"); };
+    b.Call("CON", kSlot, "");
+    EXPECT_EQ(syncSent(), 0);
+    b.calpack().Find("TAB_SET")->value = Value::Words(Settings());
+    b.CallExport("TABSETSEN", kSlot, "TAB_SET");
+    EXPECT_EQ(syncSent(), 1);
+    b.Call("CON", kSlot, "");
+    EXPECT_EQ(syncSent(), 2);
 }
 
 TEST_F(Sen, ValueTexts) {
