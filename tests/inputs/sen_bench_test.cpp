@@ -51,6 +51,7 @@ struct Options {
     bool noMeasurement = false;
     bool pid = true;
     std::string rules;  // the first channel-list description
+    bool calculation = false;  // the pressure from the calculation channel
 };
 
 Calpack Pack(const Options& o = {}) {
@@ -75,7 +76,8 @@ Calpack Pack(const Options& o = {}) {
     std::vector<uint32_t> desc = {0, o.rules.empty() ? 0u : 105u, 0, 101, 102, 103, 104};
     if (!o.rules.empty()) add("TXT_RULES", 105, Value::Text(o.rules));
     if (!o.noMeasurement) {
-        for (uint32_t w : {200u, 0u, 201u, 202u, 0u, 0u, 0u, 203u, 0x0008u, 0u}) desc.push_back(w);
+        const uint32_t classes = o.calculation ? 0x2008u : 0x0008u;
+        for (uint32_t w : {200u, 0u, 201u, 202u, 0u, 0u, 0u, 203u, classes, 0u}) desc.push_back(w);
         desc.insert(desc.end(), o.measurement1.begin(), o.measurement1.end());
     }
     if (o.extraDword) desc.push_back(0);
@@ -83,7 +85,15 @@ Calpack Pack(const Options& o = {}) {
     add(kDesc, 100, Value::Dwords(desc));
     add("TAB_SET", 101, Value::Words(o.settings));
     add("TAB_SENCFG", 102, Value::Words({2}));
-    add("TAB_CHAN", 103, Value::Dwords({36, 0x200, 300, 0x201, 301, 0x600, 302, 0xFFFF, 303}));
+    if (o.calculation) {
+        add("TAB_CHAN", 103, Value::Dwords({44, 0x200, 300, 0x201, 301, 0x600, 302, 0xFFFF, 303, 0xFFFD, 304}));
+        add("CH_CALC", 304, Value::Int(0), "Calculated");
+        auto* calc = add("CALC_P", 401, Value::Int(0), "Pressure model");
+        calc->category = 1;
+        calc->formats = {{"32773", "1.2 bar"}};
+    } else {
+        add("TAB_CHAN", 103, Value::Dwords({36, 0x200, 300, 0x201, 301, 0x600, 302, 0xFFFF, 303}));
+    }
     add("TAB_VAL", 104, Value::Words({6, 5, 7}));
     add("CH_AN_0", 300, Value::Int(0), "Analog 0")->comment = "Pressure input";
     add("CH_AN_1", 301, Value::Int(0), "Analog 1");
@@ -453,6 +463,17 @@ TEST_F(Sen, ConnectionRulesWaitForAGoodCheck) {
     EXPECT_EQ(syncSent(), 1);
     b.Call("CON", kSlot, "");
     EXPECT_EQ(syncSent(), 2);
+}
+
+TEST_F(Sen, CalculatedMeasurementTakesTheHostText) {
+    Options o;
+    o.calculation = true;
+    o.settings = Settings(0xFFFD);
+    o.settings[10 + 4] = 401;
+    o.settings[10 + 5] = 0;
+    Bench& b = Run(o);
+    EXPECT_EQ(Var("DESC_P").label, "Mesurement from calculation");
+    EXPECT_EQ(b.Format("VALADCSEN", {kSlot, 202, 0x8005, 0}), "1.2 bar");
 }
 
 TEST_F(Sen, ValueTexts) {
