@@ -476,6 +476,35 @@ TEST_F(Sen, CalculatedMeasurementTakesTheHostText) {
     EXPECT_EQ(b.Format("VALADCSEN", {kSlot, 202, 0x8005, 0}), "1.2 bar");
 }
 
+TEST_F(Sen, AverageFaultsListedWhenTheMapsAreNotRead) {
+    Options o;
+    o.average = {12, 1, 2, 0, 0, 0};
+    Calpack pack = Pack(o);
+    pack.machine.accessLevel = 6;  // conversion maps are not read
+    bench_.reset();
+    benchtest::StartBench(bench_, PluginPath(), pack, kSlot, kDesc);
+    const auto rows = Rows(L"Inputs average maps");
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[0], L"SPEED AVERAGE");
+    EXPECT_EQ(rows[1].rfind(L"Unknown average configuration structure", 0), 0u);
+}
+
+TEST_F(Sen, SettingsChangeDuringTheInversionDialogIsCheckedAtReset) {
+    Bench& b = Run();
+    const auto sensorWrites = [&] {
+        int n = 0;
+        for (const auto& c : b.calls()) n += c.code == calvane::HOST_WRITE_VAR_DATA && c.name == "TAB_SENCFG";
+        return n;
+    };
+    const int before = sensorWrites();
+    b.QueueDialog(benchtest::Dialog(1012, {benchtest::Export("TABSETSEN", "TAB_SET"), benchtest::Click(2)}));
+    b.CallExport("DEBINVSEN", kSlot, "INV_MAP_N");
+    EXPECT_EQ(sensorWrites(), before);
+    b.CallExport("RSTINVSEN", kSlot, "INV_MAP_N");
+    EXPECT_EQ(sensorWrites(), before + 1);
+    EXPECT_EQ(Ends(b, "INV_MAP_N"), 1);
+}
+
 TEST_F(Sen, ValueTexts) {
     Bench& b = Run();
     EXPECT_EQ(b.Format("VALADCSEN", {kSlot, 202, 0x8005, 1}), "      +5");
