@@ -61,6 +61,7 @@ constexpr cp::StringResource kStrings[] = {
     {17501, L"PHASE:\nIs the signal that allows the ECU to phase its sequential injection on the compression top dead center of the cylinders.\nIt is also used by the ECU to manage the dynamic positioning of the camshaft\n.It is given by teeth read on the camshaft.\nIn all cases, the camshaft tooth used as phase mark must never change of crankshaft round even if its camshaft drifts by a dynamic positioning."},
     {18122, L"The RPM synchronization test value must be between 0 and 65535"},
     {18123, L"The minimum specific angle between cylinders is 30°"},
+    {18124, L"The specific angle between cylinders must be at least 30° and less than 720°"},
     {18300, L"Actual phase marks number on intake camshaft"},
     {18301, L"Maximum engine rounds number for dynamic synchronization"},
     {19010, L"TCDM"},

@@ -491,6 +491,11 @@ TEST_F(EmgSetting, RefusedEngineValuesKeepTheDialogOpenAndWriteNothing) {
          L"The RPM synchronization test value must be between 0 and 65535", {}},
         {{benchtest::Click(1032), benchtest::Text(1042, L"29.99"), benchtest::Click(1)},
          L"The minimum specific angle between cylinders is 30°", {}},
+        // 720 degrees or more does not fit the angle word.
+        {{benchtest::Click(1032), benchtest::Text(1042, L"760"), benchtest::Click(1)},
+         L"The specific angle between cylinders must be at least 30° and less than 720°", {}},
+        {{benchtest::Click(1032), benchtest::Text(1042, L"1440.01"), benchtest::Select(1046, 1)},
+         L"The specific angle between cylinders must be at least 30° and less than 720°", {}},
         // 180 degrees on four cylinders passes the page, the rules refuse it.
         {{benchtest::Click(1032), benchtest::Text(1042, L"180"), benchtest::Click(1)},
          L"", {L"The requested specific angle between cylinders is not allowed"}},

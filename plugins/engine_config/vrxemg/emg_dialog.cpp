@@ -47,7 +47,11 @@ constexpr uint32_t kTextSyncRounds = 18301;
 constexpr uint32_t kTextStartTooth = 19010;
 constexpr uint32_t kTextRpmRange = 18122;
 constexpr uint32_t kTextMinimumAngle = 18123;
+constexpr uint32_t kTextAngleRange = 18124;
 constexpr int kMinimumAngle = 2731;  // 30 degrees
+// An angle is a 16-bit word of 720/65536 degree units: 720 degrees or more
+// cannot be written.
+constexpr int64_t kAngleUnits = 65536;
 
 std::wstring TwoDigits(int v) {
     wchar_t b[16];
@@ -213,7 +217,12 @@ int COxaCalMot::ValidatePage() {
         return 0;
     }
     m_nRpm = static_cast<int>(*rpm);
-    m_nAngle = static_cast<int>(ParseAngleText(m_strAngle));
+    const int64_t angle = ParseAngleText(m_strAngle);
+    if (m_bSpecific && angle >= kAngleUnits) {
+        calvane::ShowErrorBox(calvane::LoadResString(kTextAngleRange));
+        return 0;
+    }
+    m_nAngle = static_cast<int>(std::min(angle, kAngleUnits - 1));
     if (m_bSpecific && m_nAngle < kMinimumAngle) {
         calvane::ShowErrorBox(calvane::LoadResString(kTextMinimumAngle));
         return 0;
