@@ -123,7 +123,7 @@ constexpr cp::DialogControl kEmgControls[] = {
 
 constexpr cp::DialogTemplate kDialogs[] = {
     {1008, L"ENGINE CONFIGURATION", 0, kEmgControls, std::size(kEmgControls)},
-    CALVANE_REPORT_TEMPLATE(1009, 1015, 1014),
+    CALVANE_REPORT_TEMPLATE(1010, 1049, 1048),
 };
 
 CALVANE_VERSION_INFO(kVersion, 1, 0, 0, 0);

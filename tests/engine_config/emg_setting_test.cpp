@@ -197,6 +197,10 @@ TEST_F(EmgSetting, StaleWindowTableOnALiveMachineIsReportedNotWritten) {
     e.t3[5] ^= 2;
     Bench& b = Start(Pack(e));
     EXPECT_EQ(Rows(), std::vector<std::wstring>{k18114});
+    // The report window is the plug-in's own template (1009 is the engine
+    // page's), whose list shows the rows above.
+    ASSERT_TRUE(b.reportWindow().has_value());
+    EXPECT_EQ(b.reportWindow()->templateId, 1010);
     EXPECT_EQ(Mark(), 1);
     EXPECT_TRUE(TablesWritten().empty());
     // The rules are applied only after a valid check.

@@ -38,8 +38,8 @@ inline constexpr uint32_t kTextResetQuestion = 18001;
 inline constexpr uint32_t kTextEngineRunning = 18002;
 
 // The report window's template and list.
-inline constexpr int kReportTemplate = 1009;
-inline constexpr int kReportList = 1015;
+inline constexpr int kReportTemplate = 1010;
+inline constexpr int kReportList = 1049;
 
 // The six engine tables as items of the setting, in the order of the edit's
 // table bits (EmgTableFlags: bit i = item i), which is also the order in
