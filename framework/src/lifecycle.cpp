@@ -88,12 +88,15 @@ bool CSettingInstance::PrepareStart() {
     if (m_options.accessLevels) {
         int32_t mode = 5;
         bool ok = QueryMode(mode);
-        m_bAccessLevel4 = ok && static_cast<uint32_t>(mode) <= 4;
+        const bool fiveFirst = m_options.askModeTwice && m_options.level5AskedFirst;
+        bool& first = fiveFirst ? m_bAccessLevel5 : m_bAccessLevel4;
+        bool& second = fiveFirst ? m_bAccessLevel4 : m_bAccessLevel5;
+        first = ok && static_cast<uint32_t>(mode) <= (fiveFirst ? 5u : 4u);
         if (m_options.askModeTwice) {
             mode = 5;
             ok = QueryMode(mode);
         }
-        m_bAccessLevel5 = ok && static_cast<uint32_t>(mode) <= 5;
+        second = ok && static_cast<uint32_t>(mode) <= (fiveFirst ? 4u : 5u);
     }
     m_nCheck = CHECK_NOT_RECEIVED;
     if (m_options.prepare != SettingOptions::Prepare::UserLists) return true;

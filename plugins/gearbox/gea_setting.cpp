@@ -54,11 +54,14 @@ CGeaInstance::CGeaInstance(int32_t index, calvane::CPluginApp* app) : CSettingIn
     m_options.report = calvane::ReportOptions::Simple(kReportTemplate, kReportList);
     m_options.report.titleTextId = kTextReportTitle;
     m_options.dialogTitleText = kTextEditorTitle;
-    // RUN: the machine name, both access flags (one query each), the check
+    // RUN: the machine name, both access flags (one query each, the full
+    // editor's first), the check
     // state -2 and the four user lists, all of which must be non-zero.
     m_options.prepare = calvane::SettingOptions::Prepare::UserLists;
     m_options.accessLevels = true;
     m_options.askModeTwice = true;
+    // The first answer gives the full editor, the second the full access.
+    m_options.level5AskedFirst = true;
     m_options.userLists = calvane::UL_BASIC;
     m_options.requiredLists = calvane::UL_BASIC;
     // DEB makes its own data test (RunEditor).

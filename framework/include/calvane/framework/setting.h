@@ -71,6 +71,7 @@ struct SettingOptions {
     Prepare prepare = Prepare::Basic;
     bool accessLevels = false;          // m_bAccessLevel4 and m_bAccessLevel5 from HOST_QUERY_MODE
     bool askModeTwice = false;          // one HOST_QUERY_MODE per access flag
+    bool level5AskedFirst = false;      // askModeTwice: the first answer sets m_bAccessLevel5, the second 4
     bool fullAccess = false;            // UserLists: m_bFullAccess from HOST_QUERY_MODE
     uint32_t userLists = UL_BASIC;      // which lists UserLists reads
     uint32_t requiredLists = UL_BASIC;  // the preparation fails while one of these is 0
