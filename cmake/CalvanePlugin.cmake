@@ -11,11 +11,16 @@ function(calvane_plugin)
   if(NOT P_OUTPUT_DIR)
     set(P_OUTPUT_DIR ${CALVANE_PLUGIN_DIR})
   endif()
+  # The resources include the plug-in's ids header from the folder of its
+  # first source (the application file).
+  list(GET P_SOURCES 0 first_source)
+  get_filename_component(P_IDS_DIR ${first_source} DIRECTORY)
+  get_filename_component(P_IDS_DIR "${P_IDS_DIR}" ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   file(GLOB res_sources CONFIGURE_DEPENDS ${P_RESOURCES}/*.cpp)
   add_library(${P_NAME} MODULE ${P_SOURCES} ${res_sources})
   set_target_properties(${P_NAME} PROPERTIES PREFIX "" SUFFIX ".so"
                         LIBRARY_OUTPUT_DIRECTORY ${P_OUTPUT_DIR})
-  target_include_directories(${P_NAME} PRIVATE ${P_RESOURCES} ${CMAKE_SOURCE_DIR}/resources)
+  target_include_directories(${P_NAME} PRIVATE ${P_RESOURCES} ${CMAKE_SOURCE_DIR}/resources ${P_IDS_DIR})
   target_compile_definitions(${P_NAME} PRIVATE ${P_DEFINITIONS})
   target_link_libraries(${P_NAME} PRIVATE calvane_framework calvane_platform)
   target_link_options(${P_NAME} PRIVATE -Wl,--no-undefined -Wl,--exclude-libs,ALL
@@ -26,8 +31,22 @@ function(calvane_plugin)
     add_library(${P_NAME}FRA MODULE ${fra_sources})
     set_target_properties(${P_NAME}FRA PROPERTIES PREFIX "" SUFFIX ".so"
                           LIBRARY_OUTPUT_DIRECTORY ${P_OUTPUT_DIR})
-    target_include_directories(${P_NAME}FRA PRIVATE ${P_RESOURCES} ${CMAKE_SOURCE_DIR}/resources)
+    target_include_directories(${P_NAME}FRA PRIVATE ${P_RESOURCES} ${CMAKE_SOURCE_DIR}/resources ${P_IDS_DIR})
     target_link_libraries(${P_NAME}FRA PRIVATE calvane_platform_headers)
     add_dependencies(${P_NAME} ${P_NAME}FRA)
   endif()
+endfunction()
+
+# calvane_plugin_logic(<target> SOURCES <files...>)
+# A plug-in's logic (everything but its application file with the exports)
+# as an object library: the plug-in takes its objects into its library and
+# its tests link it. The folder of the first source is its include folder.
+function(calvane_plugin_logic target)
+  cmake_parse_arguments(L "" "" "SOURCES" ${ARGN})
+  add_library(${target} OBJECT ${L_SOURCES})
+  list(GET L_SOURCES 0 first)
+  get_filename_component(dir ${first} DIRECTORY)
+  get_filename_component(dir ${dir} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  target_include_directories(${target} PUBLIC ${dir})
+  target_link_libraries(${target} PUBLIC calvane_framework)
 endfunction()

@@ -16,8 +16,6 @@ namespace calvane {
 
 namespace {
 
-// Only the live-machine indexes transmit.
-constexpr int32_t kFirstLiveIndex = 8;
 constexpr uint32_t kMaskBits = 32;
 constexpr const char* kEngineSpeed = "ENGINE_RPMMES_0";
 

@@ -10,9 +10,6 @@ namespace calvane {
 
 namespace {
 
-// Only the live-machine indexes send their table on DEC.
-constexpr int32_t kFirstLiveIndex = 8;
-
 bool Failed(int check) { return check == CHECK_FORMAT_WRONG || check == CHECK_FAULTY; }
 
 struct UserList {

@@ -17,7 +17,11 @@ std::wstring LoadResStringFormat(uint32_t id, uint32_t id2) {
     return platform::FormatString1(text, LoadResString(id2));
 }
 
-std::string LoadResStringA(uint32_t id) { return platform::NarrowAnsi(LoadResString(id)); }
+// Narrowed straight from the resource table: no wide copy on the way.
+std::string LoadResStringA(uint32_t id) {
+    const wchar_t* text = platform::FindString(id);
+    return text != nullptr ? platform::NarrowAnsi(text) : std::string();
+}
 
 int ShowErrorBox(const std::wstring& text) {
     return platform::AfxMessageBox(text, ui::MB_OK | ui::MB_ICONSTOP);

@@ -5,10 +5,13 @@
 #include "internal.h"
 #include "tracker.h"
 
+#include <calbench/measure.h>
+
 #include <dlfcn.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <iostream>
 #include <sstream>
@@ -667,7 +670,35 @@ int32_t Bench::CallHost(int32_t handle, int32_t code, const char* name, ActionRe
 // ---------------------------------------------------------------------------
 // The symbols a plug-in looks up in the host program.
 
+namespace {
+bool g_serviceTiming = false;
+int g_serviceDepth = 0;
+uint64_t g_serviceNanoseconds = 0;
+uint64_t g_serviceCalls = 0;
+uint64_t g_serviceAllocations = 0;
+}  // namespace
+
+void calbench::SetServiceTiming(bool on) { g_serviceTiming = on; }
+uint64_t calbench::ServiceNanoseconds() { return g_serviceNanoseconds; }
+uint64_t calbench::ServiceCalls() { return g_serviceCalls; }
+uint64_t calbench::ServiceAllocations() { return g_serviceAllocations; }
+
 extern "C" CALBENCH_EXPORT int32_t ACTIONDLL(int32_t handle, int32_t code, const char* name, ActionResult* result) {
+    if (!g_serviceTiming || g_serviceDepth > 0) return calbench::Bench::CallHost(handle, code, name, result);
+    // Only the outermost call is timed: an export the host calls back runs inside it.
+    struct Timed {
+        uint64_t allocations = calbench::AllocationCount();
+        std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+        Timed() { ++g_serviceDepth; }
+        ~Timed() {
+            g_serviceAllocations += calbench::AllocationCount() - allocations;
+            g_serviceNanoseconds += static_cast<uint64_t>(
+                std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start)
+                    .count());
+            ++g_serviceCalls;
+            --g_serviceDepth;
+        }
+    } timed;
     return calbench::Bench::CallHost(handle, code, name, result);
 }
 

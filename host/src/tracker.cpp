@@ -10,6 +10,8 @@
 // operator delete may consult them without recursion.
 #include "tracker.h"
 
+#include "calbench/measure.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <mutex>
@@ -173,7 +175,11 @@ void Release(void* p) noexcept {
     std::free(p);
 }
 
+// Blocks handed out by operator new (AllocationCount).
+std::atomic<uint64_t> g_allocations{0};
+
 void* Allocate(size_t n) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (n == 0) n = 1;
     for (;;) {
         if (void* p = std::malloc(n)) return p;
@@ -184,6 +190,7 @@ void* Allocate(size_t n) {
 }
 
 void* AllocateAligned(size_t n, size_t align) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (n == 0) n = 1;
     if (align < sizeof(void*)) align = sizeof(void*);
     for (;;) {
@@ -196,6 +203,8 @@ void* AllocateAligned(size_t n, size_t align) {
 }
 
 }  // namespace calbench::track
+
+uint64_t calbench::AllocationCount() { return track::g_allocations.load(std::memory_order_relaxed); }
 
 using calbench::track::Allocate;
 using calbench::track::AllocateAligned;

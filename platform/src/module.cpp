@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <link.h>
+#include <algorithm>
 #include <unistd.h>
 #include <climits>
 #include <cstdio>
@@ -175,23 +176,42 @@ bool SearchResourceChain(Fn&& fn) {
 
 }  // namespace
 
-bool LoadString(uint32_t id, std::wstring& out) {
-    out.clear();
-    const bool found = SearchResourceChain([&](const ResourceModule& m) {
-        for (size_t i = 0; i < m.stringCount; ++i) {
-            if (m.strings[i].id == id) {
-                out = m.strings[i].text ? m.strings[i].text : L"";
-                return true;
-            }
-        }
-        return false;
-    });
-    if (found) return true;
-    if (const wchar_t* text = detail::PlatformString(id)) {
-        out = text;
-        return true;
+namespace {
+
+// The entry of a string id in one module's table, or nullptr.
+const StringResource* FindIn(const ResourceModule& m, uint32_t id) {
+    if (m.strings == nullptr) return nullptr;
+    if (m.stringsAscending) {
+        const StringResource* end = m.strings + m.stringCount;
+        const StringResource* found =
+            std::lower_bound(m.strings, end, id, [](const StringResource& s, uint32_t v) { return s.id < v; });
+        return found != end && found->id == id ? found : nullptr;
     }
-    return false;
+    for (size_t i = 0; i < m.stringCount; ++i)
+        if (m.strings[i].id == id) return &m.strings[i];
+    return nullptr;
+}
+
+}  // namespace
+
+const wchar_t* FindString(uint32_t id) {
+    const StringResource* entry = nullptr;
+    SearchResourceChain([&](const ResourceModule& m) {
+        entry = FindIn(m, id);
+        return entry != nullptr;
+    });
+    if (entry != nullptr) return entry->text ? entry->text : L"";
+    return detail::PlatformString(id);
+}
+
+bool LoadString(uint32_t id, std::wstring& out) {
+    const wchar_t* text = FindString(id);
+    if (text == nullptr) {
+        out.clear();
+        return false;
+    }
+    out = text;
+    return true;
 }
 
 const DialogTemplate* FindDialogTemplate(int id) {

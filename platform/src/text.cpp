@@ -130,6 +130,13 @@ std::string NarrowAnsi(std::wstring_view text) {
     return out;
 }
 
+void NarrowAnsiTo(std::wstring_view text, char* out) {
+    for (const wchar_t c : text) {
+        const int b = NarrowChar(c);
+        *out++ = b < 0 ? '?' : static_cast<char>(b);
+    }
+}
+
 bool StrToIntExW(const wchar_t* text, unsigned flags, int* value) {
     if (!text) return false;
     const wchar_t* p = text;

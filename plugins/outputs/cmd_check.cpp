@@ -150,21 +150,30 @@ UniqueTypeResult CheckUniqueTypes(std::span<const int> states, std::span<const C
         r.check = -2;
         return r;
     }
+    // One pass over the passed tables counts each type and the high-pressure
+    // ones, so the whole check stays linear in the number of outputs.
+    std::unordered_map<CommandTypeCode, size_t> passedCount;
+    passedCount.reserve(passed.size());
+    size_t highPressure = 0;
+    for (const auto& [index, type] : passed) {
+        ++passedCount[type];
+        if (IsFuelHighPressureCode(type)) ++highPressure;
+    }
     for (size_t i = 0; i < n; ++i) {
         const CommandTypeCode type = types[i];
-        const auto count = std::count_if(passed.begin(), passed.end(),
-                                         [type](const auto& entry) { return entry.second == type; });
-        if (!IsRepeatableType(type) && count >= 2) {
+        if (IsRepeatableType(type)) continue;
+        const auto found = passedCount.find(type);
+        if (found != passedCount.end() && found->second >= 2) {
             r.messages.push_back(kMsgUniqueRepeated);
             break;
         }
     }
-    for (size_t i = 0; i < n; ++i) {
+    for (size_t i = 0; i < n && highPressure > 0; ++i) {
         if (!IsFuelHighPressureCode(types[i])) continue;
-        const bool other = std::any_of(passed.begin(), passed.end(), [i](const auto& entry) {
-            return entry.first != i && IsFuelHighPressureCode(entry.second);
-        });
-        if (other) {
+        // Another output than this one passed with a high-pressure type.
+        const auto own = passed.find(i);
+        const size_t ownCount = own != passed.end() && IsFuelHighPressureCode(own->second) ? 1 : 0;
+        if (highPressure > ownCount) {
             r.messages.push_back(kMsgSeveralHighPressure);
             break;
         }

@@ -37,7 +37,7 @@ inline constexpr int kReportList = 1001;
 inline constexpr const char* kEngineConfigName = "TAB_CNFVLM";
 
 // The first index of a setting with a live machine.
-inline constexpr int32_t kFirstLiveIndex = 8;
+using calvane::kFirstLiveIndex;
 
 class CCmdInstance;
 

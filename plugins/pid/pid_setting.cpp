@@ -22,7 +22,7 @@ using calvane::Shape;
 namespace {
 
 // Only the live-machine indexes send anything to the machine.
-constexpr int32_t kFirstLiveIndex = 8;
+using calvane::kFirstLiveIndex;
 
 // Map titles when the map has no label.
 constexpr uint32_t kTextTargetMapTitle = 17201;

@@ -3,6 +3,7 @@
 #include "common/framework_strings.h"
 #include "common/map_scale_template.h"
 #include "common/report_template.h"
+#include "cou_ids.h"
 
 namespace {
 
@@ -17,20 +18,20 @@ constexpr cp::StringResource kStrings[] = {
     {17014, L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nHomogeneity control of "
             L"deceleration cutoff configuration aborted.\nContact Torvel"},
     {17017, CALVANE_TEXT_17016_HAS},
-    {17100, L"Deceleration cutoff configuration errors"},
-    {17200, L"Deceleration cutoff configuration"},
+    {IDS_REPORT_TITLE, L"Deceleration cutoff configuration errors"},
+    {IDS_DIALOG_TITLE, L"Deceleration cutoff configuration"},
     {17700, L"NO DATA"},
-    {18000, L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nDeceleration cutoff "
+    {IDS_SIZE_WRONG, L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nDeceleration cutoff "
             L"configuration not known by the ECU"},
-    {18001, L"Unknown configuration table structure"},
-    {18002, L"Vertical scale variable of fuel quantity coefficient map unknown"},
-    {18003, L"Horizontal scale variable of fuel quantity coefficient map unknown"},
+    {IDS_MARKS_WRONG, L"Unknown configuration table structure"},
+    {IDS_VERTICAL_UNKNOWN, L"Vertical scale variable of fuel quantity coefficient map unknown"},
+    {IDS_HORIZONTAL_UNKNOWN, L"Horizontal scale variable of fuel quantity coefficient map unknown"},
 };
 
 
 constexpr cp::DialogTemplate kDialogs[] = {
-    CALVANE_REPORT_TEMPLATE(1010, 1001, 1000),
-    CALVANE_MAP_SCALE_TEMPLATE(1011, L"Dialog", 1036, 1022, 1033, 1023, 1035),
+    CALVANE_REPORT_TEMPLATE(IDD_REPORT, IDC_REPORT_LIST, 1000),
+    CALVANE_MAP_SCALE_TEMPLATE(IDD_SCALE, L"Dialog", 1036, 1022, 1033, 1023, 1035),
 };
 
 CALVANE_VERSION_INFO(kVersion, 1, 0, 0, 0);

@@ -2,6 +2,8 @@
 // window and version information.
 #include "common/framework_strings.h"
 #include "common/report_template.h"
+#include "rgn_ids.h"
+#include "rgn_ids.h"
 
 namespace {
 
@@ -14,14 +16,14 @@ constexpr cp::StringResource kStrings[] = {
     CALVANE_RESET_TEXTS,
     {17014, L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nHomogeneity control of DPF "
             L"regeneration configuration aborted.\nContact Torvel"},
-    {17017, L"The data to be tuned has not been received from the machine\n\nThe setting can not be done yet"},
-    {17100, L"DPF regeneration configuration errors"},
-    {17200, L"DPF regeneration calculation configuration"},
-    {17300, L"The permission of DPF (Diesel Particules Filter) regeneration allows the ECU to execute the "
+    {IDS_NOT_RECEIVED, L"The data to be tuned has not been received from the machine\n\nThe setting can not be done yet"},
+    {IDS_REPORT_TITLE, L"DPF regeneration configuration errors"},
+    {IDS_DIALOG_TITLE, L"DPF regeneration calculation configuration"},
+    {IDS_NOTE, L"The permission of DPF (Diesel Particules Filter) regeneration allows the ECU to execute the "
             L"regenerations calculations:\nSo, the ECU measures the filter stuff level, and launches regenerations if "
             L"this level exceeds the threshold (see documentation).\nIf the permission box is not checked, no "
             L"calculation is done and the regenerations are never executed."},
-    {18000, L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nDPF regeneration configuration "
+    {IDS_PERMISSION_UNKNOWN, L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nDPF regeneration configuration "
             L"not known by the ECU\nConfigure again the DPF regeneration calculation activity"},
 };
 
@@ -31,17 +33,17 @@ constexpr uint32_t kButton = kVisible | cp::WS_TABSTOP;
 
 constexpr cp::DialogControl kRegenerationControls[] = {
     {1121, L"Button", L"Permission of DPF regeneration calculation", kGroup, 7, 7, 200, 30},
-    {1126, L"Button", L"Allow DPF regeneration calculations", kButton | cp::BS_AUTOCHECKBOX, 14, 18, 180, 10},
+    {IDC_PERMISSION_CHECK, L"Button", L"Allow DPF regeneration calculations", kButton | cp::BS_AUTOCHECKBOX, 14, 18, 180, 10},
     {1124, L"Button", L"Configuration note", kGroup, 7, 42, 200, 110},
-    {1125, L"Static", L"", kVisible, 14, 54, 186, 92},
+    {IDC_NOTE_STATIC, L"Static", L"", kVisible, 14, 54, 186, 92},
     {1, L"Button", L"OK", kButton, 7, 158, 50, 14},
     {2, L"Button", L"Cancel", kButton, 157, 158, 50, 14},
 };
 
 constexpr cp::DialogTemplate kDialogs[] = {
-    {1021, L"Configuration of DPF regeneration calculation", 0, kRegenerationControls,
+    {IDD_REGENERATION, L"Configuration of DPF regeneration calculation", 0, kRegenerationControls,
      std::size(kRegenerationControls)},
-    CALVANE_REPORT_TEMPLATE(1010, 1001, 1000),
+    CALVANE_REPORT_TEMPLATE(IDD_REPORT, IDC_REPORT_LIST, 1000),
 };
 
 CALVANE_VERSION_INFO(kVersion, 1, 0, 0, 0);

@@ -81,7 +81,8 @@
 // The resource module of a library from its string table, its dialog
 // templates (or nullptr, 0) and its version information (or nullptr).
 #define CALVANE_RESOURCE_MODULE(var, name, strings, dialogs, dialogCount, version) \
-    constexpr ::calvane::platform::ResourceModule var{name, strings, std::size(strings), dialogs, dialogCount, version}
+    constexpr ::calvane::platform::ResourceModule var{                                      \
+        name, strings, std::size(strings), dialogs, dialogCount, version, ::calvane::platform::IdsAscending(strings)}
 
 // The French resource library of a plug-in that has no French texts of its
 // own beyond the framework's.

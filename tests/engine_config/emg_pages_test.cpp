@@ -1,5 +1,5 @@
 // The choices of the engine configuration dialog's pages.
-#include "../../plugins/engine_config/vrxemg/emg_pages.h"
+#include "vrxemg/emg_pages.h"
 
 #include <gtest/gtest.h>
 

@@ -7,16 +7,18 @@
 // arithmetic is done in 64 bits so that any raw value the host passes gives
 // a text (longer than eight characters outside 0 to 65535), never an
 // overflow.
-#include <cstdarg>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
+#include <cwchar>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "calvane/framework/exports.h"
 #include "calvane/framework/strings.h"
+#include "calvane/platform/module.h"
+#include "calvane/platform/text.h"
 #include "display_texts.h"
 
 namespace pnldisp {
@@ -28,39 +30,94 @@ namespace {
 constexpr int64_t kBias = 0x8000;
 constexpr int64_t kFactorBias = 0x4000;
 
-__attribute__((format(printf, 1, 2))) std::string Format(const char* format, ...) {
-    char buffer[64];
-    va_list args;
-    va_start(args, format);
-    const int n = std::vsnprintf(buffer, sizeof buffer, format, args);
-    va_end(args);
-    if (n <= 0) return {};
-    return std::string(buffer, static_cast<size_t>(n) < sizeof buffer ? static_cast<size_t>(n) : sizeof buffer - 1);
-}
+// What a formatter shows, before it is copied into the host's block: a text
+// of the string table, narrowed straight into the block, or a number built
+// here. Nothing is allocated on the way.
+class Shown {
+public:
+    // A display text of the current resource module; empty when absent.
+    static Shown Text(uint32_t id) {
+        Shown s;
+        const wchar_t* text = calvane::platform::FindString(id);
+        s.resource_ = text != nullptr ? text : L"";
+        return s;
+    }
 
-std::string Text(uint32_t id) { return LoadDisplayText(id); }
+    // Appends a number as printf does: the sign (when not 0) and at least
+    // minDigits digits, right-aligned in width characters.
+    Shown& Number(uint64_t magnitude, char sign, size_t width, size_t minDigits) {
+        char digits[24];
+        size_t n = 0;
+        do {
+            digits[n++] = static_cast<char>('0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude != 0);
+        while (n < minDigits && n < sizeof digits) digits[n++] = '0';
+        for (size_t length = n + (sign != 0 ? 1 : 0); length < width; ++length) Put(' ');
+        if (sign != 0) Put(sign);
+        while (n > 0) Put(digits[--n]);
+        return *this;
+    }
+    Shown& Put(char c) {
+        if (length_ < sizeof chars_) chars_[length_++] = c;
+        return *this;
+    }
+    // Inserts c before the character at index (or at the end).
+    Shown& Insert(size_t index, char c) {
+        if (length_ >= sizeof chars_) return *this;
+        if (index > length_) index = length_;
+        std::memmove(chars_ + index + 1, chars_ + index, length_ - index);
+        chars_[index] = c;
+        ++length_;
+        return *this;
+    }
+
+    // The host frees the block with delete[].
+    char* NewBlock() const {
+        if (resource_ != nullptr) {
+            const std::wstring_view text(resource_, std::wcslen(resource_));
+            char* block = new char[text.size() + 1];
+            calvane::platform::NarrowAnsiTo(text, block);
+            block[text.size()] = '\0';
+            return block;
+        }
+        char* block = new char[length_ + 1];
+        std::memcpy(block, chars_, length_);
+        block[length_] = '\0';
+        return block;
+    }
+
+private:
+    const wchar_t* resource_ = nullptr;
+    char chars_[48];
+    size_t length_ = 0;
+};
+
+Shown Text(uint32_t id) { return Shown::Text(id); }
+
+uint64_t Magnitude(int64_t value) { return value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value); }
 
 // The text of the listed value, " UNKNOWN" for any other.
-std::string Pick(int32_t raw, std::initializer_list<std::pair<int32_t, uint32_t>> texts) {
+Shown Pick(int32_t raw, std::initializer_list<std::pair<int32_t, uint32_t>> texts) {
     for (const auto& [value, id] : texts)
         if (value == raw) return Text(id);
     return Text(IDS_UNKNOWN);
 }
 
-// A signed number right-aligned in eight characters with its sign.
-std::string Signed(int64_t value) { return Format("%+8lld", static_cast<long long>(value)); }
+// A signed number right-aligned in eight characters with its sign ("%+8d").
+Shown Signed(int64_t value) { return Shown().Number(Magnitude(value), value < 0 ? '-' : '+', 8, 1); }
 
-// An unsigned number right-aligned in eight characters.
-std::string Unsigned(int32_t raw) { return Format("%8u", static_cast<uint32_t>(raw)); }
+// An unsigned number right-aligned in eight characters ("%8u").
+Shown Unsigned(int32_t raw) { return Shown().Number(static_cast<uint32_t>(raw), 0, 8, 1); }
 
 // The change of a number: "->STABLE" for none, else the signed difference.
-std::string GenericChange(int32_t raw) {
+Shown GenericChange(int32_t raw) {
     if (raw == kBias) return Text(IDS_STABLE);
     return Signed(int64_t{raw} - kBias);
 }
 
 // The change of a two-state value: "->STABLE", or the state it moves to.
-std::string Toward(int32_t raw, uint32_t upId, uint32_t downId) {
+Shown Toward(int32_t raw, uint32_t upId, uint32_t downId) {
     if (raw == kBias) return Text(IDS_STABLE);
     return Text(raw > kBias ? upId : downId);
 }
@@ -68,47 +125,57 @@ std::string Toward(int32_t raw, uint32_t upId, uint32_t downId) {
 // The signed fixed-point value scale × |raw - 0x8000| / 32768 with
 // truncated decimals: five of them, or four once the whole part has two
 // digits (when allowed).
-std::string SignedFraction(int32_t raw, uint64_t scale, bool fourDecimalsFromTen) {
+Shown SignedFraction(int32_t raw, uint64_t scale, bool fourDecimalsFromTen) {
     const int64_t d = int64_t{raw} - kBias;
     const char sign = d >= 0 ? '+' : '-';
-    const uint64_t x = static_cast<uint64_t>(d >= 0 ? d : -d) * scale;
+    const uint64_t x = Magnitude(d) * scale;
     const uint64_t whole = x / 32768;
     const uint64_t rest = x % 32768;
-    if (fourDecimalsFromTen && whole >= 10)
-        return Format("%c%1llu.%.4llu", sign, static_cast<unsigned long long>(whole),
-                      static_cast<unsigned long long>((rest * 10000) >> 15));
-    return Format("%c%1llu.%.5llu", sign, static_cast<unsigned long long>(whole),
-                  static_cast<unsigned long long>((rest * 100000) >> 15));
+    Shown s;
+    s.Put(sign).Number(whole, 0, 1, 1).Put('.');
+    if (fourDecimalsFromTen && whole >= 10) return s.Number((rest * 10000) >> 15, 0, 0, 4);
+    return s.Number((rest * 100000) >> 15, 0, 0, 5);
 }
 
 // A value of range +-16 with 2048 raw steps a unit.
-std::string PiSig5(int32_t raw, int32_t) { return SignedFraction(raw, 16, true); }
+Shown PiSig5(int32_t raw, int32_t) { return SignedFraction(raw, 16, true); }
 // A value of range +-2.
-std::string PiSig2(int32_t raw, int32_t) { return SignedFraction(raw, 2, false); }
+Shown PiSig2(int32_t raw, int32_t) { return SignedFraction(raw, 2, false); }
+
+// Hundredths as "<whole>.<two decimals>", the whole part right-aligned in
+// width characters.
+Shown& Hundredths(Shown& s, uint64_t whole, uint64_t hundredths, size_t width) {
+    return s.Number(whole, 0, width, 1).Put('.').Number(hundredths, 0, 0, 2);
+}
 
 // A turbo speed change in hundredths, shown with three decimals.
-std::string TurboChange(int32_t raw) {
+Shown TurboChange(int32_t raw) {
+    Shown s;
     if (raw >= kBias) {
-        const auto d = static_cast<unsigned long long>(int64_t{raw} - kBias);
-        return Format("+%3llu.%.2llu0", d / 100, d % 100);
+        const auto d = static_cast<uint64_t>(int64_t{raw} - kBias);
+        s.Put('+');
+        Hundredths(s, d / 100, d % 100, 3).Put('0');
+        return s;
     }
-    const auto d = static_cast<unsigned long long>(kBias - int64_t{raw});
-    return Format("-%3llu.%.2llu0", d / 100, d % 100);
+    const auto d = static_cast<uint64_t>(kBias - int64_t{raw});
+    s.Put('-');
+    Hundredths(s, d / 100, d % 100, 3).Put('0');
+    return s;
 }
 
 // ---- the formatters ---------------------------------------------------------
 
-std::string PushPull(int32_t raw, int32_t mode) {
+Shown PushPull(int32_t raw, int32_t mode) {
     if (mode == 0) return Text(raw == 0 ? IDS_OPEN_DRAIN : IDS_PUSH_PULL);
     return Toward(raw, IDS_TO_PUSH_PULL, IDS_TO_OPEN_DRAIN);
 }
 
-std::string PeakHold(int32_t raw, int32_t mode) {
+Shown PeakHold(int32_t raw, int32_t mode) {
     if (mode == 0) return Text(raw == 0 ? IDS_OPEN_DRAIN : IDS_PEAK_HOLD);
     return Toward(raw, IDS_TO_PEAK_HOLD, IDS_TO_OPEN_DRAIN);
 }
 
-std::string GearPosition(int32_t raw, int32_t mode) {
+Shown GearPosition(int32_t raw, int32_t mode) {
     if (mode != 0) return GenericChange(raw);
     if (raw < kBias - 1) return Text(IDS_GEAR_DISABLED);
     if (raw == kBias - 1) return Text(IDS_GEAR_REVERSE);
@@ -116,59 +183,61 @@ std::string GearPosition(int32_t raw, int32_t mode) {
     return Unsigned(static_cast<int32_t>(raw - kBias));
 }
 
-std::string GearPush(int32_t raw, int32_t mode) {
+Shown GearPush(int32_t raw, int32_t mode) {
     if (mode == 0) return Pick(raw, {{0x7FFF, IDS_PUSH_DOWN}, {0x8000, IDS_PUSH_OFF}, {0x8001, IDS_PUSH_UP}});
     return Pick(raw, {{0x7FFF, IDS_TO_DOWN}, {0x8000, IDS_STABLE}, {0x8001, IDS_TO_UP}});
 }
 
-std::string SensorType(int32_t raw, int32_t mode) {
+Shown SensorType(int32_t raw, int32_t mode) {
     if (mode == 0) return Pick(raw, {{0, IDS_SENSOR_INDUCTIVE}, {1, IDS_SENSOR_HALL}});
     return Toward(raw, IDS_TO_HALL, IDS_TO_INDUCTIVE);
 }
 
-std::string TurboSpeed(int32_t raw, int32_t mode) {
+Shown TurboSpeed(int32_t raw, int32_t mode) {
     if (mode != 0) return TurboChange(raw);
-    return Format("%4u.%.2u0", static_cast<uint32_t>(raw / 100), static_cast<uint32_t>(raw % 100));
+    Shown s;
+    Hundredths(s, static_cast<uint32_t>(raw / 100), static_cast<uint32_t>(raw % 100), 4).Put('0');
+    return s;
 }
 
-std::string TurboAccel(int32_t raw, int32_t) { return TurboChange(raw); }
+Shown TurboAccel(int32_t raw, int32_t) { return TurboChange(raw); }
 
-std::string LoadState(int32_t raw, int32_t mode) {
+Shown LoadState(int32_t raw, int32_t mode) {
     if (mode != 0) return GenericChange(raw);
     return Pick(raw, {{0, IDS_LOAD_TICKOVER}, {1, IDS_LOAD_CUTOFF}, {2, IDS_LOAD_NORMAL}});
 }
 
-std::string EngineState(int32_t raw, int32_t mode) {
+Shown EngineState(int32_t raw, int32_t mode) {
     if (mode != 0) return GenericChange(raw);
     return Pick(raw, {{0, IDS_ENG_STOP}, {1, IDS_ENG_START}, {2, IDS_ENG_RUNNING}});
 }
 
-std::string LimiterState(int32_t raw, int32_t mode) {
+Shown LimiterState(int32_t raw, int32_t mode) {
     if (mode != 0) return GenericChange(raw);
     return Pick(raw, {{0, IDS_LIM_OFF}, {1, IDS_LIM_RUN}, {2, IDS_LIM_MOVE}});
 }
 
-std::string LimiterActivation(int32_t raw, int32_t mode) {
+Shown LimiterActivation(int32_t raw, int32_t mode) {
     if (mode != 0) return GenericChange(raw);
     return Pick(raw, {{0, IDS_LIM_RUN}, {1, IDS_LIM_MOVE}});
 }
 
-std::string LambdaState(int32_t raw, int32_t mode) {
+Shown LambdaState(int32_t raw, int32_t mode) {
     if (mode != 0) return GenericChange(raw);
     return Pick(raw, {{0, IDS_LMB_HEAT}, {1, IDS_LMB_WAIT}, {2, IDS_LMB_LOOP}, {3, IDS_LMB_DISABLED}});
 }
 
-std::string EgrState(int32_t raw, int32_t mode) {
+Shown EgrState(int32_t raw, int32_t mode) {
     if (mode != 0) return GenericChange(raw);
     return Pick(raw, {{0, IDS_EGR_OVER}, {1, IDS_EGR_OFF}, {2, IDS_EGR_ON}});
 }
 
-std::string ErrorState(int32_t raw, int32_t mode) {
+Shown ErrorState(int32_t raw, int32_t mode) {
     if (mode != 0) return GenericChange(raw);
     return Pick(raw, {{0, IDS_ERR_VALID}, {1, IDS_ERR_ERROR}});
 }
 
-std::string SpeedErrorState(int32_t raw, int32_t mode) {
+Shown SpeedErrorState(int32_t raw, int32_t mode) {
     if (mode != 0) return GenericChange(raw);
     return Pick(raw, {{0x7FFF, IDS_ERR_MOD_ACT},
                       {0x8000, IDS_ERR_VALID},
@@ -178,12 +247,12 @@ std::string SpeedErrorState(int32_t raw, int32_t mode) {
                       {0x8004, IDS_ERR_ACCEL_SPEED}});
 }
 
-std::string TurboMode(int32_t raw, int32_t mode) {
+Shown TurboMode(int32_t raw, int32_t mode) {
     if (mode == 0) return Pick(raw, {{0, IDS_TURBO_PRESSURE}, {1, IDS_TURBO_RPM}});
     return Pick(raw, {{0x7FFF, IDS_TO_PRESSURE}, {0x8000, IDS_STABLE}, {0x8001, IDS_TO_RPM}});
 }
 
-std::string CutoffState(int32_t raw, int32_t mode) {
+Shown CutoffState(int32_t raw, int32_t mode) {
     if (mode != 0) return GenericChange(raw);
     if (raw == 0) return Text(IDS_NEVER);
     if (raw == kBias) return Text(IDS_ALWAYS);
@@ -191,75 +260,73 @@ std::string CutoffState(int32_t raw, int32_t mode) {
 }
 
 // Values 0 to count - 1 have the texts first .. first + count - 1.
-std::string Range(int32_t raw, uint32_t first, int32_t count) {
+Shown Range(int32_t raw, uint32_t first, int32_t count) {
     if (raw < 0 || raw >= count) return Text(IDS_UNKNOWN);
     return Text(first + static_cast<uint32_t>(raw));
 }
 
-std::string InjectionControlState(int32_t raw, int32_t mode) {
+Shown InjectionControlState(int32_t raw, int32_t mode) {
     if (mode != 0) return GenericChange(raw);
     return Range(raw, IDS_QIC_FIRST, kQicStateCount);
 }
 
-std::string RegenerationState(int32_t raw, int32_t mode) {
+Shown RegenerationState(int32_t raw, int32_t mode) {
     if (mode != 0) return GenericChange(raw);
     return Pick(raw, {{0, IDS_REGEN_OFF}, {1, IDS_REGEN_ACTIVE}, {2, IDS_REGEN_VIRTUAL}});
 }
 
-std::string ResetState(int32_t raw, int32_t mode) {
+Shown ResetState(int32_t raw, int32_t mode) {
     if (mode == 0) return Pick(raw, {{0, IDS_RST_LET}, {1, IDS_RST_RESET}});
     return Toward(raw, IDS_TO_RESET, IDS_TO_LET);
 }
 
-std::string HeatState(int32_t raw, int32_t mode) {
+Shown HeatState(int32_t raw, int32_t mode) {
     if (mode != 0) return GenericChange(raw);
     return Range(raw, IDS_HEAT_FIRST, kHeatStateCount);
 }
 
-std::string EgrMaxTime(int32_t raw, int32_t mode) {
+Shown EgrMaxTime(int32_t raw, int32_t mode) {
     if (mode == 0) {
         if (raw == 0) return Text(IDS_NEVER);
         if (raw == 0xFFFF) return Text(IDS_ALWAYS);
-        return Format("%5u.%.2u", static_cast<uint32_t>(raw / 100), static_cast<uint32_t>(raw % 100));
+        Shown s;
+        Hundredths(s, static_cast<uint32_t>(raw / 100), static_cast<uint32_t>(raw % 100), 5);
+        return s;
     }
     if (raw == kBias) return Text(IDS_STABLE);
     // Hundredths with at least three digits, then the point before the last two.
-    std::string text = Format("%+7.3lld", static_cast<long long>(int64_t{raw} - kBias));
-    text.insert(5, 1, '.');
+    const int64_t d = int64_t{raw} - kBias;
+    Shown text;
+    text.Number(Magnitude(d), d < 0 ? '-' : '+', 7, 3).Insert(5, '.');
     return text;
 }
 
-std::string SmokeCorrection(int32_t raw, int32_t mode) {
+Shown SmokeCorrection(int32_t raw, int32_t mode) {
     if (mode != 0) return GenericChange(raw);
     return Pick(raw, {{0, IDS_COR_NOPE}, {1, IDS_COR_RICH}, {2, IDS_COR_SMOKE}});
 }
 
-std::string StandardOrNumber(int32_t raw, int32_t mode, uint32_t standardId) {
+Shown StandardOrNumber(int32_t raw, int32_t mode, uint32_t standardId) {
     if (mode != 0) return GenericChange(raw);
     if (raw == 0) return Text(standardId);
     return Unsigned(raw);
 }
 
-std::string ResetDifference(int32_t raw, int32_t mode) { return StandardOrNumber(raw, mode, IDS_STANDARD_RAZDIF); }
-std::string MaxWait(int32_t raw, int32_t mode) { return StandardOrNumber(raw, mode, IDS_STANDARD_ATTMAX); }
+Shown ResetDifference(int32_t raw, int32_t mode) { return StandardOrNumber(raw, mode, IDS_STANDARD_RAZDIF); }
+Shown MaxWait(int32_t raw, int32_t mode) { return StandardOrNumber(raw, mode, IDS_STANDARD_ATTMAX); }
 
 // A factor in units of 1/32768, biased by 0x4000, with six truncated decimals.
-std::string MaxRatio(int32_t raw, int32_t mode) {
+Shown MaxRatio(int32_t raw, int32_t mode) {
     if (mode != 0) {
         if (raw == kFactorBias) return Text(IDS_STABLE);
         return Signed(int64_t{raw} - kFactorBias);
     }
     if (raw == 0) return Text(IDS_STANDARD_RCOMAX);
     const int64_t x = int64_t{raw} + kFactorBias;
-    return Format("%1u.%.6u", static_cast<uint32_t>(x / 32768),
-                  static_cast<uint32_t>(((x % 32768) * 1000000) >> 15));
-}
-
-// The host frees the text with delete[].
-char* NewText(const std::string& text) {
-    char* block = new char[text.size() + 1];
-    std::memcpy(block, text.c_str(), text.size() + 1);
-    return block;
+    Shown s;
+    return s.Number(static_cast<uint32_t>(x / 32768), 0, 1, 1)
+        .Put('.')
+        .Number(static_cast<uint32_t>(((x % 32768) * 1000000) >> 15), 0, 0, 6);
 }
 
 }  // namespace
@@ -269,7 +336,7 @@ char* NewText(const std::string& text) {
 #define PNLDISP_FORMATTER(exportName, function)                     \
     CALVANE_EXPORT char* exportName(int32_t raw, int32_t mode) {    \
         ::calvane::platform::ModuleStateGuard guard_;               \
-        return ::pnldisp::NewText(::pnldisp::function(raw, mode));  \
+        return ::pnldisp::function(raw, mode).NewBlock();           \
     }
 
 PNLDISP_FORMATTER(PISIG_5, PiSig5)

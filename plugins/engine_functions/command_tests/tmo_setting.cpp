@@ -7,7 +7,7 @@ namespace plgtmo {
 
 namespace {
 constexpr size_t kRunVariableBytes = 8;
-constexpr int32_t kFirstLiveIndex = 8;
+using calvane::kFirstLiveIndex;
 constexpr const char* kChannelCountConstant = "NBTRK_ESS";
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "calvane/framework/map_scale.h"
 #include "calvane/framework/strings.h"
 #include "calvane/platform/text.h"
+#include "cmp_ids.h"
 
 namespace plgcmp {
 
@@ -32,13 +33,13 @@ std::string MakeStateVariableName(const std::string& tableName) { return kStateP
 
 uint32_t StatusTextId(int32_t value, int32_t mode, bool forbid) {
     if (mode == 0) {
-        if (value == 0) return 18500;
-        if (value == 1) return forbid ? 18503 : 18501;
-        return 18502;
+        if (value == 0) return IDS_STATUS_LET;
+        if (value == 1) return forbid ? IDS_STATUS_FORBID : IDS_STATUS_CUT;
+        return IDS_STATUS_ERROR;
     }
-    if (value == kStable) return 18510;
-    if (value < kStable) return 18511;
-    return forbid ? 18513 : 18512;
+    if (value == kStable) return IDS_TREND_STABLE;
+    if (value < kStable) return IDS_TREND_LET;
+    return forbid ? IDS_TREND_FORBID : IDS_TREND_CUT;
 }
 
 char* StatusText(int32_t value, int32_t mode, bool forbid) {

@@ -10,6 +10,7 @@
 
 #include "calvane/framework/setting.h"
 #include "calvane/platform/windows.h"
+#include "cmp_ids.h"
 
 namespace plgcmp {
 
@@ -27,23 +28,23 @@ enum CommandWord : size_t {
 };
 
 // String ids of the plug-in.
-inline constexpr uint32_t kTextMajorError = 17014;
-inline constexpr uint32_t kTextDialogTitle = 17100;
-inline constexpr uint32_t kTextReportTitle = 17300;
-inline constexpr uint32_t kTextNoData = 17700;
-inline constexpr uint32_t kTextSizeWrong = 18000;
-inline constexpr uint32_t kTextVerticalUnknown = 18001;
-inline constexpr uint32_t kTextHorizontalUnknown = 18002;
-inline constexpr uint32_t kTextMarksWrong = 18004;
-inline constexpr uint32_t kTextStateError = 18200;
-inline constexpr uint32_t kTextStateActivated = 18201;
-inline constexpr uint32_t kTextStateNotActivated = 18202;
+inline constexpr uint32_t kTextMajorError = IDS_MAJOR_ERROR;
+inline constexpr uint32_t kTextDialogTitle = IDS_DIALOG_TITLE;
+inline constexpr uint32_t kTextReportTitle = IDS_REPORT_TITLE;
+inline constexpr uint32_t kTextNoData = IDS_NO_DATA;
+inline constexpr uint32_t kTextSizeWrong = IDS_SIZE_WRONG;
+inline constexpr uint32_t kTextVerticalUnknown = IDS_VERTICAL_UNKNOWN;
+inline constexpr uint32_t kTextHorizontalUnknown = IDS_HORIZONTAL_UNKNOWN;
+inline constexpr uint32_t kTextMarksWrong = IDS_MARKS_WRONG;
+inline constexpr uint32_t kTextStateError = IDS_STATE_ERROR;
+inline constexpr uint32_t kTextStateActivated = IDS_STATE_ACTIVATED;
+inline constexpr uint32_t kTextStateNotActivated = IDS_STATE_NOT_ACTIVATED;
 
 // Resources of the report window and the map-scale dialog.
-inline constexpr int kReportTemplate = 1010;
-inline constexpr int kReportList = 1001;
-inline constexpr int kReportGroup = 1000;
-inline constexpr int kScaleTemplate = 1012;
+inline constexpr int kReportTemplate = IDD_REPORT;
+inline constexpr int kReportList = IDC_REPORT_LIST;
+inline constexpr int kReportGroup = IDC_REPORT_GROUP;
+inline constexpr int kScaleTemplate = IDD_SCALE;
 
 // The prefix of a command's state variable.
 inline constexpr const char* kStatePrefix = "ETAT_";

@@ -10,6 +10,7 @@
 
 #include "calvane/framework/id_slots.h"
 #include "calvane/framework/setting.h"
+#include "cou_ids.h"
 
 namespace plgcou {
 
@@ -35,17 +36,17 @@ inline constexpr size_t kDescriptorDwords = 3;
 
 // String ids of the plug-in.
 inline constexpr uint32_t kTextNotReceived = 17017;
-inline constexpr uint32_t kTextReportTitle = 17100;
-inline constexpr uint32_t kTextDialogTitle = 17200;
-inline constexpr uint32_t kTextSizeWrong = 18000;
-inline constexpr uint32_t kTextMarksWrong = 18001;
-inline constexpr uint32_t kTextVerticalUnknown = 18002;
-inline constexpr uint32_t kTextHorizontalUnknown = 18003;
+inline constexpr uint32_t kTextReportTitle = IDS_REPORT_TITLE;
+inline constexpr uint32_t kTextDialogTitle = IDS_DIALOG_TITLE;
+inline constexpr uint32_t kTextSizeWrong = IDS_SIZE_WRONG;
+inline constexpr uint32_t kTextMarksWrong = IDS_MARKS_WRONG;
+inline constexpr uint32_t kTextVerticalUnknown = IDS_VERTICAL_UNKNOWN;
+inline constexpr uint32_t kTextHorizontalUnknown = IDS_HORIZONTAL_UNKNOWN;
 
 // Dialog templates.
-inline constexpr int kReportTemplate = 1010;
-inline constexpr int kReportList = 1001;
-inline constexpr int kScaleTemplate = 1011;
+inline constexpr int kReportTemplate = IDD_REPORT;
+inline constexpr int kReportList = IDC_REPORT_LIST;
+inline constexpr int kScaleTemplate = IDD_SCALE;
 
 // The layout part of the table check (pure): CHECK_GOOD when the table may
 // be read slot by slot, else CHECK_FORMAT_WRONG with its message (18000 for

@@ -4,6 +4,7 @@
 #include "calvane/framework/strings.h"
 #include "calvane/framework/word_edit.h"
 #include "lim_setting.h"
+#include "lim_ids.h"
 
 namespace plglim {
 
@@ -11,20 +12,20 @@ namespace cp = calvane::platform;
 
 namespace {
 
-constexpr int kLaunchCheck = 1074;
-constexpr int kRaceEdit = 1034;
-constexpr int kLaunchEdit = 1036;
-constexpr int kMinTimeEdit = 1040;
-constexpr int kDecayEdit = 1043;
-constexpr int kReinitRpmEdit = 1046;
-constexpr int kReinitWaitEdit = 1049;
-constexpr int kActionBandEdit = 1050;
-constexpr int kNoteStatic = 1072;
-constexpr uint32_t kNoteText = 19000;
+constexpr int kLaunchCheck = IDC_LAUNCH_CHECK;
+constexpr int kRaceEdit = IDC_RACE_EDIT;
+constexpr int kLaunchEdit = IDC_LAUNCH_EDIT;
+constexpr int kMinTimeEdit = IDC_MIN_TIME_EDIT;
+constexpr int kDecayEdit = IDC_DECAY_EDIT;
+constexpr int kReinitRpmEdit = IDC_REINIT_RPM_EDIT;
+constexpr int kReinitWaitEdit = IDC_REINIT_WAIT_EDIT;
+constexpr int kActionBandEdit = IDC_ACTION_BAND_EDIT;
+constexpr int kNoteStatic = IDC_NOTE_STATIC;
+constexpr uint32_t kNoteText = IDS_NOTE_TEXT;
 
 constexpr calvane::HelpRange kHelp[] = {
-    {1029, 1029, 20000}, {1074, 1074, 20000}, {1033, 1037, 20001}, {1039, 1043, 20002},
-    {1045, 1049, 20003}, {1050, 1051, 20004}, {1066, 1066, 20004},
+    {IDC_PERMISSION_GROUP, IDC_PERMISSION_GROUP, IDS_HELP_PERMISSION}, {IDC_LAUNCH_CHECK, IDC_LAUNCH_CHECK, IDS_HELP_PERMISSION}, {IDC_RPM_GROUP, IDC_LAUNCH_LABEL, IDS_HELP_RPM}, {IDC_LEAVE_GROUP, IDC_DECAY_EDIT, IDS_HELP_LEAVE},
+    {IDC_ENTER_BACK_GROUP, IDC_REINIT_WAIT_EDIT, IDS_HELP_ENTER_BACK}, {IDC_ACTION_BAND_EDIT, IDC_ACTION_BAND_LABEL, IDS_HELP_ACTION_BAND}, {IDC_ACTION_BAND_GROUP, IDC_ACTION_BAND_GROUP, IDS_HELP_ACTION_BAND},
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calvane/platform/windows.h"
+#include "lim_ids.h"
 
 namespace plglim {
 
@@ -13,7 +14,7 @@ class CLimInstance;
 
 class COxaCalLimDialog : public calvane::platform::CDialog {
 public:
-    static constexpr int kTemplate = 1006;
+    static constexpr int kTemplate = IDD_LIMITER;
 
     COxaCalLimDialog(calvane::platform::CWnd* parent, CLimInstance* setting, std::wstring title,
                      const std::vector<uint16_t>& table);

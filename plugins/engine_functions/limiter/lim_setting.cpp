@@ -5,6 +5,7 @@
 #include "calvane/framework/strings.h"
 #include "calvane/platform/windows.h"
 #include "lim_dialog.h"
+#include "lim_ids.h"
 
 namespace plglim {
 
@@ -29,7 +30,7 @@ LimiterCheck CheckLimiterTable(const std::vector<uint16_t>& table) {
 }
 
 CLimInstance::CLimInstance(int32_t index, calvane::CPluginApp* app) : CSettingInstance(index, app) {
-    m_options.report = calvane::ReportOptions::Simple(1009, 1015);
+    m_options.report = calvane::ReportOptions::Simple(IDD_REPORT, IDC_REPORT_LIST);
     m_options.report.titleTextId = kTextReportTitle;
     m_options.dialogTitleText = kTextDialogTitle;
 }

@@ -9,6 +9,7 @@
 
 #include "calvane/framework/setting.h"
 #include "calvane/platform/windows.h"
+#include "lim_ids.h"
 
 namespace plglim {
 
@@ -28,10 +29,10 @@ enum LimiterWord : size_t {
 inline constexpr uint16_t LAUNCH_LIMITER_ENABLED = 0x1;
 
 // String ids of the plug-in.
-inline constexpr uint32_t kTextSizeWrong = 18000;
-inline constexpr uint32_t kTextTypeUnknown = 18001;
-inline constexpr uint32_t kTextReportTitle = 17300;
-inline constexpr uint32_t kTextDialogTitle = 17400;
+inline constexpr uint32_t kTextSizeWrong = IDS_SIZE_WRONG;
+inline constexpr uint32_t kTextTypeUnknown = IDS_TYPE_UNKNOWN;
+inline constexpr uint32_t kTextReportTitle = IDS_REPORT_TITLE;
+inline constexpr uint32_t kTextDialogTitle = IDS_DIALOG_TITLE;
 
 // The homogeneity control of a limiter table (pure): the check state and
 // the string ids of its report, in order.

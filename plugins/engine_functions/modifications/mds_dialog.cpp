@@ -8,6 +8,7 @@
 #include "calvane/framework/strings.h"
 #include "calvane/platform/text.h"
 #include "mds_setting.h"
+#include "mds_ids.h"
 
 namespace plgmds {
 
@@ -16,21 +17,21 @@ namespace fw = calvane::framework;
 
 namespace {
 
-constexpr int kVariableCombo = 1072;
-constexpr int kMinText = 1074;
-constexpr int kMinSpin = 1076;
-constexpr int kMinSlider = 1077;
-constexpr int kMaxText = 1080;
-constexpr int kMaxSpin = 1082;
-constexpr int kMaxSlider = 1083;
-constexpr int kSameCheck = 1084;
-constexpr int kTabs = 1086;
-constexpr int kNote = 1088;
+constexpr int kVariableCombo = IDC_VARIABLE_COMBO;
+constexpr int kMinText = IDC_MIN_TEXT;
+constexpr int kMinSpin = IDC_MIN_SPIN;
+constexpr int kMinSlider = IDC_MIN_SLIDER;
+constexpr int kMaxText = IDC_MAX_TEXT;
+constexpr int kMaxSpin = IDC_MAX_SPIN;
+constexpr int kMaxSlider = IDC_MAX_SLIDER;
+constexpr int kSameCheck = IDC_SAME_CHECK;
+constexpr int kTabs = IDC_TABS;
+constexpr int kNote = IDC_NOTE;
 
-constexpr uint32_t kTextNote = 17410;
-constexpr uint32_t kTextLimitsReversed = 17420;
-constexpr uint32_t kTextTab = 17430;
-constexpr uint32_t kTextNoVariable = 18200;
+constexpr uint32_t kTextNote = IDS_NOTE;
+constexpr uint32_t kTextLimitsReversed = IDS_LIMITS_REVERSED;
+constexpr uint32_t kTextTab = IDS_TAB;
+constexpr uint32_t kTextNoVariable = IDS_NO_VARIABLE;
 
 constexpr size_t kVariables = kFirstVariableWord;
 constexpr size_t kLimitWords = kFirstLimitWord;
@@ -75,9 +76,9 @@ void Disable(std::vector<uint16_t>& t, size_t g) {
 
 uint32_t ActivationHelpText(int controlId) {
     if (controlId < kVariableCombo || controlId > kTabs) return 0;
-    if (controlId == kVariableCombo || controlId == 1078 || controlId == kTabs) return 20000;
-    if (controlId == kSameCheck || controlId == 1085) return 20001;
-    return 20002;
+    if (controlId == kVariableCombo || controlId == IDC_VARIABLE_LABEL || controlId == kTabs) return IDS_HELP_VARIABLE;
+    if (controlId == kSameCheck || controlId == IDC_SAME_LABEL) return IDS_HELP_SAME;
+    return IDS_HELP_LIMITS;
 }
 
 std::vector<uint16_t> PrepareActivationTable(CMdsInstance& setting, std::vector<uint16_t> t) {

@@ -9,6 +9,7 @@
 
 #include "calvane/framework/color_static.h"
 #include "calvane/platform/windows.h"
+#include "mds_ids.h"
 
 namespace plgmds {
 
@@ -25,7 +26,7 @@ std::vector<uint16_t> PrepareActivationTable(CMdsInstance& setting, std::vector<
 
 class COxaCalMdsDialog : public calvane::platform::CDialog {
 public:
-    static constexpr int kTemplate = 1010;
+    static constexpr int kTemplate = IDD_MODIFICATIONS;
 
     COxaCalMdsDialog(calvane::platform::CWnd* parent, CMdsInstance* setting, std::wstring title,
                      const std::vector<uint16_t>& table);

@@ -12,6 +12,7 @@
 
 #include "calvane/framework/id_slots.h"
 #include "calvane/framework/setting.h"
+#include "mds_ids.h"
 
 namespace plgmds {
 
@@ -33,20 +34,20 @@ inline constexpr calvane::framework::IdSlotLayout kModificationLayout{kModificat
 inline constexpr size_t kDescriptorDwords = 3;
 
 // String ids of the plug-in.
-inline constexpr uint32_t kTextReportTitle = 17300;
-inline constexpr uint32_t kTextSectionTitle = 17310;
-inline constexpr uint32_t kTextDialogTitle = 17400;
-inline constexpr uint32_t kTextGroupTitle = 17500;
-inline constexpr uint32_t kTextActivatedOn = 17501;
-inline constexpr uint32_t kTextNotEnabled = 17502;
-inline constexpr uint32_t kTextSizeWrong = 18000;
-inline constexpr uint32_t kTextVariableUnknown = 18001;
-inline constexpr uint32_t kTextLimitsWrong = 18002;
-inline constexpr uint32_t kTextMarksWrong = 18004;
+inline constexpr uint32_t kTextReportTitle = IDS_REPORT_TITLE;
+inline constexpr uint32_t kTextSectionTitle = IDS_SECTION_TITLE;
+inline constexpr uint32_t kTextDialogTitle = IDS_DIALOG_TITLE;
+inline constexpr uint32_t kTextGroupTitle = IDS_GROUP_TITLE;
+inline constexpr uint32_t kTextActivatedOn = IDS_ACTIVATED_ON;
+inline constexpr uint32_t kTextNotEnabled = IDS_NOT_ENABLED;
+inline constexpr uint32_t kTextSizeWrong = IDS_SIZE_WRONG;
+inline constexpr uint32_t kTextVariableUnknown = IDS_VARIABLE_UNKNOWN;
+inline constexpr uint32_t kTextLimitsWrong = IDS_LIMITS_WRONG;
+inline constexpr uint32_t kTextMarksWrong = IDS_MARKS_WRONG;
 
 // Report window.
-inline constexpr int kReportTemplate = 1009;
-inline constexpr int kReportList = 1015;
+inline constexpr int kReportTemplate = IDD_REPORT;
+inline constexpr int kReportList = IDC_REPORT_LIST;
 
 // The layout part of the table check (pure): CHECK_GOOD when the groups may
 // be read, else the state and its general message (18000: size, state -1;

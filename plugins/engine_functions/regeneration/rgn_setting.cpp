@@ -4,6 +4,7 @@
 #include "calvane/framework/setting_command_host.h"
 #include "calvane/framework/strings.h"
 #include "calvane/platform/text.h"
+#include "rgn_ids.h"
 
 namespace plgrgn {
 
@@ -62,7 +63,7 @@ int32_t RuleValue(const RgnCommandRule& rule, int32_t permission, const std::set
 // ---- the setting ---------------------------------------------------------------
 
 CRgnInstance::CRgnInstance(int32_t index, calvane::CPluginApp* app) : CSettingInstance(index, app) {
-    m_options.report = calvane::ReportOptions::Simple(1010, 1001);
+    m_options.report = calvane::ReportOptions::Simple(IDD_REPORT, IDC_REPORT_LIST);
     m_options.report.titleTextId = kTextReportTitle;
     m_options.notReceivedText = kTextNotReceived;
     m_options.dialogTitleText = kTextDialogTitle;

@@ -12,6 +12,7 @@
 #include "calvane/framework/command_table.h"
 #include "calvane/framework/setting.h"
 #include "calvane/platform/windows.h"
+#include "rgn_ids.h"
 
 namespace plgrgn {
 
@@ -26,11 +27,11 @@ enum RegenerationDescriptor : size_t {
 inline constexpr uint32_t kDescriptorBytes = 16;
 
 // String ids of the plug-in.
-inline constexpr uint32_t kTextNotReceived = 17017;
-inline constexpr uint32_t kTextReportTitle = 17100;
-inline constexpr uint32_t kTextDialogTitle = 17200;
-inline constexpr uint32_t kTextNote = 17300;
-inline constexpr uint32_t kTextPermissionUnknown = 18000;
+inline constexpr uint32_t kTextNotReceived = IDS_NOT_RECEIVED;
+inline constexpr uint32_t kTextReportTitle = IDS_REPORT_TITLE;
+inline constexpr uint32_t kTextDialogTitle = IDS_DIALOG_TITLE;
+inline constexpr uint32_t kTextNote = IDS_NOTE;
+inline constexpr uint32_t kTextPermissionUnknown = IDS_PERMISSION_UNKNOWN;
 
 // A rule of the command table: values[0..2] are the CN0, CN1 and CN2
 // conditions (0 when not given), names the FNC, SUP and DAT lists.
@@ -101,9 +102,9 @@ private:
 // The regeneration dialog: one check box for the permission.
 class COxaCalRgnDialog : public calvane::platform::CDialog {
 public:
-    static constexpr int kTemplate = 1021;
-    static constexpr int kPermissionCheck = 1126;
-    static constexpr int kNoteStatic = 1125;
+    static constexpr int kTemplate = IDD_REGENERATION;
+    static constexpr int kPermissionCheck = IDC_PERMISSION_CHECK;
+    static constexpr int kNoteStatic = IDC_NOTE_STATIC;
 
     COxaCalRgnDialog(calvane::platform::CWnd* parent, CRgnInstance* setting, std::wstring title, int32_t permission);
 

@@ -12,7 +12,7 @@ namespace fw = calvane::framework;
 
 namespace {
 
-constexpr int32_t kFirstLiveIndex = 8;
+using calvane::kFirstLiveIndex;
 constexpr size_t kMinMapWords = 9;
 constexpr uint32_t kPressureKindMask = 0x71FC;
 constexpr int kReportTemplate = 1010;

@@ -40,7 +40,7 @@ constexpr uint32_t kTextRestrictedNote = 17411;
 constexpr uint32_t kTextMinAboveMax = 17420;
 constexpr uint32_t kTextNoExternalReset = 18200;
 
-constexpr int32_t kFirstLiveIndex = 8;
+using calvane::kFirstLiveIndex;
 
 constexpr calvane::HelpRange kHelp[] = {
     {1072, 1072, 20000}, {1080, 1080, 20000}, {1090, 1090, 20000}, {1073, 1079, 20002},

@@ -8,7 +8,7 @@ namespace plgffl {
 
 namespace {
 // Only the live-machine indexes send the reset command.
-constexpr int32_t kFirstLiveIndex = 8;
+using calvane::kFirstLiveIndex;
 }  // namespace
 
 CFflInstance::CFflInstance(int32_t index, calvane::CPluginApp* app) : CSettingInstance(index, app) {

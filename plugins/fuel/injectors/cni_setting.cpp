@@ -64,7 +64,7 @@ InjectorCheck CheckInjectorTable(const std::vector<uint16_t>& table, int32_t max
         if (low != 0) result.packName += low;
         if (high != 0) result.packName += high;
     }
-    if (result.packName.empty() && index >= 8) {
+    if (result.packName.empty() && index >= calvane::kFirstLiveIndex) {
         result.check = calvane::CHECK_FAULTY;
         result.message = kTextNoPack;
     }

@@ -36,6 +36,10 @@ inline constexpr int CHECK_FORMAT_WRONG = -1;
 inline constexpr int CHECK_FAULTY = 0;
 inline constexpr int CHECK_GOOD = 1;
 
+// The first slot index of a setting bound to a live machine: the slots below
+// hold Calpacks without one, which neither transmit nor send their tables.
+inline constexpr int32_t kFirstLiveIndex = 8;
+
 // The flags that the reset verb clears by default.
 inline constexpr uint32_t SF_RESET_MASK = SF_CALIBRATE_PENDING | SF_SESSION_OPEN | SF_RESET_NEEDED | SF_CHANGED;
 

@@ -78,6 +78,9 @@ void AfxSetResourceHandle(const ResourceModule* module);
 // Loads a string of the current resource module; false (and an empty text)
 // when the id is absent.
 bool LoadString(uint32_t id, std::wstring& out);
+// The same string without a copy: the text in the resource table (valid
+// while its module is loaded), or nullptr when the id is absent.
+const wchar_t* FindString(uint32_t id);
 const DialogTemplate* FindDialogTemplate(int id);
 
 // The full path of this library's file.

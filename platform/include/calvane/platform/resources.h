@@ -61,6 +61,9 @@ struct ResourceModule {
     const DialogTemplate* dialogs;
     size_t dialogCount;
     const VersionInfo* version;     // nullptr: the library has no version information
+    // True when the string ids are strictly ascending, so that a string is
+    // found by halving the table; any other table is searched in order.
+    bool stringsAscending = false;
 };
 
 // extern "C" const calvane::platform::ResourceModule* CALVANE_RESOURCES(void);
@@ -69,6 +72,13 @@ using ResourceProc = const ResourceModule* (*)();
 
 template <size_t N>
 constexpr size_t CountOf(const StringResource (&)[N]) { return N; }
+
+template <size_t N>
+constexpr bool IdsAscending(const StringResource (&strings)[N]) {
+    for (size_t i = 1; i < N; ++i)
+        if (strings[i - 1].id >= strings[i].id) return false;
+    return true;
+}
 
 }  // namespace calvane::platform
 

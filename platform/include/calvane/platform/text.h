@@ -10,6 +10,8 @@ namespace calvane::platform {
 std::wstring WidenAnsi(std::string_view text);
 // Characters without a 1252 form become '?'.
 std::string NarrowAnsi(std::wstring_view text);
+// The same written to out, which has room for text.size() characters.
+void NarrowAnsiTo(std::wstring_view text, char* out);
 
 inline constexpr unsigned STIF_DEFAULT = 0;
 inline constexpr unsigned STIF_SUPPORT_HEX = 1;
