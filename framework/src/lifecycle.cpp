@@ -214,7 +214,10 @@ void CSettingInstance::OnValueChanged(const std::string& name) {
     int32_t valid = 0;
     if (!ReadVariableValid(name, valid) || valid == 0) return;
     const bool reread = item >= 0 ? ReloadItem(static_cast<size_t>(item)) : ReloadTable();
-    if (!reread) return;
+    if (!reread) {
+        if (item >= 0 || !m_options.unreadableTableUnknown) return;
+        m_config.clear();
+    }
     if (m_options.valueRereadOnlyBit != 0 && (m_nFlags & m_options.valueRereadOnlyBit) != 0) return;
     if (m_bEditing) {
         m_nFlags |= SF_CALIBRATE_PENDING;

@@ -748,4 +748,15 @@ TEST(TurboSweep, TheMapScaleActionSurvivesEveryFailingCall) {
     EXPECT_TRUE(result.ok()) << result.Text();
 }
 
+TEST_F(Turbo, ChangeNoticeWhoseRereadFailsLeavesATableOfUnknownFormat) {
+    for (const calbench::Fault& fault : benchtest::FailedRereads(kPack)) {
+        bench_.reset();  // one bench at a time
+        Bench& b = Start(Pack());
+        ASSERT_FALSE(benchtest::ReportHasRow(b, L"CALPACK MAJOR ERROR"));
+        b.AddFault(fault);
+        b.Call("VAL", kLive, kPack);
+        benchtest::ExpectUnknownFormatAfterFailedReread(b, kPack, kDesc, kLive);
+    }
+}
+
 }  // namespace

@@ -102,7 +102,9 @@ void CTmoInstance::OnValueChanged(const std::string& name) {
     if ((m_nFlags & calvane::SF_RUNNING) == 0 || !IsTableName(name)) return;
     int32_t valid = 0;
     if (!ReadVariableValid(name, valid) || valid == 0) return;
-    if (!ReloadTable()) return;
+    // A present table that cannot be read again is one of unknown format:
+    // its check reports it (the old copy is not kept as if still good).
+    if (!ReloadTable()) m_config.clear();
     if (!m_bEditing) {
         CheckTestTable();
         return;

@@ -48,6 +48,8 @@ CCouInstance::CCouInstance(int32_t index, calvane::CPluginApp* app) : CSettingIn
     m_options.notReceivedText = kTextNotReceived;
     m_options.refusalLabelLine = true;
     m_options.labelByQuery = true;
+    // A table that VAL cannot read again is one of unknown format.
+    m_options.unreadableTableUnknown = true;
     // An edited table stays marked for transmission until the next RUN.
     m_options.resetClearMask = calvane::SF_CALIBRATE_PENDING | calvane::SF_SESSION_OPEN | calvane::SF_RESET_NEEDED;
 }

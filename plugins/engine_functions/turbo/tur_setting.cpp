@@ -222,7 +222,9 @@ int CTurInstance::CheckPackTable(size_t p) {
         }
         // A repair that Calvane refused leaves its table as it was: that
         // table is checked, as on a live index.
-        const bool repaired = m_nIndex < kFirstLiveIndex && !m_savedPackTables[p].empty() && ConvertPackTable(p);
+        // A table that could not be read is never repaired.
+        const bool repaired = m_nIndex < kFirstLiveIndex && !m_savedPackTables[p].empty() &&
+                              !m_packTables[p].empty() && ConvertPackTable(p);
         if (!repaired) {
             if (!IsPackTableSize(m_packTables[p])) {
                 fail(kTextSizeWrong);
@@ -307,7 +309,9 @@ void CTurInstance::OnPackTableChanged(const std::string& name) {
     }
     int32_t valid = 0;
     if (!ReadVariableValid(name, valid) || valid == 0) return;
-    if (ReloadPackTable(static_cast<size_t>(p)) == 0) return;
+    // A present table that cannot be read again is one of unknown format:
+    // its check reports it (the old copy is not kept as if still good).
+    if (ReloadPackTable(static_cast<size_t>(p)) == 0) m_packTables[static_cast<size_t>(p)].clear();
     if (p == m_nEditedPack) {
         m_nFlags |= cv::SF_CALIBRATE_PENDING;
         return;

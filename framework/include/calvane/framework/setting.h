@@ -153,6 +153,12 @@ struct SettingOptions {
     // stops there, without a check (the plug-in sets it while it rewrites
     // its own tables).
     uint32_t valueRereadOnlyBit = 0;
+    // VAL of the single table: a present table that cannot be read again
+    // (its size word disagrees with its byte count, or the read is refused)
+    // is a table of unknown format from then on; its copy is emptied, so
+    // that the check reports its format message and marks it, and SAV
+    // refuses the save. Off: the old copy stays as if still good.
+    bool unreadableTableUnknown = false;
     // VAL concerns items (m_lstItems): the item of that name is re-read alone.
     bool itemWise = false;
 };
