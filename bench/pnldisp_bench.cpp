@@ -1,19 +1,28 @@
-// PnlDisp formatters through their exports: calls per second, and the ratio
-// to a baseline call of the same shape that only allocates and returns an
-// eight-blank text, measured in the same run.
+// The PnlDisp formatters through their exports against the floor export (a
+// function of the trivial library that only allocates and returns an
+// eight-blank text), both called through a pointer over the same sweep of
+// raw values and modes: states, changes and numbers. Each prints the time
+// of one call, its ratio to the floor (the median of many rounds, the two
+// timed side by side in each round) and the blocks allocated per call,
+// counted by the program's replaced operator new (1: only the returned
+// block).
 #include <benchmark/benchmark.h>
+
 #include <calbench/bench.h>
+#include <calbench/measure.h>
 #include <dlfcn.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "bench_support.h"
 
 namespace {
 
-using FormatterFn = char* (*)(int32_t raw, int32_t mode);
+using FormatterFn = benchsupport::FloorFn;
 
 const std::vector<std::string> kFormatters = {
     "PISIG_5",    "PISIG_2",     "CMDPSHPLL",  "CMDPKHLD",   "GEARPOS",    "GEARPSH",
@@ -22,12 +31,20 @@ const std::vector<std::string> kFormatters = {
     "TURBOMODE",  "COUPEDSTATE", "QICSTATE",   "REGENSTATE", "RSTISTATE",  "HEATSTATE",
     "EGRMAXTIM",  "SMKLMBCOR",   "RAZDIFELM",  "ATTMAXELM",  "RCOMAXELM"};
 
-// The baseline: a function of the same shape that only allocates the text,
-// called through a pointer as an export is.
-__attribute__((noinline)) char* BlankText(int32_t, int32_t) {
-    char* text = new char[9];
-    std::memcpy(text, "        ", 9);
-    return text;
+// The sweep: the small values (states) and the values around the bias
+// (changes, numbers), in both modes.
+const std::vector<std::pair<int32_t, int32_t>>& Sweep() {
+    static const std::vector<std::pair<int32_t, int32_t>> sweep = [] {
+        std::vector<std::pair<int32_t, int32_t>> s;
+        for (int32_t mode : {0, 1}) {
+            for (int32_t raw = 0; raw < 8; ++raw) s.emplace_back(raw, mode);
+            for (int32_t raw = 0x7FFC; raw < 0x8004; ++raw) s.emplace_back(raw, mode);
+            for (int32_t raw : {0x3FFF, 0x4000, 0x9000, 0xD000, 0xFFFF, 250, 12345, 0x8800})
+                s.emplace_back(raw, mode);
+        }
+        return s;
+    }();
+    return sweep;
 }
 
 struct Plugin {
@@ -50,49 +67,59 @@ Plugin& ThePlugin() {
     return plugin;
 }
 
-constexpr int kBatch = 64;
+// One pass of the sweep; the seconds it took.
+double SweepSeconds(FormatterFn fn, int passes) {
+    const auto& sweep = Sweep();
+    const auto start = benchsupport::Clock::now();
+    for (int p = 0; p < passes; ++p) {
+        for (const auto& [raw, mode] : sweep) {
+            char* text = fn(raw, mode);
+            benchmark::DoNotOptimize(text);
+            delete[] text;
+        }
+    }
+    return benchsupport::Seconds(benchsupport::Clock::now() - start);
+}
 
 void BM_Formatter(benchmark::State& state, const std::string& name) {
     const FormatterFn fn = ThePlugin().Export(name);
-    if (fn == nullptr) {
+    FormatterFn floor = benchsupport::FloorExport();
+    if (fn == nullptr || floor == nullptr) {
         state.SkipWithError(("missing export " + name).c_str());
         return;
     }
-    FormatterFn baseline = &BlankText;
-    benchmark::DoNotOptimize(baseline);
-    // Raw values around the bias, in both modes: states, changes and numbers.
-    const int32_t raw = 0x8000 - kBatch / 2;
-    int64_t calls = 0;
-    std::chrono::duration<double> own{0}, base{0};
+    const double calls = static_cast<double>(Sweep().size());
+    constexpr int kRounds = 31;
+    constexpr int kPasses = 40;
+    std::vector<double> ratios, own, base;
     for (auto _ : state) {
-        // One batch of the formatter, one of the baseline, timed apart.
-        const auto t0 = std::chrono::steady_clock::now();
-        for (int i = 0; i < kBatch; ++i) {
-            char* text = fn(raw + i, i & 1);
-            benchmark::DoNotOptimize(text);
-            delete[] text;
+        SweepSeconds(fn, kPasses);  // warm
+        SweepSeconds(floor, kPasses);
+        for (int r = 0; r < kRounds; ++r) {
+            const double a = SweepSeconds(fn, kPasses);
+            const double b = SweepSeconds(floor, kPasses);
+            own.push_back(a / (calls * kPasses));
+            base.push_back(b / (calls * kPasses));
+            ratios.push_back(a / b);
         }
-        const auto t1 = std::chrono::steady_clock::now();
-        for (int i = 0; i < kBatch; ++i) {
-            char* text = baseline(raw + i, i & 1);
-            benchmark::DoNotOptimize(text);
-            delete[] text;
-        }
-        const auto t2 = std::chrono::steady_clock::now();
-        own += t1 - t0;
-        base += t2 - t1;
-        calls += kBatch;
     }
-    if (own.count() <= 0 || base.count() <= 0) return;
-    state.counters["calls_per_s"] = static_cast<double>(calls) / own.count();
-    state.counters["baseline_calls_per_s"] = static_cast<double>(calls) / base.count();
-    // Time of a formatter call over the time of the baseline call.
-    state.counters["ratio_to_baseline"] = own.count() / base.count();
+    const auto median = [](std::vector<double>& v) {
+        std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    // Blocks per call, over one pass of the sweep.
+    const uint64_t before = calbench::AllocationCount();
+    SweepSeconds(fn, 1);
+    const double allocations = static_cast<double>(calbench::AllocationCount() - before) / calls;
+    state.counters["ns_per_call"] = median(own) * 1e9;
+    state.counters["baseline_ns"] = median(base) * 1e9;
+    state.counters["ratio_to_baseline"] = median(ratios);
+    state.counters["allocs_per_call"] = allocations;
 }
 
 const bool kRegistered = [] {
     for (const auto& name : kFormatters)
-        benchmark::RegisterBenchmark(("PnlDisp/" + name).c_str(), BM_Formatter, name);
+        benchmark::RegisterBenchmark(("PnlDisp/" + name).c_str(), BM_Formatter, name)->Iterations(1);
     return true;
 }();
 

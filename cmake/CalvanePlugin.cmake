@@ -16,8 +16,14 @@ function(calvane_plugin)
   list(GET P_SOURCES 0 first_source)
   get_filename_component(P_IDS_DIR ${first_source} DIRECTORY)
   get_filename_component(P_IDS_DIR "${P_IDS_DIR}" ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  # The resource tables: an object library of their own (<Plugin>_resources),
+  # which the plug-in takes and a test may link.
   file(GLOB res_sources CONFIGURE_DEPENDS ${P_RESOURCES}/*.cpp)
-  add_library(${P_NAME} MODULE ${P_SOURCES} ${res_sources})
+  add_library(${P_NAME}_resources OBJECT ${res_sources})
+  target_include_directories(${P_NAME}_resources PRIVATE ${P_RESOURCES} ${CMAKE_SOURCE_DIR}/resources ${P_IDS_DIR})
+  target_compile_definitions(${P_NAME}_resources PRIVATE ${P_DEFINITIONS})
+  target_link_libraries(${P_NAME}_resources PUBLIC calvane_platform_headers)
+  add_library(${P_NAME} MODULE ${P_SOURCES} $<TARGET_OBJECTS:${P_NAME}_resources>)
   set_target_properties(${P_NAME} PROPERTIES PREFIX "" SUFFIX ".so"
                         LIBRARY_OUTPUT_DIRECTORY ${P_OUTPUT_DIR})
   target_include_directories(${P_NAME} PRIVATE ${P_RESOURCES} ${CMAKE_SOURCE_DIR}/resources ${P_IDS_DIR})

@@ -26,7 +26,7 @@ cmake --build build/fuzz
 for target in build/fuzz/fuzz/fuzz_*; do
   [ -x "$target" ] || continue
   echo "-- $(basename "$target")"
-  "$target" -max_total_time=20 -print_final_stats=0 >/dev/null 2>"build/fuzz/$(basename "$target").log" || {
+  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 "$target" -max_total_time=20 -print_final_stats=0 >/dev/null 2>"build/fuzz/$(basename "$target").log" || {
     tail -50 "build/fuzz/$(basename "$target").log"; exit 1; }
 done
 echo "fuzz targets: no crash"

@@ -97,7 +97,7 @@ void CPluginApp::RunSettingAt(uint32_t index, const std::string& name) {
 
 void CPluginApp::ResetSettingAt(uint32_t index, const std::string& name) {
     CSettingInstance* setting = index < kSlotCount ? SettingAt(index) : nullptr;
-    if (setting == nullptr || (setting->m_nFlags & SF_SESSION_OPEN) == 0 || setting->m_strSession != name) return;
+    if (setting == nullptr || setting->FindOpenAction(name) == nullptr) return;
     setting->OnReset(name);
 }
 

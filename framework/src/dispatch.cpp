@@ -17,8 +17,8 @@ constexpr const wchar_t* kExportFaultText = L"Internal error of the plug-in";
 constexpr const wchar_t* kExportAbortedText = L"Action aborted";
 
 bool EditOpen(const CSettingInstance& s) {
-    return (s.m_nFlags & s.m_nSessionBit) != 0 &&
-           (s.m_nEditStage == EditStage::Editing || s.m_nEditStage == EditStage::Transmitting);
+    const CEditAction& action = s.CurrentAction();
+    return action.IsOpen() && (action.Stage() == EditStage::Editing || action.Stage() == EditStage::Transmitting);
 }
 
 void EndFailedAction(CPluginApp* app, CSettingInstance* s, ExportKind kind, Verb verb, uint32_t index,
@@ -35,8 +35,8 @@ void EndFailedAction(CPluginApp* app, CSettingInstance* s, ExportKind kind, Verb
         return;
     }
     const bool editVerb = kind == ExportKind::Verb && (verb == Verb::DEB || verb == Verb::FEM || verb == Verb::ERR);
-    const bool ownAction = kind == ExportKind::Other && s->m_strSession == name;
-    if ((editVerb || ownAction) && EditOpen(*s) && (verb != Verb::DEB || s->m_strSession == name)) {
+    const bool ownAction = kind == ExportKind::Other && s->GetSessionName() == name;
+    if ((editVerb || ownAction) && EditOpen(*s) && (verb != Verb::DEB || s->GetSessionName() == name)) {
         s->EndEditAction();
         return;
     }

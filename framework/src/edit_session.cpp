@@ -2,8 +2,8 @@
 // write-back, the commit with its machine-reset question, FEM, ERR and RST.
 //
 // The edit is one action of Calvane. Whatever way it goes, the plug-in ends
-// it exactly once (m_nEditStage); SF_SESSION_OPEN stays set until RST, so a
-// further DEB is refused until Calvane has closed the action.
+// it exactly once (the action's stage); its session bit stays set until RST,
+// so a further begin is refused until Calvane has closed the action.
 #include <algorithm>
 
 #include "calvane/framework/app.h"
@@ -16,7 +16,6 @@ namespace calvane {
 
 namespace {
 
-constexpr uint32_t kMaskBits = 32;
 constexpr const char* kEngineSpeed = "ENGINE_RPMMES_0";
 
 }  // namespace
@@ -36,12 +35,25 @@ int32_t CSettingInstance::FindEditItem(const std::string& action) {
     return FindItemIndex(EditItemNames(), related);
 }
 
-// ---- helpers ----------------------------------------------------------------
+// ---- edit actions -------------------------------------------------------------
 
-void CSettingInstance::EndEditAction() {
-    if ((m_nFlags & m_nSessionBit) != 0 && m_nEditStage == EditStage::Ended) return;
-    NotifyActionDone();
-    if ((m_nFlags & m_nSessionBit) != 0) m_nEditStage = EditStage::Ended;
+CEditAction& CSettingInstance::AddEditAction(const EditActionKind& kind) {
+    m_actions.push_back(std::make_unique<CEditAction>(kind, m_nFlags));
+    return *m_actions.back();
+}
+
+CEditAction* CSettingInstance::FindOpenAction(const std::string& name) {
+    for (auto& action : m_actions)
+        if (action->Kind().settingVerbs && action->IsOpen() && action->Name() == name) return action.get();
+    return nullptr;
+}
+
+void CSettingInstance::EndEditAction() { EndEditAction(*m_pAction); }
+
+void CSettingInstance::EndEditAction(CEditAction& action) {
+    if (action.IsOpen() && action.m_stage == EditStage::Ended) return;
+    NotifyActionDone(action.Name());
+    if (action.IsOpen()) action.m_stage = EditStage::Ended;
 }
 
 std::string CSettingInstance::EditVariable(int32_t item) const {
@@ -52,65 +64,81 @@ std::string CSettingInstance::EditVariable(int32_t item) const {
 std::wstring CSettingInstance::LabelLine(const std::string& name) {
     Reply reply;
     const Sent sent = m_options.labelByQuery ? Sent::Int(0) : Sent::None();
-    if (Call(HOST_READ_VAR_LABEL, name, sent, Shape::Text, &reply, /*silent=*/true) != 0) return {};
+    if (Call(HOST_READ_VAR_LABEL, name, sent, Shape::Text, &reply, !m_options.labelErrorBox) != 0) return {};
     return platform::WidenAnsi(reply.Text()) + L"\n";
 }
 
-uint32_t CSettingInstance::AllItemsMask() const {
-    const size_t n = std::min<size_t>(m_lstItems.size(), kMaskBits);
-    return n == kMaskBits ? ~0u : (1u << n) - 1u;
+void CSettingInstance::SelectEditItem(int32_t item) {
+    CEditAction& a = *m_pAction;
+    a.m_nItem = item;
+    a.m_item = item >= 0 ? ItemSet::Of(static_cast<size_t>(item)) : ItemSet();
 }
 
 // ---- DEB ----------------------------------------------------------------------
 
-void CSettingInstance::OnBeginEdit(const std::string& name) {
+bool CSettingInstance::OpenEditAction(CEditAction& action, const std::string& name) {
     if ((m_nFlags & SF_RUNNING) == 0) {
         ShowMachineError(m_options.majorErrorText);
         NotifyActionDone(name);
-        return;
+        return false;
     }
-    // An action of the plug-in's own kind (the map-scale action) is open:
-    // it keeps everything, only the new action ends.
-    if (m_nSessionBit != SF_SESSION_OPEN && (m_nFlags & m_nSessionBit) != 0) {
+    const EditActionKind& kind = action.Kind();
+    uint32_t busy = kind.busyMask;
+    if (busy == 0)
+        for (const auto& a : m_actions) busy |= a->Kind().sessionBit;
+    // An action of another kind is open: it keeps everything, only the new
+    // action ends.
+    if ((m_nFlags & busy & ~kind.sessionBit) != 0) {
         ShowMachineError(m_options.busyText);
         NotifyActionDone(name);
-        return;
+        return false;
     }
-    const bool sessionOpen = (m_nFlags & SF_SESSION_OPEN) != 0;
-    if (sessionOpen || m_pDialog != nullptr) {
+    const bool open = action.IsOpen();
+    if (open || m_pDialog != nullptr) {
         ShowMachineError(m_options.busyText);
-        // The open edit keeps its name, its dialog and its flags; only the
-        // new action ends, unless the plug-in lets a DEB take over an edit
+        // The open action keeps its name, its dialog and its flags; only the
+        // new action ends, unless the kind lets a begin take over an action
         // that has no dialog open.
-        if (!(m_options.reopenEditWhileOpen && sessionOpen && m_pDialog == nullptr)) {
-            // Ending an action of the open edit's own name would end the open edit.
-            if (!(m_options.keepSameNameEdit && sessionOpen && name == m_strSession)) NotifyActionDone(name);
-            return;
+        if (!(kind.reopenWhileOpen && open && m_pDialog == nullptr)) {
+            // Ending an action of the open action's own name would end the open action.
+            if (!(kind.keepSameName && open && name == action.Name())) NotifyActionDone(name);
+            return false;
         }
     }
-    m_nFlags |= SF_SESSION_OPEN;
-    m_nSessionBit = SF_SESSION_OPEN;
-    m_strSession = name;
-    m_nEditStage = EditStage::Editing;
-    m_nEditItem = -1;
-    m_nItemMask = 0;
-    m_nSettledMask = AllItemsMask();  // nothing to send until the write-back says otherwise
+    m_nFlags |= kind.sessionBit;
+    action.m_strName = name;
+    action.m_stage = EditStage::Editing;
+    action.m_nItem = -1;
+    action.m_item.Clear();
+    // Nothing to send until the write-back says otherwise.
+    action.m_settled = ItemSet::FirstN(m_lstItems.size());
+    m_pAction = &action;
+    return true;
+}
+
+void CSettingInstance::OnBeginEdit(const std::string& name) { BeginEdit(EditAction(), name); }
+
+void CSettingInstance::BeginEdit(CEditAction& action, const std::string& name) {
+    if (!OpenEditAction(action, name)) return;
     if (m_options.editNamesItem) {
         const int32_t item = FindEditItem(name);
         if (item < 0) {
             EndEditAction();
             return;
         }
-        m_nEditItem = item;
-        if (item < static_cast<int32_t>(kMaskBits)) m_nItemMask = 1u << item;
+        SelectEditItem(item);
+    }
+    if (!AcceptEditAction(name)) {
+        EndEditAction();
+        return;
     }
     m_bEditing = true;
     if (m_options.editGate == SettingOptions::EditGate::None) {
         RunEditor();
     } else if (m_options.editGate == SettingOptions::EditGate::NotReceived) {
-        BeginEditIfReady(m_nEditItem);
+        BeginEditIfReady(m_pAction->Item());
     } else {
-        CheckBeforeEdit(m_nEditItem);
+        CheckBeforeEdit(m_pAction->Item());
     }
 }
 
@@ -157,133 +185,168 @@ bool CSettingInstance::RunSettingDialog() {
         EndEditAction();
         return false;
     }
+    const int32_t item = m_pAction->Item();
     std::wstring title = LoadResString(m_options.dialogTitleText);
     if (m_options.titleByItem) {
         Reply reply;
-        if (Call(HOST_READ_VAR_LABEL, EditVariable(m_nEditItem), Sent::None(), Shape::Text, &reply, true) == 0)
+        if (Call(HOST_READ_VAR_LABEL, EditVariable(item), Sent::None(), Shape::Text, &reply, true) == 0)
             title = platform::WidenAnsi(reply.Text());
     }
     title += L" " + m_strMachine;
 
-    std::unique_ptr<platform::CDialog> dialog = CreateEditor(platform::AfxGetMainWnd(), m_nEditItem, title);
-    if (!dialog) {
+    return RunEditorDialog(CreateEditor(platform::AfxGetMainWnd(), item, title));
+}
+
+bool CSettingInstance::RunEditorDialog(platform::CDialog& dialog) { return RunEditorModal(&dialog, nullptr); }
+
+bool CSettingInstance::RunEditorDialog(std::unique_ptr<platform::CDialog> dialog) {
+    platform::CDialog* const shown = dialog.get();
+    return RunEditorModal(shown, &dialog);
+}
+
+bool CSettingInstance::RunEditorModal(platform::CDialog* dialog, std::unique_ptr<platform::CDialog>* owned) {
+    if (dialog == nullptr) {
         EndEditAction();
         return false;
     }
-    m_pDialog = dialog.get();
-    const intptr_t result = dialog->DoModal();
-    m_pDialog = nullptr;
-    dialog.reset();
+    if (m_pDialog != nullptr) {  // never a second dialog of the same setting
+        ShowMachineError(m_options.busyText);
+        EndEditAction();
+        return false;
+    }
+    CEditAction& action = *m_pAction;
+    // The dialog is the setting's and the action's while it runs, also when
+    // its loop is left by an exception.
+    struct Shown {
+        CSettingInstance& s;
+        CEditAction& a;
+        ~Shown() { s.m_pDialog = a.m_pDialog = nullptr; }
+    };
+    intptr_t result = 0;
+    {
+        m_pDialog = action.m_pDialog = dialog;
+        const Shown shown{*this, action};
+        result = dialog->DoModal();
+    }
+    if (owned != nullptr) owned->reset();
     if (result != platform::IDOK) {  // Cancel, RST, or a dialog that could not be built
-        EndEditAction();
+        EndEditAction(action);
         return false;
     }
-    if ((m_nFlags & m_nSessionBit) == 0) return false;
+    if (!action.IsOpen()) return false;
     return CommitChanges();
 }
 
 // ---- write-back -------------------------------------------------------------------
 
-bool CSettingInstance::WriteConfigIfChanged(const std::vector<uint16_t>& edited) {
-    if ((m_nFlags & m_nSessionBit) == 0 || m_nEditStage != EditStage::Editing) return false;
-    if (edited != m_config) {
-        if (!WriteVariableShorts(edited, m_strTable)) {
+bool CSettingInstance::WriteBackIfChanged(bool differs, const std::function<bool()>& write) {
+    if (!m_pAction->IsEditing()) return false;
+    if (differs) {
+        if (!write()) {
             EndEditAction();
             return false;
         }
-        // The copy stays as read: Calvane's VAL for the written variable re-reads it.
-        m_nFlags |= SF_CHANGED;
+        m_nFlags |= m_pAction->Kind().changedBit;
     }
     m_bEditing = false;
     return true;
 }
 
-bool CSettingInstance::WriteItemsIfChanged(const std::vector<std::vector<uint16_t>>& edited, uint32_t selection) {
-    if ((m_nFlags & m_nSessionBit) == 0 || m_nEditStage != EditStage::Editing) return false;
-    m_nSettledMask = 0;
-    const size_t n = std::min<size_t>(m_lstItems.size(), kMaskBits);
+bool CSettingInstance::WriteConfigIfChanged(const std::vector<uint16_t>& edited) {
+    const bool written = WriteBackIfChanged(edited != m_config, [&] { return WriteVariableShorts(edited, m_strTable); });
+    // The table written is the table Calvane holds, also when its change
+    // notice is refused or never comes.
+    if (written) m_config = edited;
+    return written;
+}
+
+bool CSettingInstance::WriteItemsIfChanged(const std::vector<std::vector<uint16_t>>& edited) {
+    return WriteItemsIfChanged(edited, ItemSet::FirstN(m_lstItems.size()));
+}
+
+bool CSettingInstance::WriteItemsIfChanged(const std::vector<std::vector<uint16_t>>& edited,
+                                           const ItemSet& selection) {
+    CEditAction& action = *m_pAction;
+    if (!action.IsEditing()) return false;
+    action.m_settled.Clear();
     static const std::vector<uint16_t> kNone;
-    for (size_t i = 0; i < n; ++i) {
-        const uint32_t bit = 1u << i;
+    for (size_t i = 0; i < m_lstItems.size(); ++i) {
         const std::vector<uint16_t>& copy = i < m_itemConfigs.size() ? m_itemConfigs[i] : kNone;
-        if ((selection & bit) == 0 || i >= edited.size() || edited[i] == copy) {
-            m_nSettledMask |= bit;
+        if (!selection.Test(i) || i >= edited.size() || edited[i] == copy) {
+            action.m_settled.Set(i);
             continue;
         }
         if (!WriteVariableShorts(edited[i], m_lstItems[i])) {
             EndEditAction();
             return false;
         }
-        if (m_options.itemsMarkChanged) m_nFlags |= SF_CHANGED;
+        if (action.Kind().itemsMarkChanged) m_nFlags |= action.Kind().changedBit;
     }
     m_bEditing = false;
     return true;
 }
 
 bool CSettingInstance::WriteItemIfChanged(int32_t item, const std::vector<uint16_t>& edited) {
-    if ((m_nFlags & m_nSessionBit) == 0 || m_nEditStage != EditStage::Editing) return false;
-    if (item < 0 || static_cast<size_t>(item) >= m_lstItems.size() || item >= static_cast<int32_t>(kMaskBits)) {
+    if (!m_pAction->IsEditing()) return false;
+    if (item < 0 || static_cast<size_t>(item) >= m_lstItems.size()) {
         EndEditAction();
         return false;
     }
     const auto i = static_cast<size_t>(item);
     const bool same = i < m_itemConfigs.size() && edited == m_itemConfigs[i];
-    if (!same) {
-        if (!WriteVariableShorts(edited, m_lstItems[i])) {
-            EndEditAction();
-            return false;
-        }
-        m_nFlags |= SF_CHANGED;
-    }
+    if (!WriteBackIfChanged(!same, [&] { return WriteVariableShorts(edited, m_lstItems[i]); })) return false;
     // What is written is what the commit transmits and FEM/ERR match.
-    m_nEditItem = item;
-    m_nItemMask = 1u << item;
-    m_bEditing = false;
+    SelectEditItem(item);
     return true;
 }
 
 // ---- commit ---------------------------------------------------------------------------
 
+bool CSettingInstance::CommitNothing() const {
+    const CEditAction& action = *m_pAction;
+    if (action.Kind().writeBack == EditActionKind::WriteBack::Items)
+        return action.m_settled.HoldsFirst(m_lstItems.size());
+    return (m_nFlags & action.Kind().changedBit) == 0;
+}
+
 bool CSettingInstance::CommitChanges() {
+    CEditAction& action = *m_pAction;
+    const EditActionKind& kind = action.Kind();
     // A refused write has ended the action already: nothing is sent.
-    if ((m_nFlags & m_nSessionBit) == 0 || m_nEditStage != EditStage::Editing) return false;
-    const uint32_t all = AllItemsMask();
-    const bool nothing = m_options.writeBack == SettingOptions::WriteBack::Items
-                             ? (m_nSettledMask & all) == all
-                             : (m_nFlags & SF_CHANGED) == 0;
+    if (!action.IsEditing()) return false;
     int32_t connection = -1;
-    if (nothing || m_nIndex < kFirstLiveIndex || !ReadConnectionState(connection) || connection == -1) {
-        EndEditAction();
+    if (CommitNothing() || m_nIndex < kFirstLiveIndex || !ReadConnectionState(connection) || connection == -1) {
+        EndEditAction(action);
         return true;
     }
 
-    if ((m_nFlags & SF_RESET_NEEDED) != 0) {
+    if ((m_nFlags & kind.resetNeededBit) != 0) {
         int32_t speed = 0;
         if (!ReadVariableArrayHead(kEngineSpeed, speed)) speed = 0;
         if (speed != 0) {
             // A running machine is never reset from here: the notice tells the
             // tuner to switch it off by hand.
             ShowNoticeBox(m_strMachine + L"\n" + LoadResString(m_options.engineRunningText));
-            m_nFlags &= ~SF_RESET_NEEDED;
+            m_nFlags &= ~kind.resetNeededBit;
         } else if (ShowQuestionBox(m_strMachine + L"\n" + LoadResString(m_options.resetQuestionText)) !=
                    platform::IDYES) {
-            m_nFlags &= ~SF_RESET_NEEDED;
+            m_nFlags &= ~kind.resetNeededBit;
         }
     }
 
     std::vector<std::string> names;
-    switch (m_options.writeBack) {
-        case SettingOptions::WriteBack::Table: names.push_back(m_strTable); break;
-        case SettingOptions::WriteBack::OneItem: names.push_back(EditVariable(m_nEditItem)); break;
-        case SettingOptions::WriteBack::Items:
-            for (size_t i = 0; i < m_lstItems.size() && i < kMaskBits; ++i)
-                if ((m_nSettledMask & (1u << i)) == 0) names.push_back(m_lstItems[i]);
+    switch (kind.writeBack) {
+        case EditActionKind::WriteBack::Table: names.push_back(m_strTable); break;
+        case EditActionKind::WriteBack::OneItem: names.push_back(EditVariable(action.Item())); break;
+        case EditActionKind::WriteBack::Items:
+            for (size_t i = 0; i < m_lstItems.size(); ++i)
+                if (!action.m_settled.Test(i)) names.push_back(m_lstItems[i]);
             break;
     }
-    m_nEditStage = EditStage::Transmitting;
+    action.m_stage = EditStage::Transmitting;
     for (const auto& name : names) {
         if (!TriggerVariable(name)) {
-            EndEditAction();
+            EndEditAction(action);
             return false;
         }
     }
@@ -293,64 +356,89 @@ bool CSettingInstance::CommitChanges() {
 // ---- FEM, ERR -------------------------------------------------------------------------
 
 void CSettingInstance::OnTransmitEnd(const std::string& name) {
-    if ((m_nFlags & m_nSessionBit) == 0 || m_nEditStage != EditStage::Transmitting) return;
-    switch (m_options.writeBack) {
-        case SettingOptions::WriteBack::Table:
-            if (!IsTableName(name)) return;
-            break;
-        case SettingOptions::WriteBack::OneItem:
-            if (m_nItemMask == 0 || FindItemMask(name) != m_nItemMask) return;
-            break;
-        case SettingOptions::WriteBack::Items: {
-            const uint32_t all = AllItemsMask();
-            m_nSettledMask |= FindItemMask(name);
-            if ((m_nSettledMask & all) != all) return;
-            break;
-        }
-    }
-    if ((m_nFlags & SF_RESET_NEEDED) != 0 && !RequestMachineReset())
-        ShowMachineError(m_options.resetFailedText);
-    EndEditAction();
+    for (auto& action : m_actions)
+        if (action->Kind().settingVerbs) TransmitEnd(*action, name);
 }
 
 void CSettingInstance::OnTransmitError(const std::string& name) {
-    if ((m_nFlags & m_nSessionBit) == 0 || m_nEditStage != EditStage::Transmitting) return;
-    const auto match = m_options.transmitErrorMatch;
-    if (match == SettingOptions::TransmitErrorMatch::TableName && !IsTableName(name)) return;
-    if (match == SettingOptions::TransmitErrorMatch::Item && (m_nItemMask == 0 || FindItemMask(name) != m_nItemMask))
+    for (auto& action : m_actions)
+        if (action->Kind().settingVerbs) TransmitError(*action, name);
+}
+
+void CSettingInstance::TransmitEnd(CEditAction& action, const std::string& name) {
+    if (!action.IsOpen() || action.m_stage != EditStage::Transmitting) return;
+    switch (action.Kind().writeBack) {
+        case EditActionKind::WriteBack::Table:
+            if (!IsTransmissionName(action, name)) return;
+            break;
+        case EditActionKind::WriteBack::OneItem:
+            if (action.m_item.Empty() || FindItemMask(name) != action.m_item) return;
+            break;
+        case EditActionKind::WriteBack::Items:
+            action.m_settled |= FindItemMask(name);
+            if (!action.m_settled.HoldsFirst(m_lstItems.size())) return;
+            break;
+    }
+    if ((m_nFlags & action.Kind().resetNeededBit) != 0 && !RequestMachineReset())
+        ShowMachineError(m_options.resetFailedText);
+    EndEditAction(action);
+}
+
+void CSettingInstance::TransmitError(CEditAction& action, const std::string& name) {
+    if (!action.IsOpen()) return;
+    const bool answers = action.m_stage == EditStage::Transmitting ||
+                         (action.m_stage == EditStage::Editing && AnswersErrorWhileEditing(action));
+    if (!answers) return;
+    const auto match = action.Kind().errorNames;
+    if (match == EditActionKind::ErrorNames::TableName && !IsTransmissionName(action, name)) return;
+    if (match == EditActionKind::ErrorNames::Item && (action.m_item.Empty() || FindItemMask(name) != action.m_item))
         return;
 
     int32_t code = 0;
     if (!ReadVariableErrorCode(name, code)) {
-        EndEditAction();
+        EndEditAction(action);
         return;
     }
     if (code == 0) return;  // not an error: the action stays open
-    const std::wstring label =
-        match == SettingOptions::TransmitErrorMatch::Item ? LabelLine(name) : std::wstring();
+    const bool labelLine = match == EditActionKind::ErrorNames::Item || action.Kind().errorLabelLine;
+    const std::wstring label = labelLine ? LabelLine(name) : std::wstring();
     std::wstring text;
     const bool haveText = ReadVariableErrorText(name, text);
     std::wstring box = m_strMachine + L"\n" + label + LoadResString(m_options.transmitErrorText) + L"\n";
     if (haveText) box += text + L"\n";
     box += LoadResString(m_options.actionAbortedText);
     ShowErrorBox(box);
-    EndEditAction();
+    EndEditAction(action);
 }
 
 // ---- RST -------------------------------------------------------------------------------
 
-void CSettingInstance::OnReset(const std::string& /*name*/) {
-    // The dialog's modal loop returns with Cancel; its RunSettingDialog ends
+void CSettingInstance::OnReset(const std::string& name) {
+    if (CEditAction* action = FindOpenAction(name)) CloseEditAction(*action);
+}
+
+void CSettingInstance::ResetEditAction(CEditAction& action, const std::string& name) {
+    if (action.IsOpen() && action.Name() == name) CloseEditAction(action);
+}
+
+void CSettingInstance::RunDeferredCheck(CEditAction& /*action*/) {
+    // A setting closed meanwhile has released its tables: nothing to check.
+    if ((m_nFlags & SF_RUNNING) != 0) Check();
+}
+
+void CSettingInstance::CloseEditAction(CEditAction& action) {
+    const EditActionKind& kind = action.Kind();
+    // The dialog's modal loop returns with Cancel; its RunEditorDialog ends
     // the action. The dialog's own Cancel handling does not run.
-    if (m_pDialog != nullptr) m_pDialog->EndDialog(platform::IDCANCEL);
-    if ((m_nFlags & SF_CALIBRATE_PENDING) != 0) {
-        m_nFlags &= ~SF_CALIBRATE_PENDING;
-        // A setting closed meanwhile has released its tables: nothing to check.
-        if ((m_nFlags & SF_RUNNING) != 0) Check();
+    if (action.m_pDialog != nullptr) action.m_pDialog->EndDialog(platform::IDCANCEL);
+    if (kind.pendingBit != 0 && (m_nFlags & kind.pendingBit) != 0) {
+        m_nFlags &= ~kind.pendingBit;
+        RunDeferredCheck(action);
     }
-    m_nFlags &= ~m_options.resetClearMask;
+    m_nFlags &= ~kind.resetClearMask;
     m_bEditing = false;
-    if ((m_nFlags & SF_SESSION_OPEN) == 0) m_nEditStage = EditStage::None;
+    if (!action.IsOpen()) action.m_stage = EditStage::None;
+    OnEditReset(action);
 }
 
 }  // namespace calvane

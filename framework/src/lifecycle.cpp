@@ -25,6 +25,11 @@ constexpr UserList kUserLists[] = {
     {UL_PID, "VALUSER_LSTPID", &CSettingInstance::m_lstPid},
     {UL_RME, "VALUSER_LSTRME", &CSettingInstance::m_lstRme},
     {UL_RXC, "VALUSER_LSTRXC", &CSettingInstance::m_lstRxc},
+    {UL_SIC, "VALUSER_LSTSIC", &CSettingInstance::m_lstSic},
+    {UL_AAN, "VALUSER_LSTAAN", &CSettingInstance::m_lstAan},
+    {UL_ARS, "VALUSER_LSTARS", &CSettingInstance::m_lstArs},
+    {UL_AMX, "VALUSER_LSTAMX", &CSettingInstance::m_lstAmx},
+    {UL_ASP, "VALUSER_LSTASP", &CSettingInstance::m_lstAsp},
 };
 
 }  // namespace
@@ -43,6 +48,8 @@ void CSettingInstance::Check() {
     const int check = CheckTables(report);
     FinishCheck(check, report);
 }
+
+ReportItems CSettingInstance::ReportSections(size_t /*report*/) { return {}; }
 
 bool CSettingInstance::ReloadTable() { return ReadVariableShorts(m_strTable, m_config); }
 
@@ -130,17 +137,31 @@ bool CSettingInstance::ReadLists(uint32_t wanted, uint32_t required) {
 
 // ---- the check's outputs --------------------------------------------------
 
-void CSettingInstance::CreateReport() {
+void CSettingInstance::CreateReport(bool withMore) {
     DestroyReport();
     if (!m_options.reportWindow) return;
-    m_pReport = MakeReport(platform::AfxGetMainWnd(), this, m_options.report);
+    m_pReport = MakeReport(platform::AfxGetMainWnd(), this, m_options.report, ReportSections(0));
     if (m_pReport) m_pReport->CreateWindow();
+    if (!withMore) return;
+    for (size_t k = 0; k < m_options.moreReports.size(); ++k) {
+        auto report = MakeReport(platform::AfxGetMainWnd(), this, m_options.moreReports[k], ReportSections(1 + k));
+        if (report) report->CreateWindow();
+        m_moreReports.push_back(std::move(report));
+    }
 }
 
 void CSettingInstance::DestroyReport() {
+    for (auto& report : m_moreReports)
+        if (report) report->DestroyWindow();
+    m_moreReports.clear();
     if (!m_pReport) return;
     m_pReport->DestroyWindow();
     m_pReport.reset();
+}
+
+COxaReportBase* CSettingInstance::Report(size_t i) const {
+    if (i == 0) return m_pReport.get();
+    return i - 1 < m_moreReports.size() ? m_moreReports[i - 1].get() : nullptr;
 }
 
 void CSettingInstance::DestroyWindows() { DestroyReport(); }
@@ -182,13 +203,15 @@ void CSettingInstance::OnSave(const std::string& name) {
     if (name != m_strCommand) return;
     if ((m_nFlags & SF_RUNNING) != 0) {
         if (m_pReport) m_pReport->ShowIfText();
+        for (auto& report : m_moreReports)
+            if (report) report->ShowIfText();
         if (!Failed(m_nCheck)) return;
     } else {
         if ((m_nFlags & SF_CHECKED) == 0) return;
         if (m_pReport) {
             m_pReport->ShowIfText();
         } else {
-            CreateReport();
+            CreateReport(/*withMore=*/false);
             SetReportText(LoadResString(m_options.majorErrorText));
         }
     }
@@ -220,7 +243,7 @@ void CSettingInstance::OnValueChanged(const std::string& name) {
     }
     if (m_options.valueRereadOnlyBit != 0 && (m_nFlags & m_options.valueRereadOnlyBit) != 0) return;
     if (m_bEditing) {
-        m_nFlags |= SF_CALIBRATE_PENDING;
+        DeferCheck();
         return;
     }
     if (item >= 0) {
@@ -278,11 +301,9 @@ int32_t CSettingInstance::FindItemIndex(const std::vector<std::string>& list, co
     return -1;
 }
 
-uint32_t CSettingInstance::FindItemMask(const std::string& name) const {
+ItemSet CSettingInstance::FindItemMask(const std::string& name) const {
     const int32_t i = FindItemIndex(m_lstItems, name);
-    // A mask word has 32 bits: an item past them has no bit.
-    if (i < 0 || i >= 32) return 0;
-    return 1u << i;
+    return i < 0 ? ItemSet() : ItemSet::Of(static_cast<size_t>(i));
 }
 
 bool CSettingInstance::AllItemsChecked() const {

@@ -292,28 +292,6 @@ void COxaCalMapDialog::OnOK() {
 
 // ---- the action ---------------------------------------------------------------------
 
-bool BeginMapScaleAction(CSettingInstance& s, const std::string& name, const MapScaleActionOptions& options) {
-    if ((s.m_nFlags & SF_RUNNING) == 0) {
-        s.ShowMachineError(s.m_options.majorErrorText);
-        s.NotifyActionDone(name);
-        return false;
-    }
-    // One action of a setting at a time: the open one keeps its name.
-    if ((s.m_nFlags & (SF_SESSION_OPEN | options.sessionBit)) != 0 || s.m_pDialog != nullptr) {
-        s.ShowMachineError(s.m_options.busyText);
-        s.NotifyActionDone(name);
-        return false;
-    }
-    s.m_nFlags |= options.sessionBit;
-    s.m_nSessionBit = options.sessionBit;
-    s.m_strSession = name;
-    s.m_nEditStage = EditStage::Editing;
-    s.m_nEditItem = -1;
-    s.m_nItemMask = 0;
-    s.m_nSettledMask = s.AllItemsMask();
-    return true;
-}
-
 int ShowMapScaleState(CSettingInstance& s, const MapScaleActionOptions& options,
                       const std::function<int()>& openDialog) {
     if (s.m_nCheck == CHECK_GOOD) return openDialog ? openDialog() : 0;
@@ -322,33 +300,8 @@ int ShowMapScaleState(CSettingInstance& s, const MapScaleActionOptions& options,
     return 0;
 }
 
-int RunMapScaleDialog(CSettingInstance& s, std::unique_ptr<COxaCalMapDialog> dialog,
-                      const MapScaleActionOptions& options) {
-    if (!dialog) {
-        s.EndEditAction();
-        return 0;
-    }
-    if (s.m_pDialog != nullptr) {  // never a second dialog of the same setting
-        s.ShowMachineError(s.m_options.busyText);
-        s.EndEditAction();
-        return 0;
-    }
-    s.m_pDialog = dialog.get();
-    const intptr_t result = dialog->DoModal();
-    s.m_pDialog = nullptr;
-    dialog.reset();
-    if (result != p::IDOK) {  // Cancel, RST, or a dialog that could not be built
-        s.EndEditAction();
-        return 0;
-    }
-    if ((s.m_nFlags & options.sessionBit) == 0) return 0;
-    return s.CommitChanges() ? 1 : 0;
-}
-
-bool WriteMapScaleIfChanged(CSettingInstance& s, const std::vector<uint16_t>& edited,
-                            const MapScaleActionOptions& options) {
-    if ((s.m_nFlags & options.sessionBit) == 0) return false;
-    return s.WriteConfigIfChanged(edited);
+int RunMapScaleDialog(CSettingInstance& s, std::unique_ptr<COxaCalMapDialog> dialog) {
+    return s.RunEditorDialog(std::unique_ptr<p::CDialog>(std::move(dialog))) ? 1 : 0;
 }
 
 }  // namespace calvane

@@ -65,12 +65,12 @@ std::wstring ReportTitle(const CSettingInstance& setting, uint32_t titleTextId) 
 }
 
 std::unique_ptr<COxaReportBase> MakeReport(platform::CWnd* parent, CSettingInstance* setting,
-                                           const ReportOptions& options) {
-    const std::wstring title = setting != nullptr ? ReportTitle(*setting, options.titleTextId)
-                                                  : LoadResString(options.titleTextId);
-    if (options.kind == ReportOptions::Kind::Simple)
+                                           const ReportOptions& options, const ReportItems& items) {
+    const std::wstring title = setting != nullptr ? ReportTitle(*setting, options.window.titleTextId)
+                                                  : LoadResString(options.window.titleTextId);
+    if (options.build == ReportOptions::Build::Simple)
         return std::make_unique<COxaReport>(parent, setting, title, options);
-    return std::make_unique<COxaSectionReport>(parent, setting, title, options);
+    return std::make_unique<COxaSectionReport>(parent, setting, title, options, items);
 }
 
 std::vector<std::wstring> SplitReportRows(const std::wstring& text) {
@@ -87,21 +87,32 @@ std::vector<std::wstring> SplitReportRows(const std::wstring& text) {
     }
 }
 
+namespace {
+
+// The rows of one block of a section report: its text (a header, the
+// general text, or a section headed by its title), nothing when empty.
+// Every block ends with a line feed, so with one empty row that separates
+// it from the next.
+void AddBlockRows(std::vector<std::wstring>& rows, const std::wstring& title, const std::wstring& text,
+                  bool titled, const ReportOptions& options) {
+    if (text.empty()) return;
+    std::wstring block;
+    if (titled && options.headings.source != ReportOptions::Headings::Source::None) block = title + L"\n";
+    block += text;
+    block += L'\n';
+    for (std::wstring& row : SplitReportRows(block)) rows.push_back(std::move(row));
+}
+
+const std::wstring kNoText;
+
+}  // namespace
+
 std::vector<std::wstring> LayoutSectionRows(const SectionReportTexts& texts, const ReportOptions& options) {
     std::vector<std::wstring> rows;
-    auto add = [&](std::wstring block) {
-        if (options.blankRowAfterBlock) block += L'\n';
-        for (std::wstring& row : SplitReportRows(block)) rows.push_back(std::move(row));
-    };
-    if (options.headerText && !texts.header.empty()) add(texts.header);
-    if (!texts.general.empty()) add(texts.general);
-    for (size_t i = 0; i < texts.sections.size(); ++i) {
-        if (texts.sections[i].empty()) continue;
-        const std::wstring title = i < texts.titles.size() ? texts.titles[i] : std::wstring();
-        std::wstring block;
-        if (!title.empty() || options.emptyTitleRow) block = title + L"\n";
-        add(block + texts.sections[i]);
-    }
+    if (options.texts.headerText) AddBlockRows(rows, kNoText, texts.header, false, options);
+    AddBlockRows(rows, kNoText, texts.general, false, options);
+    for (size_t i = 0; i < texts.sections.size(); ++i)
+        AddBlockRows(rows, i < texts.titles.size() ? texts.titles[i] : kNoText, texts.sections[i], true, options);
     return rows;
 }
 
@@ -109,7 +120,7 @@ std::vector<std::wstring> LayoutSectionRows(const SectionReportTexts& texts, con
 
 COxaReport::COxaReport(platform::CWnd* parent, CSettingInstance* setting, const std::wstring& title,
                        const ReportOptions& options)
-    : CDialog(options.templateId, parent),
+    : CDialog(options.window.templateId, parent),
       m_pInstance(setting),
       m_strTitle(title),
       options_(options),
@@ -122,7 +133,7 @@ COxaReport::~COxaReport() {
 
 bool COxaReport::CreateWindow() {
     if (IsWindow()) return true;
-    return Create(options_.templateId, parentWnd_) != FALSE;
+    return Create(options_.window.templateId, parentWnd_) != FALSE;
 }
 
 BOOL COxaReport::DestroyWindow() {
@@ -132,7 +143,7 @@ BOOL COxaReport::DestroyWindow() {
 
 BOOL COxaReport::OnInitDialog() {
     CDialog::OnInitDialog();
-    InitReportWindow(*this, m_list, options_.listId, m_strTitle);
+    InitReportWindow(*this, m_list, options_.window.listId, m_strTitle);
     return TRUE;
 }
 
@@ -140,7 +151,7 @@ void COxaReport::OnOK() { ShowWindow(platform::SW_HIDE); }
 void COxaReport::OnCancel() { ShowWindow(platform::SW_HIDE); }
 
 BOOL COxaReport::OnNotify(int id, int code, platform::NMHDR* header, platform::LRESULT* result) {
-    if (id != options_.listId || code != platform::LVN_ENDSCROLL) return CDialog::OnNotify(id, code, header, result);
+    if (id != options_.window.listId || code != platform::LVN_ENDSCROLL) return CDialog::OnNotify(id, code, header, result);
     EndScroll(m_pInstance, m_list);
     if (result != nullptr) *result = 0;
     return TRUE;
@@ -172,77 +183,64 @@ void COxaReport::ShowIfText() {
 
 // ---------------------------------------------------------------- COxaSectionReport
 
-namespace {
-ReportOptions SectionOptions(ReportOptions options) {
-    if (options.kind == ReportOptions::Kind::Simple) options.kind = ReportOptions::Kind::Sections;
-    if (options.kind == ReportOptions::Kind::SectionsV1) {
-        options.headerText = true;
-        options.blankRowAfterBlock = true;
-        options.upperCaseLabels = true;
-        options.queryLabel = true;
-        options.emptyLabelIsError = false;
-    }
-    options.sectionCount = std::max(options.sectionCount, 0);
-    return options;
-}
-}  // namespace
-
 COxaSectionReport::COxaSectionReport(platform::CWnd* parent, CSettingInstance* setting, const std::wstring& title,
-                                     const ReportOptions& options)
-    : CDialog(options.templateId, parent),
+                                     const ReportOptions& options, const ReportItems& items)
+    : CDialog(options.window.templateId, parent),
       m_pInstance(setting),
       m_strTitle(title),
-      options_(SectionOptions(options)),
+      options_(options),
       parentWnd_(parent) {
-    const auto n = static_cast<size_t>(options_.sectionCount);
-    m_sections.assign(n, std::wstring());
-    m_sectionTitles.assign(n, std::wstring());
-    ReadTitles();
+    options_.build = ReportOptions::Build::Sections;
+    m_sections.assign(items.count, std::wstring());
+    m_sectionTitles.assign(items.count, std::wstring());
+    ReadTitles(items);
 }
 
 COxaSectionReport::~COxaSectionReport() {
     if (IsWindow()) CDialog::DestroyWindow();
 }
 
-void COxaSectionReport::ReadTitles() {
-    using Kind = ReportOptions::Kind;
+void COxaSectionReport::ReadTitles(const ReportItems& items) {
+    using Headings = ReportOptions::Headings;
+    const Headings& headings = options_.headings;
     for (size_t i = 0; i < m_sectionTitles.size(); ++i) {
         std::wstring& title = m_sectionTitles[i];
-        if (options_.kind == Kind::Sections) {
-            if (i < options_.sectionTitles.size())
-                title = options_.sectionTitles[i];
-            else if (options_.sectionTitleFormatId != 0)
-                title = platform::FormatString1(LoadResString(options_.sectionTitleFormatId), std::to_wstring(i + 1));
+        if (headings.source == Headings::Source::None) continue;
+        if (headings.source == Headings::Source::Numbered) {
+            if (headings.numberedTextId != 0)
+                title = platform::FormatString1(LoadResString(headings.numberedTextId), std::to_wstring(i + 1));
             continue;
         }
         if (m_pInstance == nullptr) continue;
-        const std::string name = i < options_.sectionNames.size() ? options_.sectionNames[i] : std::string();
+        const std::string name = i < items.names.size() ? items.names[i] : std::string();
+        if (name.empty() && headings.noReadForEmptyName) continue;
+        const bool byQuery = m_pInstance->m_options.labelByQuery;
         std::string label;
-        if (options_.kind == Kind::SectionsLabel) {
-            // The labelled build reads the label itself: a refused read and
-            // an empty label both show the internal-error box (17001).
+        if (headings.labelRead == Headings::LabelRead::Checked) {
+            // Read here: a refused read and an empty label both show the
+            // internal-error box (17001).
             Reply reply;
-            const Sent sent = options_.queryLabel ? Sent::Int(0) : Sent::None();
+            const Sent sent = byQuery ? Sent::Int(0) : Sent::None();
             const bool read =
                 m_pInstance->Call(HOST_READ_VAR_LABEL, name, sent, Shape::Text, &reply, /*silent=*/true) == 0;
             if (read) label = reply.Text();
             if (label.empty()) {
-                if (options_.emptyLabelIsError) m_pInstance->ShowHostError(-1);
+                m_pInstance->ShowHostError(-1);
                 continue;
             }
         } else {
-            const bool read = options_.queryLabel ? m_pInstance->QueryVariableLabel(name, label)
-                                                  : m_pInstance->ReadVariableLabel(name, label);
-            if (!read || label.empty()) continue;  // a refused read: the wrapper has shown its box
+            // A refused read: the wrapper has shown the box of its code.
+            const bool read = byQuery ? m_pInstance->QueryVariableLabel(name, label)
+                                      : m_pInstance->ReadVariableLabel(name, label);
+            if (!read || label.empty()) continue;
         }
-        title = platform::WidenAnsi(label);
-        if (options_.upperCaseLabels) title = platform::ToUpper(title);
+        title = platform::ToUpper(platform::WidenAnsi(label));
     }
 }
 
 bool COxaSectionReport::CreateWindow() {
     if (IsWindow()) return true;
-    return Create(options_.templateId, parentWnd_) != FALSE;
+    return Create(options_.window.templateId, parentWnd_) != FALSE;
 }
 
 BOOL COxaSectionReport::DestroyWindow() {
@@ -251,8 +249,9 @@ BOOL COxaSectionReport::DestroyWindow() {
 }
 
 BOOL COxaSectionReport::OnInitDialog() {
+    m_rowsLaid = false;  // a new, empty list
     CDialog::OnInitDialog();
-    InitReportWindow(*this, m_list, options_.listId, m_strTitle);
+    InitReportWindow(*this, m_list, options_.window.listId, m_strTitle);
     return TRUE;
 }
 
@@ -260,37 +259,98 @@ void COxaSectionReport::OnOK() { ShowWindow(platform::SW_HIDE); }
 void COxaSectionReport::OnCancel() { ShowWindow(platform::SW_HIDE); }
 
 BOOL COxaSectionReport::OnNotify(int id, int code, platform::NMHDR* header, platform::LRESULT* result) {
-    if (id != options_.listId || code != platform::LVN_ENDSCROLL) return CDialog::OnNotify(id, code, header, result);
+    if (id != options_.window.listId || code != platform::LVN_ENDSCROLL) return CDialog::OnNotify(id, code, header, result);
     EndScroll(m_pInstance, m_list);
     if (result != nullptr) *result = 0;
     return TRUE;
 }
 
 bool COxaSectionReport::HasText() const {
-    if (!m_strGeneral.empty() || (options_.headerText && !m_strHeader.empty())) return true;
-    return std::any_of(m_sections.begin(), m_sections.end(), [](const std::wstring& s) { return !s.empty(); });
+    if (!m_strGeneral.empty() || (options_.texts.headerText && !m_strHeader.empty())) return true;
+    return m_filledSections > 0;
 }
 
 void COxaSectionReport::SetSectionText(int index, const std::wstring& text) {
-    if (index == -1)
+    size_t block = 0;
+    const bool section = index >= 0 && static_cast<size_t>(index) < m_sections.size();
+    if (index == -1) {
         m_strGeneral = text;
-    else if (index == -2 && options_.headerText)
+        block = 1;
+        if (options_.texts.generalClearsSections && m_filledSections > 0) {
+            for (std::wstring& s : m_sections) s.clear();
+            m_filledSections = 0;
+            m_rowsLaid = false;  // every section block changes: lay them all anew
+        }
+    } else if (index == -2 && options_.texts.headerText) {
         m_strHeader = text;
-    else if (index >= 0 && static_cast<size_t>(index) < m_sections.size())
-        m_sections[static_cast<size_t>(index)] = text;
-    else
-        return;  // not an index of this build: nothing stored, nothing redrawn
-    Rebuild();
+    } else if (section && !(options_.texts.untitledKeepsNoText && m_sectionTitles[static_cast<size_t>(index)].empty())) {
+        std::wstring& kept = m_sections[static_cast<size_t>(index)];
+        if (kept.empty() != text.empty()) text.empty() ? --m_filledSections : ++m_filledSections;
+        kept = text;
+        block = 2 + static_cast<size_t>(index);
+    } else {
+        return;  // not an index this build keeps: nothing stored, nothing redrawn
+    }
+    Rebuild(block);
 }
 
-void COxaSectionReport::Rebuild() {
-    if (!IsWindow()) return;
-    ClearRows(m_list);
+std::vector<std::wstring> COxaSectionReport::BlockRows(size_t block) const {
+    std::vector<std::wstring> rows;
+    if (block == 0) {
+        if (options_.texts.headerText) AddBlockRows(rows, kNoText, m_strHeader, false, options_);
+    } else if (block == 1) {
+        AddBlockRows(rows, kNoText, m_strGeneral, false, options_);
+    } else {
+        const size_t i = block - 2;
+        AddBlockRows(rows, i < m_sectionTitles.size() ? m_sectionTitles[i] : kNoText, m_sections[i], true, options_);
+    }
+    return rows;
+}
+
+// The list holds the layout of every text. A change of one text replaces
+// only the rows of its block, so that filling a report of n sections costs
+// O(n) and not O(n²); the full layout is laid again when the list may not
+// hold it (a new window, rows or a selection that are not ours).
+void COxaSectionReport::Rebuild(size_t changed) {
+    if (!IsWindow()) {
+        m_rowsLaid = false;
+        return;
+    }
     if (!HasText()) {
+        ClearRows(m_list);
+        m_blockRows.assign(2 + m_sections.size(), 0);
+        m_totalRows = 0, m_cursorBlock = 0, m_cursorRow = 0;
+        m_rowsLaid = true;
         ShowWindow(platform::SW_HIDE);
         return;
     }
-    AppendRows(m_list, LayoutSectionRows({m_strHeader, m_strGeneral, m_sections, m_sectionTitles}, options_));
+    const bool laid = m_rowsLaid && m_blockRows.size() == 2 + m_sections.size() && changed < m_blockRows.size() &&
+                      static_cast<size_t>(m_list.GetItemCount()) == m_totalRows &&
+                      m_list.GetNextItem(-1, platform::LVNI_SELECTED) < 0 && m_list.GetSelectionMark() < 0;
+    if (laid) {
+        // The first row of the block, walked to from the last one asked
+        // for: texts are mostly set in order, so the walk is short.
+        if (changed < m_cursorBlock) m_cursorBlock = 0, m_cursorRow = 0;
+        for (; m_cursorBlock < changed; ++m_cursorBlock) m_cursorRow += m_blockRows[m_cursorBlock];
+        const size_t start = m_cursorRow;
+        for (size_t k = 0; k < m_blockRows[changed]; ++k) m_list.DeleteItem(static_cast<int>(start));
+        const std::vector<std::wstring> rows = BlockRows(changed);
+        for (size_t k = 0; k < rows.size(); ++k) m_list.InsertItem(static_cast<int>(start + k), rows[k]);
+        m_totalRows = m_totalRows - m_blockRows[changed] + rows.size();
+        m_blockRows[changed] = rows.size();
+    } else {
+        ClearRows(m_list);
+        m_blockRows.assign(2 + m_sections.size(), 0);
+        m_totalRows = 0;
+        for (size_t b = 0; b < m_blockRows.size(); ++b) {
+            const std::vector<std::wstring> rows = BlockRows(b);
+            AppendRows(m_list, rows);
+            m_blockRows[b] = rows.size();
+            m_totalRows += rows.size();
+        }
+        m_cursorBlock = 0, m_cursorRow = 0;
+        m_rowsLaid = true;
+    }
     ShowAndEnable(*this);
 }
 

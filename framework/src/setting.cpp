@@ -12,7 +12,10 @@ namespace {
 constexpr uint32_t kNotConnectedText = 17011;
 }
 
-CSettingInstance::CSettingInstance(int32_t index, CPluginApp* app) : m_pApp(app), m_nIndex(index) {}
+CSettingInstance::CSettingInstance(int32_t index, CPluginApp* app) : m_pApp(app), m_nIndex(index) {
+    m_actions.push_back(std::make_unique<CEditAction>(m_options.edit, m_nFlags));
+    m_pAction = m_actions.front().get();
+}
 
 CSettingInstance::~CSettingInstance() = default;
 
@@ -222,7 +225,7 @@ bool CSettingInstance::FormatValueTextEx(const std::string& name, int32_t value,
 
 // ---- end of action --------------------------------------------------------
 
-void CSettingInstance::NotifyActionDone() { NotifyActionDone(m_strSession); }
+void CSettingInstance::NotifyActionDone() { NotifyActionDone(m_pAction->Name()); }
 
 void CSettingInstance::NotifyActionDone(const std::string& name) {
     Call(HOST_ACTION_DONE, name, Sent::None(), Shape::Nothing, nullptr, /*silent=*/true);
@@ -235,6 +238,11 @@ bool CSettingInstance::GetHostConstant(const std::string& name, int32_t& value) 
     if (Call(HOST_GET_CONSTANT, name, Sent::None(), Shape::Integer, &reply, true) != 0) return false;
     value = reply.Int();
     return true;
+}
+
+int32_t CSettingInstance::GetHostConstant(const HostConstant& constant) {
+    int32_t value = 0;
+    return GetHostConstant(constant.name, value) ? value : constant.fallback;
 }
 
 bool CSettingInstance::VariableExists(const std::string& name) {
@@ -312,7 +320,7 @@ bool CSettingInstance::CheckMachineConnected() {
     int32_t state = -1;
     if (!ReadConnectionState(state) || state == -1) {
         ShowMachineError(kNotConnectedText);
-        NotifyActionDone();
+        EndEditAction();
         return false;
     }
     return true;

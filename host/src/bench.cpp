@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <sstream>
@@ -61,7 +62,7 @@ std::string Summary(int32_t count, const void* buf, Kind hint) {
         else hint = Kind::Bytes;
     }
     o << "{" << count << ", ";
-    const size_t kMax = 32;
+    const size_t kMax = SIZE_MAX;  // tables are printed whole
     if (hint == Kind::Text && nulEnd && nuls == 1) {
         o << Quote(std::string(reinterpret_cast<const char*>(b), n - 1));
     } else if ((hint == Kind::List || hint == Kind::Text) && nulEnd) {
@@ -197,6 +198,23 @@ std::string ControlLine(const ui::ControlInfo& c) {
     const bool ranged = c.cls == L"msctls_trackbar32" || c.cls == L"msctls_updown32" || c.cls == L"msctls_progress32";
     if (ranged) o << " range=" << c.rangeMin << ".." << c.rangeMax << " pos=" << c.pos;
     if (!c.rows.empty()) o << " rows=" << Rows(c.rows);
+    if (c.selectedRows.size() > 1) {
+        o << " selected=";
+        for (size_t i = 0; i < c.selectedRows.size(); ++i) o << (i ? "," : "") << c.selectedRows[i];
+    }
+    if (!c.colours.empty()) {  // the cells drawn in other than the default colours
+        o << " colours=[";
+        for (size_t i = 0; i < c.colours.size(); ++i) {
+            const auto& k = c.colours[i];
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "%s%d,%d #%02X%02X%02X/#%02X%02X%02X", i ? " " : "", k.row, k.column,
+                          k.text & 0xFF, (k.text >> 8) & 0xFF, (k.text >> 16) & 0xFF, k.back & 0xFF,
+                          (k.back >> 8) & 0xFF, (k.back >> 16) & 0xFF);
+            o << buf;
+        }
+        o << "]";
+    }
+    if (c.image != 0) o << " image=" << c.image;
     return o.str();
 }
 
@@ -219,7 +237,19 @@ public:
     }
     bool FileDialog(bool open, const std::wstring& defExt, const std::wstring& fileName,
                     const std::wstring& filter, std::wstring& path) override {
-        return g_current && g_current->OnFileDialog(open, defExt, fileName, filter, path);
+        ui::FileRequest r;
+        r.open = open, r.defExt = defExt, r.fileName = fileName, r.filter = filter;
+        return g_current && g_current->OnFileDialog(r, path);
+    }
+    bool FileDialogFor(const ui::FileRequest& request, std::wstring& path) override {
+        return g_current && g_current->OnFileDialog(request, path);
+    }
+    bool ShellOpen(const std::wstring& verb, const std::wstring& target) override {
+        if (g_current) g_current->OnShellOpen(verb, target);
+        return true;
+    }
+    void Beep(unsigned type) override {
+        if (g_current) g_current->OnBeep(type);
     }
 };
 
@@ -367,8 +397,11 @@ bool Bench::Invoke(const std::string& exportName, uint32_t index, const std::str
     exports_.push_back({exportName, index, name, depth_});
     Line("export " + exportName + " " + std::to_string(index) + " " + Quote(name));
     const std::string verb = exportName.substr(0, 3);
-    if (std::find(actionVerbs_.begin(), actionVerbs_.end(), verb) != actionVerbs_.end())
-        actions_.push_back({verb, exportName, static_cast<int32_t>(index), name, 0});
+    for (const auto& v : actionVerbs_)
+        if (v == verb || v == exportName) {
+            actions_.push_back({v, exportName, static_cast<int32_t>(index), name, 0});
+            break;
+        }
     modalIndex_.push_back(index);
     fn(index, name.c_str());
     modalIndex_.pop_back();
@@ -384,9 +417,21 @@ void Bench::FlushEchoes(int depth) {
         if (it == pendingEchoes_.end()) return;
         auto [d, handle, name] = *it;
         pendingEchoes_.erase(it);
-        Line("echo VAL " + std::to_string(handle) + " " + Quote(name));
-        Invoke("VAL" + info_.middle, static_cast<uint32_t>(handle), name);
+        const std::string ex = EchoExport(name);
+        Line("echo " + (ex == "VAL" + info_.middle ? std::string("VAL") : ex) + " " + std::to_string(handle) + " " +
+             Quote(name));
+        if (!Invoke(ex, static_cast<uint32_t>(handle), name)) ScriptError("echo: no export " + ex);
     }
+}
+
+std::string Bench::EchoExport(const std::string& variable) const {
+    auto it = echoExports_.find(variable);
+    return it != echoExports_.end() ? it->second : "VAL" + info_.middle;
+}
+
+void Bench::ScriptError(const std::string& what) {
+    scriptErrors_.push_back(what);
+    Line("error " + Quote(what));
 }
 
 bool Bench::Call(const std::string& verb, uint32_t index, const std::string& name) {
@@ -397,7 +442,9 @@ bool Bench::CallExport(const std::string& exportName, uint32_t index, const std:
     return Invoke(exportName, index, name);
 }
 
-std::optional<std::string> Bench::Format(const std::string& exportName, const std::vector<int32_t>& args) {
+std::optional<std::string> Bench::Format(const std::string& exportName, const std::vector<int32_t>& args,
+                                         bool* notText) {
+    if (notText) *notText = false;
     using Fn = char* (*)(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t);
     auto fn = lib_ ? reinterpret_cast<Fn>(dlsym(lib_, exportName.c_str())) : nullptr;
     std::ostringstream call;
@@ -411,13 +458,26 @@ std::optional<std::string> Bench::Format(const std::string& exportName, const st
     int32_t a[6] = {0, 0, 0, 0, 0, 0};
     for (size_t i = 0; i < args.size() && i < 6; ++i) a[i] = args[i];
     ++depth_;
+    track::WatchArrays(true);
     char* text = fn(a[0], a[1], a[2], a[3], a[4], a[5]);
+    size_t size = 0;
+    const bool live = text && track::LiveArray(text, &size);
+    track::WatchArrays(false);
     --depth_;
     if (!text) {
         Line("format " + call.str() + " -> null");
         return std::nullopt;
     }
-    std::string s = text;
+    // Only a new[] block made by the call is the caller's to free; anything
+    // else (a static text, a table, a block of the library's own) stays.
+    const void* nul = live ? std::memchr(text, 0, size) : nullptr;
+    if (!nul) {
+        if (live) delete[] text;
+        Line("format " + call.str() + " -> not a value-text export");
+        if (notText) *notText = true;
+        return std::nullopt;
+    }
+    std::string s(static_cast<const char*>(text), static_cast<const char*>(nul));
     delete[] text;
     Line("format " + call.str() + " -> " + Quote(s));
     return s;
@@ -433,6 +493,15 @@ void Bench::SetConsole(std::ostream* out, bool interactive) {
 }
 
 void Bench::AddFault(Fault f) { faults_.push_back(std::move(f)); }
+
+// nth counts the matching calls as the audit numbers calls: from the first
+// call of the bench, the handshake's included.
+void Bench::AddFaultFromStart(Fault f) {
+    f.seen = 0;
+    for (const auto& c : calls_)
+        if ((f.code == kAnyCode || f.code == c.code) && (f.name.empty() || f.name == c.name)) ++f.seen;
+    faults_.push_back(std::move(f));
+}
 void Bench::ClearFaults() { faults_.clear(); }
 
 // ---------------------------------------------------------------------------
@@ -488,7 +557,17 @@ bool Bench::RunAct(ui::Window* dlg, const Act& a, uint32_t defaultIndex) {
     }
     if (!dlg) {
         Line("act without a dialog");
+        ScriptError("an act without a dialog");
         return false;
+    }
+    if (a.kind != Act::Click || (a.control != ui::IDOK && a.control != ui::IDCANCEL)) {
+        bool found = false;
+        for (const auto& c : dlg->Controls()) found |= c.id == a.control;
+        if (!found) {
+            Line("act on control " + id + " -> no such control");
+            ScriptError("dialog " + std::to_string(dlg->TemplateId()) + " has no control " + id);
+            return false;
+        }
     }
     bool ok = false;
     std::string what;
@@ -504,6 +583,23 @@ bool Bench::RunAct(ui::Window* dlg, const Act& a, uint32_t defaultIndex) {
             break;
         case Act::Notify: ok = dlg->Notify(a.control, a.value), what = "notify " + id + " " + std::to_string(a.value); break;
         case Act::Scroll: ok = dlg->Scroll(a.control), what = "scroll " + id; break;
+        case Act::Spin:
+            ok = true;
+            for (int i = 0; i < a.count && ok && !dlg->Ended(); ++i) ok = dlg->Spin(a.control, a.value);
+            what = "spin " + id + " " + std::to_string(a.value) + (a.count != 1 ? " x" + std::to_string(a.count) : "");
+            break;
+        case Act::Focus: ok = dlg->Focus(a.control), what = "focus " + id; break;
+        case Act::Cell:
+            ok = dlg->ClickCell(a.control, a.row, a.column, a.keys, a.twice);
+            what = std::string(a.twice ? "dblclick " : "cell ") + id + " " + std::to_string(a.row) + "," +
+                   std::to_string(a.column) + ((a.keys & ui::kKeyControl) ? " ctrl" : "") +
+                   ((a.keys & ui::kKeyShift) ? " shift" : "");
+            break;
+        case Act::Drag:
+            ok = dlg->Drag(a.control, a.row, a.toRow, a.escape);
+            what = "drag " + id + " " + std::to_string(a.row) + " to " + std::to_string(a.toRow) +
+                   (a.escape ? " escape" : "");
+            break;
         default: break;
     }
     Line("act " + what + (ok ? " -> ok" : " -> failed"));
@@ -522,10 +618,7 @@ void Bench::OnRunModal(ui::Window& dlg) {
     if (!dialogs_.empty() && (dialogs_.front().templateId == 0 || dialogs_.front().templateId == tid)) {
         DialogScript s = std::move(dialogs_.front());
         dialogs_.pop_front();
-        for (const auto& a : s.acts) {
-            if (dlg.Ended()) break;
-            RunAct(&dlg, a, index);
-        }
+        PlayActs(dlg, s.acts, index, "dialog " + std::to_string(tid));
     } else if (console_ && interactive_) {
         *console_ << "acts as JSON, one a line ({\"act\":\"click\",\"id\":1}); an empty line ends\n";
         std::string line;
@@ -548,6 +641,39 @@ void Bench::OnRunModal(ui::Window& dlg) {
     LogControls(dlg);
 }
 
+// Plays acts on a window; acts left when it ends (or is destroyed) are
+// reported, never dropped.
+bool Bench::PlayActs(ui::Window& w, const std::vector<Act>& acts, uint32_t index, const std::string& what) {
+    const bool modal = w.IsModal();
+    const void* key = &w;
+    bool ok = true;
+    for (size_t i = 0; i < acts.size(); ++i) {
+        const bool gone = modal ? w.Ended() : liveWindows_.count(key) == 0;
+        if (gone) {
+            const std::string left = std::to_string(acts.size() - i);
+            Line(what + " ended with " + left + " acts left");
+            ScriptError(what + " ended before act " + std::to_string(i + 1) + " (" + left + " acts not played)");
+            return false;
+        }
+        ok &= RunAct(&w, acts[i], index);
+    }
+    return ok;
+}
+
+bool Bench::ActOnWindow(int templateId, const std::vector<Act>& acts) {
+    ui::Window* w = nullptr;
+    for (auto it = windows_.rbegin(); it != windows_.rend() && !w; ++it)
+        if (!it->state.destroyed && it->state.templateId == templateId && liveWindows_.count(it->key)) w = it->key;
+    const std::string what = "window " + std::to_string(templateId);
+    if (!w) {
+        Line(what + " is not open");
+        ScriptError(what + " is not open");
+        return false;
+    }
+    Line("acts on " + what);
+    return PlayActs(*w, acts, modalIndex_.empty() ? 0 : modalIndex_.back(), what);
+}
+
 void Bench::OnWindowEvent(ui::Window& w, ui::WindowEvent ev) {
     static const char* names[] = {"created", "shown", "hidden", "changed", "destroyed"};
     WindowState st;
@@ -560,20 +686,24 @@ void Bench::OnWindowEvent(ui::Window& w, ui::WindowEvent ev) {
             st.rows = c.rows;
             break;
         }
-    auto it = std::find_if(windows_.begin(), windows_.end(),
-                           [&](const Win& x) { return x.key == &w && !x.state.destroyed; });
+    auto live = liveWindows_.find(&w);
     bool changed = true;
-    if (it == windows_.end()) {
+    if (live == liveWindows_.end()) {
+        if (!st.destroyed) liveWindows_.emplace(&w, windows_.size());
         windows_.push_back({&w, st});
     } else {
-        changed = it->state.caption != st.caption || it->state.visible != st.visible || it->state.rows != st.rows ||
+        Win& x = windows_[live->second];
+        changed = x.state.caption != st.caption || x.state.visible != st.visible || x.state.rows != st.rows ||
                   st.destroyed;
-        it->state = st;
+        x.state = st;
+        if (st.destroyed) liveWindows_.erase(live);
     }
     if (!changed && ev == ui::WindowEvent::Changed) return;
     Line(std::string("window ") + names[static_cast<int>(ev)] + " " + std::to_string(st.templateId) + " " +
          Quote(st.caption) + (st.visible ? " visible" : " hidden") + " rows=" + Rows(st.rows));
-    if (console_ && changed && !w.IsModal() && !st.destroyed) *console_ << RenderWindow(st);
+    // run prints every report window once at its end; the person at the
+    // console sees it as it changes.
+    if (console_ && interactive_ && changed && !w.IsModal() && !st.destroyed) *console_ << RenderWindow(st);
 }
 
 void Bench::OnHelpPopup(const std::wstring& text, int x, int y) {
@@ -581,15 +711,23 @@ void Bench::OnHelpPopup(const std::wstring& text, int x, int y) {
     if (console_) *console_ << "[help] " << Narrow(text) << "\n";
 }
 
-bool Bench::OnFileDialog(bool open, const std::wstring& defExt, const std::wstring& fileName,
-                         const std::wstring& filter, std::wstring& path) {
+void Bench::OnShellOpen(const std::wstring& verb, const std::wstring& target) {
+    Line("shell " + Quote(verb) + " " + Quote(target) + " (recorded, not run)");
+}
+
+void Bench::OnBeep(unsigned type) { Line("beep " + std::to_string(type)); }
+
+bool Bench::OnFileDialog(const ui::FileRequest& request, std::wstring& path) {
+    const bool open = request.open;
+    const std::wstring &defExt = request.defExt, &fileName = request.fileName, &filter = request.filter;
     std::optional<std::string> answer;
     if (!fileAnswers_.empty()) {
         answer = fileAnswers_.front();
         fileAnswers_.pop_front();
     }
     Line(std::string("file ") + (open ? "open " : "save ") + Quote(defExt) + " " + Quote(fileName) + " " +
-         Quote(filter) + " -> " + (answer ? Quote(*answer) : std::string("cancel")));
+         Quote(filter) + (request.title.empty() ? "" : " title " + Quote(request.title)) +
+         (request.folder.empty() ? "" : " folder " + Quote(request.folder)) + " -> " + (answer ? Quote(*answer) : std::string("cancel")));
     if (!answer) return false;
     path = Widen(*answer);
     return true;
@@ -652,7 +790,9 @@ std::vector<std::string> Bench::ActionProblems(const std::function<bool(const Ac
     for (const auto& a : actions_) {
         const std::string what = a.exportName + " " + std::to_string(a.index) + " " + Quote(a.name);
         if (a.verb.empty())
-            out.push_back("action " + std::to_string(a.index) + " " + Quote(a.name) + " ended but never started");
+            out.push_back("action " + std::to_string(a.index) + " " + Quote(a.name) + " ended" +
+                          (a.ends > 1 ? " " + std::to_string(a.ends) + " times" : std::string()) +
+                          " but never started");
         else if (a.ends > 1) out.push_back("action " + what + " ended " + std::to_string(a.ends) + " times");
         else if (a.ends == 0 && !(mayStayOpen ? mayStayOpen(a) : a.verb == "RUN"))
             out.push_back("action " + what + " never ended");

@@ -50,16 +50,39 @@ std::string Str(const json& j, const std::string& where) {
     return j.get<std::string>();
 }
 
+// A text of the model: the plug-ins' 8-bit bytes (cp1252), UTF-8 in JSON.
+std::string Ansi(const json& j, const std::string& where) {
+    std::string s = Utf8ToAnsi(Str(j, where), where);
+    if (static_cast<int64_t>(s.size()) >= kMaxBlockBytes) Bad(where, "a text of more than 16 MiB");
+    return s;
+}
+
 std::vector<std::string> Strs(const json& j, const std::string& where) {
     if (!j.is_array()) Bad(where, "a list of texts is expected");
+    if (j.size() > kMaxListItems) Bad(where, "more than " + std::to_string(kMaxListItems) + " entries");
     std::vector<std::string> out;
-    for (const auto& e : j) out.push_back(Str(e, where));
+    for (const auto& e : j) out.push_back(Ansi(e, where));
     return out;
+}
+
+std::vector<std::string> Utf8s(const std::vector<std::string>& v) {
+    std::vector<std::string> out;
+    for (const auto& s : v) out.push_back(AnsiToUtf8(s));
+    return out;
+}
+
+void Keys(const json& j, const std::string& where, std::initializer_list<const char*> known) {
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        bool ok = false;
+        for (const char* k : known) ok |= it.key() == k;
+        if (!ok) Bad(where, "unknown field \"" + it.key() + "\"");
+    }
 }
 
 template <class T, class F>
 std::vector<T> Arr(const json& j, const std::string& where, F conv) {
     if (!j.is_array()) Bad(where, "a list is expected");
+    if (j.size() > kMaxListItems) Bad(where, "more than " + std::to_string(kMaxListItems) + " entries");
     std::vector<T> out;
     for (const auto& e : j) out.push_back(conv(e, where));
     return out;
@@ -154,6 +177,7 @@ std::optional<int32_t> ParseCode(const std::string& s) {
 }
 
 std::string CodeName(int32_t code) {
+    if (code == calvane::HOST_READ_PACK_FOLDER) return "HOST_READ_PACK_FOLDER";  // the protocol's name of code 1
     if (const char* n = calvane::HostCodeName(code)) return n;
     std::ostringstream o;
     o << "0x" << std::hex << std::uppercase << static_cast<uint32_t>(code);
@@ -173,7 +197,7 @@ std::string Quote(const std::string& s) {
             case '"': o += "\\\""; break;
             case '\\': o += "\\\\"; break;
             default:
-                if (c < 0x20 || c == 0x7F) {
+                if (c < 0x20 || c >= 0x7F) {
                     char b[8];
                     std::snprintf(b, sizeof b, "\\x%02X", c);
                     o += b;
@@ -239,7 +263,71 @@ std::wstring Widen(const std::string& s) {
     return o;
 }
 
-std::string Quote(const std::wstring& s) { return Quote(Narrow(s)); }
+// Wide texts (windows, boxes) are shown in UTF-8; only controls are escaped.
+std::string Quote(const std::wstring& s) {
+    std::string o = "\"";
+    for (wchar_t wc : s) {
+        switch (wc) {
+            case L'\n': o += "\\n"; break;
+            case L'\r': o += "\\r"; break;
+            case L'\t': o += "\\t"; break;
+            case L'"': o += "\\\""; break;
+            case L'\\': o += "\\\\"; break;
+            default:
+                if (wc < 0x20 || wc == 0x7F) {
+                    char b[8];
+                    std::snprintf(b, sizeof b, "\\x%02X", static_cast<unsigned>(wc));
+                    o += b;
+                } else {
+                    o += Narrow(std::wstring(1, wc));
+                }
+        }
+    }
+    return o + "\"";
+}
+
+// ---------------------------------------------------------------------------
+// The ANSI code page (cp1252). 0x80..0x9F: the Windows characters; the five
+// bytes it leaves undefined map to U+0081 ... as Windows maps them, so that
+// every byte reads back as itself.
+
+namespace {
+const uint16_t kCp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                  0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                  0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                  0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+}  // namespace
+
+std::string AnsiToUtf8(const std::string& bytes) {
+    std::wstring w;
+    w.reserve(bytes.size());
+    for (unsigned char c : bytes) w += static_cast<wchar_t>(c >= 0x80 && c < 0xA0 ? kCp1252High[c - 0x80] : c);
+    return Narrow(w);
+}
+
+std::string Utf8ToAnsi(const std::string& utf8, const std::string& where) {
+    bool plain = true;
+    for (unsigned char c : utf8) plain &= c < 0x80;
+    if (plain) return utf8;
+    std::string out;
+    for (wchar_t wc : Widen(utf8)) {
+        const uint32_t c = static_cast<uint32_t>(wc);
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            out += static_cast<char>(c);
+            continue;
+        }
+        int found = -1;
+        for (int i = 0; i < 32 && found < 0; ++i)
+            if (kCp1252High[i] == c) found = i;
+        if (found < 0) {
+            char b[16];
+            std::snprintf(b, sizeof b, "U+%04X", c);
+            Bad(where, std::string("the character ") + b + " is not in the ANSI code page (cp1252)");
+        }
+        out += static_cast<char>(0x80 + found);
+    }
+    return out;
+}
 
 // ---------------------------------------------------------------------------
 // Answer
@@ -271,6 +359,8 @@ Answer Answer::Fail(int32_t ret) {
 Answer Answer::FromJson(const json& j) {
     const std::string w = "answer";
     if (!j.is_object()) Bad(w, "an object is expected");
+    Keys(j, w, {"return", "int", "pair", "ints", "text", "list", "words", "dwords", "bytes", "none", "count",
+                "buffer"});
     Answer a;
     if (j.contains("return")) a.ret = I32(j["return"], w + ".return");
     bool shaped = false;
@@ -290,7 +380,7 @@ Answer Answer::FromJson(const json& j) {
         for (int32_t x : Arr<int32_t>(v, w, I32)) PutLE(b, static_cast<uint32_t>(x), 4);
         set(b, static_cast<int32_t>(b.size()));
     } else if (j.contains("text")) {
-        std::string s = Str(j["text"], w + ".text");
+        std::string s = Ansi(j["text"], w + ".text");
         std::vector<uint8_t> b(s.begin(), s.end());
         b.push_back(0);
         set(b, static_cast<int32_t>(b.size()));
@@ -320,6 +410,8 @@ Answer Answer::FromJson(const json& j) {
     }
     if (j.contains("count")) {
         a.count = I32(j["count"], w + ".count");
+        if (a.count > kMaxBlockBytes || a.count < -1)
+            Bad(w + ".count", std::to_string(a.count) + " is out of -1.." + std::to_string(kMaxBlockBytes));
         shaped = true;
         if (!j.contains("bytes") && !a.buffer && a.count != 0) {
             // a count alone: a zero block of that size (4 bytes for -1)
@@ -327,6 +419,8 @@ Answer Answer::FromJson(const json& j) {
             a.buffer = !a.bytes.empty();
         }
     }
+    if (j.contains("buffer") && !j["buffer"].is_boolean()) Bad(w + ".buffer", "true or false is expected");
+    if (static_cast<int64_t>(a.bytes.size()) > kMaxBlockBytes) Bad(w, "a block of more than 16 MiB");
     if (j.contains("buffer") && !j["buffer"].get<bool>()) {
         a.buffer = false;
         a.bytes.clear();
@@ -384,6 +478,8 @@ Value Value::List(std::vector<std::string> l) {
     return x;
 }
 Value Value::Table(const std::vector<uint16_t>& payload) {
+    if (payload.size() > 32766) throw std::runtime_error("a table of " + std::to_string(payload.size()) +
+                                                         " words: its size word would not fit 16 bits");
     std::vector<uint16_t> w;
     w.push_back(static_cast<uint16_t>(2 * (payload.size() + 1)));
     w.insert(w.end(), payload.begin(), payload.end());
@@ -425,7 +521,7 @@ Value ValueFromJson(const json& j, const std::string& w) {
         v = Value::Dwords(std::vector<uint32_t>(d.begin(), d.end()));
         ++found;
     }
-    if (j.contains("text")) v = Value::Text(Str(j["text"], w + ".text")), ++found;
+    if (j.contains("text")) v = Value::Text(Ansi(j["text"], w + ".text")), ++found;
     if (j.contains("list")) v = Value::List(Strs(j["list"], w + ".list")), ++found;
     if (found > 1) Bad(w, "more than one value (int, words, table, dwords, text, list)");
     return v;
@@ -437,8 +533,8 @@ void ValueToJson(const Value& v, json& j) {
         case ValueType::Int: j["int"] = v.integer; break;
         case ValueType::Words: j["words"] = v.words; break;
         case ValueType::Dwords: j["dwords"] = v.dwords; break;
-        case ValueType::Text: j["text"] = v.text; break;
-        case ValueType::List: j["list"] = v.list; break;
+        case ValueType::Text: j["text"] = AnsiToUtf8(v.text); break;
+        case ValueType::List: j["list"] = Utf8s(v.list); break;
     }
 }
 
@@ -467,7 +563,7 @@ Variable Variable::FromJson(const std::string& name, const json& j) {
         if (j.contains(k)) dst = I32(j[k], w + "." + k);
     };
     auto str = [&](const char* k, std::string& dst) {
-        if (j.contains(k)) dst = Str(j[k], w + "." + k);
+        if (j.contains(k)) dst = Ansi(j[k], w + "." + k);
     };
     auto strs = [&](const char* k, std::vector<std::string>& dst) {
         if (j.contains(k)) dst = Strs(j[k], w + "." + k);
@@ -479,7 +575,7 @@ Variable Variable::FromJson(const std::string& name, const json& j) {
     i32("valid", v.valid);
     str("label", v.label);
     str("comment", v.comment);
-    if (j.contains("title")) v.title = Str(j["title"], w + ".title");
+    if (j.contains("title")) v.title = Ansi(j["title"], w + ".title");
     i32("category", v.category);
     if (j.contains("range")) {
         auto r = Arr<int32_t>(j["range"], w + ".range", I32);
@@ -516,7 +612,7 @@ Variable Variable::FromJson(const std::string& name, const json& j) {
     if (j.contains("formats")) {
         if (!j["formats"].is_object()) Bad(w + ".formats", "an object is expected");
         for (auto it = j["formats"].begin(); it != j["formats"].end(); ++it)
-            v.formats[it.key()] = Str(it.value(), w + ".formats");
+            v.formats[it.key()] = Ansi(it.value(), w + ".formats");
     }
     if (j.contains("answers")) v.answers = AnswersFromJson(j["answers"], w + ".answers");
     return v;
@@ -530,9 +626,9 @@ json Variable::ToJson() const {
     ValueToJson(value, j);
     if (flags != d.flags) j["flags"] = flags;
     if (valid != d.valid) j["valid"] = valid;
-    if (!label.empty()) j["label"] = label;
-    if (!comment.empty()) j["comment"] = comment;
-    if (title) j["title"] = *title;
+    if (!label.empty()) j["label"] = AnsiToUtf8(label);
+    if (!comment.empty()) j["comment"] = AnsiToUtf8(comment);
+    if (title) j["title"] = AnsiToUtf8(*title);
     if (category) j["category"] = category;
     if (range) j["range"] = {(*range)[0], (*range)[1]};
     if (attrA != d.attrA) j["attrA"] = attrA;
@@ -543,22 +639,26 @@ json Variable::ToJson() const {
     if (syncB != d.syncB) j["syncB"] = syncB;
     if (v27) j["v27"] = v27;
     if (v28) j["v28"] = v28;
-    if (!titles.empty()) j["titles"] = titles;
-    if (!help.empty()) j["help"] = help;
-    if (!texts.empty()) j["texts"] = texts;
-    if (!texts2.empty()) j["texts2"] = texts2;
+    if (!titles.empty()) j["titles"] = Utf8s(titles);
+    if (!help.empty()) j["help"] = Utf8s(help);
+    if (!texts.empty()) j["texts"] = Utf8s(texts);
+    if (!texts2.empty()) j["texts2"] = Utf8s(texts2);
     if (link != d.link) j["link"] = link;
     if (links != d.links) j["links"] = links;
     if (!link66.empty()) j["link66"] = link66;
-    if (!related.empty()) j["related"] = related;
+    if (!related.empty()) j["related"] = AnsiToUtf8(related);
     if (errorCode) j["errorCode"] = errorCode;
-    if (!errorText.empty()) j["errorText"] = errorText;
+    if (!errorText.empty()) j["errorText"] = AnsiToUtf8(errorText);
     if (mark) j["mark"] = *mark;
     if (writtenState) j["writtenState"] = *writtenState;
     if (scaleX != -1) j["scaleX"] = scaleX;
     if (scaleY != -1) j["scaleY"] = scaleY;
-    if (!text31.empty()) j["text31"] = text31;
-    if (!formats.empty()) j["formats"] = formats;
+    if (!text31.empty()) j["text31"] = AnsiToUtf8(text31);
+    if (!formats.empty()) {
+        json o = json::object();
+        for (const auto& [k, t] : formats) o[k] = AnsiToUtf8(t);
+        j["formats"] = o;
+    }
     if (!answers.empty()) j["answers"] = AnswersToJson(answers);
     return j;
 }
@@ -581,7 +681,9 @@ Calpack Calpack::FromJson(const json& j) {
         const std::string w = "machine";
         if (!m.is_object()) Bad(w, "an object is expected");
         Machine& x = c.machine;
-        if (m.contains("name")) x.name = Str(m["name"], w + ".name");
+        Keys(m, w, {"name", "connected", "hostVersion", "language", "accessLevel", "clock", "clockStep",
+                    "handleState", "handleStates", "packName", "packFolder", "value20035", "list20036"});
+        if (m.contains("name")) x.name = Ansi(m["name"], w + ".name");
         if (m.contains("connected")) x.connected = Num(m["connected"], w + ".connected") != 0;
         if (m.contains("hostVersion")) x.hostVersion = I32(m["hostVersion"], w + ".hostVersion");
         if (m.contains("language")) x.language = I32(m["language"], w + ".language");
@@ -594,8 +696,8 @@ Calpack Calpack::FromJson(const json& j) {
             for (auto it = m["handleStates"].begin(); it != m["handleStates"].end(); ++it)
                 x.handleStates[I32(json(it.key()), w + ".handleStates")] = I32(it.value(), w + ".handleStates");
         }
-        if (m.contains("packName")) x.packName = Str(m["packName"], w + ".packName");
-        if (m.contains("packFolder")) x.packFolder = Str(m["packFolder"], w + ".packFolder");
+        if (m.contains("packName")) x.packName = Ansi(m["packName"], w + ".packName");
+        if (m.contains("packFolder")) x.packFolder = Ansi(m["packFolder"], w + ".packFolder");
         if (m.contains("value20035")) x.value20035 = I32(m["value20035"], w + ".value20035");
         if (m.contains("list20036")) x.list20036 = Arr<int32_t>(m["list20036"], w + ".list20036", I32);
     }
@@ -650,6 +752,27 @@ Calpack Calpack::FromJson(const json& j) {
             if (v.contains("index")) p.index = I32(v["index"], w + ".index");
             if (v.contains("name")) p.name = Str(v["name"], w + ".name");
             if (v.contains("area")) p.area = Str(v["area"], w + ".area");
+            Keys(v, w, {"index", "name", "area", "outcomes"});
+            if (v.contains("outcomes")) {
+                const json& o = v["outcomes"];
+                if (!o.is_object()) Bad(w + ".outcomes", "an object of variables is expected");
+                for (auto e = o.begin(); e != o.end(); ++e) {
+                    const std::string wo = w + ".outcomes." + e.key();
+                    auto& dst = p.outcomes[e.key()];
+                    if (e.value().is_string() && e.value().get<std::string>() == "any") {
+                        dst.push_back(Value{});  // type None: any value
+                        continue;
+                    }
+                    if (!e.value().is_array()) Bad(wo, "a list of values or \"any\" is expected");
+                    for (const auto& x : e.value()) {
+                        if (!x.is_object()) Bad(wo, "a value ({\"table\": [...]}, {\"int\": n} ...) is expected");
+                        Keys(x, wo, {"int", "words", "table", "dwords", "text", "list"});
+                        Value val = ValueFromJson(x, wo);
+                        if (val.type == ValueType::None) Bad(wo, "a value is expected");
+                        dst.push_back(val);
+                    }
+                }
+            }
             std::string key = it.key();
             for (auto& ch : key) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
             c.plugins[key] = p;
@@ -680,7 +803,7 @@ json Calpack::ToJson() const {
     json j = json::object();
     const Machine d;
     json m = json::object();
-    m["name"] = machine.name;
+    m["name"] = AnsiToUtf8(machine.name);
     m["connected"] = machine.connected;
     m["hostVersion"] = machine.hostVersion;
     m["language"] = machine.language;
@@ -693,8 +816,8 @@ json Calpack::ToJson() const {
         for (auto [i, s] : machine.handleStates) h[std::to_string(i)] = s;
         m["handleStates"] = h;
     }
-    if (!machine.packName.empty()) m["packName"] = machine.packName;
-    if (!machine.packFolder.empty()) m["packFolder"] = machine.packFolder;
+    if (!machine.packName.empty()) m["packName"] = AnsiToUtf8(machine.packName);
+    if (!machine.packFolder.empty()) m["packFolder"] = AnsiToUtf8(machine.packFolder);
     if (machine.value20035) m["value20035"] = machine.value20035;
     if (!machine.list20036.empty()) m["list20036"] = machine.list20036;
     j["machine"] = m;
@@ -726,6 +849,22 @@ json Calpack::ToJson() const {
         for (const auto& [n, p] : plugins) {
             json x = {{"index", p.index}, {"name", p.name}};
             if (!p.area.empty()) x["area"] = p.area;
+            if (!p.outcomes.empty()) {
+                json oc = json::object();
+                for (const auto& [var, vals] : p.outcomes) {
+                    json l = json::array();
+                    bool any = false;
+                    for (const auto& val : vals) {
+                        if (val.type == ValueType::None) any = true;
+                        json e = json::object();
+                        ValueToJson(val, e);
+                        l.push_back(e);
+                    }
+                    if (any) oc[var] = "any";
+                    else oc[var] = l;
+                }
+                x["outcomes"] = oc;
+            }
             o[n] = x;
         }
         j["plugins"] = o;
@@ -734,7 +873,14 @@ json Calpack::ToJson() const {
 }
 
 void Calpack::Save(const std::string& path) const {
-    const std::string text = ToJson().dump(2) + "\n";
+    const json j = ToJson();
+    // What is written must load again: refuse (nothing written) otherwise.
+    try {
+        FromJson(j);
+    } catch (const std::exception& e) {
+        throw std::runtime_error("not saved to " + path + ": the Calpack would not load again: " + e.what());
+    }
+    const std::string text = j.dump(2) + "\n";
     const std::string tmp = path + ".tmp";
     {
         std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
@@ -759,9 +905,27 @@ const Variable* Calpack::Find(const std::string& name) const {
     return it == variables.end() ? nullptr : &it->second;
 }
 
+void Calpack::Reindex() const {
+    byId_.clear();
+    byId_.reserve(variables.size());
+    for (const auto& [n, v] : variables) byId_.emplace(v.id, n);
+    indexed_ = variables.size();
+}
+
 Variable* Calpack::FindId(int32_t id) {
-    for (auto& [n, v] : variables)
-        if (v.id == id) return &v;
+    auto hit = [&]() -> Variable* {
+        auto it = byId_.find(id);
+        if (it == byId_.end()) return nullptr;
+        Variable* v = Find(it->second);
+        return v && v->id == id ? v : nullptr;
+    };
+    if (indexed_ != variables.size()) Reindex();
+    if (Variable* v = hit()) return v;
+    // A stale entry (a variable replaced or its id changed in place): once more from scratch.
+    if (byId_.count(id)) {
+        Reindex();
+        return hit();
+    }
     return nullptr;
 }
 
@@ -773,7 +937,12 @@ Variable& Calpack::Add(Variable v) {
         v.id = next;
     }
     std::string n = v.name;
+    const int32_t id = v.id;
+    const bool fresh = !variables.count(n);
     variables[n] = std::move(v);
+    if (fresh && indexed_ == variables.size() - 1) ++indexed_;  // the index stays whole
+    else indexed_ = static_cast<size_t>(-1);
+    byId_[id] = n;
     return variables[n];
 }
 
@@ -807,6 +976,7 @@ Fault Fault::Ill(int32_t code, std::string name, Shape s, int nth) {
 Fault Fault::FromJson(const json& j) {
     const std::string w = "fault";
     if (!j.is_object()) Bad(w, "an object is expected");
+    Keys(j, w, {"code", "name", "nth", "return", "shape", "answer"});
     Fault f;
     if (j.contains("code")) {
         if (j["code"].is_string() && j["code"].get<std::string>() == "any") {
@@ -819,7 +989,11 @@ Fault Fault::FromJson(const json& j) {
         }
     }
     if (j.contains("name")) f.name = Str(j["name"], w + ".name");
-    if (j.contains("nth")) f.nth = I32(j["nth"], w + ".nth");
+    if (j.contains("nth")) {
+        const int64_t n = Num(j["nth"], w + ".nth");
+        if (n < 0 || n > INT32_MAX) Bad(w + ".nth", "a count from 0 is expected");
+        f.nth = static_cast<int>(n);
+    }
     if (j.contains("return")) f.ret = I32(j["return"], w + ".return");
     if (j.contains("shape")) {
         std::string s = Str(j["shape"], w + ".shape");
@@ -862,6 +1036,31 @@ Act Act::FromJson(const json& j) {
         a.value = I32(j.value("code", json(0)), w + ".code");
     } else if (k == "scroll") {
         a.kind = Scroll, id();
+    } else if (k == "spin") {
+        a.kind = Spin, id();
+        a.value = I32(j.value("delta", json(-1)), w + ".delta");
+        a.count = I32(j.value("count", json(1)), w + ".count");
+        if (a.count < 1 || a.count > 100000) Bad(w + ".count", "1 to 100000 presses are expected");
+    } else if (k == "focus") {
+        a.kind = Focus, id();
+    } else if (k == "cell" || k == "dblclick") {
+        a.kind = Cell, id();
+        a.twice = k == "dblclick";
+        a.row = I32(j.value("row", json(0)), w + ".row");
+        a.column = I32(j.value("column", json(0)), w + ".column");
+        for (const char* key : {"ctrl", "shift"}) {
+            if (!j.contains(key)) continue;
+            if (!j[key].is_boolean()) Bad(w + "." + key, "true or false is expected");
+            if (j[key].get<bool>()) a.keys |= std::string(key) == "ctrl" ? calvane::ui::kKeyControl : calvane::ui::kKeyShift;
+        }
+    } else if (k == "drag") {
+        a.kind = Drag, id();
+        a.row = I32(j.value("row", json(0)), w + ".row");
+        a.toRow = I32(j.value("to", json(0)), w + ".to");
+        if (j.contains("escape")) {
+            if (!j["escape"].is_boolean()) Bad(w + ".escape", "true or false is expected");
+            a.escape = j["escape"].get<bool>();
+        }
     } else if (k == "call" || k == "export") {
         a.kind = k == "call" ? Call : Export;
         if (k == "call") a.verb = Str(j.value("verb", json("")), w + ".verb");

@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -19,9 +20,12 @@ Usage:
       Loads the plug-in, answers its handshake, then plays the script's steps
       (default: the creating verb, RUN or DEB, with --index and --name), prints
       the report window and what the plug-in wrote.
-  calbench validate PLUGIN... [options]
+  calbench validate PLUGIN... [options] [--only CHECK]...
       Conformance checks, each in a child process: handshake variants, slot
       bounds, every action ended, and the fault sweep over the default RUN.
+      A resource library (<Plugin>FRA.so) is named as such.
+  calbench validate --list
+      The names of the checks, one a line (for --only).
   calbench format PLUGIN EXPORT ARGS...
       Calls a value-text export with up to six integer arguments and prints
       its text in quotes.
@@ -41,7 +45,10 @@ Options:
   --interactive      ask the person at the console for box answers and dialog acts (run)
   --plugins DIR      the plug-in folder (default: plugins beside the build folder)
 
-Exit status: 0 success, 1 a check or the audit failed, 2 bad usage or input.
+Exit status: 0 success, 1 a check or the audit failed (a leak, a double free,
+an action ended twice or never), 2 bad usage or input (a bad Calpack or
+script, a library without the handshake or the script's export, an act on a
+control that does not exist, a format of an export that is not a value text).
 )";
 
 struct Args {
@@ -50,7 +57,8 @@ struct Args {
     std::string calpack, script, save, plugins, echo;
     std::optional<int32_t> index;
     std::optional<std::string> name;
-    bool trace = false, interactive = false;
+    bool trace = false, interactive = false, list = false;
+    std::vector<std::string> only;
 };
 
 std::string DefaultPluginDir() {
@@ -131,7 +139,9 @@ int Run(const Args& a) {
     }
     HandshakeAnswer h = b.Handshake();
     if (!h.called) {
-        std::cout << "handshake: no export " << b.plugin().registered << "100\n";
+        std::cerr << "calbench: " << path << " has no handshake export " << b.plugin().registered << "100"
+                  << (IsResourceLibrary(path) ? " (a resource library, not a plug-in)" : "") << "\n";
+        return 2;
     } else if (h.ok()) {
         char v[16];
         std::snprintf(v, sizeof v, "0x%X", static_cast<uint32_t>(h.version));
@@ -139,10 +149,15 @@ int Run(const Args& a) {
     } else {
         std::cout << "handshake: answer of count " << h.count << "\n";
     }
+    const std::string where = a.script.empty() ? std::string() : a.script + ": ";
     try {
         RunScript(b, script, static_cast<uint32_t>(index), name);
     } catch (const std::exception& e) {
-        std::cerr << "calbench: " << e.what() << "\n";
+        std::cerr << "calbench: " << where << e.what() << "\n";
+        return 2;
+    }
+    if (!b.scriptErrors().empty()) {
+        for (const auto& e : b.scriptErrors()) std::cerr << "calbench: " << where << e << "\n";
         return 2;
     }
     for (const auto& w : b.windows())
@@ -154,6 +169,11 @@ int Run(const Args& a) {
     b.Unload();
     int rc = 0;
     for (const auto& p : b.audit()) {
+        std::cout << "audit: " << p << "\n";
+        rc = 1;
+    }
+    const std::string reg = b.plugin().registered;
+    for (const auto& p : b.ActionProblems([&](const ActionRecord& x) { return x.verb == "RUN" || reg == "PNLDISP"; })) {
         std::cout << "audit: " << p << "\n";
         rc = 1;
     }
@@ -169,7 +189,16 @@ int Run(const Args& a) {
 }
 
 int Validate(const Args& a) {
+    if (a.list) {
+        for (const auto& c : ValidateChecks()) std::cout << c << "\n";
+        return 0;
+    }
     if (a.positional.empty()) return Usage("validate takes one or more plug-ins");
+    for (const auto& o : a.only) {
+        auto all = ValidateChecks();
+        if (std::find(all.begin(), all.end(), o) == all.end())
+            return Usage("--only: no check \"" + o + "\" (calbench validate --list names them)");
+    }
     Calpack c = LoadCalpack(a);
     int rc = 0;
     for (const auto& p : a.positional) {
@@ -177,8 +206,9 @@ int Validate(const Args& a) {
         int32_t index;
         std::string name;
         Defaults(c, path, a, index, name);
-        std::cout << PluginInfo::ForPath(path).stem << " (" << path << ")\n";
-        for (const auto& line : calbench::Validate(path, c, index, name)) {
+        const bool resource = IsResourceLibrary(path);
+        std::cout << PluginInfo::ForPath(path).stem << (resource ? " (resource library, " : " (") << path << ")\n";
+        for (const auto& line : calbench::Validate(path, c, index, name, a.only)) {
             std::cout << "  " << line << "\n";
             if (line.rfind("FAIL", 0) == 0) rc = 1;
         }
@@ -208,10 +238,18 @@ int Format(const Args& a) {
         std::cerr << "calbench: cannot load " << path << ": " << err << "\n";
         return 2;
     }
-    auto text = b.Format(a.positional[1], args);
+    if (!b.HasExport(a.positional[1])) {
+        std::cerr << "calbench: " << path << " has no export " << a.positional[1] << "\n";
+        return 2;
+    }
+    bool notText = false;
+    auto text = b.Format(a.positional[1], args, &notText);
+    if (notText) {
+        std::cerr << "calbench: " << a.positional[1] << " is not a value-text export\n";
+        return 2;
+    }
     if (!text) {
-        std::cerr << "calbench: " << (b.HasExport(a.positional[1]) ? "no text from " : "no export ")
-                  << a.positional[1] << "\n";
+        std::cerr << "calbench: no text from " << a.positional[1] << "\n";
         return 1;
     }
     std::cout << Quote(*text) << "\n";
@@ -240,6 +278,11 @@ int main(int argc, char** argv) {
             a.trace = true;
         } else if (s == "--interactive") {
             a.interactive = true;
+        } else if (s == "--list") {
+            a.list = true;
+        } else if (s == "--only") {
+            if (!value()) return Usage("--only needs a check name");
+            a.only.push_back(v);
         } else if (s == "--calpack" || s == "--script" || s == "--save" || s == "--plugins" || s == "--echo" ||
                    s == "--index" || s == "--name") {
             if (!value()) return Usage(s + " needs a value");

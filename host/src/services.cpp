@@ -119,7 +119,7 @@ int32_t Bench::Service(int32_t handle, int32_t code, const char* cname, ActionRe
         });
         if (it == actions_.end()) {
             auto last = std::find_if(actions_.rbegin(), actions_.rend(), [&](const ActionRecord& a) {
-                return !a.verb.empty() && a.index == handle && a.name == name;
+                return a.index == handle && a.name == name;
             });
             if (last != actions_.rend()) ++last->ends;
             else actions_.push_back({"", "", handle, name, 1});
@@ -180,7 +180,12 @@ int32_t Bench::Service(int32_t handle, int32_t code, const char* cname, ActionRe
         if (sent.buffer) track::Add(sent.buffer, track::Role::Taken, call.index);
         void* buf = nullptr;
         if (r.buffer) {
-            buf = ::operator new(std::max<size_t>(r.bytes.size(), 1));
+            // A count beyond the bytes (an answer made unfit on purpose) still
+            // gets a block of that size, zero-filled: the plug-in may trust it.
+            const size_t size = std::max<size_t>({r.bytes.size(), r.count > 0 ? static_cast<size_t>(r.count) : 0,
+                                                  r.count == -1 ? size_t{4} : 0, 1});
+            buf = ::operator new(size);
+            std::memset(buf, 0, size);
             if (!r.bytes.empty()) std::memcpy(buf, r.bytes.data(), r.bytes.size());
             track::Add(buf, track::Role::Answer, call.index);
         }
@@ -195,8 +200,11 @@ int32_t Bench::Service(int32_t handle, int32_t code, const char* cname, ActionRe
 
     if (code == HOST_WRITE_VAR_DATA && r.ret == 0 && !call.fault && echo_ != Echo::Off && lib_) {
         if (echo_ == Echo::Inside) {
-            Line("echo VAL " + std::to_string(handle) + " " + Quote(name));
-            Invoke("VAL" + info_.middle, static_cast<uint32_t>(handle), name);
+            const std::string ex = EchoExport(name);
+            const std::string shown = ex == "VAL" + info_.middle ? std::string("VAL") : ex;
+            Line("echo " + shown + " " + std::to_string(handle) + " " + Quote(name));
+            if (!Invoke(ex, static_cast<uint32_t>(handle), name)) ScriptError("echo: no export " + ex);
+            Line("echo end " + shown + " " + std::to_string(handle) + " " + Quote(name));
         } else {
             pendingEchoes_.emplace_back(depth_, handle, name);
         }

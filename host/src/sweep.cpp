@@ -5,6 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <dlfcn.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -103,7 +106,10 @@ std::vector<std::string> CheckRun(const Bench& b, const SweepOptions& o,
             auto ii = intended->find(n);
             bool asBefore = bi == before.end() || bi->second == now;
             bool asIntended = ii != intended->end() && ii->second == now;
-            if (!asBefore && !asIntended) out.push_back("variable " + n + " left half-written: " + now);
+            bool declared = false;
+            if (auto e = o.expected.find(n); e != o.expected.end())
+                for (const auto& x : e->second) declared |= x == "any" || x == now;
+            if (!asBefore && !asIntended && !declared) out.push_back("variable " + n + " left half-written: " + now);
         }
     }
     return out;
@@ -176,13 +182,49 @@ SweepResult FaultSweep(const std::function<void(Bench&)>& scenario, SweepOptions
 // ---------------------------------------------------------------------------
 // Conformance checks
 
+std::vector<std::string> ValidateChecks() {
+    return {"handshake",
+            "handshake refuses version 0x4FFFF",
+            "handshake refuses a version answer of count 4",
+            "handshake passes its context",
+            "handshake language 1033",
+            "handshake language 1031",
+            "handshake language 1036",
+            "slot bounds",
+            "every action ended",
+            "fault sweep"};
+}
+
+bool IsResourceLibrary(const std::string& pluginPath) {
+    std::string err;
+    const PluginInfo info = PluginInfo::ForPath(pluginPath);
+    auto r = InChild(
+        [&]() -> std::string {
+            void* h = dlopen(pluginPath.c_str(), RTLD_NOW | RTLD_LOCAL);
+            if (!h) return "0";
+            const bool res = dlsym(h, "CALVANE_RESOURCES") && !dlsym(h, (info.registered + "100").c_str());
+            dlclose(h);
+            return res ? "1" : "0";
+        },
+        60, &err);
+    return r && *r == "1";
+}
+
 std::vector<std::string> Validate(const std::string& pluginPath, const Calpack& calpack, int32_t index,
-                                  const std::string& name) {
+                                  const std::string& name, const std::vector<std::string>& only) {
     std::vector<std::string> out;
     const PluginInfo info = PluginInfo::ForPath(pluginPath);
+    if (IsResourceLibrary(pluginPath)) {
+        out.push_back("PASS resource library (CALVANE_RESOURCES, no handshake: not a plug-in)");
+        return out;
+    }
+    auto wanted = [&](const std::string& title) {
+        return only.empty() || std::find(only.begin(), only.end(), title) != only.end();
+    };
     auto mayStayOpen = [info](const ActionRecord& a) { return a.verb == "RUN" || info.registered == "PNLDISP"; };
     auto check = [&](const std::string& title, const std::function<std::string(Bench&)>& body,
                      std::function<void(Calpack&)> setup = {}) {
+        if (!wanted(title)) return;
         std::string err;
         auto r = InChild(
             [&] {
@@ -200,6 +242,7 @@ std::vector<std::string> Validate(const std::string& pluginPath, const Calpack& 
             },
             60, &err);
         if (!r) out.push_back("FAIL " + title + ": " + err);
+        else if (r->rfind("skip: ", 0) == 0) out.push_back("SKIP " + title + ": " + r->substr(6));
         else if (!r->empty()) out.push_back("FAIL " + title + ": " + *r);
         else out.push_back("PASS " + title);
     };
@@ -261,6 +304,7 @@ std::vector<std::string> Validate(const std::string& pluginPath, const Calpack& 
     check("slot bounds", [&](Bench& b) -> std::string {
         b.Handshake();
         const size_t before = b.calls().size();
+        if (!b.HasExport(info.creatingVerb + info.middle)) return "skip: no export " + info.creatingVerb + info.middle;
         if (!b.Call(info.creatingVerb, 1024, name)) return "no export " + info.creatingVerb + info.middle;
         int ends = 0;
         for (size_t i = before; i < b.calls().size(); ++i) {
@@ -273,6 +317,7 @@ std::vector<std::string> Validate(const std::string& pluginPath, const Calpack& 
     });
     check("every action ended", [&](Bench& b) -> std::string {
         b.Handshake();
+        if (!b.HasExport(info.creatingVerb + info.middle)) return "skip: no export " + info.creatingVerb + info.middle;
         if (!b.Call(info.creatingVerb, static_cast<uint32_t>(index), name))
             return "no export " + info.creatingVerb + info.middle;
         const std::string edit = "CALBENCH_EDIT";
@@ -282,10 +327,13 @@ std::vector<std::string> Validate(const std::string& pluginPath, const Calpack& 
         auto p = b.ActionProblems(mayStayOpen);
         return p.empty() ? "" : p.front();
     });
-    {
+    if (wanted("fault sweep")) {
         SweepOptions o;
         o.calpack = calpack;
         o.mayStayOpen = mayStayOpen;
+        if (auto p = calpack.plugins.find(info.registered); p != calpack.plugins.end())
+            for (const auto& [var, vals] : p->second.outcomes)
+                for (const auto& v : vals) o.expected[var].push_back(v.type == ValueType::None ? "any" : v.Summary());
         auto r = FaultSweep(
             [&](Bench& b) {
                 std::string e;

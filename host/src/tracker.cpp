@@ -55,6 +55,35 @@ struct Tracker {
 };
 
 std::atomic<size_t> g_count{0};
+std::atomic<bool> g_watch{false};
+
+struct Arrays {
+    std::mutex mu;
+    std::unordered_map<const void*, size_t, std::hash<const void*>, std::equal_to<const void*>,
+                       MallocAlloc<std::pair<const void* const, size_t>>>
+        live;
+};
+
+Arrays& A() {
+    static Arrays* a = new (std::malloc(sizeof(Arrays))) Arrays;
+    return *a;
+}
+
+void* Remember(void* p, size_t n) {
+    if (g_watch.load(std::memory_order_relaxed) && p) {
+        Arrays& a = A();
+        std::lock_guard<std::mutex> lock(a.mu);
+        a.live[p] = n;
+    }
+    return p;
+}
+
+void Forget(void* p) {
+    if (!g_watch.load(std::memory_order_relaxed) || !p) return;
+    Arrays& a = A();
+    std::lock_guard<std::mutex> lock(a.mu);
+    a.live.erase(p);
+}
 
 Tracker& T() {
     // Never destroyed: operator delete may run after static destruction.
@@ -163,6 +192,22 @@ void Collect() {
     for (void* p : toFree) std::free(p);
 }
 
+void WatchArrays(bool on) {
+    Arrays& a = A();
+    std::lock_guard<std::mutex> lock(a.mu);
+    g_watch.store(on);
+    if (!on) a.live.clear();
+}
+
+bool LiveArray(const void* p, size_t* size) {
+    Arrays& a = A();
+    std::lock_guard<std::mutex> lock(a.mu);
+    auto it = a.live.find(p);
+    if (it == a.live.end()) return false;
+    if (size) *size = it->second;
+    return true;
+}
+
 void SetQuarantine(bool on) {
     Tracker& t = T();
     std::lock_guard<std::mutex> lock(t.mu);
@@ -171,6 +216,7 @@ void SetQuarantine(bool on) {
 
 void Release(void* p) noexcept {
     if (!p) return;
+    Forget(p);
     if (g_count.load(std::memory_order_relaxed) != 0 && OnDelete(p)) return;
     std::free(p);
 }
@@ -209,9 +255,10 @@ uint64_t calbench::AllocationCount() { return track::g_allocations.load(std::mem
 using calbench::track::Allocate;
 using calbench::track::AllocateAligned;
 using calbench::track::Release;
+using calbench::track::Remember;
 
 CALBENCH_EXPORT void* operator new(size_t n) { return Allocate(n); }
-CALBENCH_EXPORT void* operator new[](size_t n) { return Allocate(n); }
+CALBENCH_EXPORT void* operator new[](size_t n) { return Remember(Allocate(n), n); }
 CALBENCH_EXPORT void* operator new(size_t n, const std::nothrow_t&) noexcept {
     try {
         return Allocate(n);
@@ -221,7 +268,7 @@ CALBENCH_EXPORT void* operator new(size_t n, const std::nothrow_t&) noexcept {
 }
 CALBENCH_EXPORT void* operator new[](size_t n, const std::nothrow_t&) noexcept {
     try {
-        return Allocate(n);
+        return Remember(Allocate(n), n);
     } catch (...) {
         return nullptr;
     }

@@ -36,6 +36,12 @@ State Snapshot();
 void Collect();
 // Ends tracking (the plug-in is unloaded): frees every tracked block.
 void Reset();
+// Watching new[]: while on, every block of operator new[] is remembered with
+// its size until it is deleted. LiveArray tells whether p is such a block,
+// still live (the size), so that a text handed back by an export is freed
+// only when it really is a new[] block of the plug-in.
+void WatchArrays(bool on);
+bool LiveArray(const void* p, size_t* size);
 // Quarantine of freed answers (double-free detection); off frees them at once.
 void SetQuarantine(bool on);
 

@@ -86,6 +86,14 @@ uintptr_t CComboBox::GetItemData(int index) const {
     return state_->items[static_cast<size_t>(index)].data;
 }
 
+void CComboBox::ShowDropDown(BOOL show) {
+    if (!state_ || state_->dropped == (show != FALSE)) return;
+    state_->dropped = show != FALSE;
+    NotifyParentCommand(show ? CBN_DROPDOWN : CBN_CLOSEUP);
+}
+
+BOOL CComboBox::GetDroppedState() const { return state_ && state_->dropped ? TRUE : FALSE; }
+
 int CListBox::AddString(const std::wstring& text) {
     if (!state_) return LB_ERR;
     const int i = ListAdd(*state_, text, (state_->style & LBS_SORT) != 0);

@@ -8,6 +8,14 @@ using namespace detail;
 namespace {
 
 CDialog* g_openDialogs = nullptr;
+uint64_t g_serial = 0;
+// The dialogs with a pending repaint or change, and the batches being flushed.
+std::vector<CDialog*> g_dirty;
+std::vector<std::vector<CDialog*>*> g_flushing;
+
+// The template's dialog units in pixels (the 8-point font).
+int PixelsX(int units) { return units * 3 / 2; }
+int PixelsY(int units) { return units * 13 / 8; }
 
 std::unique_ptr<CWnd> MakePlainControl(const std::wstring& cls) {
     WndState probe;
@@ -52,7 +60,7 @@ bool CDialog::CreateFromTemplate(bool modal) {
         s.cls = cls;
         s.text = dc.caption ? dc.caption : L"";
         s.style = dc.style;
-        s.rect = RECT{0, 0, dc.cx * 3 / 2, dc.cy * 13 / 8};  // dialog units of the 8-point font
+        s.rect = RECT{PixelsX(dc.x), PixelsY(dc.y), PixelsX(dc.x + dc.cx), PixelsY(dc.y + dc.cy)};
         if (IsUpDown(s)) {  // the platform's default range of an up-down control
             s.rangeMin = 100;
             s.rangeMax = 0;
@@ -62,6 +70,42 @@ bool CDialog::CreateFromTemplate(bool modal) {
         children_.push_back(c.get());
         plainChildren_.push_back(std::move(c));
     }
+    // The window: its controls with a margin.
+    int right = 0, bottom = 0;
+    for (const CWnd* c : children_) {
+        right = std::max(right, c->State()->rect.right);
+        bottom = std::max(bottom, c->State()->rect.bottom);
+    }
+    state_->rect = RECT{0, 0, right + PixelsX(7), bottom + PixelsY(7)};
+    Register(modal);
+    return true;
+}
+
+void CDialog::CreateFrame(const std::wstring& caption, bool modal) {
+    state_ = std::make_unique<WndState>();
+    state_->cls = L"#32770";
+    state_->text = caption;
+    state_->style = WS_POPUP | WS_CAPTION | (modal ? 0 : WS_VISIBLE);
+    Register(modal);
+}
+
+CWnd* CDialog::AddFrameControl(std::unique_ptr<CWnd> control, int id, const wchar_t* cls, const wchar_t* text,
+                               uint32_t style, const RECT& rect) {
+    if (!state_ || !control) return nullptr;
+    control->state_ = std::make_unique<WndState>();
+    WndState& s = *control->state_;
+    s.id = id;
+    s.cls = cls;
+    s.text = text;
+    s.style = style;
+    s.rect = rect;
+    control->parent_ = this;
+    children_.push_back(control.get());
+    plainChildren_.push_back(std::move(control));
+    return children_.back();
+}
+
+void CDialog::Register(bool modal) {
     modal_ = modal;
     ended_ = false;
     result_ = 0;
@@ -71,13 +115,32 @@ bool CDialog::CreateFromTemplate(bool modal) {
     prevOpen_ = nullptr;
     if (g_openDialogs) g_openDialogs->prevOpen_ = this;
     g_openDialogs = this;
+    serial_ = ++g_serial;
+    MarkDirty();
     detail::SetExportExitHook(&CDialog::FlushWindowEvents);
+}
+
+bool CDialog::CreateChild(int templateId, CWnd* parent) {
+    if (state_ || !parent || !parent->GetSafeHwnd()) return false;
+    templateId_ = templateId;
+    if (!CreateFromTemplate(false)) return false;
+    state_->style = (state_->style & ~WS_POPUP) | WS_CHILD;
+    parent_ = parent;
+    owner_ = nullptr;
+    parent->children_.push_back(this);
+    OnInitDialog();
+    if (!state_) return false;
+    parent->Touch();
     return true;
 }
 
 intptr_t CDialog::DoModal() {
     if (state_ || !CreateFromTemplate(true)) return -1;
     OnInitDialog();
+    return RunModalLoop();
+}
+
+intptr_t CDialog::RunModalLoop() {
     if (state_ && !ended_) {
         state_->style |= WS_VISIBLE;
         PaintPending();
@@ -98,6 +161,10 @@ intptr_t CDialog::DoModal() {
 
 BOOL CDialog::Create(int templateId, CWnd* parent) {
     if (state_) return FALSE;
+    if (parent && parent->GetSafeHwnd()) {  // a child window of its parent when its template says so
+        const DialogTemplate* t = FindDialogTemplate(templateId);
+        if (t && (t->style & (WS_CHILD | DS_CONTROL))) return CreateChild(templateId, parent) ? TRUE : FALSE;
+    }
     templateId_ = templateId;
     owner_ = parent;
     if (!CreateFromTemplate(false)) return FALSE;
@@ -162,6 +229,14 @@ BOOL CDialog::DestroyWindow() {
     DestroyChildren();
     state_.reset();
     if (g_focus == this) g_focus = nullptr;
+    if (g_capture == this) g_capture = nullptr;
+    Unqueue();
+    if (parent_) {
+        auto& siblings = parent_->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), static_cast<CWnd*>(this)), siblings.end());
+        parent_->Touch();
+        parent_ = nullptr;
+    }
     if (prevOpen_) prevOpen_->nextOpen_ = nextOpen_;
     else if (g_openDialogs == this) g_openDialogs = nextOpen_;
     if (nextOpen_) nextOpen_->prevOpen_ = prevOpen_;
@@ -172,7 +247,7 @@ BOOL CDialog::DestroyWindow() {
 
 void CDialog::Report(ui::WindowEvent event) {
     ui::Driver* driver = GetUiDriver();
-    if (!driver || !state_) return;
+    if (!driver || !state_ || parent_) return;  // a child dialog is part of its parent
     if (event == ui::WindowEvent::Created) reported_ = true;
     if (!reported_) return;
     if (modal_ && event != ui::WindowEvent::Created && event != ui::WindowEvent::Destroyed) return;
@@ -186,16 +261,36 @@ void CDialog::OnVisibilityChanged(bool visible) {
     Report(visible ? ui::WindowEvent::Shown : ui::WindowEvent::Hidden);
 }
 
+void CDialog::MarkDirty() {
+    if (queued_ || !state_) return;
+    queued_ = true;
+    g_dirty.push_back(this);
+}
+
+void CDialog::Unqueue() {
+    if (queued_) {
+        g_dirty.erase(std::remove(g_dirty.begin(), g_dirty.end(), this), g_dirty.end());
+        queued_ = false;
+    }
+    for (std::vector<CDialog*>* batch : g_flushing) std::replace(batch->begin(), batch->end(), this, static_cast<CDialog*>(nullptr));
+}
+
 void CDialog::FlushWindowEvents() {
-    std::vector<CDialog*> open;
-    for (CDialog* d = g_openDialogs; d; d = d->nextOpen_) open.push_back(d);
-    for (CDialog* d : open) {
-        bool still = false;
-        for (CDialog* p = g_openDialogs; p && !still; p = p->nextOpen_) still = p == d;
-        if (!still || !d->state_) continue;
+    // Only the dialogs changed since the last flush, newest first.
+    std::vector<CDialog*> batch;
+    batch.swap(g_dirty);
+    if (batch.empty()) return;
+    for (CDialog* d : batch) d->queued_ = false;
+    std::sort(batch.begin(), batch.end(), [](const CDialog* a, const CDialog* b) { return a->serial_ > b->serial_; });
+    g_flushing.push_back(&batch);
+    for (size_t i = 0; i < batch.size(); ++i) {
+        CDialog* d = batch[i];
+        if (!d || !d->state_) continue;
         d->PaintPending();
+        if (batch[i] != d || !d->state_) continue;
         if (!d->modal_ && d->changePending_ && d->reported_) d->Report(ui::WindowEvent::Changed);
     }
+    g_flushing.pop_back();
 }
 
 bool CDialog::IsVisible() const { return state_ && (state_->style & WS_VISIBLE); }
@@ -203,9 +298,31 @@ bool CDialog::IsEnabled() const { return state_ && !(state_->style & WS_DISABLED
 
 std::vector<ui::ControlInfo> CDialog::Controls() const {
     std::vector<ui::ControlInfo> out;
-    for (const CWnd* c : children_)
-        if (c->State()) out.push_back(c->Info());
+    for (const CWnd* c : children_) {
+        if (!c->State()) continue;
+        if (const auto* child = dynamic_cast<const CDialog*>(c)) {  // its controls are part of this window
+            if (!(c->State()->style & WS_VISIBLE)) continue;
+            for (ui::ControlInfo& ci : child->Controls()) {
+                ci.left += c->State()->rect.left;
+                ci.top += c->State()->rect.top;
+                out.push_back(std::move(ci));
+            }
+            continue;
+        }
+        out.push_back(c->Info());
+    }
     return out;
+}
+
+CWnd* CDialog::FindControl(int controlId) const {
+    for (CWnd* c : children_)
+        if (c->State() && !dynamic_cast<CDialog*>(c) && c->State()->id == controlId) return c;
+    for (CWnd* c : children_) {
+        auto* child = dynamic_cast<CDialog*>(c);
+        if (!child || !c->State() || !(c->State()->style & WS_VISIBLE)) continue;
+        if (CWnd* found = child->FindControl(controlId)) return found;
+    }
+    return nullptr;
 }
 
 void CDialog::DispatchCommand(int id, int code) {
@@ -218,7 +335,7 @@ void CDialog::DispatchCommand(int id, int code) {
 CWnd* CDialog::ActTarget(int controlId) {
     if (!state_ || (modal_ && ended_)) return nullptr;
     if (!(state_->style & WS_VISIBLE) || (state_->style & WS_DISABLED)) return nullptr;
-    CWnd* c = GetDlgItem(controlId);
+    CWnd* c = FindControl(controlId);
     if (!c || !(c->State()->style & WS_VISIBLE) || (c->State()->style & WS_DISABLED)) return nullptr;
     return c;
 }

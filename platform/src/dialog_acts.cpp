@@ -5,6 +5,27 @@ namespace calvane::platform {
 
 using namespace detail;
 
+namespace {
+// A click's selection in a list view: the row alone, or with Ctrl its
+// selection toggled (multiple-selection lists); the row gets the focus mark.
+template <class Alive>
+void SelectRow(CWnd& list, int row, unsigned keys, const Alive& alive) {
+    WndState* s = list.State();
+    constexpr unsigned kMark = LVIS_SELECTED | LVIS_FOCUSED;
+    const bool toggle = (keys & ui::kKeyControl) && !(s->style & LVS_SINGLESEL);
+    for (int i = 0; alive() && i < static_cast<int>(s->items.size()); ++i) {
+        if (i == row) continue;
+        const unsigned was = s->items[static_cast<size_t>(i)].state;
+        list.ChangeItemState(i, toggle ? was & ~LVIS_FOCUSED : was & ~kMark);
+    }
+    if (!alive() || !InRange(*s, row)) return;
+    const unsigned was = s->items[static_cast<size_t>(row)].state;
+    const unsigned next = toggle ? ((was ^ LVIS_SELECTED) | LVIS_FOCUSED) : (was | kMark);
+    list.ChangeItemState(row, next);
+    if (alive()) s->selection = row;
+}
+}  // namespace
+
 bool CDialog::SetText(int controlId, const std::wstring& text) {
     ModuleStateGuard guard;
     CWnd* c = ActTarget(controlId);
@@ -16,7 +37,7 @@ bool CDialog::SetText(int controlId, const std::wstring& text) {
     const uint32_t style = s.style;
     const int limit = s.limitText;
     MoveFocusTo(c);
-    if (!state_ || GetDlgItem(controlId) != c) return AfterAct(), true;
+    if (!state_ || FindControl(controlId) != c) return AfterAct(), true;
     std::wstring typed = text;
     if (edit && (style & ES_NUMBER))  // the edit takes digits only
         typed.erase(std::remove_if(typed.begin(), typed.end(), [](wchar_t ch) { return ch < L'0' || ch > L'9'; }),
@@ -49,19 +70,22 @@ bool CDialog::Click(int controlId) {
     const uint32_t type = s.style & BS_TYPEMASK;
     if (type == BS_GROUPBOX) return false;
     MoveFocusTo(c);
-    if (!state_ || GetDlgItem(controlId) != c) return AfterAct(), true;
+    if (!state_ || FindControl(controlId) != c) return AfterAct(), true;
+    CWnd* owner = c->parent_;  // this dialog or a child dialog of it
     if (type == BS_AUTOCHECKBOX) {
-        CheckDlgButton(controlId, c->State()->check ? 0 : 1);
+        owner->CheckDlgButton(controlId, c->State()->check ? 0 : 1);
     } else if (type == BS_AUTO3STATE) {
-        CheckDlgButton(controlId, static_cast<unsigned>((c->State()->check + 1) % 3));
+        owner->CheckDlgButton(controlId, static_cast<unsigned>((c->State()->check + 1) % 3));
     } else if (type == BS_AUTORADIOBUTTON) {
         // The other radio buttons of its group are unchecked.
-        const auto at = std::find(children_.begin(), children_.end(), c);
+        const std::vector<CWnd*> siblings = owner->children_;
+        const auto at = std::find(siblings.begin(), siblings.end(), c);
         auto first = at;
-        while (first != children_.begin() && !((*first)->State()->style & WS_GROUP)) --first;
-        for (auto k = first; k != children_.end(); ++k) {
+        while (first != siblings.begin() && !((*first)->State()->style & WS_GROUP)) --first;
+        for (auto k = first; k != siblings.end(); ++k) {
+            if (!(*k)->State()) continue;
             if (k != first && ((*k)->State()->style & WS_GROUP)) break;
-            if (IsRadio(*(*k)->State())) CheckDlgButton((*k)->GetDlgCtrlID(), *k == c ? 1 : 0);
+            if (IsRadio(*(*k)->State())) owner->CheckDlgButton((*k)->GetDlgCtrlID(), *k == c ? 1 : 0);
         }
     }
     c->NotifyParentCommand(BN_CLICKED);
@@ -81,7 +105,7 @@ bool CDialog::SetCheck(int controlId, int state) {
     const bool automatic = type == BS_AUTOCHECKBOX || type == BS_AUTO3STATE || type == BS_AUTORADIOBUTTON;
     for (int i = 0; i < 3; ++i) {
         if (!Click(controlId)) return false;
-        const CWnd* c = GetDlgItem(controlId);
+        const CWnd* c = FindControl(controlId);
         if (!automatic || !c || c->State()->check == state) break;
     }
     return true;
@@ -93,13 +117,14 @@ bool CDialog::Select(int controlId, int index) {
     if (!c) return false;
     const WndState& s = *c->State();
     if (!InRange(s, index)) return false;
-    const auto alive = [this, controlId, c] { return state_ && GetDlgItem(controlId) == c; };
+    const auto alive = [this, controlId, c] { return state_ && FindControl(controlId) == c; };
     if (IsCombo(s)) {
         MoveFocusTo(c);
-        if (alive()) c->NotifyParentCommand(CBN_DROPDOWN);
+        if (alive()) static_cast<CComboBox*>(c)->ShowDropDown(TRUE);
         if (alive()) static_cast<CComboBox*>(c)->SetCurSel(index);
-        for (int code : {CBN_SELCHANGE, CBN_SELENDOK, CBN_CLOSEUP})
+        for (int code : {CBN_SELCHANGE, CBN_SELENDOK})
             if (alive()) c->NotifyParentCommand(code);
+        if (alive()) static_cast<CComboBox*>(c)->ShowDropDown(FALSE);
     } else if (IsListBox(s)) {
         MoveFocusTo(c);
         if (alive()) {
@@ -118,13 +143,7 @@ bool CDialog::Select(int controlId, int index) {
         }
     } else if (IsListView(s)) {
         MoveFocusTo(c);
-        constexpr unsigned kMark = LVIS_SELECTED | LVIS_FOCUSED;
-        for (int i = 0; alive() && i < static_cast<int>(c->State()->items.size()); ++i)
-            if (i != index) c->ChangeItemState(i, c->State()->items[static_cast<size_t>(i)].state & ~kMark);
-        if (alive() && InRange(*c->State(), index)) {
-            c->ChangeItemState(index, c->State()->items[static_cast<size_t>(index)].state | kMark);
-            if (alive()) c->State()->selection = index;
-        }
+        if (alive()) SelectRow(*c, index, 0, alive);
         if (alive()) {
             NMITEMACTIVATE nm;
             nm.iItem = index;
@@ -141,7 +160,7 @@ bool CDialog::SetPos(int controlId, int pos) {
     ModuleStateGuard guard;
     CWnd* c = ActTarget(controlId);
     if (!c) return false;
-    const auto alive = [this, controlId, c] { return state_ && GetDlgItem(controlId) == c; };
+    const auto alive = [this, controlId, c] { return state_ && FindControl(controlId) == c; };
     if (IsTrackbar(*c->State())) {
         MoveFocusTo(c);
         if (!alive()) return AfterAct(), true;
@@ -213,6 +232,122 @@ bool CDialog::Scroll(int controlId) {
     CWnd* c = ActTarget(controlId);
     if (!c || !IsListView(*c->State())) return false;
     c->NotifyParent(LVN_ENDSCROLL);
+    AfterAct();
+    return true;
+}
+
+bool CDialog::Spin(int controlId, int delta) {
+    ModuleStateGuard guard;
+    CWnd* c = ActTarget(controlId);
+    if (!c || !IsUpDown(*c->State())) return false;
+    const auto alive = [this, controlId, c] { return state_ && FindControl(controlId) == c; };
+    const WndState& s = *c->State();
+    const int old = s.pos;
+    NMUPDOWN nm;
+    nm.iPos = old;
+    nm.iDelta = delta;
+    // Sent whatever the position and range; answered non-zero, the position stays.
+    if (c->NotifyParent(UDN_DELTAPOS, &nm.hdr) == 0 && alive()) {
+        const WndState& now = *c->State();
+        const int lo = std::min(now.rangeMin, now.rangeMax), hi = std::max(now.rangeMin, now.rangeMax);
+        // The proposed position (the handler may have changed the delta), kept in the range.
+        long long target = static_cast<long long>(old) + nm.iDelta;
+        if (target < lo || target > hi) {
+            if (now.style & UDS_WRAP) target = target < lo ? hi : lo;
+            else target = target < lo ? lo : hi;
+        }
+        if (static_cast<int>(target) != old) static_cast<CSpinButtonCtrl*>(c)->SetPos32(static_cast<int>(target));
+        const int pos = c->State()->pos;
+        const bool horizontal = (c->State()->style & UDS_HORZ) != 0;
+        for (unsigned code : {SB_THUMBPOSITION, SB_ENDSCROLL}) {
+            if (!alive()) break;
+            if (horizontal) OnHScroll(code, pos, c);
+            else OnVScroll(code, pos, c);
+        }
+    }
+    AfterAct();
+    return true;
+}
+
+bool CDialog::Focus(int controlId) {
+    ModuleStateGuard guard;
+    CWnd* c = ActTarget(controlId);
+    if (!c) return false;
+    MoveFocusTo(c);
+    AfterAct();
+    return true;
+}
+
+namespace {
+// The centre of a list-view cell, in the list's client area; the row is scrolled into view.
+POINT CellPoint(CWnd& list, int row, int column) {
+    auto& view = static_cast<CListCtrl&>(list);
+    view.EnsureVisible(row, FALSE);
+    RECT r;
+    view.GetSubItemRect(row, column, LVIR_LABEL, r);
+    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+void SetMessagePos(const CWnd& w, POINT client) {
+    w.ClientToScreen(&client);
+    g_messagePos = client;
+}
+}  // namespace
+
+bool CDialog::ClickCell(int controlId, int row, int column, unsigned keys, bool twice) {
+    ModuleStateGuard guard;
+    CWnd* c = ActTarget(controlId);
+    if (!c || !IsListView(*c->State()) || !InRange(*c->State(), row) || column < 0) return false;
+    const int columns = static_cast<int>(c->State()->columns.size());
+    if (column >= std::max(1, columns)) return false;
+    const auto alive = [this, controlId, c] { return state_ && FindControl(controlId) == c; };
+    const POINT pt = CellPoint(*c, row, column);
+    SetMessagePos(*c, pt);
+    MoveFocusTo(c);
+    if (alive()) SelectRow(*c, row, keys, alive);
+    NMITEMACTIVATE nm;
+    nm.iItem = row;
+    nm.iSubItem = column;
+    nm.ptAction = pt;
+    nm.uKeyFlags = ((keys & ui::kKeyControl) ? LVKF_CONTROL : 0) | ((keys & ui::kKeyShift) ? LVKF_SHIFT : 0);
+    if (alive()) c->NotifyParent(NM_CLICK, &nm.hdr);
+    if (twice && alive()) {
+        SetMessagePos(*c, pt);
+        c->NotifyParent(NM_DBLCLK, &nm.hdr);
+    }
+    AfterAct();
+    return true;
+}
+
+bool CDialog::Drag(int controlId, int row, int toRow, bool escape) {
+    ModuleStateGuard guard;
+    CWnd* c = ActTarget(controlId);
+    if (!c || !IsListView(*c->State()) || !InRange(*c->State(), row) || !InRange(*c->State(), toRow)) return false;
+    const auto alive = [this, controlId, c] { return state_ && FindControl(controlId) == c; };
+    // Button down on the row: it is selected, then the drag begins.
+    const POINT from = CellPoint(*c, row, 0);
+    SetMessagePos(*c, from);
+    MoveFocusTo(c);
+    if (alive()) SelectRow(*c, row, 0, alive);
+    NMLISTVIEW nm;
+    nm.iItem = row;
+    nm.ptAction = from;
+    if (alive()) c->NotifyParent(LVN_BEGINDRAG, &nm.hdr);
+    CWnd* captured = CWnd::GetCapture();
+    if (!alive() || !captured) return AfterAct(), true;  // no one took the drag
+    // The mouse moves over the target row: the captured window gets it.
+    POINT to = CellPoint(*c, toRow, 0);
+    c->ClientToScreen(&to);
+    g_messagePos = to;
+    const auto local = [&to](const CWnd* w) {
+        POINT p = to;
+        w->ScreenToClient(&p);
+        return p;
+    };
+    captured->OnMouseMove(MK_LBUTTON, local(captured));
+    // Escape goes to the window that holds the capture; the button is then released.
+    if (escape && CWnd::GetCapture() == captured) captured->OnKeyDown(VK_ESCAPE, 1, 0);
+    if (CWnd::GetCapture() == captured) captured->OnLButtonUp(0, local(captured));
     AfterAct();
     return true;
 }

@@ -134,6 +134,10 @@ int CDC::DrawText(const std::wstring& text, const RECT& rect, unsigned format) {
     return rect.Height();
 }
 
+void CDC::DrawImage(const RECT& rect, int imageId, size_t bytes) {
+    entries_.push_back(L"DrawImage " + RectText(rect) + FormatW(L" image %d, %zu bytes", imageId, bytes));
+}
+
 bool CDC::TextOut(int x, int y, const std::wstring& text) {
     entries_.push_back(FormatW(L"TextOut %d,%d \"", x, y) + text + L"\"");
     return true;

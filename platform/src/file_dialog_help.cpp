@@ -19,7 +19,14 @@ CFileDialog::CFileDialog(BOOL openFileDialog, const wchar_t* defExt, const wchar
 intptr_t CFileDialog::DoModal() {
     ui::Driver* driver = GetUiDriver();
     std::wstring path;
-    if (!driver || !driver->FileDialog(open_, defExt_, fileName_, filter_, path)) return IDCANCEL;
+    ui::FileRequest request;
+    request.open = open_;
+    request.defExt = defExt_;
+    request.fileName = fileName_;
+    request.filter = filter_;
+    request.title = m_ofn.lpstrTitle ? std::wstring(m_ofn.lpstrTitle) : title_;
+    request.folder = m_ofn.lpstrInitialDir ? std::wstring(m_ofn.lpstrInitialDir) : folder_;
+    if (!driver || !driver->FileDialogFor(request, path)) return IDCANCEL;
     path_ = path;
     return IDOK;
 }

@@ -166,4 +166,182 @@ int CListCtrl::SetSelectionMark(int item) {
     return old;
 }
 
+namespace {
+
+constexpr int kHeaderHeight = 24;
+constexpr int kRowHeight = 17;
+
+int HeaderHeight(const WndState& s) { return (s.style & LVS_NOCOLUMNHEADER) ? 0 : kHeaderHeight; }
+
+int PerPage(const WndState& s) {
+    const int n = (s.rect.Height() - HeaderHeight(s)) / kRowHeight;
+    return n > 0 ? n : 0;
+}
+
+// The left and right edges of a column (column 0 alone when there are none).
+void ColumnEdges(const WndState& s, int column, int& left, int& right) {
+    left = 0;
+    for (int k = 0; k < column && k < static_cast<int>(s.columns.size()); ++k) left += s.columns[static_cast<size_t>(k)].width;
+    right = left + (column < static_cast<int>(s.columns.size()) ? s.columns[static_cast<size_t>(column)].width
+                                                                 : s.rect.Width());
+}
+
+int TotalWidth(const WndState& s) {
+    int w = 0;
+    for (const ListColumn& c : s.columns) w += c.width;
+    return s.columns.empty() ? s.rect.Width() : w;
+}
+
+}  // namespace
+
+BOOL CListCtrl::EnsureVisible(int item, BOOL partialOk) {
+    (void)partialOk;
+    if (!state_ || !InRange(*state_, item)) return FALSE;
+    const int per = std::max(1, PerPage(*state_));
+    int top = state_->topIndex;
+    if (item < top) top = item;
+    else if (item >= top + per) top = item - per + 1;
+    if (top != state_->topIndex) {
+        state_->topIndex = top;
+        Touch();
+    }
+    return TRUE;
+}
+
+int CListCtrl::GetTopIndex() const {
+    if (!state_) return 0;
+    const int n = GetItemCount();
+    return n == 0 ? 0 : std::min(state_->topIndex, n - 1);
+}
+
+int CListCtrl::GetCountPerPage() const { return state_ ? PerPage(*state_) : 0; }
+
+BOOL CListCtrl::GetItemRect(int item, RECT* rect, unsigned code) const {
+    if (!state_ || !rect || !InRange(*state_, item)) return FALSE;
+    const int top = HeaderHeight(*state_) + (item - GetTopIndex()) * kRowHeight;
+    int left = 0, right = TotalWidth(*state_);
+    if (code == LVIR_LABEL || code == LVIR_ICON) ColumnEdges(*state_, 0, left, right);
+    *rect = RECT{left, top, right, top + kRowHeight};
+    return TRUE;
+}
+
+BOOL CListCtrl::GetSubItemRect(int item, int subItem, unsigned code, RECT& rect) const {
+    if (!state_ || !InRange(*state_, item) || subItem < 0) return FALSE;
+    if (!state_->columns.empty() && subItem >= static_cast<int>(state_->columns.size())) return FALSE;
+    // Column 0's bounds are the whole row, as the platform answers them.
+    if (subItem == 0 && code == LVIR_BOUNDS) return GetItemRect(item, &rect, LVIR_BOUNDS);
+    RECT row;
+    GetItemRect(item, &row, LVIR_BOUNDS);
+    int left = 0, right = 0;
+    ColumnEdges(*state_, subItem, left, right);
+    rect = RECT{left, row.top, right, row.bottom};
+    return TRUE;
+}
+
+int CListCtrl::SubItemHitTest(LVHITTESTINFO* info) const {
+    if (!info) return -1;
+    info->iItem = -1;
+    info->iSubItem = 0;
+    info->flags = LVHT_NOWHERE;
+    if (!state_) return -1;
+    const WndState& s = *state_;
+    const POINT p = info->pt;
+    if (p.x < 0 || p.x >= s.rect.Width() || p.y < HeaderHeight(s) || p.y >= s.rect.Height()) {
+        if (p.y < HeaderHeight(s)) info->flags = LVHT_ABOVE;
+        return -1;
+    }
+    const int row = GetTopIndex() + (p.y - HeaderHeight(s)) / kRowHeight;
+    if (row >= GetItemCount() || p.x >= TotalWidth(s)) return -1;
+    int column = 0;
+    for (int k = 0; k < static_cast<int>(s.columns.size()); ++k) {
+        int left = 0, right = 0;
+        ColumnEdges(s, k, left, right);
+        if (p.x >= left && p.x < right) column = k;
+    }
+    info->iItem = row;
+    info->iSubItem = column;
+    info->flags = LVHT_ONITEMLABEL;
+    return row;
+}
+
+int CListCtrl::HitTest(LVHITTESTINFO* info) const {
+    const int row = SubItemHitTest(info);
+    if (info) info->iSubItem = 0;
+    return row;
+}
+
+int CListCtrl::HitTest(POINT point, unsigned* flags) const {
+    LVHITTESTINFO info;
+    info.pt = point;
+    const int row = HitTest(&info);
+    if (flags) *flags = info.flags;
+    return row;
+}
+
+namespace detail {
+
+void ListViewCustomDraw(CWnd& list, CDC& dc) {
+    WndState* s = list.State();
+    const auto alive = [&list, s] { return list.State() == s; };
+    const COLORREF defText = GetSysColor(COLOR_WINDOWTEXT), defBack = GetSysColor(COLOR_WINDOW);
+    auto& view = static_cast<CListCtrl&>(list);
+    std::vector<ui::ControlInfo::CellColour> colours;
+
+    NMLVCUSTOMDRAW nm;
+    nm.nmcd.dc = &dc;
+    list.GetClientRect(&nm.nmcd.rc);
+    nm.nmcd.dwDrawStage = CDDS_PREPAINT;
+    const LRESULT answer = list.NotifyParent(NM_CUSTOMDRAW, &nm.nmcd.hdr);
+    if (!alive()) return;
+    if (!(answer & CDRF_SKIPDEFAULT) && (answer & CDRF_NOTIFYITEMDRAW)) {
+        const int first = view.GetTopIndex();
+        const int last = std::min(view.GetItemCount(), first + view.GetCountPerPage());
+        const int columns = std::max(1, view.GetColumnCount());
+        for (int row = first; row < last && alive(); ++row) {
+            const ListItem& item = s->items[static_cast<size_t>(row)];
+            NMLVCUSTOMDRAW rowNm;
+            rowNm.nmcd.dc = &dc;
+            rowNm.nmcd.dwDrawStage = CDDS_ITEMPREPAINT;
+            rowNm.nmcd.dwItemSpec = static_cast<uintptr_t>(row);
+            rowNm.nmcd.uItemState = ((item.state & LVIS_SELECTED) ? CDIS_SELECTED : 0) |
+                                    ((item.state & LVIS_FOCUSED) ? CDIS_FOCUS : 0);
+            rowNm.nmcd.lItemlParam = static_cast<intptr_t>(item.data);
+            view.GetItemRect(row, &rowNm.nmcd.rc, LVIR_BOUNDS);
+            rowNm.clrText = defText;
+            rowNm.clrTextBk = defBack;
+            const LRESULT rowAnswer = list.NotifyParent(NM_CUSTOMDRAW, &rowNm.nmcd.hdr);
+            if (!alive() || !InRange(*s, row)) break;
+            if (rowAnswer & CDRF_SKIPDEFAULT) continue;
+            for (int col = 0; col < columns && alive(); ++col) {
+                COLORREF text = rowNm.clrText, back = rowNm.clrTextBk;
+                if (rowAnswer & CDRF_NOTIFYSUBITEMDRAW) {
+                    NMLVCUSTOMDRAW cell = rowNm;
+                    cell.nmcd.dwDrawStage = CDDS_ITEMPREPAINT | CDDS_SUBITEM;
+                    cell.iSubItem = col;
+                    view.GetSubItemRect(row, col, LVIR_LABEL, cell.nmcd.rc);
+                    const LRESULT cellAnswer = list.NotifyParent(NM_CUSTOMDRAW, &cell.nmcd.hdr);
+                    if (!alive() || !InRange(*s, row)) break;
+                    if (cellAnswer & CDRF_SKIPDEFAULT) continue;
+                    text = cell.clrText;
+                    back = cell.clrTextBk;
+                }
+                if (text == CLR_DEFAULT) text = defText;
+                if (back == CLR_DEFAULT) back = defBack;
+                if (text != defText || back != defBack) colours.push_back({row, col, text, back});
+            }
+            if (alive() && (rowAnswer & CDRF_NOTIFYPOSTPAINT)) {
+                rowNm.nmcd.dwDrawStage = CDDS_ITEMPOSTPAINT;
+                list.NotifyParent(NM_CUSTOMDRAW, &rowNm.nmcd.hdr);
+            }
+        }
+    }
+    if (alive() && (answer & CDRF_NOTIFYPOSTPAINT)) {
+        nm.nmcd.dwDrawStage = CDDS_POSTPAINT;
+        list.NotifyParent(NM_CUSTOMDRAW, &nm.nmcd.hdr);
+    }
+    if (alive()) s->colours = std::move(colours);
+}
+
+}  // namespace detail
+
 }  // namespace calvane::platform

@@ -7,12 +7,43 @@ using namespace detail;
 
 namespace detail {
 CWnd* g_focus = nullptr;
+CWnd* g_capture = nullptr;
+POINT g_messagePos;
 }  // namespace detail
+
+DWORD GetMessagePos() {
+    return (static_cast<DWORD>(static_cast<uint16_t>(g_messagePos.y)) << 16) |
+           static_cast<uint16_t>(g_messagePos.x);
+}
+
+BOOL GetCursorPos(POINT* point) {
+    if (!point) return FALSE;
+    *point = g_messagePos;
+    return TRUE;
+}
+
+BOOL ReleaseCapture() {
+    CWnd* was = g_capture;
+    g_capture = nullptr;
+    if (was) was->OnCaptureChanged(nullptr);
+    return TRUE;
+}
+
+int GetSystemMetrics(int index) {
+    switch (index) {
+    case SM_CXSCREEN: return 1280;
+    case SM_CYSCREEN: return 1024;
+    default: return 0;
+    }
+}
+
+RECT GetWorkArea() { return RECT{0, 0, 1280, 1024 - 40}; }
 
 
 CWnd::CWnd() = default;
 
 CWnd::~CWnd() {
+    if (g_capture == this) g_capture = nullptr;
     if (state_ && subclassedFrom_) UnsubclassWindow();
     else if (state_ && !parent_) CWnd::DestroyWindow();
     if (g_focus == this) g_focus = nullptr;
@@ -145,11 +176,136 @@ void CWnd::GetClientRect(RECT* rect) const {
     *rect = state_ ? RECT{0, 0, state_->rect.Width(), state_->rect.Height()} : RECT{};
 }
 
+POINT CWnd::ClientOrigin() const {
+    POINT p;
+    for (const CWnd* w = this; w && w->state_; w = w->parent_) {
+        p.x += w->state_->rect.left;
+        p.y += w->state_->rect.top;
+    }
+    return p;
+}
+
+void CWnd::GetWindowRect(RECT* rect) const {
+    if (!rect) return;
+    if (!state_) {
+        *rect = RECT{};
+        return;
+    }
+    const POINT o = ClientOrigin();
+    *rect = RECT{o.x, o.y, o.x + state_->rect.Width(), o.y + state_->rect.Height()};
+}
+
+void CWnd::ScreenToClient(POINT* point) const {
+    if (!point) return;
+    const POINT o = ClientOrigin();
+    point->x -= o.x;
+    point->y -= o.y;
+}
+
+void CWnd::ScreenToClient(RECT* rect) const {
+    if (!rect) return;
+    const POINT o = ClientOrigin();
+    *rect = RECT{rect->left - o.x, rect->top - o.y, rect->right - o.x, rect->bottom - o.y};
+}
+
+void CWnd::ClientToScreen(POINT* point) const {
+    if (!point) return;
+    const POINT o = ClientOrigin();
+    point->x += o.x;
+    point->y += o.y;
+}
+
+void CWnd::ClientToScreen(RECT* rect) const {
+    if (!rect) return;
+    const POINT o = ClientOrigin();
+    *rect = RECT{rect->left + o.x, rect->top + o.y, rect->right + o.x, rect->bottom + o.y};
+}
+
 void CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint) {
     if (!state_) return;
+    if (width < 0) width = 0;
+    if (height < 0) height = 0;
+    const RECT old = state_->rect;
     state_->rect = RECT{x, y, x + width, y + height};
     if (repaint) Touch();
+    if (old.Width() != width || old.Height() != height) OnSize(SIZE_RESTORED, width, height);
 }
+
+BOOL CWnd::SetWindowPos(const CWnd*, int x, int y, int width, int height, unsigned flags) {
+    if (!state_) return FALSE;
+    const RECT r = state_->rect;
+    if (flags & SWP_NOMOVE) x = r.left, y = r.top;
+    if (flags & SWP_NOSIZE) width = r.Width(), height = r.Height();
+    MoveWindow(x, y, width, height, TRUE);
+    return TRUE;
+}
+
+BOOL CWnd::SetScrollInfo(int bar, const SCROLLINFO& info, BOOL redraw) {
+    if (!state_ || (bar != SB_HORZ && bar != SB_VERT)) return FALSE;
+    SCROLLINFO& s = state_->scroll[bar];
+    if (info.fMask & SIF_RANGE) s.nMin = info.nMin, s.nMax = info.nMax;
+    if (info.fMask & SIF_PAGE) s.nPage = info.nPage;
+    if (info.fMask & SIF_POS) s.nPos = info.nPos;
+    // The position stays within the range less the page.
+    const int span = s.nMax - s.nMin + 1;
+    const int last = s.nPage > 0 && static_cast<int>(s.nPage) <= span ? s.nMax - static_cast<int>(s.nPage) + 1 : s.nMax;
+    s.nPos = Clamp(s.nPos, s.nMin, std::max(s.nMin, last));
+    if (redraw) Touch();
+    return TRUE;
+}
+
+BOOL CWnd::GetScrollInfo(int bar, SCROLLINFO* info, unsigned mask) const {
+    if (!state_ || !info || (bar != SB_HORZ && bar != SB_VERT)) return FALSE;
+    const SCROLLINFO& s = state_->scroll[bar];
+    if (mask & SIF_RANGE) info->nMin = s.nMin, info->nMax = s.nMax;
+    if (mask & SIF_PAGE) info->nPage = s.nPage;
+    if (mask & SIF_POS) info->nPos = s.nPos;
+    if (mask & SIF_TRACKPOS) info->nTrackPos = s.nPos;
+    info->fMask = mask;
+    return TRUE;
+}
+
+int CWnd::SetScrollPos(int bar, int pos, BOOL redraw) {
+    const int old = GetScrollPos(bar);
+    SCROLLINFO info;
+    info.fMask = SIF_POS;
+    info.nPos = pos;
+    SetScrollInfo(bar, info, redraw);
+    return old;
+}
+
+int CWnd::GetScrollPos(int bar) const {
+    SCROLLINFO info;
+    return GetScrollInfo(bar, &info, SIF_POS) ? info.nPos : 0;
+}
+
+void CWnd::SetScrollRange(int bar, int min, int max, BOOL redraw) {
+    SCROLLINFO info;
+    info.fMask = SIF_RANGE;
+    info.nMin = min;
+    info.nMax = max;
+    SetScrollInfo(bar, info, redraw);
+}
+
+void CWnd::ScrollWindow(int dx, int dy) {
+    if (!state_) return;
+    for (CWnd* c : children_) {
+        if (!c->state_) continue;
+        RECT& r = c->state_->rect;
+        r = RECT{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
+    }
+    Invalidate();
+}
+
+CWnd* CWnd::SetCapture() {
+    CWnd* was = g_capture;
+    if (!state_) return was;
+    g_capture = this;
+    if (was && was != this) was->OnCaptureChanged(this);
+    return was;
+}
+
+CWnd* CWnd::GetCapture() { return g_capture; }
 
 void CWnd::NotifyFocus(bool gained) {
     if (!state_ || !parent_) return;
@@ -181,6 +337,7 @@ void CWnd::Invalidate(BOOL erase) {
     (void)erase;
     if (!state_) return;
     state_->needsPaint = true;
+    TopLevel()->OnPaintDue();
     if (!parent_)
         for (CWnd* c : children_)
             if (c->state_) c->state_->needsPaint = true;
@@ -202,7 +359,9 @@ void CWnd::PaintSelf() {
     if (!state_) return;
     state_->lastPaint = dc.Entries();
     ++state_->paintCount;
-    if (parent_ && (IsTrackbar(*state_) || IsListView(*state_))) {
+    if (parent_ && IsListView(*state_)) {
+        ListViewCustomDraw(*this, dc);
+    } else if (parent_ && IsTrackbar(*state_)) {
         NMCUSTOMDRAW nm;
         nm.dc = &dc;
         GetClientRect(&nm.rc);
@@ -215,7 +374,8 @@ void CWnd::PaintPending() {
     if (state_->needsPaint && state_->redraw) PaintSelf();
     for (size_t i = 0; i < children_.size(); ++i) {
         CWnd* c = children_[i];
-        if (c->state_ && c->state_->needsPaint && c->state_->redraw && c->IsWindowVisible()) c->PaintSelf();
+        if (c->state_ && !c->children_.empty()) c->PaintPending();  // a child dialog
+        else if (c->state_ && c->state_->needsPaint && c->state_->redraw && c->IsWindowVisible()) c->PaintSelf();
     }
 }
 
@@ -233,6 +393,13 @@ void CWnd::OnPaint(CDC& dc) {
     const unsigned kind = CtlColorKind();
     const HBRUSH brush = parent_ ? parent_->OnCtlColor(dc, this, kind) : CtlColor(dc, kind);
     if (brush) dc.FillRect(rc, brush);
+    if (state_ && state_->image && IsStatic(*state_)) {  // a picture: at its size, cut to the client area
+        size_t size = 0;
+        const unsigned char* data = FindImageResource(state_->image, &size);
+        int w = 0, h = 0;
+        if (ImageSize(data, size, w, h))
+            dc.DrawImage(RECT{0, 0, std::min(w, rc.right), std::min(h, rc.bottom)}, state_->image, size);
+    }
     if (state_ && !state_->text.empty() && (IsStatic(*state_) || IsButton(*state_) || IsEdit(*state_)))
         dc.DrawText(state_->text, rc, DT_LEFT);
 }
@@ -248,6 +415,11 @@ void CWnd::PostNcDestroy() {}
 BOOL CWnd::OnCommand(int, int) { return FALSE; }
 BOOL CWnd::OnNotify(int, int, NMHDR*, LRESULT*) { return FALSE; }
 void CWnd::OnHScroll(unsigned, int, CWnd*) {}
+void CWnd::OnMouseMove(unsigned, POINT) {}
+void CWnd::OnLButtonUp(unsigned, POINT) {}
+void CWnd::OnKeyDown(unsigned, unsigned, unsigned) {}
+void CWnd::OnCaptureChanged(CWnd*) {}
+void CWnd::OnSize(unsigned, int, int) {}
 void CWnd::OnVScroll(unsigned, int, CWnd*) {}
 
 void CWnd::DestroyChildren() {
@@ -255,6 +427,12 @@ void CWnd::DestroyChildren() {
     children.swap(children_);
     for (CWnd* c : children) {
         if (!c->state_) continue;
+        if (auto* dlg = dynamic_cast<CDialog*>(c)) {  // a child dialog
+            dlg->DestroyWindow();
+            dlg->parent_ = nullptr;
+            continue;
+        }
+        if (g_capture == c) g_capture = nullptr;
         c->OnDestroy();
         c->DestroyChildren();
         c->state_.reset();
@@ -267,6 +445,7 @@ void CWnd::DestroyChildren() {
 
 BOOL CWnd::DestroyWindow() {
     if (!state_) return FALSE;
+    if (g_capture == this) g_capture = nullptr;
     OnDestroy();
     DestroyChildren();
     state_.reset();
@@ -342,13 +521,22 @@ ui::ControlInfo CWnd::Info() const {
     ci.rangeMin = s.rangeMin;
     ci.rangeMax = s.rangeMax;
     ci.pos = s.pos;
+    // A picture counts once the last paint drew it.
+    if (s.image && std::any_of(s.lastPaint.begin(), s.lastPaint.end(),
+                               [](const std::wstring& e) { return e.rfind(L"DrawImage ", 0) == 0; }))
+        ci.image = s.image;
+    ci.left = s.rect.left;
+    ci.top = s.rect.top;
+    ci.width = s.rect.Width();
+    ci.height = s.rect.Height();
     if (IsListView(s)) {
         ci.selection = -1;
         for (size_t i = 0; i < s.items.size(); ++i)
             if (s.items[i].state & LVIS_SELECTED) {
-                ci.selection = static_cast<int>(i);
-                break;
+                if (ci.selection < 0) ci.selection = static_cast<int>(i);
+                ci.selectedRows.push_back(static_cast<int>(i));
             }
+        ci.colours = s.colours;
         for (const ListColumn& col : s.columns) ci.columns.push_back(col.heading);
         for (const ListItem& item : s.items) {
             std::vector<std::wstring> row{item.text};

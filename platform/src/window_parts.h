@@ -16,6 +16,14 @@ namespace calvane::platform::detail {
 
 // Plain data only (valid through static destruction).
 extern CWnd* g_focus;
+extern CWnd* g_capture;
+extern POINT g_messagePos;  // screen pixels
+
+// A list view's paint: the custom-draw stages its parent asks for, the
+// colours of every visible cell kept for the driver.
+void ListViewCustomDraw(CWnd& list, CDC& dc);
+// A bitmap file's size in pixels; false when the bytes are not one.
+bool ImageSize(const unsigned char* data, size_t size, int& width, int& height);
 
 inline bool SameClass(const std::wstring& cls, const wchar_t* name) {
     const std::wstring n = name;

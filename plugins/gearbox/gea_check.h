@@ -13,22 +13,23 @@
 #include <vector>
 
 #include "gea_tables.h"
+#include "gea_ids.h"
 
 namespace gea {
 
 // Messages of the check (string ids).
-inline constexpr uint32_t kMsgFormatUnknown = 18000;
-inline constexpr uint32_t kMsgNoGear = 18001;
-inline constexpr uint32_t kMsgTooManyGears = 18002;
-inline constexpr uint32_t kMsgChangingValues = 18003;
-inline constexpr uint32_t kMsgSwitchKindUnknown = 18010;
-inline constexpr uint32_t kMsgNoSwitchInput = 18011;
-inline constexpr uint32_t kMsgNoSwitchKind = 18012;
-inline constexpr uint32_t kMsgSeveralSwitchKinds = 18013;
-inline constexpr uint32_t kMsgSwitchInvalid = 18014;
-inline constexpr uint32_t kMsgGearNames = 18020;
-inline constexpr uint32_t kMsgGearPositions = 18021;
-inline constexpr uint32_t kMsgScaleFirst = 18022;  // + map index: 18022 to 18027
+inline constexpr uint32_t kMsgFormatUnknown = IDS_FORMAT_UNKNOWN_18000;
+inline constexpr uint32_t kMsgNoGear = IDS_NO_GEAR;
+inline constexpr uint32_t kMsgTooManyGears = IDS_TOO_MANY_GEARS;
+inline constexpr uint32_t kMsgChangingValues = IDS_CHANGING_VALUES;
+inline constexpr uint32_t kMsgSwitchKindUnknown = IDS_SWITCH_KIND_UNKNOWN;
+inline constexpr uint32_t kMsgNoSwitchInput = IDS_NO_SWITCH_INPUT;
+inline constexpr uint32_t kMsgNoSwitchKind = IDS_NO_SWITCH_KIND;
+inline constexpr uint32_t kMsgSeveralSwitchKinds = IDS_SEVERAL_SWITCH_KINDS;
+inline constexpr uint32_t kMsgSwitchInvalid = IDS_SWITCH_INVALID;
+inline constexpr uint32_t kMsgGearNames = IDS_GEAR_NAMES;
+inline constexpr uint32_t kMsgGearPositions = IDS_GEAR_POSITIONS;
+inline constexpr uint32_t kMsgScaleFirst = IDS_SCALE_FIRST;  // + map index: 18022 to 18027
 
 // The reads the check makes through the host. Each gives false when the
 // call failed (after the host error box, where the implementer shows one).

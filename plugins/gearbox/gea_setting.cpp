@@ -47,12 +47,12 @@ fw::CommandKeywordSet GearboxCommandKeywords() {
     return set;
 }
 
-CGeaInstance::CGeaInstance(int32_t index, calvane::CPluginApp* app) : CSettingInstance(index, app) {
+CGeaInstance::CGeaInstance(int32_t index, calvane::CPluginApp* app)
+    : CSettingInstance(index, app), m_scale(AddEditAction(kScaleKind)) {
     m_options.majorErrorText = kTextMajorError;
     m_options.notReceivedText = kTextNotReceived;
     m_options.formatText = kTextFormatUnknown;
-    m_options.report = calvane::ReportOptions::Simple(kReportTemplate, kReportList);
-    m_options.report.titleTextId = kTextReportTitle;
+    m_options.report = calvane::ReportOptions::Simple(kReportTemplate, kReportList, kTextReportTitle);
     m_options.dialogTitleText = kTextEditorTitle;
     // RUN: the machine name, both access flags (one query each, the full
     // editor's first), the check
@@ -67,9 +67,7 @@ CGeaInstance::CGeaInstance(int32_t index, calvane::CPluginApp* app) : CSettingIn
     // DEB makes its own data test (RunEditor).
     m_options.editGate = calvane::SettingOptions::EditGate::None;
     // Two actions, one open at a time: the edit action (SF_SESSION_OPEN) and
-    // the map-scale action (SF_SCALE_SESSION). Each RST clears its own
-    // action's bits; the other action's bit is clear then.
-    m_options.resetClearMask = calvane::SF_RESET_MASK | SF_SCALE_SESSION;
+    // the map-scale action (SF_SCALE_SESSION, kScaleKind).
 }
 
 // ---- RUN ----------------------------------------------------------------------
@@ -228,18 +226,10 @@ std::unique_ptr<calvane::platform::CDialog> CGeaInstance::CreateEditor(calvane::
     return nullptr;
 }
 
-void CGeaInstance::OnTransmitEnd(const std::string& name) {
-    if ((m_nFlags & calvane::SF_SESSION_OPEN) != 0) CSettingInstance::OnTransmitEnd(name);
-}
-
-void CGeaInstance::OnTransmitError(const std::string& name) {
-    if ((m_nFlags & calvane::SF_SESSION_OPEN) != 0) CSettingInstance::OnTransmitError(name);
-}
-
 void CGeaInstance::OnTimer(const std::string& name) {
     // The gear-position recording is the only receiver of the ticks; it
     // runs inside an editor, none of which is built yet.
-    if ((m_nFlags & calvane::SF_SESSION_OPEN) == 0 || name != m_strSession) return;
+    if (!EditAction().IsOpen() || name != EditAction().Name()) return;
 }
 
 void CGeaInstance::OnLevelChanged(const std::string& name) {
@@ -251,13 +241,13 @@ void CGeaInstance::OnLevelChanged(const std::string& name) {
 void CGeaInstance::OnDisconnect(const std::string& name) {
     // A disconnection cancels an open gear-position recording; there is
     // none while the editors are not built.
-    if ((m_nFlags & calvane::SF_SESSION_OPEN) == 0 || name != m_strSession) return;
+    if (!EditAction().IsOpen() || name != EditAction().Name()) return;
 }
 
 // ---- the map-scale action -----------------------------------------------------------
 
 void CGeaInstance::BeginScale(const std::string& name) {
-    if (!calvane::BeginMapScaleAction(*this, name, kScaleAction)) return;
+    if (!OpenEditAction(m_scale, name)) return;
     m_nScaleMap = FindScaleMap(name);
     if (m_nScaleMap < 0) {
         EndEditAction();
@@ -292,26 +282,17 @@ int CGeaInstance::OpenScaleDialog() {
     std::string label;
     if (!ReadVariableLabel(map, label)) label.clear();
     const std::wstring title = calvane::platform::WidenAnsi(label) + L" " + m_strMachine;
-    auto write = [this](const std::vector<uint16_t>& edited) {
-        return calvane::WriteMapScaleIfChanged(*this, edited, kScaleAction);
-    };
+    auto write = [this](const std::vector<uint16_t>& edited) { return WriteConfigIfChanged(edited); };
     auto dialog = std::make_unique<calvane::COxaCalMapDialog>(calvane::platform::AfxGetMainWnd(), *this, title,
                                                               m_config, axes,
                                                               calvane::MapScaleDialogOptions::Home(), write);
-    return calvane::RunMapScaleDialog(*this, std::move(dialog), kScaleAction);
+    return calvane::RunMapScaleDialog(*this, std::move(dialog));
 }
 
-void CGeaInstance::OnScaleReset(const std::string& name) {
-    if ((m_nFlags & SF_SCALE_SESSION) == 0 || name != m_strSession) return;
-    OnReset(name);
-}
+void CGeaInstance::OnScaleReset(const std::string& name) { ResetEditAction(m_scale, name); }
 
-void CGeaInstance::EndScale(const std::string& name) {
-    if ((m_nFlags & SF_SCALE_SESSION) != 0) CSettingInstance::OnTransmitEnd(name);
-}
+void CGeaInstance::EndScale(const std::string& name) { TransmitEnd(m_scale, name); }
 
-void CGeaInstance::OnScaleError(const std::string& name) {
-    if ((m_nFlags & SF_SCALE_SESSION) != 0) CSettingInstance::OnTransmitError(name);
-}
+void CGeaInstance::OnScaleError(const std::string& name) { TransmitError(m_scale, name); }
 
 }  // namespace gea

@@ -15,6 +15,7 @@
 #include "calvane/framework/setting.h"
 #include "calvane/platform/windows.h"
 #include "gea_tables.h"
+#include "gea_ids.h"
 
 namespace gea {
 
@@ -22,18 +23,26 @@ namespace gea {
 inline constexpr uint32_t SF_SCALE_SESSION = calvane::SF_PLUGIN_FIRST;
 
 // String ids of the setting.
-inline constexpr uint32_t kTextMajorError = 17014;
-inline constexpr uint32_t kTextReportTitle = 17300;
-inline constexpr uint32_t kTextEditorTitle = 17400;
-inline constexpr uint32_t kTextFormatUnknown = 17401;
-inline constexpr uint32_t kTextNotReceived = 17402;
+inline constexpr uint32_t kTextMajorError = IDS_MAJOR_ERROR;
+inline constexpr uint32_t kTextReportTitle = IDS_REPORT_TITLE;
+inline constexpr uint32_t kTextEditorTitle = IDS_EDITOR_TITLE;
+inline constexpr uint32_t kTextFormatUnknown = IDS_FORMAT_UNKNOWN;
+inline constexpr uint32_t kTextNotReceived = IDS_NOT_RECEIVED;
 
 // The templates of the setting's windows.
-inline constexpr int kReportTemplate = 1009;
-inline constexpr int kReportList = 1001;
+inline constexpr int kReportTemplate = IDD_REPORT;
+inline constexpr int kReportList = IDC_REPORT_LIST;
 
-// The map-scale action of the gear box: its own flag, texts 17402 and 17401.
+// The map-scale action of the gear box: texts 17402 and 17401; an action
+// of its own kind, with its own flag and its own verbs (DEBECHGEA ...).
 inline const calvane::MapScaleActionOptions kScaleAction = calvane::MapScaleActionOptions::Home();
+inline constexpr calvane::EditActionKind kScaleKind = [] {
+    calvane::EditActionKind kind;
+    kind.sessionBit = SF_SCALE_SESSION;
+    kind.resetClearMask = calvane::SF_CALIBRATE_PENDING | SF_SCALE_SESSION | calvane::SF_RESET_NEEDED | calvane::SF_CHANGED;
+    kind.settingVerbs = false;
+    return kind;
+}();
 
 // The command-text keywords of the gear box: "CN0" (the rule's mask) and the
 // FNC, SUP and DAT names, each kept only when the host confirms it.
@@ -48,6 +57,7 @@ public:
     bool m_bFullEditor = false;
     bool m_bPositionKnown = false;
     int m_nScaleMap = -1;  // 0 to 5 while a map-scale action has found its map
+    calvane::CEditAction& m_scale;  // the map-scale action
     uint32_t m_nMaxGears = 0;
     uint32_t m_nAllowedSwitchKinds = 0;
     uint32_t m_nSwitchKind = kKindNoInput;
@@ -71,9 +81,6 @@ public:
     void RunEditor() override;
     std::unique_ptr<calvane::platform::CDialog> CreateEditor(calvane::platform::CWnd* parent, int32_t item,
                                                              const std::wstring& title) override;
-    // FEM and ERR of the edit action act only while it is open.
-    void OnTransmitEnd(const std::string& name) override;
-    void OnTransmitError(const std::string& name) override;
     void OnTimer(const std::string& name) override;
 
     // ---- the gear box's own operations ------------------------------------------

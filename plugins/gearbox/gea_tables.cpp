@@ -3,6 +3,7 @@
 #include <cwchar>
 
 #include "calvane/framework/map_table.h"
+#include "gea_ids.h"
 
 namespace gea {
 
@@ -72,12 +73,12 @@ uint32_t InputKindClass(uint16_t typeCode) { return typeCode >= 256 ? fw::Classi
 
 uint32_t SwitchKindLabelId(uint32_t kindClass) {
     const uint32_t shape = kindClass & 0x118u;
-    if (shape == 0x8u) return 18201;
-    if (shape == 0x10u || shape == 0x100u) return 18202;
-    if ((kindClass & 0x18u) == 0x18u) return 18203;
-    if (kindClass & 0x20u) return 18206;
-    if (kindClass & kKindTransmission) return 18205;
-    return 18204;
+    if (shape == 0x8u) return IDS_KIND_ANALOG;
+    if (shape == 0x10u || shape == 0x100u) return IDS_KIND_LOGIC;
+    if ((kindClass & 0x18u) == 0x18u) return IDS_KIND_MIXED;
+    if (kindClass & 0x20u) return IDS_KIND_DIFFERENTIAL;
+    if (kindClass & kKindTransmission) return IDS_KIND_TRANSMISSION;
+    return IDS_KIND_CALCULATED;
 }
 
 namespace {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "calvane/framework/id_slots.h"
+#include "gea_ids.h"
 
 namespace gea {
 
@@ -56,7 +57,7 @@ inline constexpr size_t kGearWords = 3;    // low position, high position, name 
 
 inline constexpr uint16_t kMaxBlankingTime = 10000;
 inline constexpr uint16_t kMaxRpm = 60000;
-inline constexpr uint16_t kMaxPedal = 1000;
+inline constexpr uint16_t kMaxPedal = IDC_MAX_PEDAL;
 // The range of a measured (not calculated) position or switch input, in mV.
 inline constexpr int32_t kMeasuredMinimum = 0;
 inline constexpr int32_t kMeasuredMaximum = 5000;
@@ -159,9 +160,9 @@ InputKinds ReadInputKinds(std::span<const uint16_t> sensorTable, bool received, 
 
 // ---- gear names ---------------------------------------------------------
 
-inline constexpr uint32_t kTextGear = 17410;     // "Gear"
-inline constexpr uint32_t kTextReverse = 17420;  // "REVERSE"
-inline constexpr uint32_t kTextNeutral = 17421;  // "NEUTRAL"
+inline constexpr uint32_t kTextGear = IDS_GEAR;     // "Gear"
+inline constexpr uint32_t kTextReverse = IDS_REVERSE;  // "REVERSE"
+inline constexpr uint32_t kTextNeutral = IDS_NEUTRAL;  // "NEUTRAL"
 
 using StringLoader = std::function<std::wstring(uint32_t)>;
 

@@ -13,6 +13,7 @@
 
 #include "cmd_tables.h"
 #include "cmd_types.h"
+#include "cmd_ids.h"
 
 namespace plgcmd {
 
@@ -23,19 +24,19 @@ inline constexpr int kStateFailed = 0;
 inline constexpr int kStatePassed = 1;
 
 // Messages of the control (string ids).
-inline constexpr uint32_t kMsgTableUnknown = 18000;
-inline constexpr uint32_t kMsgLayoutUnknown = 18001;
-inline constexpr uint32_t kMsgTypeNotAllowed = 18002;
-inline constexpr uint32_t kMsgVerticalInputUnknown = 18003;
-inline constexpr uint32_t kMsgHorizontalInputUnknown = 18004;
-inline constexpr uint32_t kMsgParameterOutOfLimits = 18005;
-inline constexpr uint32_t kMsgTwinConflict = 18006;
-inline constexpr uint32_t kMsgModeUnknown = 18010;
-inline constexpr uint32_t kMsgSeveralModes = 18011;
-inline constexpr uint32_t kMsgModeMismatch = 18012;
-inline constexpr uint32_t kMsgPeakHoldError = 18013;
-inline constexpr uint32_t kMsgSeveralHighPressure = 18030;
-inline constexpr uint32_t kMsgUniqueRepeated = 18031;
+inline constexpr uint32_t kMsgTableUnknown = IDS_TABLE_UNKNOWN;
+inline constexpr uint32_t kMsgLayoutUnknown = IDS_LAYOUT_UNKNOWN;
+inline constexpr uint32_t kMsgTypeNotAllowed = IDS_TYPE_NOT_ALLOWED;
+inline constexpr uint32_t kMsgVerticalInputUnknown = IDS_VERTICAL_INPUT_UNKNOWN;
+inline constexpr uint32_t kMsgHorizontalInputUnknown = IDS_HORIZONTAL_INPUT_UNKNOWN;
+inline constexpr uint32_t kMsgParameterOutOfLimits = IDS_PARAMETER_OUT_OF_LIMITS;
+inline constexpr uint32_t kMsgTwinConflict = IDS_TWIN_CONFLICT;
+inline constexpr uint32_t kMsgModeUnknown = IDS_MODE_UNKNOWN;
+inline constexpr uint32_t kMsgSeveralModes = IDS_SEVERAL_MODES;
+inline constexpr uint32_t kMsgModeMismatch = IDS_MODE_MISMATCH;
+inline constexpr uint32_t kMsgPeakHoldError = IDS_PEAK_HOLD_ERROR;
+inline constexpr uint32_t kMsgSeveralHighPressure = IDS_SEVERAL_HIGH_PRESSURE;
+inline constexpr uint32_t kMsgUniqueRepeated = IDS_UNIQUE_REPEATED;
 
 using MessageIds = std::vector<uint32_t>;
 

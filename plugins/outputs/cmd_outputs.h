@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "calvane/framework/item_set.h"
 #include "calvane/framework/sensor_config.h"
 #include "cmd_check.h"
 #include "cmd_host.h"
@@ -20,7 +21,7 @@
 namespace plgcmd {
 
 // One bit per output, for any number of outputs.
-using OutputMask = std::vector<bool>;
+using OutputMask = calvane::ItemSet;
 
 inline constexpr int64_t kNoVariable = -1;
 inline constexpr const char* kPhaseMapName = "MAP_PHASE_MPC";

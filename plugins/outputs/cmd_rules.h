@@ -16,6 +16,7 @@
 #include "calvane/framework/sensor_config.h"
 #include "calvane/framework/host_link.h"
 #include "cmd_types.h"
+#include "cmd_ids.h"
 
 namespace plgcmd {
 
@@ -54,12 +55,12 @@ int32_t ScaleRuleInput(const CCommandRule& rule, bool highPressure,
                        const calvane::framework::SensorClassMap& sensors);
 
 // String ids of the description texts.
-inline constexpr uint32_t kTextPushPull = 18250;
-inline constexpr uint32_t kTextPeakHold = 18251;
-inline constexpr uint32_t kTextStandard = 18252;
-inline constexpr uint32_t kTextInverted = 18253;
-inline constexpr uint32_t kTextToGround = 18254;
-inline constexpr uint32_t kTextNotToGround = 18255;
+inline constexpr uint32_t kTextPushPull = IDS_PUSH_PULL;
+inline constexpr uint32_t kTextPeakHold = IDS_PEAK_HOLD;
+inline constexpr uint32_t kTextStandard = IDS_STANDARD;
+inline constexpr uint32_t kTextInverted = IDS_INVERTED;
+inline constexpr uint32_t kTextToGround = IDS_TO_GROUND;
+inline constexpr uint32_t kTextNotToGround = IDS_NOT_TO_GROUND;
 
 struct OutputTextInput {
     int state = -2;

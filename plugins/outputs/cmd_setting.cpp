@@ -64,9 +64,7 @@ void CmdHostLink::SyncPhaseMap(size_t output) { s_.CopyPhaseMapAtParse(output); 
 CCmdInstance::CCmdInstance(int32_t index, calvane::CPluginApp* app) : CSettingInstance(index, app) {
     using calvane::SettingOptions;
     m_options.majorErrorText = kTextMajorError;
-    m_options.report = calvane::ReportOptions::Sections(calvane::ReportOptions::Kind::SectionsLabel, kReportTemplate,
-                                                        kReportList, 0);
-    m_options.report.titleTextId = kTextReportTitle;
+    m_options.report = calvane::ReportOptions::Sections(kReportTemplate, kReportList, kTextReportTitle);
     // Both access flags from two questions, then the four user lists.
     m_options.prepare = SettingOptions::Prepare::UserLists;
     m_options.accessLevels = true;
@@ -76,7 +74,7 @@ CCmdInstance::CCmdInstance(int32_t index, calvane::CPluginApp* app) : CSettingIn
     // VAL names one output's table, which is re-read alone.
     m_options.itemWise = true;
     m_options.editGate = SettingOptions::EditGate::None;
-    m_options.resetClearMask = kCmdResetClearMask;
+    m_options.edit.resetClearMask = kCmdResetClearMask;
 }
 
 // ---- RUN --------------------------------------------------------------------------
@@ -86,14 +84,9 @@ void CCmdInstance::Start(const std::string& name) {
     m_nFlags = calvane::SF_BUSY;
     m_bEditing = false;
     m_strCommand = name;
-    // A report of the last run (or of a refused save) had other sections.
-    m_options.report.sectionCount = 0;
-    m_options.report.sectionNames.clear();
     const bool ready = ReadHostLimits();
     if (ready && ParseSetTable(name)) {
         m_nFlags = calvane::SF_RUNNING;
-        m_options.report.sectionCount = static_cast<int>(m_outputs.size());
-        for (const OutputData& o : m_outputs.outputs()) m_options.report.sectionNames.push_back(o.tableName);
         CreateReport();
         CheckAllOutputs();
         return;  // the RUN action stays open
@@ -134,7 +127,7 @@ bool CCmdInstance::ParseSetTable(const std::string& name) {
     const bool ok = m_outputs.Parse(link_, name, m_bFullEditor);
     m_nCheck = calvane::CHECK_NOT_RECEIVED;
     m_lstItems.clear();
-    m_doneMask.assign(m_outputs.size(), false);
+    m_doneMask.Clear();
     for (const OutputData& o : m_outputs.outputs()) m_lstItems.push_back(o.tableName);
     return ok;
 }
@@ -164,9 +157,13 @@ void CCmdInstance::OnClose(const std::string& name) {
 void CCmdInstance::ReleaseData() {
     m_outputs.Clear();
     m_lstItems.clear();
-    m_doneMask.clear();
-    m_options.report.sectionCount = 0;
-    m_options.report.sectionNames.clear();
+    m_doneMask.Clear();
+}
+
+calvane::ReportItems CCmdInstance::ReportSections(size_t /*report*/) {
+    // One section per output of a running setting; a refusal report has none.
+    if ((m_nFlags & calvane::SF_RUNNING) == 0) return {};
+    return calvane::ReportItems(m_lstItems);
 }
 
 void CCmdInstance::OnSave(const std::string& name) {

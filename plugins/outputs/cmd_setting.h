@@ -13,6 +13,7 @@
 #include "cmd_host.h"
 #include "cmd_outputs.h"
 #include "cmd_types.h"
+#include "cmd_ids.h"
 
 namespace plgcmd {
 
@@ -26,12 +27,12 @@ inline constexpr uint32_t kCmdResetClearMask =
 
 // String ids of the setting.
 inline constexpr uint32_t kTextInternalError = 17001;
-inline constexpr uint32_t kTextMajorError = 17014;
-inline constexpr uint32_t kTextReportTitle = 17300;
+inline constexpr uint32_t kTextMajorError = IDS_MAJOR_ERROR;
+inline constexpr uint32_t kTextReportTitle = IDS_REPORT_TITLE;
 
 // Report window: template and list control.
-inline constexpr int kReportTemplate = 1010;
-inline constexpr int kReportList = 1001;
+inline constexpr int kReportTemplate = IDD_REPORT;
+inline constexpr int kReportList = IDC_REPORT_LIST;
 
 // The engine configuration table that caps the synchronous pulses.
 inline constexpr const char* kEngineConfigName = "TAB_CNFVLM";
@@ -86,6 +87,7 @@ public:
     void OnSave(const std::string& name) override;
     void Check() override { CheckAllOutputs(); }
     void ReleaseData() override;
+    calvane::ReportItems ReportSections(size_t report) override;
     bool ReloadItem(size_t i) override;
     void OnSensorListChanged(const std::string& name) override;  // SEN
     void OnConnect(const std::string& name) override;            // CON

@@ -1,4 +1,5 @@
 #include "cmd_types.h"
+#include "cmd_ids.h"
 
 #include <algorithm>
 #include <iterator>
@@ -112,8 +113,8 @@ CommandStringIds StringIdsOf(uint32_t code) {
     ids.negativeHelp = kTextNegativeHelp;
     if (code == kCodeNotUsed) {
         ids.longName = kTextNotUsed;
-        ids.shortName = 23002;
-        ids.help = 25000;
+        ids.shortName = IDS_SHORT_NOT_USED;
+        ids.help = IDS_HELP_NOT_USED;
         return ids;
     }
     const uint32_t offset = 100u * static_cast<uint32_t>(CategoryIndex(code)) + (code & 0xFFu);

@@ -7,6 +7,8 @@
 #include <span>
 #include <vector>
 
+#include "cmd_ids.h"
+
 namespace plgcmd {
 
 // High byte: category; low byte: variant within the category.
@@ -109,9 +111,9 @@ struct CommandStringIds {
 // unlisted code.
 CommandStringIds StringIdsOf(uint32_t code);
 
-inline constexpr uint32_t kTextConfigurationError = 21000;  // "Error or unknown configuration"
-inline constexpr uint32_t kTextNotUsed = 21002;             // "Not used command"
-inline constexpr uint32_t kTextNegativeHelp = 26000;
+inline constexpr uint32_t kTextConfigurationError = IDS_CONFIGURATION_ERROR;  // "Error or unknown configuration"
+inline constexpr uint32_t kTextNotUsed = IDS_NOT_USED;             // "Not used command"
+inline constexpr uint32_t kTextNegativeHelp = IDS_NEGATIVE_HELP;
 
 // The attribute of a code; 0 for an unlisted code and for an attribute the
 // code leaves empty. The parameter limits are read from limits at the call.

@@ -7,13 +7,14 @@
 #include <string>
 
 #include "cmd_types.h"
+#include "cmd_ids.h"
 
 namespace plgcmd {
 
 // String ids of the value texts.
-inline constexpr uint32_t kTextValueOn = 18500;     // "      ON"
-inline constexpr uint32_t kTextValueOff = 18501;    // "     OFF"
-inline constexpr uint32_t kTextValueError = 18502;  // "  ERROR+"
+inline constexpr uint32_t kTextValueOn = IDS_VALUE_ON;     // "      ON"
+inline constexpr uint32_t kTextValueOff = IDS_VALUE_OFF;    // "     OFF"
+inline constexpr uint32_t kTextValueError = IDS_VALUE_ERROR;  // "  ERROR+"
 
 // Command types up to this code are on-off commands; above it come the
 // PWM, angular and engine-synchronous commands and their twins.

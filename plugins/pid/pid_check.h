@@ -13,22 +13,23 @@
 
 #include "pid_host.h"
 #include "pid_tables.h"
+#include "pid_ids.h"
 
 namespace pid {
 
 // Messages of the check (string ids).
-inline constexpr uint32_t kMsgConfigUnknown = 18000;
-inline constexpr uint32_t kMsgConfigStructure = 18001;
-inline constexpr uint32_t kMsgLoopVariable = 18002;
-inline constexpr uint32_t kMsgScaleFirst = 18002;  // + scale slot 1 to 7: 18003 to 18009
-inline constexpr uint32_t kMsgTargetMapStructure = 18010;
-inline constexpr uint32_t kMsgTargetMapLimits = 18011;
+inline constexpr uint32_t kMsgConfigUnknown = IDS_CONFIG_UNKNOWN;
+inline constexpr uint32_t kMsgConfigStructure = IDS_CONFIG_STRUCTURE;
+inline constexpr uint32_t kMsgLoopVariable = IDS_LOOP_VARIABLE;
+inline constexpr uint32_t kMsgScaleFirst = IDS_TARGET_VERTICAL_UNKNOWN - 1;  // + scale slot 1 to 7: 18003 to 18009
+inline constexpr uint32_t kMsgTargetMapStructure = IDS_TARGET_MAP_STRUCTURE;
+inline constexpr uint32_t kMsgTargetMapLimits = IDS_TARGET_MAP_LIMITS;
 
 // Status texts.
-inline constexpr uint32_t kStatusConfigError = 18200;
-inline constexpr uint32_t kStatusNotActivated = 18201;
-inline constexpr uint32_t kStatusLoopError = 18202;
-inline constexpr uint32_t kStatusActivated = 18203;
+inline constexpr uint32_t kStatusConfigError = IDS_STATUS_CONFIG_ERROR;
+inline constexpr uint32_t kStatusNotActivated = IDS_STATUS_NOT_ACTIVATED;
+inline constexpr uint32_t kStatusLoopError = IDS_STATUS_LOOP_ERROR;
+inline constexpr uint32_t kStatusActivated = IDS_STATUS_ACTIVATED;
 
 // Check states of a configuration or a target map.
 inline constexpr int kStateNotChecked = -2;

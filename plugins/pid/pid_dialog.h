@@ -9,20 +9,21 @@
 
 #include "calvane/framework/map_scale.h"
 #include "calvane/platform/windows.h"
+#include "pid_ids.h"
 
 namespace pid {
 
 class CPidInstance;
 struct MapEditTarget;
 
-inline constexpr int kPidDialogTemplate = 1021;
-inline constexpr int kPidVariableCombo = 1122;
-inline constexpr int kPidNoteStatic = 1125;
-inline constexpr int kMapDialogTemplate = 1012;
-inline constexpr int kMapVerticalCombo = 1022;
-inline constexpr int kMapHorizontalCombo = 1023;
-inline constexpr uint32_t kTextPidNote = 17300;
-inline constexpr uint32_t kTextNoData = 17700;
+inline constexpr int kPidDialogTemplate = IDD_PID_DIALOG;
+inline constexpr int kPidVariableCombo = IDC_PID_VARIABLE_COMBO;
+inline constexpr int kPidNoteStatic = IDC_PID_NOTE_STATIC;
+inline constexpr int kMapDialogTemplate = IDD_MAP_DIALOG;
+inline constexpr int kMapVerticalCombo = IDC_MAP_VERTICAL_COMBO;
+inline constexpr int kMapHorizontalCombo = IDC_MAP_HORIZONTAL_COMBO;
+inline constexpr uint32_t kTextPidNote = IDS_PID_NOTE;
+inline constexpr uint32_t kTextNoData = IDS_NO_DATA;
 
 // The looping target id stands at words 10 (low) and 11 (high).
 inline constexpr size_t kLoopWord = 10;

@@ -10,6 +10,7 @@
 #include "calvane/framework/strings.h"
 #include "calvane/platform/text.h"
 #include "calvane/platform/windows.h"
+#include "pid_ids.h"
 
 namespace pid {
 
@@ -25,11 +26,11 @@ namespace {
 using calvane::kFirstLiveIndex;
 
 // Map titles when the map has no label.
-constexpr uint32_t kTextTargetMapTitle = 17201;
-constexpr uint32_t kTextProportionalMapTitle = 17202;
-constexpr uint32_t kTextDifferentialMapTitle = 17203;
-constexpr uint32_t kTextIncrementMapTitle = 17204;
-constexpr uint32_t kTextResetMapTitle = 17205;
+constexpr uint32_t kTextTargetMapTitle = IDS_TARGET_MAP_TITLE;
+constexpr uint32_t kTextProportionalMapTitle = IDS_PROPORTIONAL_MAP_TITLE;
+constexpr uint32_t kTextDifferentialMapTitle = IDS_DIFFERENTIAL_MAP_TITLE;
+constexpr uint32_t kTextIncrementMapTitle = IDS_INCREMENT_MAP_TITLE;
+constexpr uint32_t kTextResetMapTitle = IDS_RESET_MAP_TITLE;
 
 std::wstring LoadString(uint32_t id) { return calvane::LoadResString(id); }
 
@@ -93,17 +94,22 @@ CPidInstance::CPidInstance(int32_t index, calvane::CPluginApp* app) : CSettingIn
     m_options.majorErrorText = kTextMajorError;
     m_options.formatText = kTextFormat;
     m_options.notReceivedText = kTextNotReceived;
-    m_options.report = ReportOptions::Sections(ReportOptions::Kind::SectionsV1, 1010, 1001, 0);
-    m_options.report.titleTextId = kTextReportTitle;
+    // Sections headed by the labels of the configuration tables, read as the
+    // setting reads them; a header text before the general one.
+    m_options.report = ReportOptions::Sections(IDD_REPORT, IDC_REPORT_LIST, kTextReportTitle);
+    m_options.report.headings.labelRead = ReportOptions::Headings::LabelRead::Plain;
+    m_options.report.texts.headerText = true;
     m_options.prepare = SettingOptions::Prepare::UserLists;
     m_options.userLists = calvane::UL_SEL | calvane::UL_PID | calvane::UL_RME | calvane::UL_RXC;
     m_options.requiredLists = calvane::UL_SEL | calvane::UL_PID;
     // The PID's own gate runs once the edit's target is known.
     m_options.editGate = SettingOptions::EditGate::None;
     m_options.labelByQuery = true;
-    // ERR acts on the configuration table of the session's PID alone, whose
-    // label heads the box (m_lstItems holds the configuration tables).
-    m_options.transmitErrorMatch = SettingOptions::TransmitErrorMatch::Item;
+    // The edit writes, sends and answers FEM and ERR for the configuration
+    // table of the session's PID alone, whose label heads the ERR box
+    // (m_lstItems holds the configuration tables).
+    m_options.edit.writeBack = SettingOptions::WriteBack::OneItem;
+    m_options.edit.errorNames = SettingOptions::TransmitErrorMatch::Item;
     m_options.dialogTitleText = kTextPidTitle;
 }
 
@@ -117,10 +123,10 @@ bool CPidInstance::Load(const std::string& name) {
         return false;
     }
     m_lstItems = m_configNames;
-    m_options.report.sectionCount = static_cast<int>(m_configNames.size());
-    m_options.report.sectionNames = m_configNames;
     return true;
 }
+
+calvane::ReportItems CPidInstance::ReportSections(size_t /*report*/) { return calvane::ReportItems(m_configNames); }
 
 void CPidInstance::ClearPids() {
     for (auto* list : {&m_targetMapIds, &m_setpointIds, &m_deviationIds, &m_loopIds, &m_linkedLoopIds}) list->clear();
@@ -135,8 +141,6 @@ void CPidInstance::ClearPids() {
     m_commandRules.clear();
     m_linkRules.clear();
     m_lstItems.clear();
-    m_options.report.sectionCount = 0;
-    m_options.report.sectionNames.clear();
 }
 
 void CPidInstance::ReleaseData() {
@@ -351,7 +355,7 @@ void CPidInstance::OnValueChanged(const std::string& name) {
     int32_t valid = 0;
     if (!ReadVariableValid(name, valid) || valid == 0 || !ReloadConfigTable(static_cast<size_t>(p))) return;
     if (p == m_nEditedPid) {
-        m_nFlags |= calvane::SF_CALIBRATE_PENDING;
+        DeferCheck();
         return;
     }
     CheckPid(static_cast<size_t>(p));
@@ -364,7 +368,7 @@ void CPidInstance::OnMapChanged(const std::string& name) {
     int32_t valid = 0;
     if (!ReadVariableValid(name, valid) || valid == 0 || !ReloadTargetMap(static_cast<size_t>(p))) return;
     if (p == m_nEditedPid) {
-        m_nFlags |= calvane::SF_CALIBRATE_PENDING;
+        DeferCheck();
         return;
     }
     CheckTargetMap(static_cast<size_t>(p));
@@ -402,7 +406,7 @@ void CPidInstance::SyncOnConnect() {
 
 // ---- DEB ------------------------------------------------------------------------------
 
-void CPidInstance::RunEditor() { BeginPid(m_strSession); }
+void CPidInstance::RunEditor() { BeginPid(GetSessionName()); }
 
 void CPidInstance::BeginPid(const std::string& name) {
     // The action's name is the edited variable's behind one leading character.
@@ -410,7 +414,7 @@ void CPidInstance::BeginPid(const std::string& name) {
     const auto open = [this](int32_t p) {
         m_nSessionPid = p;
         m_nEditedPid = p;
-        m_nItemMask = InRange(p, 32) ? 1u << p : 0u;
+        SelectEditItem(p);
     };
 
     open(FindConfigPid(key));
@@ -471,20 +475,11 @@ void CPidInstance::EditMapScales(const MapEditTarget& target) {
     if (EditAllowed()) RunMapDialog(target);
 }
 
-// The editors run modally while the setting holds them, so that RST can end
-// them with Cancel. Cancel ends the action and writes nothing; after OK the
+// The editors run modally as the action's dialog, so that RST can end them
+// with Cancel. Cancel ends the action and writes nothing; after OK the
 // written table is sent (WritePidTable has ended the action when its write
 // was refused). The session stays open until RST.
-void CPidInstance::RunModalEditor(calvane::platform::CDialog& dialog, calvane::platform::CDialog*& holder) {
-    holder = &dialog;
-    const intptr_t result = dialog.DoModal();
-    holder = nullptr;
-    if (result == calvane::platform::IDOK) {
-        ActivateConfiguration();
-        return;
-    }
-    EndEditAction();  // Cancel, also by RST
-}
+void CPidInstance::RunModalEditor(calvane::platform::CDialog& dialog) { RunEditorDialog(dialog); }
 
 void CPidInstance::RunPidDialog() {
     const int32_t p = m_nSessionPid;
@@ -494,7 +489,7 @@ void CPidInstance::RunPidDialog() {
                                    ? calvane::platform::WidenAnsi(label)
                                    : LoadString(kTextPidTitle);
     COxaCalPidDialog dialog(calvane::platform::AfxGetMainWnd(), this, title + L" - " + m_strMachine, p);
-    RunModalEditor(dialog, m_pPidDialog);
+    RunModalEditor(dialog);
 }
 
 void CPidInstance::RunMapDialog(const MapEditTarget& target) {
@@ -505,40 +500,22 @@ void CPidInstance::RunMapDialog(const MapEditTarget& target) {
     auto write = [this](const std::vector<uint16_t>& edited) { return WritePidTable(edited); };
     calvane::COxaCalMapDialog dialog(calvane::platform::AfxGetMainWnd(), *this, target.title + L" " + m_strMachine, table,
                                      PidMapScaleAxes(target), PidMapScaleOptions(), write);
-    RunModalEditor(dialog, m_pMapDialog);
+    RunModalEditor(dialog);
 }
 
 bool CPidInstance::WritePidTable(const std::vector<uint16_t>& edited) {
-    if ((m_nFlags & calvane::SF_SESSION_OPEN) == 0 || m_nEditStage != calvane::EditStage::Editing) return false;
+    if (!CurrentAction().IsEditing()) return false;
     const int32_t p = m_nSessionPid;
     if (!InRange(p, m_configTables.size())) {
         EndEditAction();
         return false;
     }
-    if (edited != m_configTables[static_cast<size_t>(p)]) {
-        if (!WriteVariableShorts(edited, m_configNames[static_cast<size_t>(p)])) {
-            EndEditAction();
-            return false;
-        }
-        // The copy stays as read: Calvane's VAL for the written table re-reads it.
-        m_nFlags |= calvane::SF_CHANGED;
-    }
+    const auto i = static_cast<size_t>(p);
+    // The copy stays as read: Calvane's VAL for the written table re-reads it.
+    if (!WriteBackIfChanged(edited != m_configTables[i], [&] { return WriteVariableShorts(edited, m_configNames[i]); }))
+        return false;
     m_nEditedPid = -1;
-    m_bEditing = false;
     return true;
-}
-
-void CPidInstance::ActivateConfiguration() {
-    if ((m_nFlags & calvane::SF_SESSION_OPEN) == 0 || m_nEditStage != calvane::EditStage::Editing) return;
-    const int32_t p = m_nSessionPid;
-    int32_t connection = -1;
-    if ((m_nFlags & calvane::SF_CHANGED) == 0 || m_nIndex < kFirstLiveIndex || !InRange(p, m_configNames.size()) ||
-        !ReadConnectionState(connection) || connection == -1) {
-        EndEditAction();
-        return;
-    }
-    m_nEditStage = calvane::EditStage::Transmitting;  // FEM or ERR ends the action
-    if (!TriggerVariable(m_configNames[static_cast<size_t>(p)])) EndEditAction();
 }
 
 // ---- FEM, RST -------------------------------------------------------------------------
@@ -547,25 +524,9 @@ bool CPidInstance::IsTableName(const std::string& name) const {
     return InRange(m_nSessionPid, m_configNames.size()) && name == m_configNames[static_cast<size_t>(m_nSessionPid)];
 }
 
-void CPidInstance::OnTransmitEnd(const std::string& name) { OnPidSent(name); }
-
-void CPidInstance::OnPidSent(const std::string& name) { CSettingInstance::OnTransmitEnd(name); }
-
-void CPidInstance::OnReset(const std::string& /*name*/) { AbortPid(); }
-
-void CPidInstance::AbortPid() {
-    // The editors' modal loops return with Cancel.
-    for (calvane::platform::CDialog* dialog : {m_pPidDialog, m_pMapDialog})
-        if (dialog != nullptr) dialog->EndDialog(calvane::platform::IDCANCEL);
-    if ((m_nFlags & calvane::SF_CALIBRATE_PENDING) != 0) {
-        m_nFlags &= ~calvane::SF_CALIBRATE_PENDING;
-        // A setting closed meanwhile has released its PIDs: nothing to check.
-        if ((m_nFlags & calvane::SF_RUNNING) != 0 && m_nSessionPid >= 0) CheckPid(static_cast<size_t>(m_nSessionPid));
-    }
-    m_nFlags &= ~calvane::SF_RESET_MASK;
-    m_nEditedPid = -1;
-    m_bEditing = false;
-    m_nEditStage = calvane::EditStage::None;
+void CPidInstance::RunDeferredCheck(calvane::CEditAction& /*action*/) {
+    // A setting closed meanwhile has released its PIDs: nothing to check.
+    if ((m_nFlags & calvane::SF_RUNNING) != 0 && m_nSessionPid >= 0) CheckPid(static_cast<size_t>(m_nSessionPid));
 }
 
 }  // namespace pid

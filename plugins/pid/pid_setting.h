@@ -13,6 +13,7 @@
 #include "pid_check.h"
 #include "pid_rules.h"
 #include "pid_tables.h"
+#include "pid_ids.h"
 
 namespace calvane::platform {
 class CDialog;
@@ -21,23 +22,23 @@ class CDialog;
 namespace pid {
 
 // String ids of the setting.
-inline constexpr uint32_t kTextMajorError = 17014;
-inline constexpr uint32_t kTextNotReceived = 17017;
+inline constexpr uint32_t kTextMajorError = IDS_MAJOR_ERROR;
+inline constexpr uint32_t kTextNotReceived = IDS_NOT_RECEIVED;
 inline constexpr uint32_t kTextFormat = 17015;
-inline constexpr uint32_t kTextReportTitle = 17100;
-inline constexpr uint32_t kTextPidTitle = 17200;
+inline constexpr uint32_t kTextReportTitle = IDS_REPORT_TITLE;
+inline constexpr uint32_t kTextPidTitle = IDS_PID_TITLE;
 
 // Value texts.
-inline constexpr uint32_t kTextAboveMaximum = 18500;
-inline constexpr uint32_t kTextBelowMinimum = 18501;
-inline constexpr uint32_t kTextInactive = 18502;
-inline constexpr uint32_t kTextFormatRefused = 18503;
-inline constexpr uint32_t kTextResetLet = 18600;
-inline constexpr uint32_t kTextResetReset = 18601;
-inline constexpr uint32_t kTextResetError = 18602;
-inline constexpr uint32_t kTextToStable = 18603;
-inline constexpr uint32_t kTextToLet = 18604;
-inline constexpr uint32_t kTextToReset = 18605;
+inline constexpr uint32_t kTextAboveMaximum = IDS_ABOVE_MAXIMUM;
+inline constexpr uint32_t kTextBelowMinimum = IDS_BELOW_MINIMUM;
+inline constexpr uint32_t kTextInactive = IDS_INACTIVE;
+inline constexpr uint32_t kTextFormatRefused = IDS_FORMAT_REFUSED;
+inline constexpr uint32_t kTextResetLet = IDS_RESET_LET;
+inline constexpr uint32_t kTextResetReset = IDS_RESET_RESET;
+inline constexpr uint32_t kTextResetError = IDS_RESET_ERROR;
+inline constexpr uint32_t kTextToStable = IDS_TO_STABLE;
+inline constexpr uint32_t kTextToLet = IDS_TO_LET;
+inline constexpr uint32_t kTextToReset = IDS_TO_RESET;
 
 // The text id of an integral reset state (transition 0) or of an integral
 // reset transition (transition non-zero).
@@ -61,8 +62,6 @@ public:
     int m_bSyncPending = 0;    // a connection send waits for every configuration to pass
     int32_t m_nSessionPid = -1;  // the PID of the open edit action
     int32_t m_nEditedPid = -1;   // the PID whose editor is open, -1 when none
-    calvane::platform::CDialog* m_pPidDialog = nullptr;
-    calvane::platform::CDialog* m_pMapDialog = nullptr;
     MapEditTarget m_mapEdit;  // the map the open map-scale edit concerns
 
     // Per PID, indexed by the PID number.
@@ -82,6 +81,8 @@ public:
     // Every PID's check (CheckAllPids).
     void Check() override;
     void ReleaseData() override;
+    // One section per PID, headed by its configuration table's label.
+    calvane::ReportItems ReportSections(size_t report) override;
     // FEM and ERR: the configuration table of the session's PID.
     bool IsTableName(const std::string& name) const override;
 
@@ -91,8 +92,9 @@ public:
     void OnMapChanged(const std::string& name);
     void OnConnect(const std::string& name) override;
     void RunEditor() override;  // DEB once accepted: BeginPid
-    void OnTransmitEnd(const std::string& name) override;
-    void OnReset(const std::string& name) override;
+    // RST: the session's PID is checked when a notice deferred its check.
+    void RunDeferredCheck(calvane::CEditAction& action) override;
+    void OnEditReset(calvane::CEditAction& /*action*/) override { m_nEditedPid = -1; }
 
     bool ParseSetTable(const std::string& name);
     bool BuildPidLabels();
@@ -115,11 +117,9 @@ public:
     // The editors' OK: writes the edited table of the session's PID when it
     // changed; false when a refused write ended the action.
     bool WritePidTable(const std::vector<uint16_t>& edited);
-    // After the editors' OK: sends a written table, or ends the action.
-    void ActivateConfiguration();
-    void AbortPid();
-    void RunModalEditor(calvane::platform::CDialog& dialog, calvane::platform::CDialog*& holder);
-    void OnPidSent(const std::string& name);
+    // Runs an editor of the session's PID modally; after OK the framework's
+    // commit sends the written table, or ends the action.
+    void RunModalEditor(calvane::platform::CDialog& dialog);
 
     // ---- lookups ----------------------------------------------------------------
     int32_t FindConfigPid(const std::string& name) const { return FindItemIndex(m_configNames, name); }

@@ -4,6 +4,8 @@
 
 #include "common/framework_strings.h"
 #include "common/report_template.h"
+#include "cmd_ids.h"
+#include "cmd_ids.h"
 
 namespace {
 constexpr calvane::platform::StringResource kStrings[] = {
@@ -13,45 +15,45 @@ constexpr calvane::platform::StringResource kStrings[] = {
     CALVANE_RESET_TEXTS,
 
     // The setting.
-    {17014, L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\n"
+    {IDS_MAJOR_ERROR, L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\n"
             L"Homogeneity control of auxiliary commands configurations aborted.\nContact Torvel"},
-    {17300, L"Auxiliary outputs configuration errors"},
+    {IDS_REPORT_TITLE, L"Auxiliary outputs configuration errors"},
 
     // Messages of the homogeneity control.
-    {18000, L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\n"
+    {IDS_TABLE_UNKNOWN, L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\n"
             L"Command configuration not known by the ECU"},
-    {18001, L"Unknown configuration table structure"},
-    {18002, L"Selected command configuration is not allowed"},
-    {18003, L"Map verticale scale input data not known by the ECU"},
-    {18004, L"Map horizontal scale input data not known by the ECU"},
-    {18005, L"Parametric value out off limits"},
-    {18006, L"Twin command configuration cannot work"},
-    {18010, L"Piloting mode unknown by the ECU"},
-    {18011, L"More than one piloting modes selected together"},
-    {18012, L"Piloting mode does not fit with selected command"},
-    {18013, L"Peak and Hold tuning parameters error"},
-    {18030, L"More than one fuel high pressure configurations are selected"},
-    {18031, L"Unique configurations selected more than once"},
+    {IDS_LAYOUT_UNKNOWN, L"Unknown configuration table structure"},
+    {IDS_TYPE_NOT_ALLOWED, L"Selected command configuration is not allowed"},
+    {IDS_VERTICAL_INPUT_UNKNOWN, L"Map verticale scale input data not known by the ECU"},
+    {IDS_HORIZONTAL_INPUT_UNKNOWN, L"Map horizontal scale input data not known by the ECU"},
+    {IDS_PARAMETER_OUT_OF_LIMITS, L"Parametric value out off limits"},
+    {IDS_TWIN_CONFLICT, L"Twin command configuration cannot work"},
+    {IDS_MODE_UNKNOWN, L"Piloting mode unknown by the ECU"},
+    {IDS_SEVERAL_MODES, L"More than one piloting modes selected together"},
+    {IDS_MODE_MISMATCH, L"Piloting mode does not fit with selected command"},
+    {IDS_PEAK_HOLD_ERROR, L"Peak and Hold tuning parameters error"},
+    {IDS_SEVERAL_HIGH_PRESSURE, L"More than one fuel high pressure configurations are selected"},
+    {IDS_UNIQUE_REPEATED, L"Unique configurations selected more than once"},
 
     // Pieces of the output description texts.
-    {18250, L"Push-Pull command mode"},
-    {18251, L"Peak and Hold command mode"},
-    {18252, L"Standard command mode"},
-    {18253, L" inverted"},
-    {18254, L"to ground"},
-    {18255, L"not to ground"},
+    {IDS_PUSH_PULL, L"Push-Pull command mode"},
+    {IDS_PEAK_HOLD, L"Peak and Hold command mode"},
+    {IDS_STANDARD, L"Standard command mode"},
+    {IDS_INVERTED, L" inverted"},
+    {IDS_TO_GROUND, L"to ground"},
+    {IDS_NOT_TO_GROUND, L"not to ground"},
 
     // Value texts of the output commands.
-    {18500, L"      ON"},
-    {18501, L"     OFF"},
-    {18502, L"  ERROR+"},
+    {IDS_VALUE_ON, L"      ON"},
+    {IDS_VALUE_OFF, L"     OFF"},
+    {IDS_VALUE_ERROR, L"  ERROR+"},
 
     // Command types: long names (21000 + 100k + v), negative long names
     // (22000 + ...), short names (23000 + ...), negative short names
     // (24000 + ...) and help texts (25000 + ...); the unused command has
     // 21002, 23002 and 25000.
-    {21000, L"Error or unknown configuration"},
-    {21002, L"Not used command"},
+    {IDS_CONFIGURATION_ERROR, L"Error or unknown configuration"},
+    {IDS_NOT_USED, L"Not used command"},
     {21100, L"On-Off fixed state command"},
     {21101, L"On-Off programmable command"},
     {21102, L"On-Off FISA fuel pump command"},
@@ -103,7 +105,7 @@ constexpr calvane::platform::StringResource kStrings[] = {
     {22411, L"Position setting electric motor PWM twin command negative output (motor 2)"},
     {22600, L"Angular programmable twin command negative output"},
     {22800, L"Engine sychrone programmable twin command negative output"},
-    {23002, L"Command not used"},
+    {IDS_SHORT_NOT_USED, L"Command not used"},
     {23100, L"Fixed state"},
     {23101, L"Programmable"},
     {23102, L"Fuel pump FISA"},
@@ -155,7 +157,7 @@ constexpr calvane::platform::StringResource kStrings[] = {
     {24411, L"Position setting electric motor twin negative output (motor 2)"},
     {24600, L"Programmable twin negative output"},
     {24800, L"Programmable twin negative output"},
-    {25000, L"This output is not used: no command drives it."},
+    {IDS_HELP_NOT_USED, L"This output is not used: no command drives it."},
     {25100, L"The output is held in one fixed state.\nChoose whether it is switched to ground or not."},
     {25101, L"The output is switched on or off by its command map.\nSet the vertical and horizontal scale inputs of map 1 to the variables that index the map."},
     {25102, L"Drives the fuel pump relay: the pump runs at key-on for priming and while the engine turns."},
@@ -192,12 +194,12 @@ constexpr calvane::platform::StringResource kStrings[] = {
     {25700, L"Output synchronous with the engine cycle; map 1 gives the angle and map 2 the duration of each pulse.\nSet the scale inputs of both maps and the number of pulses per engine cycle."},
     {25701, L"Regulates the high fuel pressure with pulses synchronous with the pump strokes; map 2 is the fuel pressure map \"MAP_PHASE_MPC\".\nSet the scale inputs of map 2 and the number of pulses per engine cycle. Only one fuel high-pressure command may be configured."},
     {25800, L"Positive output of an engine-synchronous twin command; map 1 gives the angle and map 2 the duration of each pulse.\nSet the scale inputs of both maps and the number of pulses per engine cycle."},
-    {26000, L"This command is the negative part of a twin command (motorised throttle, air proportionnal "
+    {IDS_NEGATIVE_HELP, L"This command is the negative part of a twin command (motorised throttle, air proportionnal "
             L"electrovalve, camshaft twin PWM, high pressure twin PWM, ...).\nIt cannot be a stand alone "
             L"function until it is coupled with the other one."},
 };
 constexpr calvane::platform::DialogTemplate kDialogs[] = {
-    CALVANE_REPORT_TEMPLATE(1010, 1001, 1000),
+    CALVANE_REPORT_TEMPLATE(IDD_REPORT, IDC_REPORT_LIST, 1000),
 };
 
 CALVANE_VERSION_INFO(kVersion, 1, 0, 0, 0);

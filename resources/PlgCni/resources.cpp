@@ -2,6 +2,7 @@
 // information.
 #include "common/framework_strings.h"
 #include "common/report_template.h"
+#include "cni_ids.h"
 
 namespace {
 
@@ -14,46 +15,46 @@ constexpr cp::StringResource kStrings[] = {
     CALVANE_RESET_TEXTS,
     {17014, L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nHomogeneity control of "
             L"injectors configurations aborted.\nContact Torvel"},
-    {17300, L"Injectors configuration errors"},
-    {18000, L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nUnknown command configuration "
+    {IDS_REPORT_TITLE, L"Injectors configuration errors"},
+    {IDS_TABLE_UNKNOWN, L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nUnknown command configuration "
             L"structure"},
-    {18001, L"Unknown injection time command structure"},
-    {18002, L"Unknown wait time command structure"},
-    {18003, L"Wait time command structure too large"},
-    {18004, L"The injectors are not configured : the ECU cannot work\nSelect an injectors pack configuration"},
-    {19100, L"INJECTORS PACK CONFIGURATION NOT SELECTED"},
-    {17200, L"Injectors configuration"},
+    {IDS_INJECTION_UNKNOWN, L"Unknown injection time command structure"},
+    {IDS_WAIT_UNKNOWN, L"Unknown wait time command structure"},
+    {IDS_WAIT_TOO_LARGE, L"Wait time command structure too large"},
+    {IDS_NO_PACK, L"The injectors are not configured : the ECU cannot work\nSelect an injectors pack configuration"},
+    {IDS_PACK_NOT_SELECTED, L"INJECTORS PACK CONFIGURATION NOT SELECTED"},
+    {IDS_DIALOG_TITLE, L"Injectors configuration"},
     // The key of the pack files: sixteen characters.
-    {19000, L"Tarnished Plover"},
-    {20000, L"The ECU needs injectors operation tables to drive them correctly.\nThese tables are injector type "
+    {IDS_PACK_KEY, L"Tarnished Plover"},
+    {IDS_DIALOG_NOTE, L"The ECU needs injectors operation tables to drive them correctly.\nThese tables are injector type "
             L"specific and must precisely match with the injectors set on the engine.\nSelect the table that fits "
             L"with your injectors."},
-    {21000, L"Read injectors configuration file"},
-    {21010, L"Save injectors configuration file"},
-    {21011, L"Do you want to retry to save %1 ?"},
-    {22000, L"Impossible to open this injector configuration, damaged file"},
-    {22001, L"Impossible to open this injector configuration, unknown version"},
-    {22002, L"Impossible to load this injector configuration, system error"},
-    {22003, L"Impossible to load this injector configuration, wait time structure too large"},
-    {22100, L"System error\nImpossible to create the injector configuration"},
-    {22101, L"Wait time map too large\nImpossible to create the injector configuration"},
+    {IDS_OPEN_TITLE, L"Read injectors configuration file"},
+    {IDS_SAVE_TITLE, L"Save injectors configuration file"},
+    {IDS_RETRY_SAVE, L"Do you want to retry to save %1 ?"},
+    {IDS_PACK_DAMAGED, L"Impossible to open this injector configuration, damaged file"},
+    {IDS_PACK_VERSION, L"Impossible to open this injector configuration, unknown version"},
+    {IDS_PACK_LOAD_FAILED, L"Impossible to load this injector configuration, system error"},
+    {IDS_PACK_WAIT_TOO_LARGE, L"Impossible to load this injector configuration, wait time structure too large"},
+    {IDS_PACK_NAME_FAILED, L"System error\nImpossible to create the injector configuration"},
+    {IDS_PACK_WAIT_MAP_TOO_LARGE, L"Wait time map too large\nImpossible to create the injector configuration"},
 };
 
 constexpr uint32_t kVisible = cp::WS_VISIBLE;
 constexpr uint32_t kButton = kVisible | cp::WS_TABSTOP;
 
 constexpr cp::DialogControl kPackControls[] = {
-    {1087, L"Button", L"Injectors selection", kButton, 7, 7, 100, 14},
+    {IDC_SELECT_BUTTON, L"Button", L"Injectors selection", kButton, 7, 7, 100, 14},
     {1088, L"Static", L"Select an existing injector type", kVisible, 112, 10, 150, 8},
     {1089, L"Button", L"Configuration note", kVisible | cp::BS_GROUPBOX, 7, 28, 255, 90},
-    {1090, L"Static", L"Help", kVisible, 14, 40, 241, 72},
+    {IDC_HELP_STATIC, L"Static", L"Help", kVisible, 14, 40, 241, 72},
     {1, L"Button", L"OK", cp::WS_DISABLED, 150, 124, 50, 14},
     {2, L"Button", L"Cancel", kButton, 212, 124, 50, 14},
 };
 
 constexpr cp::DialogTemplate kDialogs[] = {
-    {1019, L"Injectors calibration", 0, kPackControls, std::size(kPackControls)},
-    CALVANE_REPORT_TEMPLATE(1010, 1079, 1081),
+    {IDD_INJECTORS, L"Injectors calibration", 0, kPackControls, std::size(kPackControls)},
+    CALVANE_REPORT_TEMPLATE(IDD_REPORT, IDC_REPORT_LIST, 1081),
 };
 
 CALVANE_VERSION_INFO(kVersion, 1, 0, 0, 0);

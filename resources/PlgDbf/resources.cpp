@@ -3,6 +3,8 @@
 #include "common/framework_strings.h"
 #include "common/map_scale_template.h"
 #include "common/report_template.h"
+#include "dbf_ids.h"
+#include "dbf_ids.h"
 
 namespace {
 
@@ -16,45 +18,45 @@ constexpr cp::StringResource kStrings[] = {
     CALVANE_RESET_TEXTS,
     {17014, L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nHomogeneity control of Fuel flow "
             L"calibration aborted.\nContact Torvel"},
-    {17300, L"Fuel flow configuration errors"},
-    {18000, L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nFuel flow configuration not known "
+    {IDS_REPORT_TITLE, L"Fuel flow configuration errors"},
+    {IDS_SIZE_WRONG, L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nFuel flow configuration not known "
             L"by the ECU"},
-    {18003, L"Unknown fuel flow configuration table structure"},
-    {18004, L"Horizontal scale input variable of fuel flow PID Differential map not known by the ECU"},
+    {IDS_STRUCTURE_WRONG, L"Unknown fuel flow configuration table structure"},
+    {IDS_INPUT_UNKNOWN, L"Horizontal scale input variable of fuel flow PID Differential map not known by the ECU"},
     {18005, L"Horizontal scale input variable of fuel flow PID Integral map not known by the ECU"},
     {18006, L"Horizontal scale input variable of fuel flow PID mini limit map not known by the ECU"},
     {18007, L"Horizontal scale input variable of fuel flow PID maxi limit map not known by the ECU"},
     {18200, L"NO DATA"},
     // The import guard's boxes.
-    {17400, L"DANGEROUS OPERATION:\nThese maps of the fuel flow PID have been modified by the data importation:"},
-    {17401, L"VERIFY that the horizontal scale input variables of these two maps are compatible with the new values of these maps."},
-    {17402, L"DANGEROUS OPERATION:\nThe\n- Differential map\nof the fuel flow PID has been modified by the data importation.\nVERIFY that the horizontal scale input variable of this map is compatible with the new values of this maps."},
+    {IDS_MAPS_CHANGED_HEAD, L"DANGEROUS OPERATION:\nThese maps of the fuel flow PID have been modified by the data importation:"},
+    {IDS_MAPS_CHANGED_TAIL, L"VERIFY that the horizontal scale input variables of these two maps are compatible with the new values of these maps."},
+    {IDS_MAP_CHANGED, L"DANGEROUS OPERATION:\nThe\n- Differential map\nof the fuel flow PID has been modified by the data importation.\nVERIFY that the horizontal scale input variable of this map is compatible with the new values of this maps."},
     {17403, L"DANGEROUS OPERATION:\nThe\n- Integral map\nof the fuel flow PID has been modified by the data importation.\nVERIFY that the horizontal scale input variable of this map is compatible with the new values of this maps."},
     {17404, L"DANGEROUS OPERATION:\nThe\n- Minimum Integral map\nof the fuel flow PID has been modified by the data importation.\nVERIFY that the horizontal scale input variable of this map is compatible with the new values of this maps."},
     {17405, L"DANGEROUS OPERATION:\nThe\n- Maximum Integral map\nof the fuel flow PID has been modified by the data importation.\nVERIFY that the horizontal scale input variable of this map is compatible with the new values of this maps."},
-    {17410, L"DANGEROUS OPERATION:\nThe horizontal scale input variables of these maps of the fuel flow PID have been modified by the data importation:"},
-    {17411, L"VERIFY that the values of these maps are compatible with these new input variables."},
-    {17412, L"DANGEROUS OPERATION:\nThe horizontal scale input variable of the\n- Differential map\nof the fuel flow PID has been modified by the data importation.\nVERIFY that the values of this map are compatible with this new input variable."},
+    {IDS_INPUTS_CHANGED_HEAD, L"DANGEROUS OPERATION:\nThe horizontal scale input variables of these maps of the fuel flow PID have been modified by the data importation:"},
+    {IDS_INPUTS_CHANGED_TAIL, L"VERIFY that the values of these maps are compatible with these new input variables."},
+    {IDS_INPUT_CHANGED, L"DANGEROUS OPERATION:\nThe horizontal scale input variable of the\n- Differential map\nof the fuel flow PID has been modified by the data importation.\nVERIFY that the values of this map are compatible with this new input variable."},
     {17413, L"DANGEROUS OPERATION:\nThe horizontal scale input variable of the\nIntegral map\nof the fuel flow PID has been modified by the data importation.\nVERIFY that the values of this map are compatible with this new input variable."},
     {17414, L"DANGEROUS OPERATION:\nThe horizontal scale input variable of the\nMinimum Integral map\nof the fuel flow PID has been modified by the data importation.\nVERIFY that the values of this map are compatible with this new input variable."},
     {17415, L"DANGEROUS OPERATION:\nThe horizontal scale input variable of the\nMaximum Integral map\nof the fuel flow PID has been modified by the data importation.\nVERIFY that the values of this map are compatible with this new input variable."},
-    {17420, L"DANGEROUS OPERATION:\nThe data importation has tried to modify these maps of the fuel flow PID:"},
-    {17421, L"The modification of these maps has been refused because the fuel flow management is not validated."},
-    {17422, L"DANGEROUS OPERATION:\nThe data importation has tried to modify the\n- Differential map\nof the fuel flow PID.\nThe modification of this map has been refused because the fuel flow management is not validated."},
+    {IDS_MAPS_REFUSED_HEAD, L"DANGEROUS OPERATION:\nThe data importation has tried to modify these maps of the fuel flow PID:"},
+    {IDS_MAPS_REFUSED_TAIL, L"The modification of these maps has been refused because the fuel flow management is not validated."},
+    {IDS_MAP_REFUSED, L"DANGEROUS OPERATION:\nThe data importation has tried to modify the\n- Differential map\nof the fuel flow PID.\nThe modification of this map has been refused because the fuel flow management is not validated."},
     {17423, L"DANGEROUS OPERATION:\nThe data importation has tried to modify the\n- Integral map\nof the fuel flow PID.\nThe modification of this map has been refused because the fuel flow management is not validated."},
     {17424, L"DANGEROUS OPERATION:\nThe data importation has tried to modify the\n- Minimum Integral map\nof the fuel flow PID.\nThe modification of this map has been refused because the fuel flow management is not validated."},
     {17425, L"DANGEROUS OPERATION:\nThe data importation has tried to modify the\n- Maximum Integral map\nof the fuel flow PID.\nThe modification of this map has been refused because the fuel flow management is not validated."},
-    {17426, L"DANGEROUS OPERATION:\nThe data importation has tried to modify the\n- Fuel pressure target on engine loaded.\nThe modification of this map has been refused because the fuel flow management is not validated."},
+    {IDS_TARGET_REFUSED, L"DANGEROUS OPERATION:\nThe data importation has tried to modify the\n- Fuel pressure target on engine loaded.\nThe modification of this map has been refused because the fuel flow management is not validated."},
     {17427, L"DANGEROUS OPERATION:\nThe data importation has tried to modify the\n- Fuel pressure target on engine tick over.\nThe modification of this map has been refused because the fuel flow management is not validated."},
-    {17430, L"DANGEROUS OPERATION:\nThe data importation has tried to modify the horizontal scale input variables of these maps of the fuel flow PID:"},
-    {17431, L"These new input variables have been refused because the fuel flow management is not validated."},
-    {17432, L"DANGEROUS OPERATION:\nThe data importation has tried to modify the horizontal scale input variable of the\n- Differential map\nof the fuel flow PID.\nThis new input variable has been refused because the fuel flow management is not validated."},
+    {IDS_INPUTS_REFUSED_HEAD, L"DANGEROUS OPERATION:\nThe data importation has tried to modify the horizontal scale input variables of these maps of the fuel flow PID:"},
+    {IDS_INPUTS_REFUSED_TAIL, L"These new input variables have been refused because the fuel flow management is not validated."},
+    {IDS_INPUT_REFUSED, L"DANGEROUS OPERATION:\nThe data importation has tried to modify the horizontal scale input variable of the\n- Differential map\nof the fuel flow PID.\nThis new input variable has been refused because the fuel flow management is not validated."},
     {17433, L"DANGEROUS OPERATION:\nThe data importation has tried to modify the horizontal scale input variable of the\n- Integral map\nof the fuel flow PID.\nThis new input variable has been refused because the fuel flow management is not validated."},
     {17434, L"DANGEROUS OPERATION:\nThe data importation has tried to modify the horizontal scale input variable of the\n- Minimum Integral map\nof the fuel flow PID.\nThis new input variable has been refused because the fuel flow management is not validated."},
     {17435, L"DANGEROUS OPERATION:\nThe data importation has tried to modify the horizontal scale input variable of the\n- Maximum Integral map\nof the fuel flow PID.\nThis new input variable has been refused because the fuel flow management is not validated."},
-    {17440, L"DANGEROUS OPERATION:\nThe data importation has modified the map\n- Fuel pressure target on engine loaded.\nWithout modifying the map\n- Fuel pressure target on engine tick over.\nVERIFY that the two maps are compatible."},
+    {IDS_TARGET_ALONE, L"DANGEROUS OPERATION:\nThe data importation has modified the map\n- Fuel pressure target on engine loaded.\nWithout modifying the map\n- Fuel pressure target on engine tick over.\nVERIFY that the two maps are compatible."},
     {17441, L"DANGEROUS OPERATION:\nThe data importation has modified the map\n- Fuel pressure target on engine tick over.\nWithout modifying the map\n- Fuel pressure target on engine loaded.\nVERIFY that the two maps are compatible."},
-    {17450, L"- Differential"},
+    {IDS_MAP_NAME, L"- Differential"},
     {17451, L"- Integral"},
     {17452, L"- Minimum Integral"},
     {17453, L"- Maximum Integral"},
@@ -64,7 +66,7 @@ constexpr cp::StringResource kStrings[] = {
 // vertical combo stays empty and disabled, the horizontal one is chosen.
 
 constexpr cp::DialogTemplate kDialogs[] = {
-    CALVANE_REPORT_TEMPLATE(1009, 1015, 1014),
+    CALVANE_REPORT_TEMPLATE(IDD_REPORT, IDC_REPORT_LIST, 1014),
     CALVANE_MAP_SCALE_TEMPLATE(1010, L"Dialog", 1073, 1071, 1075, 1067, 1068),
 };
 

@@ -1,5 +1,6 @@
 // Resources of PlgEmg: string table and version information.
 #include "common/framework_strings.h"
+#include "plgemg_ids.h"
 
 namespace {
 constexpr calvane::platform::StringResource kStrings[] = {
@@ -11,23 +12,23 @@ constexpr calvane::platform::StringResource kStrings[] = {
     {18001, L"The machine must be reset to activate this configuration\nDo you want that Calvane do it now ?"},
     {18002, L"The machine must be switched off and engine stopped to activate this configuration"},
     // Messages of the engine configuration check.
-    {18100, L"Sequential injection cannot be executed without engine phased configuration"},
-    {18103, L"The ecu cannot manage en engine with 0 cylinder"},
-    {18107, L"The ECU does not allow specific angles selected between cylinders"},
-    {18108, L"Selected cylinder # does not allow requested specific angles between cylinders"},
-    {18112, L"The requested specific angle between cylinders is impossible"},
-    {18113, L"The ECU does not allow the selected teeth # for the flywheel"},
-    {18114, L"Flywheel description tables are erroneous or not optimized : the engine does not run correctly or at its best"},
-    {18120, L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nEngine configuration not known by the ECU"},
-    {18125, L"FlyWheel tables configuration general error"},
-    {18200, L"The ECU does not allow the intake phase marks # selected"},
-    {18201, L"Selected intake phase type mark is not known"},
-    {18203, L"Selected intake phase type does not match with flywheel teeth configuration"},
-    {18204, L"Intake and exhaust phases are not compatible"},
-    {18205, L"Intake and exhaust phases are alltogether declared as principal"},
-    {18206, L"Intake and exhaust phases are alltogether declared as auxiliary"},
-    {18207, L"The ECU does not allow the exhaust phase marks # selected"},
-    {18208, L"Selected exhaust phase type mark is not known"},
+    {IDS_SEQUENTIAL_NEEDS_PHASE, L"Sequential injection cannot be executed without engine phased configuration"},
+    {IDS_CYLINDERS_NOT_ALLOWED, L"The ecu cannot manage en engine with 0 cylinder"},
+    {IDS_SPECIFIC_ANGLE_NOT_ALLOWED, L"The ECU does not allow specific angles selected between cylinders"},
+    {IDS_ANGLE_NEEDS_EVEN_CYLINDERS, L"Selected cylinder # does not allow requested specific angles between cylinders"},
+    {IDS_ANGLE_OUT_OF_RANGE, L"The requested specific angle between cylinders is impossible"},
+    {IDS_TEETH_NOT_ALLOWED, L"The ECU does not allow the selected teeth # for the flywheel"},
+    {IDS_FLYWHEEL_TABLES_DIFFER, L"Flywheel description tables are erroneous or not optimized : the engine does not run correctly or at its best"},
+    {IDS_CONFIGURATION_UNKNOWN, L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nEngine configuration not known by the ECU"},
+    {IDS_FLYWHEEL_TABLES_SIZE, L"FlyWheel tables configuration general error"},
+    {IDS_INTAKE_MARKS, L"The ECU does not allow the intake phase marks # selected"},
+    {IDS_INTAKE_TYPE_UNKNOWN, L"Selected intake phase type mark is not known"},
+    {IDS_PHASE_REGULAR_FLYWHEEL, L"Selected intake phase type does not match with flywheel teeth configuration"},
+    {IDS_PHASES_INCOMPATIBLE, L"Intake and exhaust phases are not compatible"},
+    {IDS_BOTH_PRINCIPAL, L"Intake and exhaust phases are alltogether declared as principal"},
+    {IDS_BOTH_AUXILIARY, L"Intake and exhaust phases are alltogether declared as auxiliary"},
+    {IDS_EXHAUST_MARKS, L"The ECU does not allow the exhaust phase marks # selected"},
+    {IDS_EXHAUST_TYPE_UNKNOWN, L"Selected exhaust phase type mark is not known"},
 };
 CALVANE_VERSION_INFO(kVersion, 1, 0, 0, 0);
 CALVANE_RESOURCE_MODULE(kModule, L"PlgEmg", kStrings, nullptr, 0, &kVersion);

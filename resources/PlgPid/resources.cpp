@@ -5,6 +5,8 @@
 #include "common/framework_strings.h"
 #include "common/map_scale_template.h"
 #include "common/report_template.h"
+#include "pid_ids.h"
+#include "pid_ids.h"
 
 namespace {
 
@@ -16,48 +18,48 @@ constexpr calvane::platform::StringResource kStrings[] = {
     CALVANE_SESSION_TEXTS(CALVANE_TEXT_17010_ACTION, CALVANE_TEXT_17011_ACTION,
                           CALVANE_TEXT_17015_COMMAND, CALVANE_TEXT_17016_HAS),
     CALVANE_RESET_TEXTS,
-    {17014, L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nHomogeneity control of "
+    {IDS_MAJOR_ERROR, L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nHomogeneity control of "
             L"auxiliairy PID configurations aborted.\nContact Torvel"},
-    {17017, L"The data to be tuned has not been received from the machine\n\nThe setting can not be done yet"},
-    {17100, L"Auxiliary PID configuration errors"},
-    {17200, L"Auxiliary PID configuration"},
-    {17201, L"Auxiliary PID target map configuration"},
-    {17202, L"Auxiliary PID proportionnal map configuration"},
-    {17203, L"Auxiliary PID differencial map configuration"},
-    {17204, L"Auxiliary PID integral increment map configuration"},
-    {17205, L"Auxiliary PID integral reset map configuration"},
-    {17300, L"Select in the list of the allowed variable the one on which the PID will work.\nSo, when the PID "
+    {IDS_NOT_RECEIVED, L"The data to be tuned has not been received from the machine\n\nThe setting can not be done yet"},
+    {IDS_REPORT_TITLE, L"Auxiliary PID configuration errors"},
+    {IDS_PID_TITLE, L"Auxiliary PID configuration"},
+    {IDS_TARGET_MAP_TITLE, L"Auxiliary PID target map configuration"},
+    {IDS_PROPORTIONAL_MAP_TITLE, L"Auxiliary PID proportionnal map configuration"},
+    {IDS_DIFFERENTIAL_MAP_TITLE, L"Auxiliary PID differencial map configuration"},
+    {IDS_INCREMENT_MAP_TITLE, L"Auxiliary PID integral increment map configuration"},
+    {IDS_RESET_MAP_TITLE, L"Auxiliary PID integral reset map configuration"},
+    {IDS_PID_NOTE, L"Select in the list of the allowed variable the one on which the PID will work.\nSo, when the PID "
             L"configuration maps are correctly tuned, its value will follow the target value given in the PID target "
             L"map.\nThe operation maps of the PID appear separately when the PID is activated by the selection of its "
             L"looping variable."},
-    {17700, L"NO DATA"},
-    {18000, L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nAuxiliary PID configuration not "
+    {IDS_NO_DATA, L"NO DATA"},
+    {IDS_CONFIG_UNKNOWN, L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nAuxiliary PID configuration not "
             L"known by the ECU"},
-    {18001, L"Unknown configuration table structure"},
-    {18002, L"Unknown looping target variable"},
-    {18003, L"Vertical scale variable of target map unknown"},
+    {IDS_CONFIG_STRUCTURE, L"Unknown configuration table structure"},
+    {IDS_LOOP_VARIABLE, L"Unknown looping target variable"},
+    {IDS_TARGET_VERTICAL_UNKNOWN, L"Vertical scale variable of target map unknown"},
     {18004, L"Horizontal scale variable of target map unknown"},
     {18005, L"Horizontal scale variable of proportional map unknown"},
     {18006, L"Horizontal scale variable of differencial map unknown"},
     {18007, L"Horizontal scale variable of integral increment map unknown"},
     {18008, L"Vertical scale variable of integral reset map unknown"},
     {18009, L"Horizontal scale variable of integral reset map unknown"},
-    {18010, L"Unknown target map structure"},
-    {18011, L"Target map value out of working limits of the looping target variable"},
-    {18200, L"Error or unknown configuration"},
-    {18201, L"PID calculation not activated"},
-    {18202, L"Looping target variable error or unknown"},
-    {18203, L"PID calculation activated on variable"},
-    {18500, L"  ERROR+"},
-    {18501, L"  ERROR-"},
-    {18502, L"INACTIVE"},
-    {18503, L" ERRSYST"},
-    {18600, L"     LET"},
-    {18601, L"   RESET"},
-    {18602, L"  ERROR+"},
-    {18603, L"->STABLE"},
-    {18604, L"   ->LET"},
-    {18605, L" ->RESET"},
+    {IDS_TARGET_MAP_STRUCTURE, L"Unknown target map structure"},
+    {IDS_TARGET_MAP_LIMITS, L"Target map value out of working limits of the looping target variable"},
+    {IDS_STATUS_CONFIG_ERROR, L"Error or unknown configuration"},
+    {IDS_STATUS_NOT_ACTIVATED, L"PID calculation not activated"},
+    {IDS_STATUS_LOOP_ERROR, L"Looping target variable error or unknown"},
+    {IDS_STATUS_ACTIVATED, L"PID calculation activated on variable"},
+    {IDS_ABOVE_MAXIMUM, L"  ERROR+"},
+    {IDS_BELOW_MINIMUM, L"  ERROR-"},
+    {IDS_INACTIVE, L"INACTIVE"},
+    {IDS_FORMAT_REFUSED, L" ERRSYST"},
+    {IDS_RESET_LET, L"     LET"},
+    {IDS_RESET_RESET, L"   RESET"},
+    {IDS_RESET_ERROR, L"  ERROR+"},
+    {IDS_TO_STABLE, L"->STABLE"},
+    {IDS_TO_LET, L"   ->LET"},
+    {IDS_TO_RESET, L" ->RESET"},
 };
 // The editors (their captions are replaced by the edited table's label).
 constexpr uint32_t kButton = cp::WS_VISIBLE | cp::WS_TABSTOP;
@@ -69,15 +71,15 @@ constexpr cp::DialogControl kPidControls[] = {
     {1, L"Button", L"OK", kButton | cr::kBsDefPushButton, 60, 160, 50, 14},
     {2, L"Button", L"Cancel", kButton, 150, 160, 50, 14},
     {1121, L"Button", L"Selection of the target variable of the PID looping", kGroup, 7, 7, 300, 40},
-    {1122, L"ComboBox", L"", kCombo, 14, 22, 150, 120},
+    {IDC_PID_VARIABLE_COMBO, L"ComboBox", L"", kCombo, 14, 22, 150, 120},
     {1123, L"Static", L"Target variable of the PID", cp::WS_VISIBLE, 170, 22, 130, 12},
     {1124, L"Button", L"Configuration note", kGroup, 7, 52, 300, 100},
-    {1125, L"Static", L"Help", cp::WS_VISIBLE, 14, 64, 286, 84},
+    {IDC_PID_NOTE_STATIC, L"Static", L"Help", cp::WS_VISIBLE, 14, 64, 286, 84},
 };
 constexpr calvane::platform::DialogTemplate kDialogs[] = {
-    CALVANE_REPORT_TEMPLATE(1010, 1001, 1000),
-    CALVANE_MAP_SCALE_TEMPLATE(1012, L"Auxiliary PID map configuration", 1036, 1022, 1033, 1023, 1035),
-    {1021, L"Auxiliary PID configuration", kEditorStyle, kPidControls, std::size(kPidControls)},
+    CALVANE_REPORT_TEMPLATE(IDD_REPORT, IDC_REPORT_LIST, 1000),
+    CALVANE_MAP_SCALE_TEMPLATE(IDD_MAP_DIALOG, L"Auxiliary PID map configuration", 1036, IDC_MAP_VERTICAL_COMBO, 1033, IDC_MAP_HORIZONTAL_COMBO, 1035),
+    {IDD_PID_DIALOG, L"Auxiliary PID configuration", kEditorStyle, kPidControls, std::size(kPidControls)},
 };
 
 CALVANE_VERSION_INFO(kVersion, 1, 0, 0, 0);

@@ -2,6 +2,8 @@
 // information.
 #include "common/framework_strings.h"
 #include "common/report_template.h"
+#include "tmo_ids.h"
+#include "tmo_ids.h"
 
 namespace {
 
@@ -14,12 +16,12 @@ constexpr cp::StringResource kStrings[] = {
     CALVANE_RESET_TEXTS,
     {17014, L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nHomogeneity control of engine "
             L"commands tests calibration aborted.\nContact Torvel"},
-    {17300, L"Engine commands  tests configuration errors"},
-    {17400, L"Engine commands tests execution"},
-    {18000, L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nEngine commands tests "
+    {IDS_REPORT_TITLE, L"Engine commands  tests configuration errors"},
+    {IDS_DIALOG_TITLE, L"Engine commands tests execution"},
+    {IDS_SIZE_WRONG, L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nEngine commands tests "
             L"configuration not known by the ECU"},
-    {18001, L"Error in engine commands tests configuration"},
-    {18003, L"Unknown engine commands tests configuration type"},
+    {IDS_CHANNEL_WRONG, L"Error in engine commands tests configuration"},
+    {IDS_TYPE_UNKNOWN, L"Unknown engine commands tests configuration type"},
     {19000, L"During the command test, the selected ECU command is executed every second.\nThe injection commands "
             L"are activated 1 millisecond.\n\nTO PERFORM A TEST:\n- First select the command to test\n- The button "
             L"\"Run test\" allow to begin the test\n- Once the test is launched, the button \"Stop test\" allows to "
@@ -27,7 +29,7 @@ constexpr cp::StringResource kStrings[] = {
 };
 
 constexpr cp::DialogTemplate kDialogs[] = {
-    CALVANE_REPORT_TEMPLATE(1009, 1015, 1014),
+    CALVANE_REPORT_TEMPLATE(IDD_REPORT, IDC_REPORT_LIST, 1014),
 };
 
 CALVANE_VERSION_INFO(kVersion, 1, 0, 0, 0);

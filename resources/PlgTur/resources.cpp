@@ -3,6 +3,8 @@
 #include "common/framework_strings.h"
 #include "common/map_scale_template.h"
 #include "common/report_template.h"
+#include "tur_ids.h"
+#include "tur_ids.h"
 
 namespace {
 
@@ -16,28 +18,28 @@ constexpr cp::StringResource kStrings[] = {
     CALVANE_RESET_TEXTS,
     {17014, L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nHomogeneity control of turbo "
             L"configurations aborted.\nContact Torvel"},
-    {17017, L"The data to be tuned has not been received from the machine\n\nThe setting can not be done yet"},
-    {17100, L"Turbo packs configuration errors"},
-    {17200, L"Turbo management pack configuration"},
+    {IDS_PACK_NOT_RECEIVED, L"The data to be tuned has not been received from the machine\n\nThe setting can not be done yet"},
+    {IDS_REPORT_TITLE, L"Turbo packs configuration errors"},
+    {IDS_PACK_TITLE, L"Turbo management pack configuration"},
     {17700, L"NO DATA"},
-    {18000, L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nTurbo configuration not known "
+    {IDS_SIZE_WRONG, L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nTurbo configuration not known "
             L"by the ECU"},
-    {18001, L"Unknown configuration table structure"},
-    {18002, L"Vertical scale variable of management mode map unknown"},
-    {18003, L"Horizontal scale variable of management mode map unknown"},
-    {18004, L"Vertical scale variable of integration reset map unknown"},
-    {18005, L"Horizontal scale variable of integration reset map unknown"},
-    {18006, L"Vertical scale variable of rpm target map unknown"},
-    {18007, L"Horizontal scale variable of rpm target map unknown"},
-    {18008, L"Vertical scale variable of pressure target map unknown"},
-    {18009, L"Horizontal scale variable of pressure target map unknown"},
-    {18010, L"Vertical scale variable of RCO limit map unknown"},
-    {18011, L"Horizontal scale variable of RCO limit map unknown"},
+    {IDS_HEADER_WRONG, L"Unknown configuration table structure"},
+    {IDS_MODE_VERTICAL_UNKNOWN, L"Vertical scale variable of management mode map unknown"},
+    {IDS_MODE_HORIZONTAL_UNKNOWN, L"Horizontal scale variable of management mode map unknown"},
+    {IDS_RESET_VERTICAL_UNKNOWN, L"Vertical scale variable of integration reset map unknown"},
+    {IDS_RESET_HORIZONTAL_UNKNOWN, L"Horizontal scale variable of integration reset map unknown"},
+    {IDS_RPM_VERTICAL_UNKNOWN, L"Vertical scale variable of rpm target map unknown"},
+    {IDS_RPM_HORIZONTAL_UNKNOWN, L"Horizontal scale variable of rpm target map unknown"},
+    {IDS_PRESSURE_VERTICAL_UNKNOWN, L"Vertical scale variable of pressure target map unknown"},
+    {IDS_PRESSURE_HORIZONTAL_UNKNOWN, L"Horizontal scale variable of pressure target map unknown"},
+    {IDS_RCO_VERTICAL_UNKNOWN, L"Vertical scale variable of RCO limit map unknown"},
+    {IDS_RCO_HORIZONTAL_UNKNOWN, L"Horizontal scale variable of RCO limit map unknown"},
 };
 
 
 constexpr cp::DialogTemplate kDialogs[] = {
-    CALVANE_REPORT_TEMPLATE(1010, 1001, 1000),
+    CALVANE_REPORT_TEMPLATE(IDD_REPORT, IDC_REPORT_LIST, 1000),
     CALVANE_MAP_SCALE_TEMPLATE(1012, L"Dialog", 1036, 1022, 1033, 1023, 1035),
 };
 

@@ -70,9 +70,7 @@ protected:
         setting_ = std::make_unique<CTmoInstance>(index, &app_);
         setting_->Start(kRun);
         EXPECT_NE(setting_->m_nFlags & calvane::SF_RUNNING, 0u) << bench_->TranscriptText();
-        setting_->m_nFlags |= calvane::SF_SESSION_OPEN;
-        setting_->m_strSession = kEdit;
-        setting_->m_nEditStage = calvane::EditStage::Editing;
+        EXPECT_TRUE(setting_->OpenEditAction(setting_->EditAction(), kEdit));
         setting_->m_bEditing = true;
         return *setting_;
     }

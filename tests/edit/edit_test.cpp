@@ -39,6 +39,7 @@ constexpr uint32_t kEditFlags = SF_CALIBRATE_PENDING | SF_SESSION_OPEN | SF_RESE
 
 // Controls of the editors.
 constexpr int kValueEdit = 1101;
+constexpr int kLimitEdit = 1102;
 constexpr int kOptionCheck = 1103;
 constexpr int kTableEditor = 1100;
 constexpr int kItemsEditor = 1110;
@@ -164,6 +165,22 @@ TEST_F(TableEdit, ScriptedChangeIsWrittenTransmittedAndEndedByFem) {
     EXPECT_NE(FlagsOf(kIndex) & SF_SESSION_OPEN, 0u);
     bench->Call("RST", kIndex, kEdit);
     EXPECT_EQ(FlagsOf(kIndex) & kEditFlags, 0u);
+    ExpectClean(*bench);
+}
+
+TEST_F(TableEdit, AWrittenTableIsTheCopyTheNextEditOpensOn) {
+    // No change notice follows the write: the next edit still starts from
+    // what was written, and its OK keeps the first edit's value.
+    Start();
+    bench->QueueDialog(Script(kTableEditor, {SetText(kValueEdit, L"42"), Click(ui::IDOK)}));
+    bench->Call("DEB", kIndex, kEdit);
+    bench->Call("FEM", kIndex, kTable);
+    bench->Call("RST", kIndex, kEdit);
+    bench->QueueDialog(Script(kTableEditor, {SetText(kLimitEdit, L"99"), Click(ui::IDOK)}));
+    bench->Call("DEB", kIndex, "EDIT_2");
+    EXPECT_EQ(Words(), (std::vector<uint16_t>{10, 0, 42, 99, 0}));
+    bench->Call("FEM", kIndex, kTable);
+    bench->Call("RST", kIndex, "EDIT_2");
     ExpectClean(*bench);
 }
 

@@ -198,6 +198,64 @@ TEST_F(Wrappers, TextLinesAreSentEachWithItsNul) {
     EXPECT_NE(call.sent.find("3"), std::string::npos) << call.sent;
 }
 
+// The user-list bits of the setting options: the six first lists, then
+// VALUSER_LSTSIC, LSTAAN, LSTARS, LSTAMX and LSTASP.
+constexpr uint32_t kBasicLists = 0xF;
+constexpr uint32_t kEveryList = 0x7FF;
+constexpr uint32_t kInputLists = 0x7C0;
+constexpr uint32_t kSicList = 0x40;
+
+TEST_F(Wrappers, UserListsReadEveryAskedMaskAndRequireOnlyTheirOwn) {
+    Calpack pack;
+    const char* names[] = {"VALUSER_LSTSEL", "VALUSER_LSTSXC", "VALUSER_LSTPIL", "VALUSER_LSTPID",
+                           "VALUSER_LSTRME", "VALUSER_LSTRXC", "VALUSER_LSTSIC", "VALUSER_LSTAAN",
+                           "VALUSER_LSTARS", "VALUSER_LSTAMX", "VALUSER_LSTASP"};
+    for (int k = 0; k < 11; ++k) pack.constants[names[k]] = 1 << k;
+    pack.constants.erase("VALUSER_LSTAMX");
+    Start(pack);
+    using UserListsFn = int (*)(uint32_t, uint32_t, uint32_t, int32_t*);
+    auto read = Fn_<UserListsFn>("TST_USER_LISTS");
+    int32_t masks[11] = {};
+    // All eleven: the one the host does not know stays 0, without a box.
+    EXPECT_EQ(read(kSlot, kEveryList, kBasicLists, masks), 1);
+    for (int k = 0; k < 11; ++k) EXPECT_EQ(masks[k], k == 9 ? 0 : 1 << k) << names[k];
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(read(kSlot, kInputLists, kInputLists, masks), 0);  // LSTAMX required
+    // A list not asked for is not read (and keeps what it had).
+    const size_t before = bench_->calls().size();
+    EXPECT_EQ(read(kSlot, kSicList, kSicList, masks), 1);
+    EXPECT_EQ(bench_->calls().size(), before + 1);
+}
+
+TEST_F(Wrappers, HostConstantsFallBackWhenTheHostDoesNotKnowThem) {
+    Calpack pack;
+    pack.constants["KNOWN_ZERO"] = 0;
+    Start(pack);
+    using ConstantFn = int (*)(uint32_t, const char*, int);
+    auto constant = Fn_<ConstantFn>("TST_HOST_CONSTANT");
+    EXPECT_EQ(constant(kSlot, "NBMAX_DNTVIT", 128), 128);
+    EXPECT_EQ(constant(kSlot, "KNOWN_ZERO", 128), 0);  // a known 0 is a value
+    EXPECT_TRUE(Boxes().empty());
+}
+
+TEST(PluginApp, AnOwnApplicationClassKeepsItsMembersAcrossSlots) {
+    Calpack pack;
+    pack.Add(tst::Var("TAB", 5, Value::Words({4, 7})));
+    Bench bench(pack);
+    TST_LOAD(bench, "PlgTst");
+    ASSERT_TRUE(bench.Handshake().ok());
+    auto remove = tst::Export<CreateFn>("PlgTst", "TST_DELETE_AT");
+    auto copy = tst::Export<CreateFn>("PlgTst", "TST_COPY_TABLE");
+    auto first = tst::Export<int (*)()>("PlgTst", "TST_CLIPBOARD_FIRST");
+    EXPECT_EQ(first(), -1);
+    ASSERT_TRUE(bench.Call("RUN", 8, "TAB"));
+    EXPECT_EQ(copy(8), 2);
+    EXPECT_EQ(remove(8), 1);
+    EXPECT_EQ(first(), 4);  // the application object outlives the slot
+    EXPECT_EQ(copy(9), -1);
+    tst::ExpectClean(bench);
+}
+
 TEST(Slots, CreateRefusesBadIndexAndOccupiedSlot) {
     Calpack pack;
     pack.machine.handleStates[9] = 2;

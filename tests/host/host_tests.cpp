@@ -394,6 +394,80 @@ TEST(Plugin, EchoInsideOrAfterTheWrite) {
     EXPECT_EQ(IndexOf(off, "echo VAL 8 \"TAB_PRB\""), -1);
 }
 
+TEST(Plugin, EchoToAnotherExportMarksWhereItEnds) {
+    Bench b(Fixture());
+    b.SetEcho(Echo::Inside);
+    b.SetEchoExport("TAB_PRB", "TABSETPRB");
+    ASSERT_TRUE(b.Load(PROBE_PLUGIN));
+    b.Call("RUN", 8, "TAB_PRB");
+    const long echo = IndexOf(b, "echo TABSETPRB 8 \"TAB_PRB\"");
+    ASSERT_GE(echo, 0);
+    EXPECT_EQ(IndexOf(b, "export TABSETPRB 8 \"TAB_PRB\""), echo + 1);
+    EXPECT_EQ(IndexOf(b, "echo end TABSETPRB 8 \"TAB_PRB\""), echo + 2);
+    EXPECT_LT(echo, IndexOf(b, "call 8 HOST_ACTION_DONE \"TAB_PRB\" {0} -> 0 {-1, 0}"));
+    EXPECT_EQ(IndexOf(b, "export VALSETPRB 8 \"TAB_PRB\""), -1);
+}
+
+// A text of the ANSI code page stays bytes in the model, is escaped in the
+// transcript and is saved as UTF-8 that loads back to the same bytes.
+TEST(Plugin, EightBitTextsSurviveTranscriptAndSave) {
+    const std::string file = testing::TempDir() + "/calbench_ansi.json";
+    {
+        Bench b(Fixture());
+        ASSERT_TRUE(b.Load(PROBE_PLUGIN));
+        b.Call("ANS", 8, "NAME_T");
+        EXPECT_TRUE(Has(b, "call 8 HOST_WRITE_VAR_DATA \"NAME_T\" {6, \"Pomp\\xE9\"} -> 0 {0}")) << b.TranscriptText();
+        EXPECT_EQ(b.calpack().Find("NAME_T")->value.text, "Pomp\xE9");
+        b.calpack().Find("NAME_T")->label = "\x80 5";
+        b.calpack().Save(file);
+    }
+    std::ifstream f(file);
+    const std::string saved((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    EXPECT_NE(saved.find("\"Pomp\xC3\xA9\""), std::string::npos);  // UTF-8
+    EXPECT_NE(saved.find("\"\xE2\x82\xAC 5\""), std::string::npos);  // the euro sign
+    const Calpack again = Calpack::FromFile(file);
+    EXPECT_EQ(again.Find("NAME_T")->value.text, "Pomp\xE9");
+    EXPECT_EQ(again.Find("NAME_T")->label, "\x80 5");
+    std::remove(file.c_str());
+    try {
+        Calpack::FromJson(json::parse(R"({"variables": {"X": {"text": "\u2192"}}})"));
+        ADD_FAILURE() << "a character outside cp1252 loaded";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("variable X.text: the character U+2192 is not in the ANSI code page"),
+                  std::string::npos)
+            << e.what();
+    }
+}
+
+TEST(Plugin, FormatFreesOnlyANewBlockOfTheCall) {
+    Bench b(Fixture());
+    ASSERT_TRUE(b.Load(PROBE_PLUGIN));
+    bool notText = false;
+    EXPECT_FALSE(b.Format("STATICPRB", {1, 2}, &notText));
+    EXPECT_TRUE(notText);
+    EXPECT_TRUE(Has(b, "format STATICPRB(1, 2) -> not a value-text export"));
+    EXPECT_EQ(b.Format("SUMPRB", {40, 2}, &notText), "      42");
+    EXPECT_FALSE(notText);
+    EXPECT_TRUE(b.audit().empty());
+}
+
+TEST(Model, IdsAreFoundThroughTheIndexAfterChanges) {
+    Calpack c = Fixture();
+    ASSERT_NE(c.FindId(21), nullptr);
+    EXPECT_EQ(c.FindId(21)->name, "TAB_D");
+    Variable v;
+    v.name = "TAB_D";
+    v.id = 77;
+    c.Add(v);  // replaced with another id
+    EXPECT_EQ(c.FindId(21), nullptr);
+    EXPECT_EQ(c.FindId(77)->name, "TAB_D");
+    Variable w;
+    w.name = "NEW";
+    EXPECT_EQ(c.FindId(c.Add(w).id)->name, "NEW");
+    c.variables.erase("NEW");
+    EXPECT_EQ(c.FindId(78), nullptr);
+}
+
 // ---------------------------------------------------------------------------
 // UI driver
 
@@ -515,6 +589,8 @@ TEST(Driver, ScriptedDialogActsAndTranscript) {
         "act call VALSETPRB 0 \"TAB_PRB\"",
         "export VALSETPRB 0 \"TAB_PRB\"",
         "act click 1 -> ok",
+        "dialog 100 ended with 1 acts left",
+        "error \"dialog 100 ended before act 8 (1 acts not played)\"",
         "dialog end 100 -> 1",
         "  control 1001 Edit \"12\"",
         "  control 1002 Button \"Enable\" check=1",
@@ -647,7 +723,7 @@ TEST(Cli, RunFormatValidateAndScript) {
     Fixture().Save(cp);
     {
         std::ofstream s(script);
-        s << R"({"boxes": ["no"], "steps": [{"call": "BOX", "name": "NAME_T"}, {"call": "RUN"}]})";
+        s << R"({"actions": ["BOX"], "boxes": ["no"], "steps": [{"call": "BOX", "name": "NAME_T"}, {"call": "RUN"}]})";
     }
     int st = -1;
     std::string out = Cli("format " PROBE_PLUGIN " SUMPRB 40 2", &st);
@@ -678,4 +754,108 @@ TEST(Cli, RunFormatValidateAndScript) {
     EXPECT_NE(out.find("cannot open calpack /nonexistent.json"), std::string::npos) << out;
     EXPECT_NE(Cli("--help").find("calbench run PLUGIN"), std::string::npos);
     for (const auto& f : {cp, saved, script}) std::remove(f.c_str());
+}
+
+// Each bad script, Calpack or command line: one clear line and the status
+// the help promises (1 a check failed, 2 bad usage or input).
+TEST(Cli, BadInputExitsWithAClearLine) {
+    const std::string dir = testing::TempDir();
+    const std::string cp = dir + "/calbench_bad_cp.json";
+    Fixture().Save(cp);
+    const std::string lim = std::string(CALVANE_PLUGIN_DIR) + "/PlgLim.so";
+    struct Case {
+        const char* what;
+        std::string script;   // empty: none
+        std::string calpack;  // JSON; empty: the fixture
+        std::string args;     // after "calbench"; {S} the script, {C} the Calpack
+        int status;
+        std::string message;
+    };
+    const std::string run = "run " PROBE_PLUGIN " --calpack {C} --name TAB_PRB";
+    const std::vector<Case> cases = {
+        {"a library without the handshake", "", "", "run " + std::string(CALVANE_PLUGIN_DIR) + "/PlgLimFRA.so", 2,
+         "has no handshake export PLGLIMFRA100 (a resource library, not a plug-in)"},
+        {"a call of a missing verb", R"({"steps": [{"call": "RUN"}, {"call": "FOO"}]})", "", run + " --script {S}", 2,
+         "{S}: script: step 2: the plug-in has no export FOOSETPRB"},
+        {"a missing export", R"({"steps": [{"export": "NOSUCH"}]})", "", run + " --script {S}", 2,
+         "step 1: the plug-in has no export NOSUCH"},
+        {"no creating verb", "", R"({"plugins": {"PlgPrb": {"area": "ZZZ"}}})", "run " PROBE_PLUGIN " --calpack {C}", 2,
+         "script: the plug-in has no export RUNSETZZZ"},
+        {"an act on a control that does not exist",
+         R"({"dialogs": [{"template": 1006, "acts": [{"act": "text", "id": 9999, "text": "1"}]}],
+             "steps": [{"call": "RUN"}, {"call": "DEB", "name": "LIMITER_EDIT"}]})",
+         "-", "run " + lim + " --script {S}", 2, "dialog 1006 has no control 9999"},
+        {"an act on a window that is not open", R"({"steps": [{"window": 1009, "acts": []}]})", "", run + " --script {S}", 2,
+         "window 1009 is not open"},
+        {"an index beyond 32 bits", R"({"steps": [{"call": "RUN", "index": 4294967304}]})", "", run + " --script {S}", 2,
+         "step 1: index 4294967304 does not fit 32 bits"},
+        {"a clock beyond 32 bits", R"({"steps": [{"clock": 99999999999}]})", "", run + " --script {S}", 2,
+         "step 1: clock 99999999999 does not fit 32 bits"},
+        {"a table whose size word would wrap", R"({"steps": [{"set": "BIG", "table": [)" + [] {
+             std::string t;
+             for (int i = 0; i < 40000; ++i) t += i ? ",0" : "0";
+             return t;
+         }() + R"(]}]})",
+         "", run + " --script {S}", 2, "a table of 40000 words: its size word would not fit 16 bits"},
+        {"a set reusing another variable's id", R"({"steps": [{"set": "NEW", "int": 1, "id": 20}]})", "",
+         run + " --script {S}", 2, "set NEW: id 20 is already the id of TAB_PRB"},
+        {"an unknown key in a step", R"({"steps": [{"call": "RUN", "nmae": "X"}]})", "", run + " --script {S}", 2,
+         "unknown field \"nmae\" in a call step"},
+        {"an unknown key in a fault", R"({"faults": [{"code": "any", "nht": 1}]})", "", run + " --script {S}", 2,
+         "fault: unknown field \"nht\""},
+        {"an unknown key in an answer", "", R"({"answers": {"HOST_GET_VERSION": {"itn": 5}}})",
+         "run " PROBE_PLUGIN " --calpack {C}", 2, "answer: unknown field \"itn\""},
+        {"a huge answer count", "", R"({"answers": {"HOST_GET_VERSION": {"count": 2147483647}}})",
+         "run " PROBE_PLUGIN " --calpack {C}", 2, "answer.count: 2147483647 is out of -1..16777216"},
+        {"format of an unknown export", "", "", "format " PROBE_PLUGIN " NOSUCH 1", 2, "has no export NOSUCH"},
+        {"format of an export that is not a value text", "", "", "format " PROBE_PLUGIN " STATICPRB", 2,
+         "STATICPRB is not a value-text export"},
+        {"format of a resource table", "", "", "format " + lim + " CALVANE_RESOURCES", 2,
+         "CALVANE_RESOURCES is not a value-text export"},
+        {"validate --only of an unknown check", "", "", "validate " PROBE_PLUGIN " --only nosuch", 2,
+         "--only: no check \"nosuch\""},
+        {"an action ended twice", R"({"actions": ["TWO"], "steps": [{"call": "TWO", "name": "TAB_PRB"}]})", "", run + " --script {S}", 1,
+         "audit: action TWOSETPRB 8 \"TAB_PRB\" ended 2 times"},
+        {"an action never ended", R"({"actions": ["BUG"], "faults": [{"code": "HOST_READ_VAR_ARRAY", "return": 3}],
+             "steps": [{"call": "BUG"}]})", "", run + " --script {S}", 1,
+         "audit: action BUGSETPRB 8 \"TAB_PRB\" never ended"},
+    };
+    for (const auto& c : cases) {
+        const std::string script = dir + "/calbench_bad_script.json", pack = dir + "/calbench_bad_pack.json";
+        std::ofstream(script) << c.script;
+        std::string packFile = cp;
+        if (c.calpack == "-") {
+            packFile.clear();
+        } else if (!c.calpack.empty()) {
+            std::ofstream(pack) << c.calpack;
+            packFile = pack;
+        }
+        auto expand = [&](std::string s) {
+            for (auto [key, value] : {std::pair<std::string, std::string>{"{S}", script}, {"{C}", packFile}})
+                for (size_t at; (at = s.find(key)) != std::string::npos;) s.replace(at, key.size(), value);
+            return s;
+        };
+        std::string args = expand(c.args);
+        int st = -1;
+        const std::string out = Cli(args, &st);
+        EXPECT_EQ(st, c.status) << c.what << "\n" << out;
+        EXPECT_NE(out.find(expand(c.message)), std::string::npos) << c.what << "\n" << out;
+    }
+    std::remove(cp.c_str());
+}
+
+// Acts on an open modeless window: the limiter's error report, shown by SAV
+// after a failing RUN, is closed by its OK button.
+TEST(Cli, ActsOnAnOpenReportWindow) {
+    const std::string script = testing::TempDir() + "/calbench_window.json";
+    std::ofstream(script) << R"({"steps": [{"call": "RUN"}, {"call": "SAV"},
+                                          {"window": 1009, "acts": [{"act": "click", "id": 1}]}]})";
+    int st = -1;
+    const std::string out = Cli("run " + std::string(CALVANE_PLUGIN_DIR) + "/PlgLim.so --trace --script " + script, &st);
+    EXPECT_EQ(st, 0) << out;
+    const size_t acts = out.find("acts on window 1009\n");
+    ASSERT_NE(acts, std::string::npos) << out;
+    EXPECT_NE(out.find("window hidden 1009", acts), std::string::npos) << out;
+    EXPECT_NE(out.find("act click 1 -> ok", acts), std::string::npos) << out;
+    std::remove(script.c_str());
 }

@@ -158,3 +158,28 @@ PRB_EXPORT char* SUMPRB(int32_t a, int32_t b) {
     std::snprintf(t, 16, "%8d", a + b);
     return t;
 }
+
+// Ends its action twice (a mistake on purpose, for the action audit).
+PRB_EXPORT void TWOSETPRB(uint32_t index, const char* name) {
+    Done(index, name);
+    Done(index, name);
+}
+
+// Writes an 8-bit text of the ANSI code page ("Pompé", 0xE9) to the variable.
+PRB_EXPORT void ANSSETPRB(uint32_t index, const char* name) {
+    static const char kText[] = "Pomp\xE9";
+    void* b = ::operator new(sizeof kText);
+    std::memcpy(b, kText, sizeof kText);
+    ActionResult r{static_cast<int32_t>(sizeof kText), b};
+    if (Call(static_cast<int32_t>(index), HOST_WRITE_VAR_DATA, name, r) != 0) ::operator delete(b);
+    Done(index, name);
+}
+
+// Not a value text: a pointer to the library's own text, not the caller's to free.
+PRB_EXPORT char* STATICPRB(int32_t, int32_t) {
+    static char text[] = "static";
+    return text;
+}
+
+// Another export a write may be echoed to.
+PRB_EXPORT void TABSETPRB(uint32_t, const char*) {}

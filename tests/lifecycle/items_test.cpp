@@ -24,14 +24,30 @@ TEST(Items, ListLookupsPastTheEnd) {
 TEST(Items, MaskOfAnItemName) {
     CSettingInstance s(8, nullptr);
     s.m_lstItems = {"M0", "M1", "M2", "M3"};
-    EXPECT_EQ(s.FindItemMask("M3"), 8u);
-    EXPECT_EQ(s.FindItemMask("M0"), 1u);
-    EXPECT_EQ(s.FindItemMask("M9"), 0u);
-    // Items past the 32 bits of the mask have no bit.
+    EXPECT_EQ(s.FindItemMask("M3"), calvane::ItemSet::Of(3));
+    EXPECT_EQ(s.FindItemMask("M0"), calvane::ItemSet::Of(0));
+    EXPECT_TRUE(s.FindItemMask("M9").Empty());
+    // Items past 32 or 64 have their bit too.
     s.m_lstItems.clear();
-    for (int i = 0; i < 40; ++i) s.m_lstItems.push_back("M" + std::to_string(i));
-    EXPECT_EQ(s.FindItemMask("M31"), 0x80000000u);
-    EXPECT_EQ(s.FindItemMask("M32"), 0u);
+    for (int i = 0; i < 70; ++i) s.m_lstItems.push_back("M" + std::to_string(i));
+    for (size_t i : {31u, 32u, 63u, 64u, 69u}) {
+        const calvane::ItemSet mask = s.FindItemMask("M" + std::to_string(i));
+        EXPECT_EQ(mask, calvane::ItemSet::Of(i));
+        EXPECT_TRUE(mask.Test(i));
+        EXPECT_EQ(mask.Count(), 1u);
+    }
+}
+
+TEST(Items, SetsCompareByTheirPositions) {
+    calvane::ItemSet a = calvane::ItemSet::Of(70);
+    a.Set(70, false);
+    EXPECT_EQ(a, calvane::ItemSet());  // no trailing empty words
+    a = calvane::ItemSet::FirstN(33);
+    EXPECT_TRUE(a.HoldsFirst(33));
+    EXPECT_FALSE(a.HoldsFirst(34));
+    a |= calvane::ItemSet::Of(33);
+    EXPECT_TRUE(a.HoldsFirst(34));
+    EXPECT_NE(a, calvane::ItemSet::FirstN(33));
 }
 
 TEST(Items, AllItemsChecked) {
@@ -75,7 +91,9 @@ TEST(Reset, ClearsTheChosenMaskAndKeepsThePluginBits) {
     const uint32_t before = 0x1 | 0x2 | 0x10 | 0x20 | 0x40 | 0x100;
     for (const Case& c : {Case{calvane::SF_RESET_MASK, 0x103}, Case{0x38, 0x143}}) {
         CSettingInstance s(8, nullptr);
-        s.m_options.resetClearMask = c.mask;
+        s.m_options.edit.resetClearMask = c.mask;
+        s.m_nFlags = calvane::SF_RUNNING;
+        ASSERT_TRUE(s.OpenEditAction(s.EditAction(), "EDIT"));
         s.m_nFlags = before;
         s.m_bEditing = true;
         s.OnReset("EDIT");

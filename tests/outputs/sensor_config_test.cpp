@@ -113,3 +113,49 @@ TEST(SensorConfig, ClassMapGivesKindsAndAbsentSensorsPass) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SensorConfigBuilder, BuiltTablesReadBackRecordForRecord) {
+    SensorTableBuilder builder;
+    EXPECT_EQ(builder.Words(), (Words{2}));  // no measurement: the size word alone
+    SensorRecord full;
+    full.id = 0x00030001;
+    full.secondId = SENSOR_NO_VARIABLE;
+    full.conversionMapId = 0x00040002;
+    full.channel = 0x600;
+    full.flags = 0x3C80;  // inductive, 60 teeth
+    full.sourceId = 0x00050006;
+    full.replacement = 0x00000007;  // no variable: a fixed value
+    full.errorActivationId = SENSOR_NO_VARIABLE;
+    full.blackoutLimit = 12;
+    full.shortCircuitLimit = 900;
+    ASSERT_TRUE(builder.Add(DefaultSensorRecord(0x00010009, SENSOR_NO_VARIABLE, 0x0002000A)));
+    ASSERT_TRUE(builder.Add(full));
+
+    const Words t = builder.Words();
+    ASSERT_EQ(t.size(), 33u);
+    EXPECT_EQ(t[0], 66);  // 2 + 32 n bytes
+    // The default record, word by word.
+    EXPECT_EQ(Words(t.begin() + 1, t.begin() + 17),
+              (Words{9, 1, 0, 0xFFFF, 10, 2, 0xFFFF, 0, 0, 0xFFFF, 0, 0xFFFF, 0, 0xFFFF, 0, 0xFFFF}));
+    EXPECT_EQ(t[17 + 6], 1536);
+    EXPECT_EQ(t[17 + 7], 15488);
+    ASSERT_TRUE(IsSensorTableUsable(kReceived, t));
+    const std::vector<SensorRecord> back = ReadSensorRecords(t);
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(SensorRecordWords(back[1]), SensorRecordWords(full));
+    EXPECT_EQ(back[0].channel, SENSOR_CODE_NONE);
+}
+
+TEST(SensorConfigBuilder, ATableWhoseSizeWouldNotFitItsFirstWordTakesNoMoreRecords) {
+    SensorTableBuilder builder;
+    for (size_t m = 0; m < SENSOR_MAX_RECORDS; ++m) ASSERT_TRUE(builder.Add(DefaultSensorRecord(1, 0, 0)));
+    EXPECT_FALSE(builder.Add(DefaultSensorRecord(2, 0, 0)));
+    EXPECT_EQ(builder.size(), SENSOR_MAX_RECORDS);
+    const Words t = builder.Words();
+    EXPECT_TRUE(IsSensorTableLayout(t));  // the byte size still tells the truth
+    EXPECT_EQ(SensorRecordCount(t), SENSOR_MAX_RECORDS);
+}
+
+}  // namespace

@@ -33,7 +33,10 @@ inline const std::wstring k17014 =
 inline const char* const kBlockNames[13] = {"STATUS",   "CONFIG",    "TARGET", "PROP", "DIFF", "INC", "RESET",
                                      "SETPOINT", "DEVIATION", "X1",     "X2",   "X3",   "X4"};
 inline std::string Var(const char* what, size_t p) { return std::string("PID_") + what + "_" + std::to_string(p); }
-inline int32_t BlockId(size_t p, size_t w) { return static_cast<int32_t>(0x1000 * (p + 1) + w); }
+// PIDs from the third on stand above the ids of the looping and scale variables.
+inline int32_t BlockId(size_t p, size_t w) {
+    return static_cast<int32_t>(0x1000 * (p + 1) + w + (p >= 2 ? 0x100000 : 0));
+}
 // The six variables of a PID that are labelled and sent on connection.
 inline Names PidVariables(size_t p) {
     Names names;
@@ -47,10 +50,12 @@ inline std::vector<uint16_t> ActiveConfig() {
     return pid::test::ConfigTable(kLoop, {kLoop + 1, kLoop + 2, kLoop + 3, kLoop + 4, kLoop + 5, kLoop + 6, kLoop + 7});
 }
 
-// Two PIDs: PID 0 loops on a variable of range 0 to 4000 and its target map
-// holds 5000; PID 1 is not activated. The command text switches one function
-// per PID; the link text links D_LOOP with the value 5.
-inline Calpack Pack(std::vector<uint32_t> set = {}, const std::string& linkText = "CN0 = 0 DLG = D_LOOP 5\n") {
+// Two PIDs (or `pids`): PID 0 loops on a variable of range 0 to 4000 and its
+// target map holds 5000; the others are not activated. The command text
+// switches one function for each of the first two PIDs; the link text links
+// D_LOOP with the value 5.
+inline Calpack Pack(std::vector<uint32_t> set = {}, const std::string& linkText = "CN0 = 0 DLG = D_LOOP 5\n",
+                    size_t pids = 2) {
     Calpack pack;
     pack.machine.name = "Bench ECU";
     pack.constants = {{"VALUSER_LSTSEL", kSel}, {"VALUSER_LSTPID", kPidList}, {"VALUSER_LSTRME", kRme}};
@@ -66,14 +71,14 @@ inline Calpack Pack(std::vector<uint32_t> set = {}, const std::string& linkText 
     };
     if (set.empty()) {
         set = {0, 0x100, 0x101};
-        for (size_t p = 0; p < 2; ++p)
+        for (size_t p = 0; p < pids; ++p)
             for (size_t w = 0; w < 13; ++w) set.push_back(static_cast<uint32_t>(BlockId(p, w)));
         set[0] = static_cast<uint32_t>(set.size() * 4);
     }
     add(kSet, 0x50, Value::Dwords(set));
     add("PID_COMMANDS", 0x100, Value::Text("CN0 = 0 FNC = F_PID1\nCN0 = 1 FNC = F_PID2\n"));
     add("PID_LINKS", 0x101, Value::Text(linkText));
-    for (size_t p = 0; p < 2; ++p) {
+    for (size_t p = 0; p < pids; ++p) {
         for (size_t w = 0; w < 13; ++w) {
             const std::string name = Var(kBlockNames[w], p);
             Value value = w == 0   ? Value::Text("")

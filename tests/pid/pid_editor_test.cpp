@@ -138,6 +138,37 @@ TEST_F(PidEditor, OkWritesTheChosenLoopingVariableAndSendsIt) {
     }
 }
 
+TEST_F(PidEditor, TransmissionErrorOnAPidPastTheThirtySecondEndsItsActionOnce) {
+    // 34 PIDs: the edits of the 33rd and the 34th are sent and fail.
+    for (const size_t p : {32u, 33u}) {
+        const std::string config = Var("CONFIG", p);
+        const std::string action = "X" + config;
+        Calpack pack = Pack({}, "CN0 = 0 DLG = D_LOOP 5\n", 34);
+        pack.Find("LOOP_VAR")->label = "Boost pressure";
+        calbench::Variable& table = *pack.Find(config);
+        table.errorCode = 5;
+        table.errorText = "line down";
+        Bench& b = Start(pack);
+        b.QueueDialog(Dialog(kPidTemplate, {Select(kVariableCombo, 1), Click(1)}));
+        b.Call("DEB", kIndex, action);
+        ASSERT_EQ(Triggers(config), 1u) << p;
+        EXPECT_EQ(Ends(action), 0) << p;
+        // Another PID's table is not this transmission.
+        b.Call("ERR", kIndex, Var("CONFIG", p == 32 ? 33 : 32));
+        EXPECT_EQ(Ends(action), 0) << p;
+        b.Call("ERR", kIndex, config);
+        b.Call("ERR", kIndex, config);
+        b.Call("FEM", kIndex, config);
+        EXPECT_EQ(Ends(action), 1) << p;
+        ASSERT_FALSE(b.boxes().empty()) << p;
+        EXPECT_EQ(b.boxes().back().text, kMachine + L"\nBoost PID " + std::to_wstring(p + 1) +
+                                             L"\nFinal transmission error\nline down\nAction aborted");
+        EXPECT_EQ(b.boxes().size(), 1u) << p;
+        b.Call("RST", kIndex, action);
+        Finish();
+    }
+}
+
 TEST_F(PidEditor, OffersTheSelectListAndShowsTheNote) {
     Bench& b = Start();
     // A label that cannot be read shows "NO DATA" after the host's error box.

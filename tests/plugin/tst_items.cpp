@@ -37,16 +37,16 @@ public:
         m_options.report = calvane::ReportOptions::Simple(1009, 1015);
         m_options.itemWise = true;
 #if defined(TST_ONE_ITEM)
-        m_options.writeBack = SettingOptions::WriteBack::OneItem;
+        m_options.edit.writeBack = SettingOptions::WriteBack::OneItem;
         m_options.editNamesItem = true;
         m_options.gateOnItem = true;
         m_options.refusalLabelLine = true;
         m_options.titleByItem = true;
         m_options.notReceivedText = 17017;
-        m_options.transmitErrorMatch = SettingOptions::TransmitErrorMatch::Item;
+        m_options.edit.errorNames = SettingOptions::TransmitErrorMatch::Item;
 #else
-        m_options.writeBack = SettingOptions::WriteBack::Items;
-        m_options.transmitErrorMatch = SettingOptions::TransmitErrorMatch::AnyName;
+        m_options.edit.writeBack = SettingOptions::WriteBack::Items;
+        m_options.edit.errorNames = SettingOptions::TransmitErrorMatch::AnyName;
 #endif
     }
 
@@ -106,7 +106,7 @@ public:
     }
 
     static bool ApplyItem(calvane::CSettingInstance& setting, const std::vector<uint16_t>& edited) {
-        return setting.WriteItemIfChanged(setting.m_nEditItem, edited);
+        return setting.WriteItemIfChanged(setting.CurrentAction().Item(), edited);
     }
 };
 

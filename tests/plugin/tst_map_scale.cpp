@@ -22,7 +22,7 @@ using calvane::CSettingInstance;
 
 constexpr const char* kFixedHorizontal = "TST_GEAR_POS";
 // 17401 is another text of the test plug-in.
-const calvane::MapScaleActionOptions kAction{17402, 17403, calvane::SF_SESSION_OPEN};
+const calvane::MapScaleActionOptions kAction{17402, 17403};
 
 // The map of an action name, or -1.
 int MapOfName(const std::string& name) {
@@ -36,14 +36,14 @@ int OpenScaleDialog(CSettingInstance& s, int map) {
     calvane::MapScaleAxes axes;
     if (!calvane::HomeMapScaleAxes(map, kFixedHorizontal, axes)) return 0;
     const std::wstring title = L"Map " + std::to_wstring(map) + L" " + s.m_strMachine;
-    auto write = [&s](const std::vector<uint16_t>& edited) { return calvane::WriteMapScaleIfChanged(s, edited, kAction); };
+    auto write = [&s](const std::vector<uint16_t>& edited) { return s.WriteConfigIfChanged(edited); };
     auto dialog = std::make_unique<calvane::COxaCalMapDialog>(calvane::platform::AfxGetMainWnd(), s, title, s.m_config,
                                                               axes, calvane::MapScaleDialogOptions::Home(), write);
-    return calvane::RunMapScaleDialog(s, std::move(dialog), kAction);
+    return calvane::RunMapScaleDialog(s, std::move(dialog));
 }
 
 void BeginScale(CSettingInstance& s, const std::string& name) {
-    if (!calvane::BeginMapScaleAction(s, name, kAction)) return;
+    if (!s.OpenEditAction(s.EditAction(), name)) return;
     s.ReadLists(calvane::UL_BASIC, 0);
     int32_t level = 5;
     s.m_bFullAccess = s.QueryMode(level) && calvane::framework::IsFullAccessLevel(level);

@@ -8,7 +8,9 @@
 // table's byte size is a format it does not know; word 1 non-zero is a fault.
 // Its editor (template 1100) edits words 2 and 3 and bit 0 of word 4 of a
 // copy of the table; a change of that bit needs a machine reset.
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -88,7 +90,7 @@ public:
     std::unique_ptr<calvane::platform::CDialog> CreateEditor(calvane::platform::CWnd* parent, int32_t /*item*/,
                                                             const std::wstring& title) override {
         // An editor that cannot be built for want of memory.
-        if (m_strSession == kThrowingEdit) throw std::bad_alloc();
+        if (GetSessionName() == kThrowingEdit) throw std::bad_alloc();
         return std::make_unique<tst::CTableEditor>(parent, *this, title, m_config, &ApplyEdit);
     }
 
@@ -98,7 +100,7 @@ public:
         const auto option = [](const std::vector<uint16_t>& t) { return tst::WordOf(t, tst::kOptionWord) & tst::kOptionBit; };
         const bool resetNeeded = option(edited) != option(setting.m_config);
         if (!setting.WriteConfigIfChanged(edited)) return false;
-        if (resetNeeded) setting.m_nFlags |= calvane::SF_RESET_NEEDED;
+        if (resetNeeded) setting.MarkResetNeeded();
         return true;
     }
 
@@ -113,9 +115,7 @@ public:
 
     // An edit session as the edit road opens it, without an editor.
     void OpenTestSession(const std::string& name) {
-        m_nFlags |= calvane::SF_SESSION_OPEN;
-        m_strSession = name;
-        m_bEditing = true;
+        if (OpenEditAction(EditAction(), name)) m_bEditing = true;
     }
 
 private:
@@ -141,7 +141,14 @@ int CopyOut(const std::string& text, char* out, int size) {
 
 }  // namespace
 
-CALVANE_PLUGIN(CPlgTstApp, CTstInstance, PLGTST100)
+// The plug-in's own application class: words kept for the whole library,
+// whichever slot put them there.
+class CPlgTstApp : public calvane::CPluginAppOf<CTstInstance> {
+public:
+    std::vector<uint16_t> m_clipboard;
+};
+
+CALVANE_PLUGIN(CPlgTstApp, PLGTST100)
 
 // The setting exports RUNSETTST ... TIMSETTST and VERSETTST, and an own verb
 // that opens an edit session as the edit road does, without an editor.
@@ -286,8 +293,16 @@ CALVANE_EXPORT int TST_EDIT_STATE(uint32_t index, TstEditState* out) {
     ModuleStateGuard guard;
     auto* s = Slot(index);
     if (s == nullptr || out == nullptr) return 0;
-    *out = {static_cast<int>(s->m_nEditStage), s->m_pDialog != nullptr ? 1 : 0, s->m_nEditItem,
-            static_cast<int>(s->m_nSettledMask), static_cast<int>(s->m_nItemMask)};
+    // The first 31 items of each set, as a mask.
+    const auto mask = [](const calvane::ItemSet& set) {
+        int bits = 0;
+        for (size_t i = 0; i < 31; ++i)
+            if (set.Test(i)) bits |= 1 << i;
+        return bits;
+    };
+    const calvane::CEditAction& a = s->CurrentAction();
+    *out = {static_cast<int>(a.Stage()), s->m_pDialog != nullptr ? 1 : 0, a.Item(), mask(a.Settled()),
+            mask(a.ItemMask())};
     return 1;
 }
 
@@ -296,7 +311,7 @@ CALVANE_EXPORT int TST_SET_EDIT_OPTIONS(uint32_t index, int reopenWhileOpen) {
     ModuleStateGuard guard;
     auto* s = Slot(index);
     if (s == nullptr) return 0;
-    s->m_options.reopenEditWhileOpen = reopenWhileOpen != 0;
+    s->m_options.edit.reopenWhileOpen = reopenWhileOpen != 0;
     return 1;
 }
 
@@ -305,4 +320,44 @@ CALVANE_EXPORT void TST_INSTANCES(int* made, int* alive) {
     ModuleStateGuard guard;
     *made = g_made;
     *alive = g_alive;
+}
+
+// Copies a slot's table into the application object's clipboard; the
+// words copied, or -1 without an object in the slot.
+CALVANE_EXPORT int TST_COPY_TABLE(uint32_t index) {
+    ModuleStateGuard guard;
+    auto* s = Slot(index);
+    CPlgTstApp* app = calvane::GetPluginAppAs<CPlgTstApp>();
+    if (s == nullptr || app == nullptr) return -1;
+    app->m_clipboard = s->m_config;
+    return static_cast<int>(app->m_clipboard.size());
+}
+
+// The first word of the application object's clipboard; -1 when empty.
+CALVANE_EXPORT int TST_CLIPBOARD_FIRST(void) {
+    ModuleStateGuard guard;
+    CPlgTstApp* app = calvane::GetPluginAppAs<CPlgTstApp>();
+    return app != nullptr && !app->m_clipboard.empty() ? app->m_clipboard[0] : -1;
+}
+
+// Reads the user lists of the mask into masks[0..10] (in the order of their
+// bits); 1 when every required list is non-zero.
+CALVANE_EXPORT int TST_USER_LISTS(uint32_t index, uint32_t wanted, uint32_t required, int32_t* masks) {
+    ModuleStateGuard guard;
+    auto* s = Slot(index);
+    if (s == nullptr || masks == nullptr) return -1;
+    s->m_options.userLists = wanted;
+    s->m_options.requiredLists = required;
+    const int complete = s->ReadUserLists() ? 1 : 0;
+    const int32_t values[] = {s->m_lstSel, s->m_lstSxc, s->m_lstPil, s->m_lstPid, s->m_lstRme, s->m_lstRxc,
+                              s->m_lstSic, s->m_lstAan, s->m_lstArs, s->m_lstAmx, s->m_lstAsp};
+    std::copy(std::begin(values), std::end(values), masks);
+    return complete;
+}
+
+// A host constant, or the fallback when the host does not know it.
+CALVANE_EXPORT int TST_HOST_CONSTANT(uint32_t index, const char* name, int fallback) {
+    ModuleStateGuard guard;
+    auto* s = Slot(index);
+    return s != nullptr ? s->GetHostConstant(calvane::HostConstant{name, fallback}) : -100;
 }

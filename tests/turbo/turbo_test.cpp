@@ -3,6 +3,8 @@
 // close.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <calbench/bench.h>
 
 #include "bench_test.h"
@@ -79,6 +81,8 @@ Calpack Pack(const Options& o = {}) {
     pack.constants = {{"VALUSER_LSTSEL", 1},   {"VALUSER_LSTSXC", 2},   {"VALUSER_LSTPIL", 4},
                       {"VALUSER_LSTPID", 8},   {"VALUSER_LSTRME", 0x10}, {"VALUSER_LSTRXC", 0x20}};
     auto add = [&](const std::string& name, int32_t id, Value value, int32_t category = 0) {
+        // One id, one variable: the fixture is a Calpack the JSON loader accepts.
+        if (const auto* other = pack.FindId(id)) throw std::logic_error(name + " reuses the id of " + other->name);
         calbench::Variable v;
         v.name = name;
         v.id = id;
@@ -100,7 +104,7 @@ Calpack Pack(const Options& o = {}) {
     }
     pairs[0] = static_cast<uint32_t>(pairs.size() * 4);
     add("TAB_TURPAIRS", 101, Value::Dwords(pairs));
-    add("LST_TURATMO", 102, Value::Dwords({8, 120}));
+    add("LST_TURATMO", 102, Value::Dwords({8, 140}));
     std::vector<uint16_t> sensors = {0};
     for (const int32_t id : o.sensors) {
         const auto r = SensorRecord(id, 300);
@@ -113,7 +117,7 @@ Calpack Pack(const Options& o = {}) {
         for (int j = 0; j < 5; ++j) add((p == 0 ? kMaps : kMaps1)[j], static_cast<int32_t>(110 + 10 * p + j), Value::Words(MapTable(1)));
         add(p == 0 ? kPack : kPack1, static_cast<int32_t>(115 + 10 * p), Value::Words(o.pack));
     }
-    add(kAtmoMap, 120, Value::Words(MapTable(1)));
+    add(kAtmoMap, 140, Value::Words(MapTable(1)));
     for (size_t i = 0; i < 3; ++i) {
         auto* b0 = add(kBank0[i], static_cast<int32_t>(200 + i), Value::Words(MapTable(static_cast<uint16_t>(50 + i))));
         b0->titles = {"Title " + std::to_string(i), "unit"};

@@ -29,6 +29,7 @@
 #include <iosfwd>
 #include <map>
 #include <optional>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,9 @@ struct PluginSetting {
     int32_t index = 8;
     std::string name;
     std::string area;  // overrides the built-in area code
+    // Declared outcomes of the fault sweep: per variable, values (JSON value
+    // forms, e.g. {"table": [...]}) it may have after a faulted run.
+    std::map<std::string, std::vector<Value>> outcomes;
 };
 
 class Calpack {
@@ -159,11 +163,30 @@ public:
 
     Variable* Find(const std::string& name);
     const Variable* Find(const std::string& name) const;
+    // By id, through an index kept with Add and FromJson (a variable whose
+    // id is changed in place is found again once the index is rebuilt on a
+    // miss after the number of variables changed, or at once by Reindex()).
     Variable* FindId(int32_t id);
+    void Reindex() const;
     // Adds (or replaces) a variable; an id of 0 gets the next free id.
     Variable& Add(Variable v);
     std::map<std::string, Value> Values() const;  // every variable's value
+
+private:
+    mutable std::unordered_map<int32_t, std::string> byId_;
+    mutable size_t indexed_ = static_cast<size_t>(-1);  // variables.size() when byId_ was built
 };
+
+// Bounds of what a Calpack or a script may ask for: an answer's block and a
+// value's table or text (bytes), and the number of elements of a list.
+inline constexpr int64_t kMaxBlockBytes = 16 * 1024 * 1024;
+inline constexpr size_t kMaxListItems = 1 << 20;
+
+// 8-bit texts: the plug-ins' texts are bytes in the ANSI code page (cp1252);
+// JSON holds them as UTF-8. Ansi throws std::runtime_error (naming where) on
+// a character cp1252 does not have.
+std::string AnsiToUtf8(const std::string& bytes);
+std::string Utf8ToAnsi(const std::string& utf8, const std::string& where);
 
 // The service code of a name ("HOST_READ_VAR_ARRAY", "0x40030", "262192").
 std::optional<int32_t> ParseCode(const std::string& s);
@@ -260,12 +283,17 @@ struct Fault {
 
 // A tuner's act on a dialog, or an event of the host while it is open.
 struct Act {
-    enum Kind { SetText, Check, Select, SetPos, Click, Help, Notify, Scroll, Call, Export, Clock };
+    enum Kind { SetText, Check, Select, SetPos, Click, Help, Notify, Scroll, Call, Export, Clock, Spin, Focus, Cell, Drag };
     Kind kind = Click;
     int control = 0;
     std::wstring text;
     int value = 0;  // check state, index, position, notify code, clock ms
     int x = 0, y = 0;
+    int row = 0, column = 0, toRow = 0;  // Cell, Drag
+    int count = 1;                       // Spin: presses
+    unsigned keys = 0;                   // Cell: calvane::ui::kKey*
+    bool twice = false;                  // Cell: a double click
+    bool escape = false;                 // Drag: Escape before the release
     std::string verb;      // Call: VERB (export = VERB + middle + area)
     std::string exportName;  // Export
     std::optional<uint32_t> index;  // Call/Export: default the dialog's setting index
@@ -315,9 +343,12 @@ public:
     // VERB + middle (RUNSETLIM). Returns false when the export is missing.
     bool Call(const std::string& verb, uint32_t index, const std::string& name);
     bool CallExport(const std::string& exportName, uint32_t index, const std::string& name);
-    // A value-text export with up to six int32 arguments; its text freed with delete[].
-    // Returns nullopt when the export is missing or returned nothing.
-    std::optional<std::string> Format(const std::string& exportName, const std::vector<int32_t>& args);
+    // A value-text export with up to six int32 arguments; its text freed with
+    // delete[]. Returns nullopt when the export is missing or returned nothing.
+    // A pointer that is not a live new[] block made during the call (or has no
+    // NUL inside it) is not freed: nullopt with *notText set.
+    std::optional<std::string> Format(const std::string& exportName, const std::vector<int32_t>& args,
+                                      bool* notText = nullptr);
 
     // Tuner.
     void QueueBoxAnswer(int answer);  // IDOK, IDYES ...
@@ -327,12 +358,32 @@ public:
     calvane::ui::Driver& driver();
 
     // Host behaviour.
+    // nth counts the matching calls from now on.
     void AddFault(Fault f);
+    // nth counts the matching calls from the bench's first call, as the audit
+    // numbers them (scripts' faults).
+    void AddFaultFromStart(Fault f);
     void ClearFaults();
     void SetEcho(Echo e) { echo_ = e; }
+    // The export a write of this variable is echoed to (default: VAL + middle).
+    void SetEchoExport(const std::string& variable, const std::string& exportName) {
+        echoExports_[variable] = exportName;
+    }
     void AdvanceClock(int32_t ms) { calpack_.machine.clock += ms; }
-    // Verbs whose export call starts an action that HOST_ACTION_DONE ends.
+    // Verbs (or whole export names) whose export call starts an action that
+    // HOST_ACTION_DONE ends.
     void SetActionVerbs(std::vector<std::string> verbs) { actionVerbs_ = std::move(verbs); }
+    void AddActionVerb(const std::string& verb) { actionVerbs_.push_back(verb); }
+
+    // Acts on an open modeless window of that template (the latest alive).
+    // False with a script error when there is none or an act cannot be played.
+    bool ActOnWindow(int templateId, const std::vector<Act>& acts);
+
+    // Errors of the script or the command line found while running: an act
+    // on a control that does not exist, a missing export, acts left over when
+    // a dialog ended. calbench run reports them and exits 2.
+    const std::vector<std::string>& scriptErrors() const { return scriptErrors_; }
+    void ScriptError(const std::string& what);
     void SetTrace(std::ostream* out) { trace_ = out; }  // every transcript line as it happens
 
     // What happened.
@@ -384,8 +435,10 @@ public:
     void OnRunModal(calvane::ui::Window& dlg);
     void OnWindowEvent(calvane::ui::Window& w, calvane::ui::WindowEvent ev);
     void OnHelpPopup(const std::wstring& text, int x, int y);
-    bool OnFileDialog(bool open, const std::wstring& defExt, const std::wstring& fileName,
-                      const std::wstring& filter, std::wstring& path);
+    bool OnFileDialog(const calvane::ui::FileRequest& request, std::wstring& path);
+    // The shell's open and the beep: recorded in the transcript, never run.
+    void OnShellOpen(const std::wstring& verb, const std::wstring& target);
+    void OnBeep(unsigned type);
     void QueueFileAnswer(std::optional<std::string> path);  // nullopt: cancel
 
 private:
@@ -417,7 +470,9 @@ private:
     std::deque<std::optional<std::string>> fileAnswers_;
     std::vector<std::string> actionVerbs_{"RUN", "DEB"};
     Echo echo_ = Echo::Off;
+    std::map<std::string, std::string> echoExports_;  // variable -> export
     std::vector<std::tuple<int, int32_t, std::string>> pendingEchoes_;  // depth, handle, name
+    std::vector<std::string> scriptErrors_;
     int depth_ = 0;
     std::vector<uint32_t> modalIndex_;  // setting index of the export that opened each modal dialog
     std::ostream* console_ = nullptr;
@@ -426,10 +481,13 @@ private:
     std::map<std::string, Value> before_;
     bool haveBefore_ = false;
     struct Win {
-        const void* key;
+        calvane::ui::Window* key;
         WindowState state;
     };
     std::vector<Win> windows_;
+    std::unordered_map<const void*, size_t> liveWindows_;  // window -> its entry in windows_
+    bool PlayActs(calvane::ui::Window& w, const std::vector<Act>& acts, uint32_t index, const std::string& what);
+    std::string EchoExport(const std::string& variable) const;
 };
 
 // ---------------------------------------------------------------------------
@@ -441,6 +499,9 @@ struct SweepOptions {
     bool shapes = true;   // give each answering call an ill-shaped answer
     std::function<bool(const ActionRecord&)> mayStayOpen;  // default: RUN actions
     int timeoutSeconds = 60;  // per run
+    // Outcomes a variable may also have after a faulted run (declared by the
+    // user: the Calpack's plugins entry "outcomes"), as Value::Summary texts.
+    std::map<std::string, std::vector<std::string>> expected;
     Calpack calpack = Calpack::Default();  // the Bench each run starts with
 };
 
@@ -466,8 +527,16 @@ std::optional<std::string> InChild(const std::function<std::string()>& fn, int t
 
 // Conformance checks of one plug-in (used by calbench validate): one line a
 // check, "PASS name" or "FAIL name: reason". index/name: the default RUN.
+// only: the checks to run (by name, see ValidateChecks; empty: all).
+// A resource library (<Plugin>FRA.so, no handshake export but
+// CALVANE_RESOURCES) gets the single line "PASS resource library".
 std::vector<std::string> Validate(const std::string& pluginPath, const Calpack& calpack,
-                                  int32_t index, const std::string& name);
+                                  int32_t index, const std::string& name,
+                                  const std::vector<std::string>& only = {});
+// The names of validate's checks, in order.
+std::vector<std::string> ValidateChecks();
+// True for a resource library: it exports CALVANE_RESOURCES and no handshake.
+bool IsResourceLibrary(const std::string& pluginPath);
 
 // Scripts (the JSON format of calbench run --script, see docs/calbench.md):
 // queues the script's box answers, dialogs, file answers and faults, sets its

@@ -46,6 +46,27 @@ struct ControlInfo {
     int rangeMin = 0, rangeMax = 0, pos = 0;  // trackbar, up-down, progress
     std::vector<std::wstring> columns;     // list view column titles
     std::vector<std::vector<std::wstring>> rows;  // list view rows: item text, then sub-items
+    // List views: the selected rows in order, and the cells that the last
+    // paint drew in other than the default colours.
+    std::vector<int> selectedRows;
+    struct CellColour {
+        int row = 0, column = 0;
+        uint32_t text = 0, back = 0;  // 0x00BBGGRR
+    };
+    std::vector<CellColour> colours;
+    int image = 0;                    // picture statics: the id of the image resource drawn (0: none)
+    int left = 0, top = 0, width = 0, height = 0;  // pixels, in the dialog's client area
+};
+
+// A list-view click: the row and column hit, with the keys held.
+inline constexpr unsigned kKeyControl = 0x1;
+inline constexpr unsigned kKeyShift = 0x2;
+
+// The file dialog as a plug-in asks for it.
+struct FileRequest {
+    bool open = true;
+    std::wstring defExt, fileName, filter;  // filter in the platform's form ("Packs (*.pck)|*.pck||")
+    std::wstring title, folder;             // empty: the system's defaults
 };
 
 // Window events reported to the driver.
@@ -73,6 +94,20 @@ public:
     virtual bool Help(int controlId, int x, int y) = 0;                 // F1 on a control at a mouse position
     virtual bool Notify(int controlId, int code) = 0;                   // any other notification by its code
     virtual bool Scroll(int controlId) = 0;                             // the end of a scroll of a list view
+    // The arrows of an up-down: UDN_DELTAPOS with this delta (-1 up, +1
+    // down) whatever the position and range, then the scroll messages.
+    virtual bool Spin(int controlId, int delta) { return (void)controlId, (void)delta, false; }
+    // The keyboard focus moved to a control (its kill-focus first, then its set-focus).
+    virtual bool Focus(int controlId) { return (void)controlId, false; }
+    // A click (twice: a double click) on a cell of a list view, with kKey* keys.
+    virtual bool ClickCell(int controlId, int row, int column, unsigned keys, bool twice) {
+        return (void)controlId, (void)row, (void)column, (void)keys, (void)twice, false;
+    }
+    // A mouse drag of a list-view row onto another row: released there, or
+    // Escape pressed while the mouse is still held there.
+    virtual bool Drag(int controlId, int row, int toRow, bool escape) {
+        return (void)controlId, (void)row, (void)toRow, (void)escape, false;
+    }
 
     // A modal dialog's end: Ended() turns true once the dialog called
     // EndDialog (from its own handlers or from outside), Result() is the code.
@@ -110,6 +145,20 @@ public:
     // Returns false when the tuner cancels; the chosen path otherwise.
     virtual bool FileDialog(bool open, const std::wstring& defExt, const std::wstring& fileName,
                             const std::wstring& filter, std::wstring& path) = 0;
+    // The same with the dialog's title and initial folder.
+    virtual bool FileDialogFor(const FileRequest& request, std::wstring& path) {
+        return FileDialog(request.open, request.defExt, request.fileName, request.filter, path);
+    }
+
+    // The shell asked to open a target (a link's address) with a verb; the
+    // driver records it and never runs it. True: opened.
+    virtual bool ShellOpen(const std::wstring& verb, const std::wstring& target) {
+        (void)verb;
+        (void)target;
+        return false;
+    }
+    // A beep (MessageBeep with its type); recorded, never sounded.
+    virtual void Beep(unsigned type) { (void)type; }
 
 protected:
     ~Driver() = default;

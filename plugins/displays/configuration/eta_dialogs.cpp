@@ -7,6 +7,7 @@
 #include "calvane/platform/text.h"
 #include "eta_instance.h"
 #include "eta_texts.h"
+#include "eta_ids.h"
 
 namespace etapnl {
 
@@ -94,10 +95,10 @@ bool COxaCalEtaDialog::ReadTable(const std::string& name, std::vector<uint16_t>&
 void COxaCalEtaDialog::AddCylinderRows() {
     std::vector<uint16_t> t;
     if (!ReadTable("TAB_CNFCYL", t) || t.size() != kCylinderWords) return;
-    AddRow(LoadResString(17200), Number(t[1]));
+    AddRow(LoadResString(IDS_CYLINDERS), Number(t[1]));
     if (t[2] != 0) {
         const auto centi = static_cast<unsigned>(calvane::framework::AngleToCentidegrees(t[2]));
-        AddRow(LoadResString(17201), cp::FormatW(L"%u.%0.2u", centi / 100, centi % 100));
+        AddRow(LoadResString(IDS_CYLINDER_ANGLE), cp::FormatW(L"%u.%0.2u", centi / 100, centi % 100));
     }
     AddEmptyRow();
 }
@@ -105,15 +106,16 @@ void COxaCalEtaDialog::AddCylinderRows() {
 void COxaCalEtaDialog::AddFlywheelRows() {
     std::vector<uint16_t> t;
     if (!ReadTable("TAB_CNFVLM", t) || t.size() != kFlywheelWords) return;
-    AddRow(LoadResString(17210), FlywheelText(t[kFlywheelWord], LoadResString(17212), LoadResString(17211)));
+    AddRow(LoadResString(IDS_FLYWHEEL_TYPE),
+           FlywheelText(t[kFlywheelWord], LoadResString(IDS_TEETH), LoadResString(IDS_TEETH_ALL_SAME)));
     const std::vector<uint32_t> phase = PhaseTextIds(t[kPhaseTypeWord], t[kPhaseCountWord]);
     std::wstring phaseText = LoadResString(phase[0]);
     if (phase.size() == 2) phaseText += L", " + Number(t[kPhaseCountWord] & 0xFFu) + L" " + LoadResString(phase[1]);
-    AddRow(LoadResString(17220), phaseText);
+    AddRow(LoadResString(IDS_PHASE_TYPE), phaseText);
     std::string advance;
     if (m_pDisplay->VariableExists("AVANCE_RPMH_0") && m_pDisplay->ReadAdvanceMap(0, 0, advance))
-        AddRow(LoadResString(17250), Trimmed(advance) + L" \u00B0");
-    AddRow(LoadResString(17350), Number(t[kMinSyncRpmWord]));
+        AddRow(LoadResString(IDS_TDC_ADVANCE), Trimmed(advance) + L" \u00B0");
+    AddRow(LoadResString(IDS_SYNC_TEST_RPM), Number(t[kMinSyncRpmWord]));
     AddEmptyRow();
 }
 
@@ -125,7 +127,7 @@ void COxaCalEtaDialog::AddSensorRows() {
         if (!m_pDisplay->ReadVariableShorts(name, t) || t.size() != kSpeedSensorWords) return;
         std::string label;
         if (!m_pDisplay->ReadVariableLabel(name, label)) label.clear();
-        AddRow(cp::WidenAnsi(label), LoadResString((t[1] & 0x1u) != 0 ? 17610 : 17611));
+        AddRow(cp::WidenAnsi(label), LoadResString((t[1] & 0x1u) != 0 ? IDS_SENSOR_INDUCTIVE : IDS_SENSOR_HALL));
         added = true;
     };
     addSensor("TAB_CNFSRNREG");
@@ -138,15 +140,15 @@ void COxaCalEtaDialog::AddSensorRows() {
 }
 
 void COxaCalEtaDialog::AddLoadRows() {
-    uint32_t load = 17312;
+    uint32_t load = IDS_LOAD_THROTTLE;
     if (m_pDisplay->VariableExists("AFL_INTAKE_0"))
-        load = 17311;
+        load = IDS_LOAD_AIRFLOW;
     else if (m_pDisplay->VariableExists("PRS_INTAKE_0"))
-        load = 17310;
+        load = IDS_LOAD_PRESSURE;
     std::wstring value = LoadResString(load);
-    if (m_pDisplay->SummaryLists(kFlyByWire)) value += L" (" + LoadResString(17320) + L")";
-    AddRow(LoadResString(17300), value);
-    if (load != 17312) AddTurboRows();
+    if (m_pDisplay->SummaryLists(kFlyByWire)) value += L" (" + LoadResString(IDS_FLY_BY_WIRE) + L")";
+    AddRow(LoadResString(IDS_LOAD_CALCULATION), value);
+    if (load != IDS_LOAD_THROTTLE) AddTurboRows();
     AddEmptyRow();
 }
 
@@ -162,14 +164,15 @@ void COxaCalEtaDialog::AddTurboRows() {
     if ((c & 7) == 0 || !m_pDisplay->VariableExists("TIMMAX_BANG")) return;
     int32_t bang = 0;
     if (!m_pDisplay->ReadVariableArrayHead("TIMMAX_BANG", bang)) bang = 0;
-    AddRow(L"", LoadResString(bang != 0 ? 17339 : 17340));
+    AddRow(L"", LoadResString(bang != 0 ? IDS_BANG_BANG_ENABLED : IDS_BANG_BANG_DISABLED));
 }
 
 void COxaCalEtaDialog::AddInjectorRows() {
     std::vector<uint16_t> t;
     if (!ReadTable("TAB_CALINJ_0", t)) return;
     const std::string name = InjectorPackName(t);
-    AddRow(LoadResString(17800), name.empty() ? LoadResString(17801) : cp::WidenAnsi(name));
+    AddRow(LoadResString(IDS_INJECTORS),
+           name.empty() ? LoadResString(IDS_INJECTORS_NOT_SELECTED) : cp::WidenAnsi(name));
     AddEmptyRow();
 }
 
@@ -178,7 +181,8 @@ void COxaCalEtaDialog::AddLimiterRows() {
     std::vector<uint16_t> t;
     if (!m_pDisplay->VariableExists(name) || m_pDisplay->GetVariableStatusClass(name) != 1) return;
     if (!m_pDisplay->ReadVariableShorts(name, t) || t.size() != kLimiterWords) return;
-    AddRow(LoadResString(18400), LoadResString((t[1] & 0x1u) != 0 ? 18401 : 18402));
+    AddRow(LoadResString(IDS_LIMITER_TYPE),
+           LoadResString((t[1] & 0x1u) != 0 ? IDS_LIMITER_MOVE_OFF : IDS_LIMITER_STANDARD));
     AddEmptyRow();
 }
 
@@ -188,8 +192,9 @@ void COxaCalEtaDialog::AddGearBoxRows() {
     if (!ReadTable("TAB_CNFGEDSEQ", t) || t.size() <= kGearboxBaseWords) return;
     if ((t.size() - kGearboxBaseWords) % kGearWords != 0) return;
     const auto gears = static_cast<unsigned>((t.size() - kGearboxBaseWords) / kGearWords);
-    AddRow(LoadResString(t[kGearboxTypeWord] != 0 ? 17700 : 17701), Number(gears) + L" " + LoadResString(17710) + L" ");
-    AddRow(L"", LoadResString((t[kGearboxSwitchWord] & 0x2u) != 0 ? 17711 : 17712));
+    AddRow(LoadResString(t[kGearboxTypeWord] != 0 ? IDS_GEARBOX_SEQUENTIAL : IDS_GEARBOX_ROBOTIZED),
+           Number(gears) + L" " + LoadResString(IDS_GEARS) + L" ");
+    AddRow(L"", LoadResString((t[kGearboxSwitchWord] & 0x2u) != 0 ? IDS_SWITCH_ANALOG : IDS_SWITCH_ON_OFF));
     AddEmptyRow();
 }
 
@@ -205,13 +210,13 @@ void COxaCalEtaDialog::AddFuelPressureRows() {
         added = true;
     };
     if (lists({0x2006, 0x2802, 0x4001}))
-        label(18000);
+        label(IDS_FUEL_PRESSURE_MANAGEMENT);
     else if (m_pDisplay->IsConfiguredMeasurement("PRS_HFUEL_0") || m_pDisplay->IsConfiguredMeasurement("PRS_LFUEL_0"))
-        label(18001);
-    if (lists({0x2002, 0x2803})) label(18100);
-    if (lists({0x2003, 0x2804})) label(18101);
-    if (lists({0x2004, 0x2805})) label(18102);
-    if (lists({0x2005, 0x2806})) label(18103);
+        label(IDS_FUEL_PRESSURE_FOLLOWING);
+    if (lists({0x2002, 0x2803})) label(IDS_INTAKE_CAMSHAFT_BANK_1);
+    if (lists({0x2003, 0x2804})) label(IDS_INTAKE_CAMSHAFT_BANK_2);
+    if (lists({0x2004, 0x2805})) label(IDS_EXHAUST_CAMSHAFT_BANK_1);
+    if (lists({0x2005, 0x2806})) label(IDS_EXHAUST_CAMSHAFT_BANK_2);
     if (added) AddEmptyRow();
 }
 
@@ -220,7 +225,7 @@ void COxaCalEtaDialog::AddRegenerationRows() {
     if (!m_pDisplay->VariableExists(name) || m_pDisplay->GetVariableStatusClass(name) != 1) return;
     int32_t permitted = 0;
     if (!m_pDisplay->ReadVariableArrayHead(name, permitted) || permitted == 0) return;
-    AddRow(LoadResString(17400));
+    AddRow(LoadResString(IDS_REGENERATION));
     AddEmptyRow();
 }
 
@@ -232,7 +237,7 @@ void COxaCalEtaDialog::AddRevCounterRows() {
         if (!m_pDisplay->GetVariableName(id, name) || !m_pDisplay->ReadVariableShorts(name, t) ||
             t.size() != kOutputWords)
             continue;
-        AddRow(LoadResString(17500), Number(t[kOutputParamWord]));
+        AddRow(LoadResString(IDS_REV_COUNTER_PULSES), Number(t[kOutputParamWord]));
         AddEmptyRow();
         return;
     }
@@ -271,9 +276,9 @@ cp::BOOL COxaCalLstDialog::OnInitDialog() {
     SetWindowText(m_strTitle);
     if (m_list.SubclassDlgItem(kList, this)) {
         m_list.SetExtendedStyle(cp::LVS_EX_GRIDLINES | cp::LVS_EX_FULLROWSELECT | cp::LVS_EX_ONECLICKACTIVATE);
-        m_list.InsertColumn(0, LoadResString(18211), cp::LVCFMT_LEFT, 70);
-        m_list.InsertColumn(1, LoadResString(18210), cp::LVCFMT_LEFT, 250);
-        m_list.InsertColumn(2, LoadResString(18212), cp::LVCFMT_LEFT, 2000);
+        m_list.InsertColumn(0, LoadResString(IDS_COLUMN_TYPE), cp::LVCFMT_LEFT, 70);
+        m_list.InsertColumn(1, LoadResString(IDS_COLUMN_NAME), cp::LVCFMT_LEFT, 250);
+        m_list.InsertColumn(2, LoadResString(IDS_COLUMN_COMMENT), cp::LVCFMT_LEFT, 2000);
         CollectTuningNames();
         FillTuningDataList();
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calvane/platform/windows.h"
+#include "eta_ids.h"
 
 namespace etapnl {
 
@@ -14,8 +15,8 @@ class CEtaInstance;
 // The machine configuration: label and value rows, one section after another.
 class COxaCalEtaDialog : public calvane::platform::CDialog {
 public:
-    static constexpr int kTemplate = 1010;
-    static constexpr int kList = 1074;
+    static constexpr int kTemplate = IDD_CONFIGURATION;
+    static constexpr int kList = IDC_CONFIGURATION_LIST;
 
     COxaCalEtaDialog(calvane::platform::CWnd* parent, CEtaInstance* display, std::wstring title);
 
@@ -51,8 +52,8 @@ private:
 // The maps and variables that the tuner may tune.
 class COxaCalLstDialog : public calvane::platform::CDialog {
 public:
-    static constexpr int kTemplate = 1011;
-    static constexpr int kList = 1076;
+    static constexpr int kTemplate = IDD_TUNING;
+    static constexpr int kList = IDC_TUNING_LIST;
 
     COxaCalLstDialog(calvane::platform::CWnd* parent, CEtaInstance* display, std::wstring title);
 

@@ -6,6 +6,7 @@
 #include "calvane/framework/strings.h"
 #include "calvane/platform/windows.h"
 #include "eta_dialogs.h"
+#include "eta_ids.h"
 
 namespace etapnl {
 
@@ -14,8 +15,6 @@ namespace cp = calvane::platform;
 namespace {
 
 constexpr uint32_t IDS_ACTION_RUNNING = 17010;
-constexpr uint32_t IDS_CONFIG_TITLE = 17100;
-constexpr uint32_t IDS_TUNING_TITLE = 18200;
 constexpr size_t kSensorRecordWords = 16;
 constexpr size_t kSummaryRecordWords = 3;
 // The measurement kinds that count as configured.

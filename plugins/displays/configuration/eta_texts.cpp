@@ -1,6 +1,7 @@
 #include "eta_texts.h"
 
 #include "calvane/framework/map_table.h"
+#include "eta_ids.h"
 
 namespace etapnl {
 
@@ -19,23 +20,25 @@ std::wstring FlywheelText(uint16_t word, const std::wstring& teethText, const st
 std::vector<uint32_t> PhaseTextIds(uint16_t typeWord, uint16_t countWord) {
     const unsigned type = typeWord & 0xFF;
     const unsigned count = countWord & 0xFF;
-    if (type == 0 || count == 0) return {17231};
-    if (type <= 5) return {17231 + type, count > 1 ? 17241u : 17240u};
-    if (type == 6) return {17237, 17243};
-    return {17230};
+    if (type == 0 || count == 0) return {IDS_PHASE_NOT_USED};
+    if (type <= 5) return {IDS_PHASE_NOT_USED + type, count > 1 ? IDS_CAMSHAFT_TEETH : IDS_CAMSHAFT_TOOTH};
+    if (type == 6) return {IDS_PHASE_DYNAMIC, IDS_MAX_ENGINE_ROUNDS};
+    return {IDS_PHASE_UNKNOWN};
 }
 
 std::vector<uint32_t> TurboRowIds(uint32_t c) {
-    const auto sequential = [c]() -> uint32_t { return (c & 0x44) == 0x44 ? 17338 : 17337; };
+    const auto sequential = [c]() -> uint32_t {
+        return (c & 0x44) == 0x44 ? IDS_SEQUENTIAL_TURBO_RPM : IDS_SEQUENTIAL_TURBO;
+    };
     switch (c & 7) {
-        case 0: return {17330};
+        case 0: return {IDS_NO_TURBO};
         case 1:
         case 2:
-        case 4: return {c == 0x11 || c == 0x22 || c == 0x44 ? 17332u : 17331u};
-        case 3: return {c == 0x33 ? 17334u : 17333u};
+        case 4: return {c == 0x11 || c == 0x22 || c == 0x44 ? IDS_ONE_TURBO_RPM : IDS_ONE_TURBO};
+        case 3: return {c == 0x33 ? IDS_TWIN_TURBOS_RPM : IDS_TWIN_TURBOS};
         case 5:
-        case 6: return {(c & 0x11) == 0x11 || (c & 0x22) == 0x22 ? 17336u : 17335u, sequential()};
-        default: return {(c & 0x33) == 0x33 ? 17334u : 17333u, sequential()};
+        case 6: return {(c & 0x11) == 0x11 || (c & 0x22) == 0x22 ? IDS_BASE_TURBO_RPM : IDS_BASE_TURBO, sequential()};
+        default: return {(c & 0x33) == 0x33 ? IDS_TWIN_TURBOS_RPM : IDS_TWIN_TURBOS, sequential()};
     }
 }
 
@@ -75,15 +78,15 @@ std::string InjectorPackName(std::span<const uint16_t> table) {
 }
 
 uint32_t CommandTextId(uint16_t code, bool asynchronous) {
-    if (code >= 0x1000 && code <= 0x1003) return 20100u + (code - 0x1000u);
-    if (code == 0x1800) return 20200;
-    if (code >= 0x2000 && code <= 0x200C) return 20300u + (code - 0x2000u);
-    if (code >= 0x2800 && code <= 0x2807) return 20400u + (code - 0x2800u);
-    if (code >= 0x2808 && code <= 0x280B) return (asynchronous ? 21400u : 20400u) + (code - 0x2800u);
-    if (code == 0x3000 || code == 0x3001) return 20500u + (code - 0x3000u);
-    if (code == 0x3800) return 20600;
-    if (code == 0x4000 || code == 0x4001) return 20700u + (code - 0x4000u);
-    return 20000;
+    if (code >= 0x1000 && code <= 0x1003) return IDS_COMMAND_ON_OFF + (code - 0x1000u);
+    if (code == 0x1800) return IDS_COMMAND_ON_OFF_TWIN;
+    if (code >= 0x2000 && code <= 0x200C) return IDS_COMMAND_PWM + (code - 0x2000u);
+    if (code >= 0x2800 && code <= 0x2807) return IDS_COMMAND_PWM_TWIN + (code - 0x2800u);
+    if (code >= 0x2808 && code <= 0x280B) return (asynchronous ? 21400u : IDS_COMMAND_PWM_TWIN) + (code - 0x2800u);
+    if (code == 0x3000 || code == 0x3001) return IDS_COMMAND_ANGULAR + (code - 0x3000u);
+    if (code == 0x3800) return IDS_COMMAND_ANGULAR_TWIN;
+    if (code == 0x4000 || code == 0x4001) return IDS_COMMAND_SYNCHRONOUS + (code - 0x4000u);
+    return IDS_COMMAND_NOT_USED;
 }
 
 }  // namespace etapnl

@@ -1,39 +1,9 @@
 #include "engine_state.h"
+#include "disp_ids.h"
 
 namespace pnldisp {
 
 namespace {
-
-// Labels.
-constexpr uint32_t IDS_ENGINE = 19000;
-constexpr uint32_t IDS_FLYWHEEL_TEETH = 19100;
-constexpr uint32_t IDS_SYNCHRONISATION = 19200;
-constexpr uint32_t IDS_INTAKE_TEETH = 19300;
-constexpr uint32_t IDS_INTAKE_MARK = 19301;
-constexpr uint32_t IDS_EXHAUST_TEETH = 19400;
-constexpr uint32_t IDS_EXHAUST_MARK = 19401;
-constexpr uint32_t IDS_DYNAMIC_PHASE = 19500;
-// States.
-constexpr uint32_t IDS_STOPPED = 20000;
-constexpr uint32_t IDS_STARTING = 20001;
-constexpr uint32_t IDS_RUNNING = 20002;
-constexpr uint32_t IDS_TEETH_SEEN = 20100;
-constexpr uint32_t IDS_TEETH_NOT_SEEN = 20101;
-constexpr uint32_t IDS_SYNC_COMPLETED = 20200;
-constexpr uint32_t IDS_SYNC_LOST = 20201;
-constexpr uint32_t IDS_SYNC_SEARCH_AGAIN = 20202;
-constexpr uint32_t IDS_SENSOR_FOUND = 20300;
-constexpr uint32_t IDS_SENSOR_NOT_FOUND = 20301;
-constexpr uint32_t IDS_SENSOR_LOST = 20302;
-constexpr uint32_t IDS_SENSOR_NOT_USED = 20303;
-constexpr uint32_t IDS_SENSOR_NOT_FETCHED = 20304;
-constexpr uint32_t IDS_SENSOR_NOT_SEEN = 20305;
-constexpr uint32_t IDS_PHASE_FOUND = 20306;
-constexpr uint32_t IDS_PHASE_NOT_FOUND = 20307;
-constexpr uint32_t IDS_PHASE_NOT_FETCHED = 20308;
-constexpr uint32_t IDS_USAGE_NOT_READY = 20400;
-constexpr uint32_t IDS_PHASED = 20401;
-constexpr uint32_t IDS_NOT_PHASED = 20402;
 
 bool Has(uint32_t flags, uint32_t bit) { return (flags & bit) != 0; }
 

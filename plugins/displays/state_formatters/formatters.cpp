@@ -39,7 +39,19 @@ public:
     static Shown Text(uint32_t id) {
         Shown s;
         const wchar_t* text = calvane::platform::FindString(id);
-        s.resource_ = text != nullptr ? text : L"";
+        if (text == nullptr) return s;
+        // Narrowed here in one pass; a text too long for the buffer is
+        // narrowed into the block instead.
+        for (const wchar_t* c = text; *c != L'\0'; ++c) {
+            if (s.length_ == sizeof s.chars_) {
+                s.resource_ = text;
+                return s;
+            }
+            if (static_cast<uint32_t>(*c) < 0x80)
+                s.chars_[s.length_++] = static_cast<char>(*c);
+            else
+                calvane::platform::NarrowAnsiTo(std::wstring_view(c, 1), &s.chars_[s.length_++]);
+        }
         return s;
     }
 

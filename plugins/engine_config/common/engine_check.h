@@ -14,7 +14,9 @@
 #include <utility>
 #include <vector>
 
+#include "calvane/framework/setting.h"
 #include "engine_tables.h"
+#include "engine_check_ids.h"
 
 namespace emg {
 
@@ -28,20 +30,20 @@ enum EngineCheckState : int {
 
 // Message ids both generations give to the same rules (each plug-in words
 // them in its own string table).
-inline constexpr uint32_t kMsgCylindersNotAllowed = 18103;
-inline constexpr uint32_t kMsgSpecificAngleNotAllowed = 18107;
-inline constexpr uint32_t kMsgAngleNeedsEvenCylinders = 18108;
-inline constexpr uint32_t kMsgAngleOutOfRange = 18112;
-inline constexpr uint32_t kMsgTeethNotAllowed = 18113;
-inline constexpr uint32_t kMsgFlywheelTablesDiffer = 18114;
-inline constexpr uint32_t kMsgConfigurationUnknown = 18120;
-inline constexpr uint32_t kMsgFlywheelTablesSize = 18125;
+inline constexpr uint32_t kMsgCylindersNotAllowed = IDS_CYLINDERS_NOT_ALLOWED;
+inline constexpr uint32_t kMsgSpecificAngleNotAllowed = IDS_SPECIFIC_ANGLE_NOT_ALLOWED;
+inline constexpr uint32_t kMsgAngleNeedsEvenCylinders = IDS_ANGLE_NEEDS_EVEN_CYLINDERS;
+inline constexpr uint32_t kMsgAngleOutOfRange = IDS_ANGLE_OUT_OF_RANGE;
+inline constexpr uint32_t kMsgTeethNotAllowed = IDS_TEETH_NOT_ALLOWED;
+inline constexpr uint32_t kMsgFlywheelTablesDiffer = IDS_FLYWHEEL_TABLES_DIFFER;
+inline constexpr uint32_t kMsgConfigurationUnknown = IDS_CONFIGURATION_UNKNOWN;
+inline constexpr uint32_t kMsgFlywheelTablesSize = IDS_FLYWHEEL_TABLES_SIZE;
 
 using Messages = std::vector<uint32_t>;
 
 // Settings from this index on belong to a live machine: flywheel tables
 // that differ from the rebuilt ones are reported, not rewritten.
-inline constexpr int kFirstLiveSetting = 8;
+inline constexpr int kFirstLiveSetting = calvane::kFirstLiveIndex;
 
 // EmgTableFlags: one bit per table of an edit session; the difference bits
 // of the flywheel table comparison use the same bits.

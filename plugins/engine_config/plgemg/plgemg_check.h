@@ -11,19 +11,20 @@
 #include "../common/engine_check.h"
 #include "../common/engine_tables.h"
 #include "plgemg_tables.h"
+#include "plgemg_ids.h"
 
 namespace plgemg {
 
 // Messages of PlgEmg's own rules (the shared ones are in engine_check.h).
-inline constexpr uint32_t kMsgSequentialNeedsPhase = 18100;   // neither phase set
-inline constexpr uint32_t kMsgIntakeMarks = 18200;            // intake marks out of range
-inline constexpr uint32_t kMsgIntakeTypeUnknown = 18201;      // intake type not allowed
-inline constexpr uint32_t kMsgPhaseRegularFlywheel = 18203;   // regular flywheel without a leading type 2 phase
-inline constexpr uint32_t kMsgPhasesIncompatible = 18204;     // regular teeth with no or regular teeth
-inline constexpr uint32_t kMsgBothPrincipal = 18205;          // two marked phases, neither auxiliary
-inline constexpr uint32_t kMsgBothAuxiliary = 18206;          // two marked phases, both auxiliary
-inline constexpr uint32_t kMsgExhaustMarks = 18207;           // exhaust marks out of range
-inline constexpr uint32_t kMsgExhaustTypeUnknown = 18208;     // exhaust type not allowed
+inline constexpr uint32_t kMsgSequentialNeedsPhase = IDS_SEQUENTIAL_NEEDS_PHASE;   // neither phase set
+inline constexpr uint32_t kMsgIntakeMarks = IDS_INTAKE_MARKS;            // intake marks out of range
+inline constexpr uint32_t kMsgIntakeTypeUnknown = IDS_INTAKE_TYPE_UNKNOWN;      // intake type not allowed
+inline constexpr uint32_t kMsgPhaseRegularFlywheel = IDS_PHASE_REGULAR_FLYWHEEL;   // regular flywheel without a leading type 2 phase
+inline constexpr uint32_t kMsgPhasesIncompatible = IDS_PHASES_INCOMPATIBLE;     // regular teeth with no or regular teeth
+inline constexpr uint32_t kMsgBothPrincipal = IDS_BOTH_PRINCIPAL;          // two marked phases, neither auxiliary
+inline constexpr uint32_t kMsgBothAuxiliary = IDS_BOTH_AUXILIARY;          // two marked phases, both auxiliary
+inline constexpr uint32_t kMsgExhaustMarks = IDS_EXHAUST_MARKS;           // exhaust marks out of range
+inline constexpr uint32_t kMsgExhaustTypeUnknown = IDS_EXHAUST_TYPE_UNKNOWN;     // exhaust type not allowed
 
 // PlgEmg accepts N from 8 to 58.
 inline constexpr int kMinTeeth = 8;

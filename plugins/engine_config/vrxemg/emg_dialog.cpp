@@ -10,6 +10,7 @@
 #include "emg_setting.h"
 #include "vrxemg_check.h"
 #include "vrxemg_tables.h"
+#include "emg_ids.h"
 
 namespace vrxemg {
 
@@ -18,36 +19,42 @@ namespace cp = calvane::platform;
 namespace {
 
 // Engine page controls.
-constexpr int kCylinderCombo = 1052;
-constexpr int kRegularRadio = 1025;
-constexpr int kSpecificRadio = 1032;
-constexpr int kAngleEdit = 1042;
-constexpr int kOccurrenceCombo = 1029;
-constexpr int kTeethCombo = 1026;
-constexpr int kRpmEdit = 1050;
+constexpr int kCylinderCombo = IDC_CYLINDER_COMBO;
+constexpr int kRegularRadio = IDC_REGULAR_RADIO;
+constexpr int kSpecificRadio = IDC_SPECIFIC_RADIO;
+constexpr int kAngleEdit = IDC_ANGLE_EDIT;
+constexpr int kOccurrenceCombo = IDC_OCCURRENCE_COMBO;
+constexpr int kTeethCombo = IDC_TEETH_COMBO;
+constexpr int kRpmEdit = IDC_RPM_EDIT;
 struct KindRadio { int id, kind; };
-constexpr KindRadio kKindRadios[] = {{1021, 0}, {1024, 1}, {1022, -1}, {1023, -2}, {1034, -3}, {1036, -4}};
-constexpr int kEngineControls[] = {1041, 1052, 1037, 1025, 1032, 1042, 1043, 1020, 1021, 1024, 1022, 1023,
-                                   1034, 1036, 1029, 1031, 1026, 1027, 1053, 1050, 1051};
+constexpr KindRadio kKindRadios[] = {{IDC_SAME_TEETH_RADIO, 0}, {IDC_EXTRA_TOOTH_RADIO, 1}, {IDC_MISSING_1_RADIO, -1},
+                                     {IDC_MISSING_2_RADIO, -2}, {IDC_MISSING_3_RADIO, -3}, {IDC_MISSING_4_RADIO, -4}};
+constexpr int kEngineControls[] = {IDC_ENGINE_GROUP, IDC_CYLINDER_COMBO, IDC_CYLINDER_LABEL, IDC_REGULAR_RADIO,
+                                   IDC_SPECIFIC_RADIO, IDC_ANGLE_EDIT, IDC_ANGLE_LABEL, IDC_FLYWHEEL_GROUP,
+                                   IDC_SAME_TEETH_RADIO, IDC_EXTRA_TOOTH_RADIO, IDC_MISSING_1_RADIO,
+                                   IDC_MISSING_2_RADIO, IDC_MISSING_3_RADIO, IDC_MISSING_4_RADIO, IDC_OCCURRENCE_COMBO,
+                                   IDC_OCCURRENCE_LABEL, IDC_TEETH_COMBO, IDC_TEETH_LABEL, IDC_SYNC_GROUP, IDC_RPM_EDIT,
+                                   IDC_RPM_LABEL};
 // Phase page controls.
-constexpr int kTypeCombo = 1040;
-constexpr int kPhaseTeethCombo = 1033;
-constexpr int kStartCombo = 1035;
-constexpr int kTypeLabel = 1045;
-constexpr int kPhaseTeethLabel = 1038;
-constexpr int kStartLabel = 1039;
-constexpr int kPhaseControls[] = {1044, 1040, 1045, 1033, 1038, 1035, 1039};
+constexpr int kTypeCombo = IDC_TYPE_COMBO;
+constexpr int kPhaseTeethCombo = IDC_PHASE_TEETH_COMBO;
+constexpr int kStartCombo = IDC_START_COMBO;
+constexpr int kTypeLabel = IDC_TYPE_LABEL;
+constexpr int kPhaseTeethLabel = IDC_PHASE_TEETH_LABEL;
+constexpr int kStartLabel = IDC_START_LABEL;
+constexpr int kPhaseControls[] = {IDC_PHASE_GROUP, IDC_TYPE_COMBO, IDC_TYPE_LABEL, IDC_PHASE_TEETH_COMBO,
+                                  IDC_PHASE_TEETH_LABEL, IDC_START_COMBO, IDC_START_LABEL};
 
-constexpr uint32_t kTextEngineTab = 17200;
-constexpr uint32_t kTextEngineHelp = 17201;
-constexpr uint32_t kTextPhaseTab = 17500;
-constexpr uint32_t kTextPhaseHelp = 17501;
-constexpr uint32_t kTextPhaseMarks = 18300;
-constexpr uint32_t kTextSyncRounds = 18301;
-constexpr uint32_t kTextStartTooth = 19010;
-constexpr uint32_t kTextRpmRange = 18122;
-constexpr uint32_t kTextMinimumAngle = 18123;
-constexpr uint32_t kTextAngleRange = 18124;
+constexpr uint32_t kTextEngineTab = IDS_ENGINE_TAB;
+constexpr uint32_t kTextEngineHelp = IDS_ENGINE_HELP;
+constexpr uint32_t kTextPhaseTab = IDS_PHASE_TAB;
+constexpr uint32_t kTextPhaseHelp = IDS_PHASE_HELP;
+constexpr uint32_t kTextPhaseMarks = IDS_PHASE_MARKS;
+constexpr uint32_t kTextSyncRounds = IDS_SYNC_ROUNDS_18301;
+constexpr uint32_t kTextStartTooth = IDS_START_TOOTH;
+constexpr uint32_t kTextRpmRange = IDS_RPM_RANGE;
+constexpr uint32_t kTextMinimumAngle = IDS_MINIMUM_ANGLE;
+constexpr uint32_t kTextAngleRange = IDS_ANGLE_RANGE;
 constexpr int kMinimumAngle = 2731;  // 30 degrees
 // An angle is a 16-bit word of 720/65536 degree units: 720 degrees or more
 // cannot be written.
@@ -96,16 +103,18 @@ int SelectedValue(cp::CWnd* dlg, int id, const std::vector<int>& values, int fal
 }  // namespace
 
 uint32_t EmgDialogHelpText(int id) {
-    if (id < 1020 || id > 1053) return 0;
-    for (int none : {1028, 1030, 1035, 1039, 1046, 1047, 1048, 1049})
+    if (id < IDC_FLYWHEEL_GROUP || id > IDC_SYNC_GROUP) return 0;
+    for (int none : {IDC_NOTE_GROUP, IDC_HELP_STATIC, IDC_START_COMBO, IDC_START_LABEL, IDC_TAB, IDC_PLACEMENT_STATIC,
+                     1048, 1049})
         if (id == none) return 0;
-    for (int angle : {1025, 1032, 1037, 1041, 1042, 1043, 1052})
-        if (id == angle) return 20008;
-    for (int phase : {1033, 1038, 1040, 1044, 1045})
-        if (id == phase) return 20004;
-    for (int sync : {1050, 1051, 1053})
-        if (id == sync) return 20009;
-    return 20007;
+    for (int angle : {IDC_REGULAR_RADIO, IDC_SPECIFIC_RADIO, IDC_CYLINDER_LABEL, IDC_ENGINE_GROUP, IDC_ANGLE_EDIT,
+                      IDC_ANGLE_LABEL, IDC_CYLINDER_COMBO})
+        if (id == angle) return IDS_ANGLE_CONTROLS_HELP;
+    for (int phase : {IDC_PHASE_TEETH_COMBO, IDC_PHASE_TEETH_LABEL, IDC_TYPE_COMBO, IDC_PHASE_GROUP, IDC_TYPE_LABEL})
+        if (id == phase) return IDS_PHASE_CONTROLS_HELP;
+    for (int sync : {IDC_RPM_EDIT, IDC_RPM_LABEL, IDC_SYNC_GROUP})
+        if (id == sync) return IDS_SYNC_CONTROLS_HELP;
+    return IDS_FLYWHEEL_CONTROLS_HELP;
 }
 
 // ---------------------------------------------------------------- engine page
@@ -144,7 +153,7 @@ void COxaCalMot::Init() {
 void COxaCalMot::Refresh() {
     COxaCalEmgDialog* d = m_pOwner;
     const bool regular = RegularTargetAllowed(m_nPhaseType, m_nRefsMinus1);
-    Enable(d, 1021, regular);
+    Enable(d, IDC_SAME_TEETH_RADIO, regular);
     if (!regular && m_nKind == 0) m_nKind = -2;
     for (const auto& r : kKindRadios) d->CheckDlgButton(r.id, r.kind == m_nKind ? 1 : 0);
 

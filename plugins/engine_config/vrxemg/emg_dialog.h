@@ -12,6 +12,7 @@
 
 #include "../common/engine_tables.h"
 #include "calvane/platform/windows.h"
+#include "emg_ids.h"
 
 namespace vrxemg {
 
@@ -69,9 +70,9 @@ public:
 
 class COxaCalEmgDialog : public calvane::platform::CDialog {
 public:
-    static constexpr int kTemplate = 1008;
-    static constexpr int kTab = 1046;
-    static constexpr int kHelpStatic = 1030;
+    static constexpr int kTemplate = IDD_ENGINE_CONFIG;
+    static constexpr int kTab = IDC_TAB;
+    static constexpr int kHelpStatic = IDC_HELP_STATIC;
 
     // tables: T2, T3, T4, T5, T6, T1 (the setting's item order).
     COxaCalEmgDialog(calvane::platform::CWnd* parent, CEmgInstance* instance, std::wstring title,

@@ -37,23 +37,22 @@ CEmgInstance::CEmgInstance(int32_t index, calvane::CPluginApp* app) : CSettingIn
     using calvane::SettingOptions;
     m_options.majorErrorText = kTextMajorError;
     m_options.dialogTitleText = kTextDialogTitle;
-    m_options.report = calvane::ReportOptions::Simple(kReportTemplate, kReportList);
-    m_options.report.titleTextId = kTextReportTitle;
+    m_options.report = calvane::ReportOptions::Simple(kReportTemplate, kReportList, kTextReportTitle);
     // CheckBeforeEdit makes the plug-in's own refusals.
     m_options.editGate = SettingOptions::EditGate::None;
-    m_options.keepSameNameEdit = true;
+    m_options.edit.keepSameName = true;
     // Six tables, each written and transmitted on its own; SF_CHANGED's bit
     // is SF_TABLES_REWRITE here.
     m_options.itemWise = true;
-    m_options.writeBack = SettingOptions::WriteBack::Items;
-    m_options.itemsMarkChanged = false;
+    m_options.edit.writeBack = SettingOptions::WriteBack::Items;
+    m_options.edit.itemsMarkChanged = false;
     m_options.valueRereadOnlyBit = SF_TABLES_REWRITE;
-    m_options.transmitErrorMatch = SettingOptions::TransmitErrorMatch::AnyName;
+    m_options.edit.errorNames = SettingOptions::TransmitErrorMatch::AnyName;
     m_options.resetFailedText = kTextResetFailed;
     m_options.resetQuestionText = kTextResetQuestion;
     m_options.engineRunningText = kTextEngineRunning;
     // RST keeps SF_TABLES_REWRITE and SF_LEGACY_CONVERTED.
-    m_options.resetClearMask = calvane::SF_CALIBRATE_PENDING | calvane::SF_SESSION_OPEN | calvane::SF_RESET_NEEDED;
+    m_options.edit.resetClearMask = calvane::SF_CALIBRATE_PENDING | calvane::SF_SESSION_OPEN | calvane::SF_RESET_NEEDED;
 }
 
 CEmgInstance::~CEmgInstance() = default;

@@ -19,6 +19,7 @@
 #include "calvane/platform/windows.h"
 #include "vrxemg_check.h"
 #include "vrxemg_rules.h"
+#include "emg_ids.h"
 
 namespace vrxemg {
 
@@ -27,19 +28,19 @@ inline constexpr uint32_t SF_TABLES_REWRITE = 0x40;    // the check writes rebui
 inline constexpr uint32_t SF_LEGACY_CONVERTED = 0x80;  // the converted crank and phase table awaits its notice
 
 // String ids of the setting.
-inline constexpr uint32_t kTextMajorError = 17014;
-inline constexpr uint32_t kTextDialogTitle = 17100;
-inline constexpr uint32_t kTextCommandFormat = 17101;  // edit refused: check state -1
-inline constexpr uint32_t kTextNotReceived = 17103;    // edit refused: data not received
-inline constexpr uint32_t kTextTablesUpdating = 17104; // edit refused: flywheel tables being rewritten
-inline constexpr uint32_t kTextReportTitle = 17900;
-inline constexpr uint32_t kTextResetFailed = 18000;
-inline constexpr uint32_t kTextResetQuestion = 18001;
-inline constexpr uint32_t kTextEngineRunning = 18002;
+inline constexpr uint32_t kTextMajorError = IDS_MAJOR_ERROR;
+inline constexpr uint32_t kTextDialogTitle = IDS_DIALOG_TITLE;
+inline constexpr uint32_t kTextCommandFormat = IDS_COMMAND_FORMAT;  // edit refused: check state -1
+inline constexpr uint32_t kTextNotReceived = IDS_NOT_RECEIVED;    // edit refused: data not received
+inline constexpr uint32_t kTextTablesUpdating = IDS_TABLES_UPDATING; // edit refused: flywheel tables being rewritten
+inline constexpr uint32_t kTextReportTitle = IDS_REPORT_TITLE;
+inline constexpr uint32_t kTextResetFailed = IDS_RESET_FAILED;
+inline constexpr uint32_t kTextResetQuestion = IDS_RESET_QUESTION;
+inline constexpr uint32_t kTextEngineRunning = IDS_ENGINE_RUNNING;
 
 // The report window's template and list.
-inline constexpr int kReportTemplate = 1010;
-inline constexpr int kReportList = 1049;
+inline constexpr int kReportTemplate = IDD_REPORT;
+inline constexpr int kReportList = IDC_REPORT_LIST;
 
 // The six engine tables as items of the setting, in the order of the edit's
 // table bits (EmgTableFlags: bit i = item i), which is also the order in

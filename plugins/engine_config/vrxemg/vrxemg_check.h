@@ -11,22 +11,23 @@
 #include "../common/engine_check.h"
 #include "../common/engine_tables.h"
 #include "vrxemg_tables.h"
+#include "emg_ids.h"
 
 namespace vrxemg {
 
 // Messages of VrxEmg's own rules (the shared ones are in engine_check.h).
-inline constexpr uint32_t kMsgTeethNotDivisible = 18116;     // N not divisible by R
-inline constexpr uint32_t kMsgKindReferences = 18117;        // kind and references incompatible
-inline constexpr uint32_t kMsgPhaseTeeth = 18200;            // phase teeth out of range
-inline constexpr uint32_t kMsgPhaseStartTooth = 18201;       // start tooth out of range
-inline constexpr uint32_t kMsgPhaseTypeUnknown = 18202;      // phase type not allowed
-inline constexpr uint32_t kMsgPhaseFlywheelTooSmall = 18203; // flywheel too small for the camshaft pattern
-inline constexpr uint32_t kMsgPhaseMark = 18204;             // phase check value wrong
-inline constexpr uint32_t kMsgPhaseRegularFlywheel = 18205;  // regular flywheel without phase type 2
-inline constexpr uint32_t kMsgPhaseAssignment = 18206;       // T2 word 11 of 256 or more
-inline constexpr uint32_t kMsgAuxiliaryPhase = 18207;        // auxiliary phase words set
-inline constexpr uint32_t kMsgSyncRounds = 18208;            // dynamic synchronisation rounds
-inline constexpr uint32_t kMsgPhaseReferences = 18209;       // phase type needs a single reference
+inline constexpr uint32_t kMsgTeethNotDivisible = IDS_TEETH_NOT_DIVISIBLE;     // N not divisible by R
+inline constexpr uint32_t kMsgKindReferences = IDS_KIND_REFERENCES;        // kind and references incompatible
+inline constexpr uint32_t kMsgPhaseTeeth = IDS_PHASE_TEETH;            // phase teeth out of range
+inline constexpr uint32_t kMsgPhaseStartTooth = IDS_PHASE_START_TOOTH;       // start tooth out of range
+inline constexpr uint32_t kMsgPhaseTypeUnknown = IDS_PHASE_TYPE_UNKNOWN;      // phase type not allowed
+inline constexpr uint32_t kMsgPhaseFlywheelTooSmall = IDS_PHASE_FLYWHEEL_TOO_SMALL; // flywheel too small for the camshaft pattern
+inline constexpr uint32_t kMsgPhaseMark = IDS_PHASE_MARK;             // phase check value wrong
+inline constexpr uint32_t kMsgPhaseRegularFlywheel = IDS_PHASE_REGULAR_FLYWHEEL;  // regular flywheel without phase type 2
+inline constexpr uint32_t kMsgPhaseAssignment = IDS_PHASE_ASSIGNMENT;       // T2 word 11 of 256 or more
+inline constexpr uint32_t kMsgAuxiliaryPhase = IDS_AUXILIARY_PHASE;        // auxiliary phase words set
+inline constexpr uint32_t kMsgSyncRounds = IDS_SYNC_ROUNDS;            // dynamic synchronisation rounds
+inline constexpr uint32_t kMsgPhaseReferences = IDS_PHASE_REFERENCES;       // phase type needs a single reference
 
 // The lowest specific angle between cylinders: 30 degrees.
 inline constexpr uint32_t kMinimumSpecificAngle = 2731;

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "../common/flywheel.h"
+#include "emg_ids.h"
 
 namespace vrxemg {
 
@@ -55,7 +56,9 @@ inline constexpr int kPhaseRegularTeeth = 3;
 inline constexpr int kPhaseMissingTooth = 4;
 inline constexpr int kPhaseSupplementaryTooth = 5;
 inline constexpr int kPhaseDynamic = 6;
-inline constexpr uint32_t kPhaseTypeTextIds[7] = {17210, 17212, 17211, 17213, 17214, 17215, 17216};
+inline constexpr uint32_t kPhaseTypeTextIds[7] = {IDS_PHASE_NONE, IDS_PHASE_MARKS_STATE, IDS_PHASE_MARKS_POSITION,
+                                                  IDS_PHASE_REGULAR_TEETH, IDS_PHASE_MISSING_TOOTH,
+                                                  IDS_PHASE_SUPPLEMENTARY_TOOTH, IDS_PHASE_DYNAMIC};
 
 // The fields of a FlywheelWord and the values derived from them.
 struct FlywheelWord {

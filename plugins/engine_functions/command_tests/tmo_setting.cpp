@@ -2,6 +2,7 @@
 
 #include "calvane/framework/strings.h"
 #include "calvane/platform/windows.h"
+#include "tmo_ids.h"
 
 namespace plgtmo {
 
@@ -44,8 +45,7 @@ TestTableCheck CheckTestTableWords(const std::vector<uint16_t>& table) {
 }
 
 CTmoInstance::CTmoInstance(int32_t index, calvane::CPluginApp* app) : CSettingInstance(index, app) {
-    m_options.report = calvane::ReportOptions::Simple(1009, 1015);
-    m_options.report.titleTextId = kTextReportTitle;
+    m_options.report = calvane::ReportOptions::Simple(IDD_REPORT, IDC_REPORT_LIST, kTextReportTitle);
     m_options.dialogTitleText = kTextDialogTitle;
     m_options.prepare = calvane::SettingOptions::Prepare::UserLists;
     m_options.userLists = calvane::UL_SEL;
@@ -109,7 +109,7 @@ void CTmoInstance::OnValueChanged(const std::string& name) {
         CheckTestTable();
         return;
     }
-    m_nFlags |= calvane::SF_CALIBRATE_PENDING;
+    DeferCheck();
     // The ECU has left test mode: the tests are over. What a test command
     // left in the table is replaced by normal mode, which the commit sends.
     if (m_pDialog != nullptr && m_config.size() == kTestTableWords && (m_config[kCommand] & TEST_RUN) == 0) {
@@ -133,7 +133,6 @@ void CTmoInstance::RunEditor() {
     if (!CheckMachineConnected()) {
         // The action is ended; nothing is being edited.
         m_bEditing = false;
-        m_nEditStage = calvane::EditStage::Ended;
         return;
     }
     if (m_nCheck == calvane::CHECK_NOT_RECEIVED || m_nCheck == calvane::CHECK_FORMAT_WRONG) {
@@ -173,18 +172,16 @@ void CTmoInstance::WriteTestCommand(const std::vector<uint16_t>& table) {
 
 bool CTmoInstance::WriteConfigIfChanged(const std::vector<uint16_t>& table) {
     if (!m_bRestorePending) return CSettingInstance::WriteConfigIfChanged(table);
-    if ((m_nFlags & calvane::SF_SESSION_OPEN) == 0 || m_nEditStage != calvane::EditStage::Editing) return false;
-    if (table != m_lastWritten) {
-        if (!WriteVariableShorts(table, m_strTable)) {
-            EndEditAction();
-            return false;
-        }
-        m_lastWritten = table;
-    }
     // Written now or by the last command: either way the commit sends it.
-    m_nFlags |= calvane::SF_CHANGED;
-    m_bEditing = false;
-    return true;
+    const bool written = WriteBackIfChanged(true, [&] {
+        if (table == m_lastWritten) return true;
+        if (!WriteVariableShorts(table, m_strTable)) return false;
+        m_lastWritten = table;
+        return true;
+    });
+    // As for every write-back, the table written is the setting's copy.
+    if (written) m_config = table;
+    return written;
 }
 
 bool CTmoInstance::RestoreNormalMode() {
@@ -202,7 +199,7 @@ bool CTmoInstance::RestoreNormalMode() {
 void CTmoInstance::OnTransmitEnd(const std::string& name) {
     // The commit's transmission of normal mode has gone out.
     const bool ends = (m_nFlags & calvane::SF_SESSION_OPEN) != 0 && (m_nFlags & calvane::SF_CHANGED) != 0 &&
-                      m_nEditStage == calvane::EditStage::Transmitting && IsTableName(name);
+                      EditAction().Stage() == calvane::EditStage::Transmitting && IsTableName(name);
     if (ends && m_lastWritten == NormalModeTable()) m_bRestorePending = false;
     CSettingInstance::OnTransmitEnd(name);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calvane/framework/setting.h"
+#include "tmo_ids.h"
 
 namespace plgtmo {
 
@@ -31,11 +32,11 @@ inline constexpr uint16_t TEST_PERIOD = 1000;
 inline constexpr int kTestChannels = 6;
 
 // String ids of the plug-in.
-inline constexpr uint32_t kTextReportTitle = 17300;
-inline constexpr uint32_t kTextDialogTitle = 17400;
-inline constexpr uint32_t kTextSizeWrong = 18000;
-inline constexpr uint32_t kTextChannelWrong = 18001;
-inline constexpr uint32_t kTextTypeUnknown = 18003;
+inline constexpr uint32_t kTextReportTitle = IDS_REPORT_TITLE;
+inline constexpr uint32_t kTextDialogTitle = IDS_DIALOG_TITLE;
+inline constexpr uint32_t kTextSizeWrong = IDS_SIZE_WRONG;
+inline constexpr uint32_t kTextChannelWrong = IDS_CHANNEL_WRONG;
+inline constexpr uint32_t kTextTypeUnknown = IDS_TYPE_UNKNOWN;
 
 // The forms of the table the plug-in writes.
 std::vector<uint16_t> NormalModeTable();

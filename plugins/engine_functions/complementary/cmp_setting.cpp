@@ -53,9 +53,7 @@ CCmpInstance::CCmpInstance(int32_t index, cv::CPluginApp* app) : CSettingInstanc
     using cv::SettingOptions;
     m_options.majorErrorText = kTextMajorError;
     // One section per command, titled with the label of its table variable.
-    m_options.report = cv::ReportOptions::Sections(cv::ReportOptions::Kind::SectionsLabel, kReportTemplate,
-                                                   kReportList, 0);
-    m_options.report.titleTextId = kTextReportTitle;
+    m_options.report = cv::ReportOptions::Sections(kReportTemplate, kReportList, kTextReportTitle);
     // Full access from the access level, then the four basic user lists.
     m_options.prepare = SettingOptions::Prepare::UserLists;
     m_options.fullAccess = true;
@@ -67,8 +65,8 @@ CCmpInstance::CCmpInstance(int32_t index, cv::CPluginApp* app) : CSettingInstanc
     m_options.titleByItem = true;
     m_options.dialogTitleText = kTextDialogTitle;
     // The dialog writes and transmits the one table of its command.
-    m_options.writeBack = SettingOptions::WriteBack::OneItem;
-    m_options.transmitErrorMatch = SettingOptions::TransmitErrorMatch::TableName;
+    m_options.edit.writeBack = SettingOptions::WriteBack::OneItem;
+    m_options.edit.errorNames = SettingOptions::TransmitErrorMatch::TableName;
 }
 
 // ---- load -----------------------------------------------------------------------
@@ -80,8 +78,6 @@ void CCmpInstance::ClearCommands() {
     m_lstItems.clear();
     m_mapNames.clear();
     m_stateNames.clear();
-    m_options.report.sectionCount = 0;
-    m_options.report.sectionNames.clear();
 }
 
 bool CCmpInstance::ReadCommandConfig(const std::string& name) {
@@ -121,10 +117,10 @@ bool CCmpInstance::Load(const std::string& name) {
     if (!ReadCommandConfig(name)) return false;
     m_nCommand = -1;
     m_nEditCommand = -1;
-    m_options.report.sectionCount = static_cast<int>(CommandCount());
-    m_options.report.sectionNames = m_lstItems;
     return true;
 }
+
+cv::ReportItems CCmpInstance::ReportSections(size_t /*report*/) { return cv::ReportItems(m_lstItems); }
 
 void CCmpInstance::ReleaseData() { ClearCommands(); }
 
@@ -280,28 +276,19 @@ void CCmpInstance::OnValueChanged(const std::string& name) {
     if (!ReloadItem(static_cast<size_t>(k))) m_itemConfigs[static_cast<size_t>(k)].clear();
     // The command being edited is checked when its edit closes.
     if (k == m_nEditCommand) {
-        m_nFlags |= cv::SF_CALIBRATE_PENDING;
+        DeferCheck();
         return;
     }
     CheckCommand(static_cast<size_t>(k));
     UpdateOverallCheck();
 }
 
-void CCmpInstance::OnReset(const std::string& /*name*/) {
-    // The dialog's modal loop returns with Cancel; RunSettingDialog ends the action.
-    if (m_pDialog != nullptr) m_pDialog->EndDialog(p::IDCANCEL);
+void CCmpInstance::RunDeferredCheck(cv::CEditAction& /*action*/) {
     // A change of the edited command's table deferred its check to here.
-    if ((m_nFlags & cv::SF_CALIBRATE_PENDING) != 0) {
-        m_nFlags &= ~cv::SF_CALIBRATE_PENDING;
-        if ((m_nFlags & cv::SF_RUNNING) != 0 && m_nCommand >= 0) {
-            CheckCommand(static_cast<size_t>(m_nCommand));
-            UpdateOverallCheck();
-        }
+    if ((m_nFlags & cv::SF_RUNNING) != 0 && m_nCommand >= 0) {
+        CheckCommand(static_cast<size_t>(m_nCommand));
+        UpdateOverallCheck();
     }
-    m_nFlags &= ~m_options.resetClearMask;
-    m_bEditing = false;
-    if ((m_nFlags & cv::SF_SESSION_OPEN) == 0) m_nEditStage = cv::EditStage::None;
-    m_nEditCommand = -1;
 }
 
 }  // namespace plgcmp

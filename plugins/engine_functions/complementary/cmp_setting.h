@@ -99,6 +99,8 @@ public:
     bool Load(const std::string& name) override;
     void Check() override;
     void ReleaseData() override;
+    // One section per command, headed by its table variable's label.
+    calvane::ReportItems ReportSections(size_t report) override;
     bool IsTableName(const std::string& name) const override;
     int32_t FindEditItem(const std::string& action) override;
     void RunEditor() override;
@@ -107,7 +109,9 @@ public:
 
     // ---- verbs --------------------------------------------------------------
     void OnValueChanged(const std::string& name) override;
-    void OnReset(const std::string& name) override;
+    // RST: the edited command is checked when a notice deferred its check.
+    void RunDeferredCheck(calvane::CEditAction& action) override;
+    void OnEditReset(calvane::CEditAction& /*action*/) override { m_nEditCommand = -1; }
 
 private:
     void ClearCommands();

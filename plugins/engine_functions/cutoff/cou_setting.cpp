@@ -38,20 +38,22 @@ bool MapValuesInRange(const std::vector<uint16_t>& map, int32_t minimum, int32_t
 }
 
 CCouInstance::CCouInstance(int32_t index, calvane::CPluginApp* app) : CSettingInstance(index, app) {
-    m_options.report = calvane::ReportOptions::Simple(kReportTemplate, kReportList);
-    m_options.report.titleTextId = kTextReportTitle;
+    m_options.report = calvane::ReportOptions::Simple(kReportTemplate, kReportList, kTextReportTitle);
     m_options.dialogTitleText = kTextDialogTitle;
     m_options.prepare = calvane::SettingOptions::Prepare::UserLists;
     m_options.fullAccess = true;
     m_options.userLists = calvane::UL_ALL;
     m_options.requiredLists = calvane::UL_BASIC;
     m_options.notReceivedText = kTextNotReceived;
+    // The refusal box carries the table's label, read as QueryVariableLabel
+    // does (its own error box first when it fails).
     m_options.refusalLabelLine = true;
     m_options.labelByQuery = true;
+    m_options.labelErrorBox = true;
     // A table that VAL cannot read again is one of unknown format.
     m_options.unreadableTableUnknown = true;
     // An edited table stays marked for transmission until the next RUN.
-    m_options.resetClearMask = calvane::SF_CALIBRATE_PENDING | calvane::SF_SESSION_OPEN | calvane::SF_RESET_NEEDED;
+    m_options.edit.resetClearMask = calvane::SF_CALIBRATE_PENDING | calvane::SF_SESSION_OPEN | calvane::SF_RESET_NEEDED;
 }
 
 // ---- RUN, CLS, SAV -------------------------------------------------------------
@@ -182,55 +184,19 @@ void CCouInstance::OnMapChanged(const std::string& name) {
 
 // ---- the map-scale edit ----------------------------------------------------------
 
-void CCouInstance::OnBeginEdit(const std::string& name) {
-    if ((m_nFlags & calvane::SF_RUNNING) == 0) {
-        ShowMachineError(m_options.majorErrorText);
-        NotifyActionDone(name);
-        return;
-    }
-    // The open action keeps its name (and its dialog, which RST closes).
-    if ((m_nFlags & calvane::SF_SESSION_OPEN) != 0 || m_pDialog != nullptr) {
-        ShowMachineError(m_options.busyText);
-        NotifyActionDone(name);
-        return;
-    }
-    m_nFlags |= calvane::SF_SESSION_OPEN;
-    m_nSessionBit = calvane::SF_SESSION_OPEN;
-    m_strSession = name;
-    m_nEditStage = calvane::EditStage::Editing;
-    m_nEditItem = -1;
-    m_nItemMask = 0;
-    m_nSettledMask = AllItemsMask();
+bool CCouInstance::AcceptEditAction(const std::string& name) {
     // The action names the map behind one leading character; any other
     // action ends at once and the session stays open until RST.
-    if (name.empty() || name.compare(1, std::string::npos, m_strMapName) != 0) {
-        EndEditAction();
-        return;
-    }
-    m_bEditing = true;
-    if (m_nCheck == calvane::CHECK_NOT_RECEIVED || m_nCheck == calvane::CHECK_FORMAT_WRONG) {
-        std::wstring line;
-        std::string label;
-        if (QueryVariableLabel(m_strTable, label)) line = calvane::platform::WidenAnsi(label) + L"\n";
-        const uint32_t text =
-            m_nCheck == calvane::CHECK_NOT_RECEIVED ? m_options.notReceivedText : m_options.formatText;
-        ShowMachineError(line + calvane::LoadResString(text));
-        EndEditAction();
-        return;
-    }
-    RunEditor();
+    return !name.empty() && name.compare(1, std::string::npos, m_strMapName) == 0;
 }
 
 void CCouInstance::RunEditor() {
     const std::wstring title = calvane::LoadResString(m_options.dialogTitleText) + L" " + m_strMachine;
-    const calvane::MapScaleActionOptions action;
     const calvane::MapScaleAxes axes{calvane::MapScaleAxis::At(kVerticalLow), calvane::MapScaleAxis::At(kHorizontalLow)};
     auto dialog = std::make_unique<calvane::COxaCalMapDialog>(
         calvane::platform::AfxGetMainWnd(), *this, title, m_config, axes, calvane::MapScaleDialogOptions::Cutoff(),
-        [this, action](const std::vector<uint16_t>& edited) {
-            return calvane::WriteMapScaleIfChanged(*this, edited, action);
-        });
-    calvane::RunMapScaleDialog(*this, std::move(dialog), action);
+        [this](const std::vector<uint16_t>& edited) { return WriteConfigIfChanged(edited); });
+    calvane::RunMapScaleDialog(*this, std::move(dialog));
 }
 
 }  // namespace plgcou

@@ -77,7 +77,8 @@ public:
     void ReleaseData() override;
     void OnClose(const std::string& name) override;
     void OnSave(const std::string& name) override;
-    void OnBeginEdit(const std::string& name) override;
+    // DEB: only the action of the map's name edits.
+    bool AcceptEditAction(const std::string& name) override;
     void RunEditor() override;
 
     // MAP: the map variable changed.

@@ -50,10 +50,10 @@ int32_t GroupVariableId(const std::vector<uint16_t>& table, size_t g) {
 }
 
 CMdsInstance::CMdsInstance(int32_t index, calvane::CPluginApp* app) : CSettingInstance(index, app) {
-    m_options.report = calvane::ReportOptions::Sections(calvane::ReportOptions::Kind::Sections, kReportTemplate,
-                                                        kReportList, static_cast<int>(kGroupCount));
-    m_options.report.titleTextId = kTextReportTitle;
-    m_options.report.sectionTitleFormatId = kTextSectionTitle;
+    // One section per group, headed by its number.
+    m_options.report = calvane::ReportOptions::Sections(kReportTemplate, kReportList, kTextReportTitle,
+                                                        calvane::ReportOptions::Headings::Source::Numbered);
+    m_options.report.headings.numberedTextId = kTextSectionTitle;
     m_options.dialogTitleText = kTextDialogTitle;
     m_options.prepare = calvane::SettingOptions::Prepare::UserLists;
     m_options.fullAccess = true;
@@ -90,14 +90,14 @@ bool CMdsInstance::Load(const std::string& name) {
 
 void CMdsInstance::ReleaseData() { m_config.clear(); }
 
+calvane::ReportItems CMdsInstance::ReportSections(size_t /*report*/) { return calvane::ReportItems(kGroupCount); }
+
 void CMdsInstance::OnSave(const std::string& name) {
     // A setting that is not running shows its refusal on a report without
     // sections.
     if (name == m_strCommand && (m_nFlags & calvane::SF_RUNNING) == 0 && (m_nFlags & calvane::SF_CHECKED) != 0 &&
         !m_pReport && m_options.reportWindow) {
-        calvane::ReportOptions options = m_options.report;
-        options.sectionCount = 0;
-        m_pReport = calvane::MakeReport(calvane::platform::AfxGetMainWnd(), this, options);
+        m_pReport = calvane::MakeReport(calvane::platform::AfxGetMainWnd(), this, m_options.report);
         if (m_pReport) {
             m_pReport->CreateWindow();
             m_pReport->SetReportText(calvane::LoadResString(m_options.majorErrorText));

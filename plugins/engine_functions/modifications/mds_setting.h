@@ -80,6 +80,7 @@ public:
     bool Load(const std::string& name) override;
     void Check() override;
     void ReleaseData() override;
+    calvane::ReportItems ReportSections(size_t report) override;
     void OnSave(const std::string& name) override;
     std::unique_ptr<calvane::platform::CDialog> CreateEditor(calvane::platform::CWnd* parent, int32_t item,
                                                              const std::wstring& title) override;

@@ -63,12 +63,13 @@ int32_t RuleValue(const RgnCommandRule& rule, int32_t permission, const std::set
 // ---- the setting ---------------------------------------------------------------
 
 CRgnInstance::CRgnInstance(int32_t index, calvane::CPluginApp* app) : CSettingInstance(index, app) {
-    m_options.report = calvane::ReportOptions::Simple(IDD_REPORT, IDC_REPORT_LIST);
-    m_options.report.titleTextId = kTextReportTitle;
+    m_options.report = calvane::ReportOptions::Simple(IDD_REPORT, IDC_REPORT_LIST, kTextReportTitle);
     m_options.notReceivedText = kTextNotReceived;
     m_options.dialogTitleText = kTextDialogTitle;
     // The edit step makes its own test of the check state.
     m_options.editGate = calvane::SettingOptions::EditGate::None;
+    // ERR of the permission variable; its box carries the variable's label.
+    m_options.edit.errorLabelLine = true;
 }
 
 uint32_t CRgnInstance::StatusClass(const std::string& name) {
@@ -162,15 +163,11 @@ void CRgnInstance::BeginEditIfReceived() {
         EndEditAction();
         return;
     }
-    OpenSettingDialog();
+    RunSettingDialog();
 }
 
-void CRgnInstance::OpenSettingDialog() {
-    if (m_pDialog != nullptr) {  // one dialog of a setting at a time
-        ShowMachineError(m_options.busyText);
-        EndEditAction();
-        return;
-    }
+std::unique_ptr<cp::CDialog> CRgnInstance::CreateEditor(cp::CWnd* parent, int32_t /*item*/,
+                                                        const std::wstring& /*title*/) {
     std::wstring title = calvane::LoadResString(kTextDialogTitle);
     calvane::Reply label;
     if (Call(calvane::HOST_READ_VAR_LABEL, m_strPermission, calvane::Sent::None(), calvane::Shape::Text, &label,
@@ -178,40 +175,17 @@ void CRgnInstance::OpenSettingDialog() {
         !label.Text().empty())
         title = cp::WidenAnsi(label.Text());
     title += L" - " + m_strMachine;
-
-    auto dialog = std::make_unique<COxaCalRgnDialog>(cp::AfxGetMainWnd(), this, title, m_permission);
-    m_pDialog = dialog.get();
-    const intptr_t result = dialog->DoModal();
-    m_pDialog = nullptr;
-    dialog.reset();
-    if (result != cp::IDOK) {  // Cancel, RST, or a dialog that could not be built
-        EndEditAction();
-        return;
-    }
-    if ((m_nFlags & calvane::SF_SESSION_OPEN) != 0) CommitPermission();
+    return std::make_unique<COxaCalRgnDialog>(parent, this, title, m_permission);
 }
 
 void CRgnInstance::WritePermissionIfChanged(int32_t value) {
-    if ((m_nFlags & calvane::SF_SESSION_OPEN) == 0 || m_nEditStage != calvane::EditStage::Editing) return;
-    if (value != m_permission) {
-        if (!WriteVariableInt(m_strPermission, calvane::HOST_WRITE_VAR_DATA, value)) {
-            EndEditAction();  // once: the commit then finds the action ended
-            return;
-        }
-        // m_permission stays as read: Calvane's VAL re-reads it.
-        m_nFlags |= calvane::SF_CHANGED;
-    }
-    m_bEditing = false;
+    // m_permission stays as read: Calvane's VAL re-reads it.
+    WriteBackIfChanged(value != m_permission, [&] {
+        return WriteVariableInt(m_strPermission, calvane::HOST_WRITE_VAR_DATA, value);
+    });
 }
-
-bool CRgnInstance::CommitPermission() { return CommitChanges(); }
 
 // ---- notices -----------------------------------------------------------------------
-
-void CRgnInstance::OnActionReset(const std::string& name) {
-    if ((m_nFlags & calvane::SF_SESSION_OPEN) == 0 || name != m_strSession) return;
-    CSettingInstance::OnReset(name);
-}
 
 void CRgnInstance::OnPermissionChanged(const std::string& name) {
     if ((m_nFlags & calvane::SF_RUNNING) == 0 || name != m_strPermission) return;
@@ -219,7 +193,7 @@ void CRgnInstance::OnPermissionChanged(const std::string& name) {
     if (!ReadVariableValid(name, valid) || valid == 0) return;
     if (!ReadPermission()) return;
     if (m_bEditing) {
-        m_nFlags |= calvane::SF_CALIBRATE_PENDING;
+        DeferCheck();
         return;
     }
     CheckConfig();
@@ -230,24 +204,6 @@ void CRgnInstance::OnSensorTableChanged(const std::string& name) {
     int32_t valid = 0;
     if (!ReadVariableValid(name, valid) || valid == 0) return;
     if (BuildStatusSet()) ApplyCommandTable();
-}
-
-void CRgnInstance::OnSettingError(const std::string& name) {
-    if ((m_nFlags & calvane::SF_SESSION_OPEN) == 0 || name != m_strPermission) return;
-    // An action that has ended already gets no box and no second end.
-    if (m_nEditStage == calvane::EditStage::Ended) return;
-    int32_t code = 0;
-    if (!ReadVariableErrorCode(name, code)) {
-        EndEditAction();
-        return;
-    }
-    if (code == 0) return;
-    std::wstring box = m_strMachine + L"\n" + LabelLine(name) + calvane::LoadResString(m_options.transmitErrorText);
-    std::wstring text;
-    if (ReadVariableErrorText(name, text)) box += L"\n" + text;
-    box += L"\n" + calvane::LoadResString(m_options.actionAbortedText);
-    calvane::ShowErrorBox(box);
-    EndEditAction();
 }
 
 void CRgnInstance::Close(const std::string& name) {

@@ -71,14 +71,10 @@ public:
     bool CheckConfig();
     void ApplyCommandTable();
     void BeginEditIfReceived();
-    void OpenSettingDialog();
-    bool CommitPermission();
     // The dialog's OK: writes the permission when the box changed it.
     void WritePermissionIfChanged(int32_t value);
-    void OnActionReset(const std::string& name);
     void OnPermissionChanged(const std::string& name);
     void OnSensorTableChanged(const std::string& name);
-    void OnSettingError(const std::string& name);
     void Close(const std::string& name);
 
     // ---- framework hooks -----------------------------------------------------
@@ -89,8 +85,11 @@ public:
     void ReleaseData() override { m_rules.clear(); }
     void RunEditor() override { BeginEditIfReceived(); }
     void OnSensorListChanged(const std::string& name) override { OnSensorTableChanged(name); }
-    void OnTransmitError(const std::string& name) override { OnSettingError(name); }
-    void OnReset(const std::string& name) override { OnActionReset(name); }
+    // The editor, titled by the permission's label.
+    std::unique_ptr<calvane::platform::CDialog> CreateEditor(calvane::platform::CWnd* parent, int32_t item,
+                                                             const std::wstring& title) override;
+    // ERR also reaches the action while its dialog runs.
+    bool AnswersErrorWhileEditing(const calvane::CEditAction& /*action*/) const override { return true; }
     void OnClose(const std::string& name) override { Close(name); }
     void OnValueChanged(const std::string& name) override { OnPermissionChanged(name); }
 

@@ -4,6 +4,7 @@
 #include "calvane/framework/map_table.h"
 #include "calvane/framework/strings.h"
 #include "calvane/platform/text.h"
+#include "tur_ids.h"
 
 namespace plgtur {
 
@@ -15,8 +16,8 @@ namespace {
 using calvane::kFirstLiveIndex;
 constexpr size_t kMinMapWords = 9;
 constexpr uint32_t kPressureKindMask = 0x71FC;
-constexpr int kReportTemplate = 1010;
-constexpr int kReportList = 1001;
+constexpr int kReportTemplate = IDD_REPORT;
+constexpr int kReportList = IDC_REPORT_LIST;
 
 bool Failed(int state) { return state == cv::CHECK_FORMAT_WRONG || state == cv::CHECK_FAULTY; }
 
@@ -32,10 +33,17 @@ constexpr const char* kAtmoPressure = "PRS_ATMO_0";
 
 CTurInstance::CTurInstance(int32_t index, cv::CPluginApp* app) : CSettingInstance(index, app) {
     m_options.prepare = cv::SettingOptions::Prepare::UserListsEx;
-    m_options.report = cv::ReportOptions::Sections(cv::ReportOptions::Kind::Sections, kReportTemplate, kReportList, 0);
-    m_options.report.titleTextId = kTextReportTitle;
     // The sections carry no titles: no heading rows.
-    m_options.report.emptyTitleRow = false;
+    m_options.report = cv::ReportOptions::Sections(kReportTemplate, kReportList, kTextReportTitle,
+                                                   cv::ReportOptions::Headings::Source::None);
+    // ERR of the pack written in the action; its box carries the pack's label.
+    m_options.edit.errorLabelLine = true;
+}
+
+cv::ReportItems CTurInstance::ReportSections(size_t /*report*/) {
+    // One section per pack of a running setting; a refusal report has none.
+    if ((m_nFlags & cv::SF_RUNNING) == 0) return {};
+    return cv::ReportItems(m_packNames.size());
 }
 
 // ---- RUN, SAV, CLS ----------------------------------------------------------
@@ -47,7 +55,6 @@ void CTurInstance::Run(const std::string& name) {
     if (ReadUserListsEx() && ReadCommandConfig(name) != 0) {
         m_nFlags = cv::SF_RUNNING;
         m_nCheck = cv::CHECK_NOT_RECEIVED;
-        m_options.report.sectionCount = static_cast<int>(m_packNames.size());
         CreateReport();
         MirrorAllItems();
         CheckAllPacks();
@@ -62,8 +69,6 @@ void CTurInstance::Run(const std::string& name) {
 }
 
 void CTurInstance::OnSave(const std::string& name) {
-    // A report made for a refused save lists the general text alone.
-    if ((m_nFlags & cv::SF_RUNNING) == 0) m_options.report.sectionCount = 0;
     m_nCheck = AnyPackFaulty() ? cv::CHECK_FAULTY : cv::CHECK_GOOD;
     CSettingInstance::OnSave(name);
 }
@@ -313,7 +318,7 @@ void CTurInstance::OnPackTableChanged(const std::string& name) {
     // its check reports it (the old copy is not kept as if still good).
     if (ReloadPackTable(static_cast<size_t>(p)) == 0) m_packTables[static_cast<size_t>(p)].clear();
     if (p == m_nEditedPack) {
-        m_nFlags |= cv::SF_CALIBRATE_PENDING;
+        DeferCheck();
         return;
     }
     CheckPackTable(static_cast<size_t>(p));
@@ -523,9 +528,9 @@ void CTurInstance::OnItemStateChanged(const std::string& name) {
 // ---- the map-scale action -------------------------------------------------------
 
 void CTurInstance::OnBeginEdit(const std::string& name) {
-    if (!cv::BeginMapScaleAction(*this, name, {})) return;
+    if (!OpenEditAction(EditAction(), name)) return;
     // FEM and ERR concern what this action writes, nothing of an earlier one.
-    m_nWrittenPackMask = 0;
+    m_writtenPacks.Clear();
     const int32_t d = name.empty() ? -1 : FindItemIndex(m_mapNames, name.substr(1));
     if (d < 0) {
         // The session stays open until RST.
@@ -570,7 +575,7 @@ int CTurInstance::EditMapScales() {
     auto dialog = std::make_unique<cv::COxaCalMapDialog>(
         cv::platform::AfxGetMainWnd(), *this, title, m_packTables[p], axes, cv::MapScaleDialogOptions::Turbo(),
         [this](const std::vector<uint16_t>& edited) { return WriteItemIfChanged(edited); });
-    return cv::RunMapScaleDialog(*this, std::move(dialog), {});
+    return cv::RunMapScaleDialog(*this, std::move(dialog));
 }
 
 bool CTurInstance::WriteItemIfChanged(const std::vector<uint16_t>& edited) {
@@ -579,51 +584,22 @@ bool CTurInstance::WriteItemIfChanged(const std::vector<uint16_t>& edited) {
     if (p < m_packTables.size()) m_config = m_packTables[p];
     const bool changed = edited != m_config;
     // A refused write has ended the action; the pack stays the edited one until RST.
-    if (!cv::WriteMapScaleIfChanged(*this, edited, {})) return false;
-    if (changed) m_nWrittenPackMask = 1u << static_cast<uint32_t>(m_nScalePack);
+    if (!WriteConfigIfChanged(edited)) return false;
+    if (changed) m_writtenPacks = cv::ItemSet::Of(p);
     // m_packTables is not replaced: VALSETTUR re-reads the pack and checks it.
     m_nEditedPack = -1;
     return true;
 }
 
-bool CTurInstance::IsTableName(const std::string& name) const {
+bool CTurInstance::IsTransmissionName(const cv::CEditAction& /*action*/, const std::string& name) const {
     const int32_t p = FindItemIndex(m_packNames, name);
-    return p >= 0 && p < 32 && m_nWrittenPackMask == (1u << static_cast<uint32_t>(p));
+    return p >= 0 && m_writtenPacks == cv::ItemSet::Of(static_cast<size_t>(p));
 }
 
-void CTurInstance::OnTransmitError(const std::string& name) {
-    if ((m_nFlags & cv::SF_SESSION_OPEN) == 0 || m_nEditStage != cv::EditStage::Transmitting || !IsTableName(name))
-        return;
-    int32_t code = 0;
-    if (!ReadVariableErrorCode(name, code)) {
-        EndEditAction();
-        return;
-    }
-    if (code == 0) return;  // not an error: the action stays open
-    std::wstring box = m_strMachine + L"\n" + LabelLine(name) + cv::LoadResString(m_options.transmitErrorText) + L"\n";
-    std::wstring text;
-    if (ReadVariableErrorText(name, text)) box += text + L"\n";
-    box += cv::LoadResString(m_options.actionAbortedText);
-    cv::ShowErrorBox(box);
-    EndEditAction();
-}
+void CTurInstance::OnScaleReset(const std::string& name) { ResetEditAction(EditAction(), name); }
 
-void CTurInstance::OnScaleReset(const std::string& name) {
-    if ((m_nFlags & cv::SF_SESSION_OPEN) == 0 || name != m_strSession) return;
-    OnReset(name);
-}
-
-void CTurInstance::OnReset(const std::string& /*name*/) {
-    // The dialog's modal loop returns with Cancel, which ends the action.
-    if (m_pDialog != nullptr) m_pDialog->EndDialog(cv::platform::IDCANCEL);
-    if ((m_nFlags & cv::SF_CALIBRATE_PENDING) != 0) {
-        m_nFlags &= ~cv::SF_CALIBRATE_PENDING;
-        if ((m_nFlags & cv::SF_RUNNING) != 0 && m_nScalePack >= 0) CheckPackTable(static_cast<size_t>(m_nScalePack));
-    }
-    m_nFlags &= ~m_options.resetClearMask;
-    m_bEditing = false;
-    m_nEditedPack = -1;
-    if ((m_nFlags & cv::SF_SESSION_OPEN) == 0) m_nEditStage = cv::EditStage::None;
+void CTurInstance::RunDeferredCheck(cv::CEditAction& /*action*/) {
+    if ((m_nFlags & cv::SF_RUNNING) != 0 && m_nScalePack >= 0) CheckPackTable(static_cast<size_t>(m_nScalePack));
 }
 
 }  // namespace plgtur

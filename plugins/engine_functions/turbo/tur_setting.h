@@ -9,6 +9,7 @@
 
 #include "calvane/framework/setting.h"
 #include "tur_tables.h"
+#include "tur_ids.h"
 
 namespace plgtur {
 
@@ -16,11 +17,11 @@ namespace plgtur {
 inline constexpr uint32_t SF_PACK_ECHO = 0x80;
 
 // String ids of the plug-in.
-inline constexpr uint32_t kTextReportTitle = 17100;
-inline constexpr uint32_t kTextSizeWrong = 18000;
-inline constexpr uint32_t kTextHeaderWrong = 18001;
-inline constexpr uint32_t kTextPackNotReceived = 17017;
-inline constexpr uint32_t kTextPackTitle = 17200;
+inline constexpr uint32_t kTextReportTitle = IDS_REPORT_TITLE;
+inline constexpr uint32_t kTextSizeWrong = IDS_SIZE_WRONG;
+inline constexpr uint32_t kTextHeaderWrong = IDS_HEADER_WRONG;
+inline constexpr uint32_t kTextPackNotReceived = IDS_PACK_NOT_RECEIVED;
+inline constexpr uint32_t kTextPackTitle = IDS_PACK_TITLE;
 
 // Pack states.
 inline constexpr int kPackNotChecked = -2;
@@ -33,7 +34,7 @@ public:
     int32_t m_nEditedPack = -1;
     int32_t m_nScaleMap = -1;
     int32_t m_nEchoPack = -1;
-    uint32_t m_nWrittenPackMask = 0;
+    calvane::ItemSet m_writtenPacks;  // the pack the open action wrote
     std::string m_strSensorTable;
     std::string m_strCommandList;
 
@@ -65,11 +66,12 @@ public:
     void OnScaleReset(const std::string& name);
     void EndSetting(const std::string& name) { OnTransmitEnd(name); }
     void OnBeginEdit(const std::string& name) override;
-    void OnTransmitError(const std::string& name) override;
-    void OnReset(const std::string& name) override;
     // FEM and ERR: a name acts on the action when it is the pack table
     // written in it.
-    bool IsTableName(const std::string& name) const override;
+    bool IsTransmissionName(const calvane::CEditAction& action, const std::string& name) const override;
+    // RST: the action's pack is checked when a notice deferred its check.
+    void RunDeferredCheck(calvane::CEditAction& action) override;
+    void OnEditReset(calvane::CEditAction& /*action*/) override { m_nEditedPack = -1; }
     int CheckItemBeforeEdit();
     int EditMapScales();
     // The dialog's OK: the edited pack table, written when it changed.
@@ -102,8 +104,9 @@ public:
     std::string GetSensorTableName() const override { return m_strSensorTable; }
     std::string GetCommandListName() const { return m_strCommandList; }
 
-    void ClearWrittenItems() override { m_nWrittenPackMask = 0; }
+    void ClearWrittenItems() override { m_writtenPacks.Clear(); }
     void ReleaseData() override;
+    calvane::ReportItems ReportSections(size_t report) override;
 
 private:
     bool AnyPackFaulty() const;

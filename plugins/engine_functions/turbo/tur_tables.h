@@ -9,6 +9,8 @@
 #include <span>
 #include <vector>
 
+#include "tur_ids.h"
+
 namespace plgtur {
 
 inline constexpr size_t kMaxTurboPacks = 2;
@@ -55,10 +57,16 @@ struct PackSlot {
     uint32_t message;
 };
 inline constexpr PackSlot kPackSlotTable[kPackSlots] = {
-    {kManagementMode, true, 18002},   {kManagementMode, false, 18003}, {kIntegrationReset, true, 18004},
-    {kIntegrationReset, false, 18005}, {kRpmTarget, true, 18006},       {kRpmTarget, false, 18007},
-    {kPressureTarget, true, 18008},   {kPressureTarget, false, 18009}, {kRcoLimit, true, 18010},
-    {kRcoLimit, false, 18011},
+    {kManagementMode, true, IDS_MODE_VERTICAL_UNKNOWN},
+    {kManagementMode, false, IDS_MODE_HORIZONTAL_UNKNOWN},
+    {kIntegrationReset, true, IDS_RESET_VERTICAL_UNKNOWN},
+    {kIntegrationReset, false, IDS_RESET_HORIZONTAL_UNKNOWN},
+    {kRpmTarget, true, IDS_RPM_VERTICAL_UNKNOWN},
+    {kRpmTarget, false, IDS_RPM_HORIZONTAL_UNKNOWN},
+    {kPressureTarget, true, IDS_PRESSURE_VERTICAL_UNKNOWN},
+    {kPressureTarget, false, IDS_PRESSURE_HORIZONTAL_UNKNOWN},
+    {kRcoLimit, true, IDS_RCO_VERTICAL_UNKNOWN},
+    {kRcoLimit, false, IDS_RCO_HORIZONTAL_UNKNOWN},
 };
 
 // 32 words and word 0 / 2 equal to 32.

@@ -8,6 +8,7 @@
 #include "calvane/framework/strings.h"
 #include "calvane/platform/text.h"
 #include "ffl_setting.h"
+#include "ffl_ids.h"
 
 namespace plgffl {
 
@@ -15,36 +16,40 @@ namespace cp = calvane::platform;
 
 namespace {
 
-constexpr int kCombo = 1072;
-constexpr int kMinDisplay = 1074;
-constexpr int kMinSlider = 1079;
-constexpr int kMaxDisplay = 1082;
-constexpr int kMaxSlider = 1087;
-constexpr int kNoteStatic = 1089;
-constexpr int kCalculationCheck = 1092;
-constexpr int kMinSteps[] = {1076, 1077, 1078};
-constexpr int kMaxSteps[] = {1084, 1085, 1086};
+constexpr int kCombo = IDC_COMBO;
+constexpr int kMinDisplay = IDC_MIN_DISPLAY;
+constexpr int kMinSlider = IDC_MIN_SLIDER;
+constexpr int kMaxDisplay = IDC_MAX_DISPLAY;
+constexpr int kMaxSlider = IDC_MAX_SLIDER;
+constexpr int kNoteStatic = IDC_NOTE_STATIC;
+constexpr int kCalculationCheck = IDC_CALCULATION_CHECK;
+constexpr int kMinSteps[] = {IDC_MIN_STEP_100, IDC_MIN_STEP_10, IDC_MIN_STEP_1};
+constexpr int kMaxSteps[] = {IDC_MAX_STEP_100, IDC_MAX_STEP_10, IDC_MAX_STEP_1};
 constexpr int kStepSizes[] = {100, 10, 1};
 // The up-downs only report the direction of a click: a wide range keeps
 // them from stopping at an end.
 constexpr int kUpDownSpan = 30000;
 
-constexpr int kCliNoteStatic = 1100;
-constexpr int kCliNotActivated = 1101;
-constexpr int kCliActivated = 1102;
-constexpr int kCliNoExternal = 1096;
-constexpr int kCliExternal = 1097;
+constexpr int kCliNoteStatic = IDC_CLI_NOTE_STATIC;
+constexpr int kCliNotActivated = IDC_CLI_NOT_ACTIVATED;
+constexpr int kCliActivated = IDC_CLI_ACTIVATED;
+constexpr int kCliNoExternal = IDC_CLI_NO_EXTERNAL;
+constexpr int kCliExternal = IDC_CLI_EXTERNAL;
 
-constexpr uint32_t kTextFullNote = 17410;
-constexpr uint32_t kTextRestrictedNote = 17411;
-constexpr uint32_t kTextMinAboveMax = 17420;
-constexpr uint32_t kTextNoExternalReset = 18200;
+constexpr uint32_t kTextFullNote = IDS_FULL_NOTE;
+constexpr uint32_t kTextRestrictedNote = IDS_RESTRICTED_NOTE;
+constexpr uint32_t kTextMinAboveMax = IDS_MIN_ABOVE_MAX;
+constexpr uint32_t kTextNoExternalReset = IDS_NO_EXTERNAL_RESET;
 
 using calvane::kFirstLiveIndex;
 
 constexpr calvane::HelpRange kHelp[] = {
-    {1072, 1072, 20000}, {1080, 1080, 20000}, {1090, 1090, 20000}, {1073, 1079, 20002},
-    {1081, 1087, 20002}, {1091, 1092, 20001},
+    {IDC_COMBO, IDC_COMBO, IDS_HELP_RESET_VARIABLE},
+    {IDC_VARIABLE_LABEL, IDC_VARIABLE_LABEL, IDS_HELP_RESET_VARIABLE},
+    {IDC_RESET_GROUP, IDC_RESET_GROUP, IDS_HELP_RESET_VARIABLE},
+    {IDC_MIN_GROUP, IDC_MIN_SLIDER, IDS_HELP_LIMITS},
+    {IDC_MAX_GROUP, IDC_MAX_SLIDER, IDS_HELP_LIMITS},
+    {IDC_CALCULATION_GROUP, IDC_CALCULATION_CHECK, IDS_HELP_CALCULATION},
 };
 
 int32_t ResetId(const std::vector<uint16_t>& t) {

@@ -9,6 +9,7 @@
 
 #include "calvane/framework/color_static.h"
 #include "calvane/platform/windows.h"
+#include "ffl_ids.h"
 
 namespace plgffl {
 
@@ -16,7 +17,7 @@ class CFflInstance;
 
 class COxaCalFflDialog : public calvane::platform::CDialog {
 public:
-    static constexpr int kTemplate = 1010;
+    static constexpr int kTemplate = IDD_FULL_EDITOR;
 
     COxaCalFflDialog(calvane::platform::CWnd* parent, CFflInstance* setting, std::wstring title,
                      const std::vector<uint16_t>& table);
@@ -61,7 +62,7 @@ private:
 
 class COxaCliFflDialog : public calvane::platform::CDialog {
 public:
-    static constexpr int kTemplate = 1011;
+    static constexpr int kTemplate = IDD_RESTRICTED_EDITOR;
 
     COxaCliFflDialog(calvane::platform::CWnd* parent, CFflInstance* setting, std::wstring title,
                      const std::vector<uint16_t>& table);

@@ -3,6 +3,7 @@
 #include "calvane/framework/strings.h"
 #include "calvane/platform/windows.h"
 #include "ffl_dialog.h"
+#include "ffl_ids.h"
 
 namespace plgffl {
 
@@ -12,8 +13,7 @@ using calvane::kFirstLiveIndex;
 }  // namespace
 
 CFflInstance::CFflInstance(int32_t index, calvane::CPluginApp* app) : CSettingInstance(index, app) {
-    m_options.report = calvane::ReportOptions::Simple(1009, 1015);
-    m_options.report.titleTextId = kTextReportTitle;
+    m_options.report = calvane::ReportOptions::Simple(IDD_REPORT, IDC_REPORT_LIST, kTextReportTitle);
     m_options.dialogTitleText = kTextDialogTitle;
     // The user lists are read by the load (ReadUserLists): two of them are
     // this setting's own.
@@ -134,7 +134,7 @@ std::unique_ptr<calvane::platform::CDialog> CFflInstance::OpenSettingDialog(calv
                                                                             const std::wstring& title) {
     // A failed read has shown its box and leaves the restricted editor.
     int32_t right = 0;
-    m_bFullEditor = SendReadInt(calvane::HOST_READ_ACCESS_RIGHT, m_strSession, right) && right != 0;
+    m_bFullEditor = SendReadInt(calvane::HOST_READ_ACCESS_RIGHT, GetSessionName(), right) && right != 0;
     if (m_bFullEditor) return std::make_unique<COxaCalFflDialog>(parent, this, title, m_config);
     return std::make_unique<COxaCliFflDialog>(parent, this, title, m_config);
 }

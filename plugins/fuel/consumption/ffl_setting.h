@@ -10,6 +10,7 @@
 
 #include "calvane/framework/setting.h"
 #include "calvane/platform/windows.h"
+#include "ffl_ids.h"
 
 namespace plgffl {
 
@@ -44,16 +45,16 @@ inline const std::vector<uint16_t> DefaultFuelConsumptionTable = {16, 1, 2, 0, 0
 inline constexpr uint32_t SF_SKIP_NEXT_VAL = 0x80;
 
 // String ids of the plug-in.
-inline constexpr uint32_t kTextSizeWrong = 18000;
-inline constexpr uint32_t kTextResetVariableUnknown = 18001;
-inline constexpr uint32_t kTextResetValues = 18002;
-inline constexpr uint32_t kTextStructureUnknown = 18004;
-inline constexpr uint32_t kTextReportTitle = 17300;
-inline constexpr uint32_t kTextDialogTitle = 17400;
+inline constexpr uint32_t kTextSizeWrong = IDS_SIZE_WRONG;
+inline constexpr uint32_t kTextResetVariableUnknown = IDS_RESET_VARIABLE_UNKNOWN;
+inline constexpr uint32_t kTextResetValues = IDS_RESET_VALUES;
+inline constexpr uint32_t kTextStructureUnknown = IDS_STRUCTURE_UNKNOWN;
+inline constexpr uint32_t kTextReportTitle = IDS_REPORT_TITLE;
+inline constexpr uint32_t kTextDialogTitle = IDS_DIALOG_TITLE;
 
 // The reset buttons of the two editors.
-inline constexpr int kFullResetButton = 1093;
-inline constexpr int kRestrictedResetButton = 1098;
+inline constexpr int kFullResetButton = IDC_FULL_RESET_BUTTON;
+inline constexpr int kRestrictedResetButton = IDC_RESTRICTED_RESET_BUTTON;
 
 class CFflInstance : public calvane::CSettingInstance {
 public:

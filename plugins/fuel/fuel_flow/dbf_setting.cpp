@@ -8,6 +8,7 @@
 #include "calvane/platform/module.h"
 #include "calvane/platform/text.h"
 #include "calvane/platform/windows.h"
+#include "dbf_ids.h"
 
 namespace plgdbf {
 
@@ -35,8 +36,7 @@ uint32_t InputId(const std::vector<uint16_t>& table, size_t pidMap) {
 CDbfInstance::CDbfInstance(int32_t index, calvane::CPluginApp* app) : CSettingInstance(index, app) {
     m_options.prepare = calvane::SettingOptions::Prepare::UserLists;
     m_options.fullAccess = true;
-    m_options.report = calvane::ReportOptions::Simple(1009, 1015);
-    m_options.report.titleTextId = kTextReportTitle;
+    m_options.report = calvane::ReportOptions::Simple(IDD_REPORT, IDC_REPORT_LIST, kTextReportTitle);
     // DEB concerns one of the PID maps; RunEditor gates it on the check
     // state, its refusals naming the map.
     m_options.editNamesItem = true;
@@ -196,7 +196,7 @@ void CDbfInstance::GuardPidInputs(uint32_t written, bool validated) {
     if (WriteVariableShorts(m_config, m_strTable)) {
         // The check during the import bound the scales to the refused inputs.
         if (m_bEditing) {
-            m_nFlags |= calvane::SF_CALIBRATE_PENDING;
+            DeferCheck();
         } else {
             CheckConfigTable();
         }
@@ -270,7 +270,7 @@ std::string CDbfInstance::GetMapName(int32_t mapType) const {
 }
 
 void CDbfInstance::RunEditor() {
-    const int32_t type = m_nEditItem;
+    const int32_t type = CurrentAction().Item();
     if (m_nCheck == calvane::CHECK_NOT_RECEIVED || m_nCheck == calvane::CHECK_FORMAT_WRONG) {
         const std::wstring line = LabelLine(GetMapName(type));  // empty when unreadable
         const uint32_t text = m_nCheck == calvane::CHECK_NOT_RECEIVED ? kTextNotReceived : kTextFormatUnknown;
@@ -290,13 +290,10 @@ void CDbfInstance::OpenMapDialog(int32_t mapType) {
     std::string label;
     if (!ReadVariableLabel(GetMapName(mapType), label)) label.clear();
     const std::wstring title = calvane::platform::WidenAnsi(label) + L" " + m_strMachine;
-    const calvane::MapScaleActionOptions action;
     auto dialog = std::make_unique<calvane::COxaCalMapDialog>(
         calvane::platform::AfxGetMainWnd(), *this, title, m_config, axes, calvane::MapScaleDialogOptions::FuelFlow(),
-        [this, action](const std::vector<uint16_t>& edited) {
-            return calvane::WriteMapScaleIfChanged(*this, edited, action);
-        });
-    calvane::RunMapScaleDialog(*this, std::move(dialog), action);
+        [this](const std::vector<uint16_t>& edited) { return WriteConfigIfChanged(edited); });
+    calvane::RunMapScaleDialog(*this, std::move(dialog));
 }
 
 }  // namespace plgdbf

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calvane/framework/setting.h"
+#include "dbf_ids.h"
 
 namespace plgdbf {
 
@@ -45,17 +46,25 @@ inline constexpr uint16_t kCodeSyncFuelPressure = 0x4001;  // engine-synchronous
 inline constexpr const char* kFreeInputName = "DIF_PRSHFUEL_0";
 
 // String ids.
-inline constexpr uint32_t kTextReportTitle = 17300;
-inline constexpr uint32_t kTextSizeWrong = 18000;
-inline constexpr uint32_t kTextStructureWrong = 18003;
-inline constexpr uint32_t kTextInputUnknown = 18004;  // + PID map
-inline constexpr uint32_t kTextMapsChangedHead = 17400, kTextMapsChangedTail = 17401, kTextMapChanged = 17402;
-inline constexpr uint32_t kTextInputsChangedHead = 17410, kTextInputsChangedTail = 17411, kTextInputChanged = 17412;
-inline constexpr uint32_t kTextMapsRefusedHead = 17420, kTextMapsRefusedTail = 17421, kTextMapRefused = 17422;
-inline constexpr uint32_t kTextTargetRefused = 17426;  // + 0 loaded, + 1 tick over
-inline constexpr uint32_t kTextInputsRefusedHead = 17430, kTextInputsRefusedTail = 17431, kTextInputRefused = 17432;
-inline constexpr uint32_t kTextTargetAlone = 17440;  // + 0 loaded, + 1 tick over
-inline constexpr uint32_t kTextMapName = 17450;      // + PID map
+inline constexpr uint32_t kTextReportTitle = IDS_REPORT_TITLE;
+inline constexpr uint32_t kTextSizeWrong = IDS_SIZE_WRONG;
+inline constexpr uint32_t kTextStructureWrong = IDS_STRUCTURE_WRONG;
+inline constexpr uint32_t kTextInputUnknown = IDS_INPUT_UNKNOWN;  // + PID map
+inline constexpr uint32_t kTextMapsChangedHead = IDS_MAPS_CHANGED_HEAD;
+inline constexpr uint32_t kTextMapsChangedTail = IDS_MAPS_CHANGED_TAIL;
+inline constexpr uint32_t kTextMapChanged = IDS_MAP_CHANGED;
+inline constexpr uint32_t kTextInputsChangedHead = IDS_INPUTS_CHANGED_HEAD;
+inline constexpr uint32_t kTextInputsChangedTail = IDS_INPUTS_CHANGED_TAIL;
+inline constexpr uint32_t kTextInputChanged = IDS_INPUT_CHANGED;
+inline constexpr uint32_t kTextMapsRefusedHead = IDS_MAPS_REFUSED_HEAD;
+inline constexpr uint32_t kTextMapsRefusedTail = IDS_MAPS_REFUSED_TAIL;
+inline constexpr uint32_t kTextMapRefused = IDS_MAP_REFUSED;
+inline constexpr uint32_t kTextTargetRefused = IDS_TARGET_REFUSED;  // + 0 loaded, + 1 tick over
+inline constexpr uint32_t kTextInputsRefusedHead = IDS_INPUTS_REFUSED_HEAD;
+inline constexpr uint32_t kTextInputsRefusedTail = IDS_INPUTS_REFUSED_TAIL;
+inline constexpr uint32_t kTextInputRefused = IDS_INPUT_REFUSED;
+inline constexpr uint32_t kTextTargetAlone = IDS_TARGET_ALONE;  // + 0 loaded, + 1 tick over
+inline constexpr uint32_t kTextMapName = IDS_MAP_NAME;      // + PID map
 inline constexpr uint32_t kTextFormatUnknown = 17015;
 inline constexpr uint32_t kTextNotReceived = 17016;
 

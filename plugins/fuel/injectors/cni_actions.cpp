@@ -88,18 +88,7 @@ bool CCniInstance::AskPackFile(bool open, std::wstring& path, std::wstring& titl
 // ---- saving a pack ------------------------------------------------------------
 
 void CCniInstance::SavePack(const std::string& name) {
-    if ((m_nFlags & calvane::SF_RUNNING) == 0) {
-        ShowMachineError(m_options.majorErrorText);
-        NotifyActionDone(name);
-        return;
-    }
-    if ((m_nFlags & (calvane::SF_SESSION_OPEN | SF_PACK_SAVE)) != 0) {
-        ShowMachineError(m_options.busyText);
-        NotifyActionDone(name);
-        return;
-    }
-    m_nFlags |= SF_PACK_SAVE;
-    m_strSession = name;
+    if (!OpenEditAction(m_packSave, name)) return;
     if (m_nCheck == calvane::CHECK_NOT_RECEIVED) {
         ShowMachineError(m_options.notReceivedText);
     } else if (m_nCheck == calvane::CHECK_FAULTY || m_nCheck == calvane::CHECK_FORMAT_WRONG) {
@@ -110,11 +99,11 @@ void CCniInstance::SavePack(const std::string& name) {
         if (!ReadVariableShorts(m_strWaitVar, wait)) wait.clear();
         WritePackFile(injection, wait);
     }
-    NotifyActionDone(m_strSession);
+    EndEditAction(m_packSave);
 }
 
 void CCniInstance::EndPackSave(const std::string& name) {
-    if ((m_nFlags & SF_PACK_SAVE) != 0 && m_strSession == name) m_nFlags &= ~SF_PACK_SAVE;
+    ResetEditAction(m_packSave, name);
 }
 
 int CCniInstance::WritePackFile(const std::vector<uint16_t>& injection, const std::vector<uint16_t>& wait) {
@@ -143,15 +132,6 @@ int CCniInstance::WritePackFile(const std::vector<uint16_t>& injection, const st
 }
 
 // ---- choosing a pack --------------------------------------------------------------
-
-void CCniInstance::OnBeginEdit(const std::string& name) {
-    if ((m_nFlags & calvane::SF_RUNNING) != 0 && (m_nFlags & SF_PACK_SAVE) != 0) {
-        ShowMachineError(m_options.busyText);
-        NotifyActionDone(name);
-        return;
-    }
-    CSettingInstance::OnBeginEdit(name);
-}
 
 void CCniInstance::RunEditor() {
     // Whatever the check found, a present table may be replaced by a pack.

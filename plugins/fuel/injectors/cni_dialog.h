@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calvane/platform/windows.h"
+#include "cni_ids.h"
 
 namespace plgcni {
 
@@ -12,9 +13,9 @@ class CCniInstance;
 
 class COxaCalCniDialog : public calvane::platform::CDialog {
 public:
-    static constexpr int kTemplate = 1019;
-    static constexpr int kSelectButton = 1087;
-    static constexpr int kHelpStatic = 1090;
+    static constexpr int kTemplate = IDD_INJECTORS;
+    static constexpr int kSelectButton = IDC_SELECT_BUTTON;
+    static constexpr int kHelpStatic = IDC_HELP_STATIC;
 
     COxaCalCniDialog(calvane::platform::CWnd* parent, CCniInstance* setting, std::wstring title);
 

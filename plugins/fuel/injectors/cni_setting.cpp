@@ -71,9 +71,9 @@ InjectorCheck CheckInjectorTable(const std::vector<uint16_t>& table, int32_t max
     return result;
 }
 
-CCniInstance::CCniInstance(int32_t index, calvane::CPluginApp* app) : CSettingInstance(index, app) {
-    m_options.report = calvane::ReportOptions::Simple(kReportTemplate, kReportList);
-    m_options.report.titleTextId = kTextReportTitle;
+CCniInstance::CCniInstance(int32_t index, calvane::CPluginApp* app)
+    : CSettingInstance(index, app), m_packSave(AddEditAction(kPackSaveKind)) {
+    m_options.report = calvane::ReportOptions::Simple(kReportTemplate, kReportList, kTextReportTitle);
     m_options.dialogTitleText = kTextDialogTitle;
     // The pack dialog's gate is the table's presence alone (RunEditor).
     m_options.editGate = calvane::SettingOptions::EditGate::None;

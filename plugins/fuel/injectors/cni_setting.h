@@ -8,11 +8,25 @@
 
 #include "calvane/framework/setting.h"
 #include "cni_pack.h"
+#include "cni_ids.h"
 
 namespace plgcni {
 
 // A pack-save action is open.
 inline constexpr uint32_t SF_PACK_SAVE = calvane::SF_PLUGIN_FIRST;
+
+// The pack-save action: a flag of its own, its own verbs (USIPAKCNI,
+// RSTUSICNI); it writes nothing to the Calpack and defers no check.
+inline constexpr calvane::EditActionKind kPackSaveKind = [] {
+    calvane::EditActionKind kind;
+    kind.sessionBit = SF_PACK_SAVE;
+    kind.changedBit = 0;
+    kind.resetNeededBit = 0;
+    kind.pendingBit = 0;
+    kind.resetClearMask = SF_PACK_SAVE;
+    kind.settingVerbs = false;
+    return kind;
+}();
 
 // Words of the injector descriptor (32-bit words).
 enum DescriptorWord : size_t {
@@ -26,29 +40,29 @@ enum DescriptorWord : size_t {
 };
 
 // String ids of the plug-in.
-inline constexpr uint32_t kTextReportTitle = 17300;
-inline constexpr uint32_t kTextTableUnknown = 18000;
-inline constexpr uint32_t kTextInjectionUnknown = 18001;
-inline constexpr uint32_t kTextWaitUnknown = 18002;
-inline constexpr uint32_t kTextWaitTooLarge = 18003;
-inline constexpr uint32_t kTextNoPack = 18004;
-inline constexpr uint32_t kTextPackNotSelected = 19100;
-inline constexpr uint32_t kTextDialogTitle = 17200;
-inline constexpr uint32_t kTextPackKey = 19000;  // the pack files' key text
-inline constexpr uint32_t kTextDialogNote = 20000;
-inline constexpr uint32_t kTextOpenTitle = 21000;
-inline constexpr uint32_t kTextSaveTitle = 21010;
-inline constexpr uint32_t kTextRetrySave = 21011;
-inline constexpr uint32_t kTextPackDamaged = 22000;
-inline constexpr uint32_t kTextPackVersion = 22001;
-inline constexpr uint32_t kTextPackLoadFailed = 22002;
-inline constexpr uint32_t kTextPackWaitTooLarge = 22003;
-inline constexpr uint32_t kTextPackNameFailed = 22100;
-inline constexpr uint32_t kTextPackWaitMapTooLarge = 22101;
+inline constexpr uint32_t kTextReportTitle = IDS_REPORT_TITLE;
+inline constexpr uint32_t kTextTableUnknown = IDS_TABLE_UNKNOWN;
+inline constexpr uint32_t kTextInjectionUnknown = IDS_INJECTION_UNKNOWN;
+inline constexpr uint32_t kTextWaitUnknown = IDS_WAIT_UNKNOWN;
+inline constexpr uint32_t kTextWaitTooLarge = IDS_WAIT_TOO_LARGE;
+inline constexpr uint32_t kTextNoPack = IDS_NO_PACK;
+inline constexpr uint32_t kTextPackNotSelected = IDS_PACK_NOT_SELECTED;
+inline constexpr uint32_t kTextDialogTitle = IDS_DIALOG_TITLE;
+inline constexpr uint32_t kTextPackKey = IDS_PACK_KEY;  // the pack files' key text
+inline constexpr uint32_t kTextDialogNote = IDS_DIALOG_NOTE;
+inline constexpr uint32_t kTextOpenTitle = IDS_OPEN_TITLE;
+inline constexpr uint32_t kTextSaveTitle = IDS_SAVE_TITLE;
+inline constexpr uint32_t kTextRetrySave = IDS_RETRY_SAVE;
+inline constexpr uint32_t kTextPackDamaged = IDS_PACK_DAMAGED;
+inline constexpr uint32_t kTextPackVersion = IDS_PACK_VERSION;
+inline constexpr uint32_t kTextPackLoadFailed = IDS_PACK_LOAD_FAILED;
+inline constexpr uint32_t kTextPackWaitTooLarge = IDS_PACK_WAIT_TOO_LARGE;
+inline constexpr uint32_t kTextPackNameFailed = IDS_PACK_NAME_FAILED;
+inline constexpr uint32_t kTextPackWaitMapTooLarge = IDS_PACK_WAIT_MAP_TOO_LARGE;
 
 // Report window resources.
-inline constexpr int kReportTemplate = 1010;
-inline constexpr int kReportList = 1079;
+inline constexpr int kReportTemplate = IDD_REPORT;
+inline constexpr int kReportList = IDC_REPORT_LIST;
 
 // The command structure written when the table gives none: a 1 x 1 map.
 std::vector<uint16_t> DefaultCommandStructure();
@@ -73,6 +87,8 @@ InjectorCheck CheckInjectorTable(const std::vector<uint16_t>& table, int32_t max
 class CCniInstance : public calvane::CSettingInstance {
 public:
     CCniInstance(int32_t index, calvane::CPluginApp* app);
+
+    calvane::CEditAction& m_packSave;  // the pack-save action
 
     int32_t m_nMaxWaitWords = 0;
     std::string m_strInjectionVar;
@@ -104,7 +120,6 @@ public:
     // Builds the image and asks where to write it; 1 when a file was written.
     int WritePackFile(const std::vector<uint16_t>& injection, const std::vector<uint16_t>& wait);
     // DEB: refused while a pack save is open, otherwise the framework's road.
-    void OnBeginEdit(const std::string& name) override;
     // The gate of the pack dialog: the table must be present.
     void RunEditor() override;
     std::unique_ptr<calvane::platform::CDialog> CreateEditor(calvane::platform::CWnd* parent, int32_t item,

@@ -26,14 +26,36 @@ public:
     CSettingInstance* NewSettingObject(int32_t index) override { return new Setting(index, this); }
 };
 
+// The application object of the module current for this call as the
+// plug-in's own class; nullptr when it is of another class.
+template <class App>
+App* GetPluginAppAs() {
+    return dynamic_cast<App*>(GetPluginApp());
+}
+
 }  // namespace calvane
 
-// Defines a plug-in's application class, its one instance with the library
-// entry, and its handshake export.
-#define CALVANE_PLUGIN(AppClass, SettingClass, handshakeExport)          \
-    class AppClass final : public ::calvane::CPluginAppOf<SettingClass> { \
-    };                                                                   \
-    CALVANE_DEFINE_APP(AppClass, theApp);                                \
+// The application object of a plug-in, its library entry and its handshake
+// export, in one of two forms:
+//
+//   CALVANE_PLUGIN(CPlgLimApp, CLimInstance, PLGLIM100)
+//       defines the application class CPlgLimApp, whose slots hold
+//       CLimInstance objects, and its one instance;
+//   CALVANE_PLUGIN(CPlgPilApp, PLGPIL100)
+//       makes the one instance of the plug-in's own class CPlgPilApp, derived
+//       from CPluginAppOf<its setting class> and holding what the plug-in
+//       keeps for the whole library (its settings reach it through
+//       GetPluginAppAs<CPlgPilApp>()).
+#define CALVANE_PLUGIN(...) \
+    CALVANE_PLUGIN_PICK_(__VA_ARGS__, CALVANE_PLUGIN_OF_SETTING_, CALVANE_PLUGIN_OWN_APP_, unused)(__VA_ARGS__)
+
+#define CALVANE_PLUGIN_PICK_(first, second, third, form, ...) form
+#define CALVANE_PLUGIN_OF_SETTING_(AppClass, SettingClass, handshakeExport) \
+    class AppClass final : public ::calvane::CPluginAppOf<SettingClass> {    \
+    };                                                                      \
+    CALVANE_PLUGIN_OWN_APP_(AppClass, handshakeExport)
+#define CALVANE_PLUGIN_OWN_APP_(AppClass, handshakeExport) \
+    CALVANE_DEFINE_APP(AppClass, theApp);                   \
     CALVANE_HANDSHAKE_EXPORT(handshakeExport)
 
 // ---- setting exports --------------------------------------------------------

@@ -144,25 +144,15 @@ private:
     Input m_vertical, m_horizontal;
 };
 
-// The map-scale action of a setting.
+// The map-scale action of a setting: the entry texts. The action itself is
+// one of the setting's edit actions (edit_action.h).
 struct MapScaleActionOptions {
     // Entry check: the texts for a check state of -2 and for any state but 1.
     uint32_t notReceivedText = 17402;
     uint32_t formatText = 17401;
-    // The flag that marks the action open: SF_SESSION_OPEN when it is the
-    // setting's edit action, or the plug-in's own bit (the gear box: 0x80).
-    // The write-back, the commit and the end of the action go through the
-    // setting's edit road, which must then take that bit for the open action.
-    uint32_t sessionBit = SF_SESSION_OPEN;
 
-    static MapScaleActionOptions Home() { return {17402, 17401, SF_PLUGIN_FIRST}; }
+    static MapScaleActionOptions Home() { return {17402, 17401}; }
 };
-
-// DEB of the action: a setting that is not running refuses it (the
-// setting's major error text), one with an action or a dialog open refuses
-// it (its busy text); both end only the new action. Otherwise the action is
-// opened under `name`; true.
-bool BeginMapScaleAction(CSettingInstance& setting, const std::string& name, const MapScaleActionOptions& options);
 
 // The entry check: check state 1 runs openDialog and returns its result;
 // -2 and every other state show their text after the machine name, end the
@@ -170,16 +160,9 @@ bool BeginMapScaleAction(CSettingInstance& setting, const std::string& name, con
 int ShowMapScaleState(CSettingInstance& setting, const MapScaleActionOptions& options,
                       const std::function<int()>& openDialog);
 
-// Runs the dialog modally as the setting's open dialog. Cancel (also by
-// RST) ends the action: 0. After OK, while the action is still open, the
-// common commit runs and its result is returned (1, or 0 when a
-// transmission was refused); otherwise 0.
-int RunMapScaleDialog(CSettingInstance& setting, std::unique_ptr<COxaCalMapDialog> dialog,
-                      const MapScaleActionOptions& options);
-
-// The dialog's write-back in the action: nothing unless the action is open;
-// then the setting's WriteConfigIfChanged.
-bool WriteMapScaleIfChanged(CSettingInstance& setting, const std::vector<uint16_t>& edited,
-                            const MapScaleActionOptions& options);
+// Runs the dialog modally as the current action's dialog (the setting's
+// RunEditorDialog): 1 after OK and a commit that sent or had nothing to
+// send, 0 after Cancel (also by RST) or a refused transmission.
+int RunMapScaleDialog(CSettingInstance& setting, std::unique_ptr<COxaCalMapDialog> dialog);
 
 }  // namespace calvane

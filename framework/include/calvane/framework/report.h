@@ -1,7 +1,9 @@
 // Report windows: the modeless window that lists the faults of a setting.
 //
-// The setting object keeps one in m_pReport (its common part); the
-// plug-in chooses the kind and template through ReportOptions.
+// The setting object keeps one in m_pReport (its common part) and any
+// further ones in m_moreReports; the plug-in chooses each one's build,
+// template and layout through ReportOptions, and gives what each lists per
+// item as data when it is made (CSettingInstance::ReportSections).
 #pragma once
 
 #include <cstdint>
@@ -15,73 +17,85 @@ namespace calvane {
 
 class CSettingInstance;
 
-// Which report window a plug-in uses, on which template and list control.
+// Which report window a plug-in uses and how it builds its rows, grouped by
+// what each part governs. Fixed for the life of the setting: what a report
+// lists per item comes as data when it is made (ReportItems).
 struct ReportOptions {
-    enum class Kind {
-        Simple,          // COxaReport
-        Sections,        // COxaSectionReport, section titles from the plug-in
-        SectionsLabel,   // COxaSectionReport, titles from the label of each section's table variable
-        SectionsV1,      // COxaSectionReport V1 build: two general texts, upper-cased labels, empty line after each
+    enum class Build {
+        Simple,    // COxaReport: one text
+        Sections,  // COxaSectionReport: general text(s) and one text per item
     };
-    Kind kind = Kind::Simple;
-    int templateId = 1009;
-    int listId = 1015;
-    int sectionCount = 0;
+    Build build = Build::Simple;
 
-    // ---- title -----------------------------------------------------------
-    // The caption is this string of the plug-in, a blank and the machine
-    // name (see ReportTitle); 17100 in the DPF regeneration plug-in.
-    uint32_t titleTextId = 17300;
+    // The window: its template, its list control and its caption, which is
+    // the plug-in's string titleTextId, a blank and the machine name.
+    struct Window {
+        int templateId = 1009;
+        int listId = 1015;
+        uint32_t titleTextId = 17300;
+    } window;
 
-    // ---- section layout (all section kinds) ------------------------------
-    // A second general text, addressed by index -2 and listed before the
-    // general text (always on in the V1 build).
-    bool headerText = false;
-    // Every block (general texts and sections) ends with one empty row that
-    // separates it from the next one. Off: the blocks follow each other
-    // without a separator (the V1 build always has it).
-    bool blankRowAfterBlock = true;
-    // A section whose title is empty still gets its (empty) heading row.
-    // Off: only sections with a title get a heading row.
-    bool emptyTitleRow = true;
+    // How each section is headed.
+    struct Headings {
+        enum class Source {
+            None,      // no heading row at all
+            Numbered,  // the plug-in's string numberedTextId with the section's number (1-based) for "%1"
+            Label,     // the display label of the section's variable (ReportItems::names), in upper case
+        };
+        Source source = Source::Label;
+        uint32_t numberedTextId = 0;
+        // How a label is read (in the setting's way: plain, or with the
+        // integer 0 sent when its labelByQuery is set).
+        enum class LabelRead {
+            // Through the setting's wrapper: a refused read shows the host's
+            // error box by its error code; an empty label stays empty.
+            Plain,
+            // Read here: a refused read and an empty label both show the
+            // internal-error box (17001).
+            Checked,
+        };
+        LabelRead labelRead = LabelRead::Checked;
+        // A section whose variable name is empty gets an empty heading
+        // without a read.
+        bool noReadForEmptyName = false;
+    } headings;
 
-    // ---- section titles ---------------------------------------------------
-    // Sections: the titles the plug-in gives, one per section (missing
-    // entries are empty) ...
-    std::vector<std::wstring> sectionTitles;
-    // ... or, when not 0 and no title is given, the plug-in's string of this
-    // id with the section's number (1-based, decimal) put in for its "%1".
-    uint32_t sectionTitleFormatId = 0;
-    // SectionsLabel and SectionsV1: the table variable of each section, whose
-    // display label becomes the section's title (an empty name past the end
-    // of the list).
-    std::vector<std::string> sectionNames;
-    // Labels are shown in upper case (always in the V1 build).
-    bool upperCaseLabels = true;
-    // SectionsLabel: read the label by sending an integer 0 first
-    // (QueryVariableLabel) instead of the plain read (ReadVariableLabel); the
-    // V1 build always sends it.
-    bool queryLabel = false;
-    // SectionsLabel: a label read as an empty text shows the host error box
-    // of string 17001 as a failed read does. Off: only a failed read shows a
-    // box. (The V1 build leaves an empty label as it is.)
-    bool emptyLabelIsError = true;
+    // What the section build keeps and lists.
+    struct Texts {
+        // A second general text, addressed by index -2 and listed first.
+        bool headerText = false;
+        // The general text (index -1) empties every section.
+        bool generalClearsSections = false;
+        // A section whose heading is empty keeps no text (and so lists none).
+        bool untitledKeepsNoText = false;
+    } texts;
 
-    static ReportOptions Simple(int templateId, int listId) {
+    static ReportOptions Simple(int templateId, int listId, uint32_t titleTextId = 17300) {
         ReportOptions o;
-        o.kind = Kind::Simple;
-        o.templateId = templateId;
-        o.listId = listId;
+        o.build = Build::Simple;
+        o.window = {templateId, listId, titleTextId};
         return o;
     }
-    static ReportOptions Sections(Kind kind, int templateId, int listId, int sectionCount) {
+    static ReportOptions Sections(int templateId, int listId, uint32_t titleTextId = 17300,
+                                  Headings::Source source = Headings::Source::Label) {
         ReportOptions o;
-        o.kind = kind;
-        o.templateId = templateId;
-        o.listId = listId;
-        o.sectionCount = sectionCount;
+        o.build = Build::Sections;
+        o.window = {templateId, listId, titleTextId};
+        o.headings.source = source;
         return o;
     }
+};
+
+// What a section report lists per item, given by the setting when the
+// report is made: the section count and, for headings read from labels, the
+// variable of each section (missing entries are empty names).
+struct ReportItems {
+    size_t count = 0;
+    std::vector<std::string> names;
+
+    ReportItems() = default;
+    explicit ReportItems(size_t n) : count(n) {}
+    explicit ReportItems(std::vector<std::string> variables) : count(variables.size()), names(std::move(variables)) {}
 };
 
 // What the setting's lifecycle needs of any report window.
@@ -109,10 +123,10 @@ public:
 // setting's machine name.
 std::wstring ReportTitle(const CSettingInstance& setting, uint32_t titleTextId = 17300);
 
-// The report object of the kind the options give, titled with ReportTitle.
-// The window is not created yet (CreateWindow).
+// The report object of the build the options give, titled with ReportTitle,
+// with the items' sections. The window is not created yet (CreateWindow).
 std::unique_ptr<COxaReportBase> MakeReport(platform::CWnd* parent, CSettingInstance* setting,
-                                           const ReportOptions& options);
+                                           const ReportOptions& options, const ReportItems& items = {});
 
 // ---- row building -----------------------------------------------------------
 
@@ -168,11 +182,10 @@ private:
 // setting, each item's block headed by its title.
 class COxaSectionReport : public platform::CDialog, public COxaReportBase {
 public:
-    // Reads the section titles as the options' kind says (labels through the
-    // setting's wrappers; a failed read shows the host error box and leaves
-    // that title empty).
+    // One section per item; the headings are made as the options say (a
+    // label that cannot be read shows a box and leaves its heading empty).
     COxaSectionReport(platform::CWnd* parent, CSettingInstance* setting, const std::wstring& title,
-                      const ReportOptions& options);
+                      const ReportOptions& options, const ReportItems& items = {});
     ~COxaSectionReport() override;
 
     CSettingInstance* m_pInstance;
@@ -192,10 +205,6 @@ public:
     bool HasText() const override;
     platform::CDialog& Window() override { return *this; }
 
-    // The names of the V1 build.
-    void SetSectionTextV1(int index, const std::wstring& text) { SetSectionText(index, text); }
-    void ShowIfAnyTextV1() { ShowIfAnyText(); }
-
     platform::BOOL OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
@@ -205,8 +214,18 @@ public:
     const ReportOptions& Options() const { return options_; }
 
 private:
-    void ReadTitles();
-    void Rebuild();
+    void ReadTitles(const ReportItems& items);
+    // Lays the rows anew after a change of block `changed` (0 the header,
+    // 1 the general text, 2 + i section i).
+    void Rebuild(size_t changed);
+    std::vector<std::wstring> BlockRows(size_t block) const;
+
+    std::vector<size_t> m_blockRows;  // rows of each block in the list
+    size_t m_totalRows = 0;           // their sum
+    size_t m_cursorBlock = 0;         // a block and its first row
+    size_t m_cursorRow = 0;
+    bool m_rowsLaid = false;          // the list holds the rows of m_blockRows
+    size_t m_filledSections = 0;      // sections whose text is not empty
 
     ReportOptions options_;
     platform::CWnd* parentWnd_;

@@ -5,15 +5,22 @@
 // An array of unsigned 16-bit words:
 //   word 0          size of the table in bytes
 //   1 + 16m ...     record of measurement m, 16 words (r0 .. r15 below)
+// The sensor plug-in writes it whole (SensorTableBuilder, WriteSensorTable).
 // A reader takes the table only when its variable is of the status class
 // "received" and the word count minus one is a non-zero multiple of 16.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <unordered_map>
 #include <vector>
+
+namespace calvane {
+class CSettingInstance;
+}
 
 namespace calvane::framework {
 
@@ -24,6 +31,10 @@ inline constexpr uint16_t SENSOR_CODE_NONE = 0xFFFF;        // no channel, or th
 // The class of a measurement that the table does not hold: every bit set,
 // so that a class test of an absent sensor passes for any non-zero mask.
 inline constexpr uint32_t SENSOR_CLASS_ABSENT = 0xFFFFFFFFu;
+// A variable reference that names nothing: the words 0 and 0xFFFF.
+inline constexpr uint32_t SENSOR_NO_VARIABLE = 0xFFFF0000u;
+// The most records a table holds: its byte size must fit word 0.
+inline constexpr size_t SENSOR_MAX_RECORDS = (0xFFFFu - 2) / (2 * SENSOR_RECORD_WORDS);
 
 // One measurement record.
 struct SensorRecord {
@@ -47,6 +58,32 @@ struct SensorRecord {
     // r7 bit 0 is set and r10 is not 0: r10-r11 name a variable.
     bool HasReplacementVariable() const { return (flags & 0x1u) != 0 && (replacement & 0xFFFFu) != 0; }
 };
+
+// The record of a measurement that is not used or failed its check: its
+// own, second and conversion-map variables kept; no channel (0xFFFF), flags
+// 0, no source, replacement or trigger variable, limits 0 and 0xFFFF.
+SensorRecord DefaultSensorRecord(uint32_t id, uint32_t secondId, uint32_t conversionMapId);
+
+// The 16 words of a record, 32-bit values low word first.
+std::array<uint16_t, SENSOR_RECORD_WORDS> SensorRecordWords(const SensorRecord& record);
+
+// Builds a table record by record, in measurement order.
+class SensorTableBuilder {
+public:
+    // Appends a record; false (and nothing appended) when the table already
+    // holds SENSOR_MAX_RECORDS.
+    bool Add(const SensorRecord& record);
+    size_t size() const { return (words_.size() - 1) / SENSOR_RECORD_WORDS; }
+    // The whole table: word 0 its byte size (2 + 32 n), then the records.
+    std::vector<uint16_t> Words() const;
+
+private:
+    std::vector<uint16_t> words_{0};
+};
+
+// Writes the whole table into the variable with HOST_WRITE_VAR_DATA; false
+// when the host refuses it (its error box shown).
+bool WriteSensorTable(CSettingInstance& setting, const std::string& name, const SensorTableBuilder& table);
 
 // True when the words have the table's layout: word 0 is their byte size
 // and their count minus one is a non-zero multiple of 16.

@@ -3,11 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "calvane/framework/edit_action.h"
 #include "calvane/framework/host_link.h"
+#include "calvane/framework/item_set.h"
 #include "calvane/framework/report.h"
 #include "calvane/protocol.h"
 
@@ -24,10 +27,8 @@ class CPluginApp;
 inline constexpr uint32_t SF_CHECKED = 0x1;            // the data were found faulty
 inline constexpr uint32_t SF_RUNNING = 0x2;            // RUN succeeded, CLS not yet received
 inline constexpr uint32_t SF_BUSY = 0x4;               // RUN or CLS in progress
-inline constexpr uint32_t SF_CALIBRATE_PENDING = 0x8;  // a re-check was deferred during an edit
-inline constexpr uint32_t SF_SESSION_OPEN = 0x10;      // an edit action is open
-inline constexpr uint32_t SF_RESET_NEEDED = 0x20;      // the change needs a machine reset
-inline constexpr uint32_t SF_CHANGED = 0x40;           // an edited table was written, awaits transmission
+// SF_CALIBRATE_PENDING, SF_SESSION_OPEN, SF_RESET_NEEDED and SF_CHANGED: the
+// framework's edit action (edit_action.h).
 inline constexpr uint32_t SF_PLUGIN_FIRST = 0x80;
 
 // Check state of a setting or item.
@@ -40,9 +41,6 @@ inline constexpr int CHECK_GOOD = 1;
 // hold Calpacks without one, which neither transmit nor send their tables.
 inline constexpr int32_t kFirstLiveIndex = 8;
 
-// The flags that the reset verb clears by default.
-inline constexpr uint32_t SF_RESET_MASK = SF_CALIBRATE_PENDING | SF_SESSION_OPEN | SF_RESET_NEEDED | SF_CHANGED;
-
 // User lists: host constants read at RUN into the category masks.
 inline constexpr uint32_t UL_SEL = 0x1;   // VALUSER_LSTSEL -> m_lstSel
 inline constexpr uint32_t UL_SXC = 0x2;   // VALUSER_LSTSXC -> m_lstSxc
@@ -50,13 +48,28 @@ inline constexpr uint32_t UL_PIL = 0x4;   // VALUSER_LSTPIL -> m_lstPil
 inline constexpr uint32_t UL_PID = 0x8;   // VALUSER_LSTPID -> m_lstPid
 inline constexpr uint32_t UL_RME = 0x10;  // VALUSER_LSTRME -> m_lstRme
 inline constexpr uint32_t UL_RXC = 0x20;  // VALUSER_LSTRXC -> m_lstRxc
+inline constexpr uint32_t UL_SIC = 0x40;   // VALUSER_LSTSIC -> m_lstSic
+inline constexpr uint32_t UL_AAN = 0x80;   // VALUSER_LSTAAN -> m_lstAan
+inline constexpr uint32_t UL_ARS = 0x100;  // VALUSER_LSTARS -> m_lstArs
+inline constexpr uint32_t UL_AMX = 0x200;  // VALUSER_LSTAMX -> m_lstAmx
+inline constexpr uint32_t UL_ASP = 0x400;  // VALUSER_LSTASP -> m_lstAsp
 inline constexpr uint32_t UL_BASIC = UL_SEL | UL_SXC | UL_PIL | UL_PID;
 inline constexpr uint32_t UL_ALL = UL_BASIC | UL_RME | UL_RXC;
+// The network sensor and the four input-channel lists.
+inline constexpr uint32_t UL_INPUTS = UL_SIC | UL_AAN | UL_ARS | UL_AMX | UL_ASP;
+
+// A host constant with the value taken when the host does not know it.
+struct HostConstant {
+    const char* name;
+    int32_t fallback;
+};
+// The largest teeth count of a speed sensor.
+inline constexpr HostConstant kMaxSpeedTeeth{"NBMAX_DNTVIT", 128};
 
 // The builds of the common operations that differ between plug-ins. A
 // plug-in sets its choices once, in its setting constructor (m_options).
 struct SettingOptions {
-    // Texts (the report's title text is report.titleTextId).
+    // Texts (the report's title text is report.window.titleTextId).
     uint32_t majorErrorText = 17014;   // failed RUN, save refused after one, DEB while not running
     uint32_t busyText = 17010;         // a second edit while one is open
     uint32_t formatText = 17015;       // edit refused: table format not recognised
@@ -65,6 +78,9 @@ struct SettingOptions {
     // Report window; false: the setting has none (the display plug-ins).
     bool reportWindow = true;
     ReportOptions report;
+    // Further report windows, made, shown and destroyed with the first one
+    // (a save refused while not running makes the first one alone).
+    std::vector<ReportOptions> moreReports;
 
     // Preparation at RUN.
     enum class Prepare {
@@ -96,14 +112,6 @@ struct SettingOptions {
     // new line after the machine name (left out when it cannot be read).
     bool refusalLabelLine = false;
 
-    // A second DEB while an edit is open is refused (busyText; the new
-    // action ends, the open one keeps its name and dialog). With this set
-    // and no dialog of the setting open, the edit opens again under the new
-    // name after the same box instead.
-    bool reopenEditWhileOpen = false;
-    // A second DEB that carries the open edit's own name shows busyText and
-    // ends nothing: the open action goes on under that name.
-    bool keepSameNameEdit = false;
     // DEB names an item: HOST_READ_RELATED_NAME of the action's name is
     // looked up among EditItemNames().
     bool editNamesItem = false;
@@ -113,27 +121,16 @@ struct SettingOptions {
     // The label lines of the refusal and ERR boxes are read as
     // QueryVariableLabel does (the integer 0 sent) instead of the plain read.
     bool labelByQuery = false;
+    // A label of a refusal box that cannot be read shows the host error box
+    // first (the box then goes without its label line).
+    bool labelErrorBox = false;
     uint32_t dialogTitleText = 17100;
 
-    // What the edit writes back and transmits.
-    enum class WriteBack {
-        Table,    // the one table m_strTable (WriteConfigIfChanged)
-        Items,    // every changed item of m_lstItems (WriteItemsIfChanged, m_nSettledMask)
-        OneItem,  // the one item the DEB named (WriteItemIfChanged, m_nItemMask)
-    };
-    WriteBack writeBack = WriteBack::Table;
-    // Items write-back: a written item sets SF_CHANGED. Off for a plug-in
-    // that gives that bit a meaning of its own (m_nSettledMask tells what
-    // changed).
-    bool itemsMarkChanged = true;
-
-    // Which ERR names act on the open transmission.
-    enum class TransmitErrorMatch {
-        TableName,  // the table variable (IsTableName)
-        AnyName,    // any name while the edit is open
-        Item,       // the item of m_nItemMask; the box carries its label line
-    };
-    TransmitErrorMatch transmitErrorMatch = TransmitErrorMatch::TableName;
+    // The setting's own kind of edit action (DEB, FEM, ERR, RST): its bits,
+    // write-back, ERR names and RST mask.
+    EditActionKind edit;
+    using WriteBack = EditActionKind::WriteBack;
+    using TransmitErrorMatch = EditActionKind::ErrorNames;
 
     // Transmission and machine reset texts.
     uint32_t transmitErrorText = 17012;  // ERR, first line
@@ -141,9 +138,6 @@ struct SettingOptions {
     uint32_t resetFailedText = 18100;
     uint32_t resetQuestionText = 18101;
     uint32_t engineRunningText = 18102;
-
-    // The flags that RST clears (the deceleration cutoff keeps SF_CHANGED: 0x38).
-    uint32_t resetClearMask = SF_RESET_MASK;
 
     // Change notices. A non-zero bit: while set, the notice only clears it
     // (the plug-in sets it before writing the variable itself).
@@ -161,15 +155,6 @@ struct SettingOptions {
     bool unreadableTableUnknown = false;
     // VAL concerns items (m_lstItems): the item of that name is re-read alone.
     bool itemWise = false;
-};
-
-// Where the open edit action stands (meaningful while SF_SESSION_OPEN is
-// set): the plug-in's side of the action, so that it is ended exactly once.
-enum class EditStage {
-    None,          // no edit action
-    Editing,       // accepted; the editor runs or its OK is being applied
-    Transmitting,  // the commit sent the data; FEM or ERR ends the action
-    Ended,         // the plug-in has ended the action; RST closes the session
 };
 
 class CSettingInstance {
@@ -191,10 +176,10 @@ public:
     bool m_bEditing = false;
     std::string m_strCommand;  // the RUN name: CLS and SAV compare with it
     std::string m_strTable;    // the table variable found by Load: VAL, FEM and ERR compare with it
-    std::string m_strSession;  // the DEB name: the open action
     std::wstring m_strMachine = L"Machine";
     platform::CDialog* m_pDialog = nullptr;     // the open modal editor, not owned
     std::unique_ptr<COxaReportBase> m_pReport;  // the report window, owned
+    std::vector<std::unique_ptr<COxaReportBase>> m_moreReports;  // those of m_options.moreReports, owned
     std::vector<uint16_t> m_config;             // the setting's table as last read
 
     // Access flags: HOST_QUERY_MODE answered at most 4, at most 5.
@@ -203,22 +188,12 @@ public:
     bool m_bFullAccess = false;
     // User lists: category masks.
     int32_t m_lstSel = 0, m_lstSxc = 0, m_lstPil = 0, m_lstPid = 0, m_lstRme = 0, m_lstRxc = 0;
+    int32_t m_lstSic = 0, m_lstAan = 0, m_lstArs = 0, m_lstAmx = 0, m_lstAsp = 0;
 
     // Multi-item settings: item table names, their check states and tables.
     std::vector<std::string> m_lstItems;
     std::vector<int32_t> m_lstItemCheck;
     std::vector<std::vector<uint16_t>> m_itemConfigs;
-
-    // The open edit.
-    EditStage m_nEditStage = EditStage::None;
-    // The flag that marks the open edit action: SF_SESSION_OPEN, or a
-    // plug-in's own bit for an action of its own (the gear box's map-scale
-    // action); the write-back, the commit, FEM, ERR and the end of the action
-    // test it.
-    uint32_t m_nSessionBit = SF_SESSION_OPEN;
-    int32_t m_nEditItem = -1;     // the item a DEB named (-1: none)
-    uint32_t m_nSettledMask = 0;  // bit i: item i needs no transmission (unchanged, or its FEM came)
-    uint32_t m_nItemMask = 0;     // item-wise edit: 1 << the edited item
 
     SettingOptions m_options;
 
@@ -237,6 +212,9 @@ public:
     virtual bool ReloadTable();
     // CLS: frees what Load read.
     virtual void ReleaseData() {}
+    // What report `report` lists per item when it is made (0: m_pReport,
+    // 1 + k: m_moreReports[k]); by default no sections.
+    virtual ReportItems ReportSections(size_t report);
     // VAL, VER (and the edit road's FEM, ERR): whether a name is the
     // setting's table variable.
     virtual bool IsTableName(const std::string& name) const { return name == m_strTable; }
@@ -269,6 +247,24 @@ public:
     virtual const std::vector<std::string>& EditItemNames() const { return m_lstItems; }
     // The item of a DEB's action name, or -1 (the action is then ended).
     virtual int32_t FindEditItem(const std::string& action);
+    // DEB after its acceptance (and its item): whether the action's name is
+    // one this setting edits; false ends the action (the session stays
+    // open until RST).
+    virtual bool AcceptEditAction(const std::string& /*name*/) { return true; }
+    // FEM and ERR of an action that answers by name: whether a name is the
+    // open transmission (default: the table variable).
+    virtual bool IsTransmissionName(const CEditAction& /*action*/, const std::string& name) const {
+        return IsTableName(name);
+    }
+    // ERR before the commit stage: an action that transmits during its edit
+    // answers ERR then too (default: ignored until the commit has sent).
+    virtual bool AnswersErrorWhileEditing(const CEditAction& /*action*/) const { return false; }
+    // RST of an action whose re-check was deferred (default: the whole check
+    // while the setting runs).
+    virtual void RunDeferredCheck(CEditAction& action);
+    // RST, once the action's flags are cleared: the plug-in's own state of
+    // the edit.
+    virtual void OnEditReset(CEditAction& /*action*/) {}
 
     // ---- verbs ---------------------------------------------------------------
     virtual void Start(const std::string& name);                // RUN
@@ -284,7 +280,7 @@ public:
     virtual void OnBeginEdit(const std::string& name);            // DEB
     virtual void OnTransmitEnd(const std::string& name);    // FEM
     virtual void OnTransmitError(const std::string& name);  // ERR
-    // RST, once the application's ResetSettingAt has matched the session.
+    // RST of the setting's verb: resets the open action of that name.
     virtual void OnReset(const std::string& name);
 
     // ---- lifecycle operations --------------------------------------------------
@@ -305,18 +301,59 @@ public:
     bool CheckBeforeEdit(int32_t item = -1);
     bool BeginEditIfReady(int32_t item = -1);
 
+    // ---- edit actions ----------------------------------------------------------
+    // The setting's own kind (m_options.edit), and the current action: the
+    // one opened last, which the write-back and the commit serve.
+    CEditAction& EditAction() { return *m_actions.front(); }
+    const CEditAction& EditAction() const { return *m_actions.front(); }
+    CEditAction& CurrentAction() { return *m_pAction; }
+    const CEditAction& CurrentAction() const { return *m_pAction; }
+    // A further kind of edit action; `kind` outlives the setting (a constant
+    // of the plug-in). Called in the plug-in's constructor.
+    CEditAction& AddEditAction(const EditActionKind& kind);
+    // The open action of the setting's verbs with that name, or none.
+    CEditAction* FindOpenAction(const std::string& name);
+    // A begin of `action` under `name`: a setting that is not running
+    // refuses it (majorErrorText), an open action of the kind's busy mask or
+    // an open dialog refuses it (busyText; as the kind says, the same kind
+    // may open again under the new name); a refusal ends only the new
+    // action. Otherwise the action opens and becomes current; true.
+    bool OpenEditAction(CEditAction& action, const std::string& name);
+    // DEB of an action: OpenEditAction, the item, the edit mark, the gate
+    // and the editor.
+    void BeginEdit(CEditAction& action, const std::string& name);
+    // The item the current action concerns (-1: none).
+    void SelectEditItem(int32_t item);
+    // A change notice during the edit: its check waits for RST.
+    void DeferCheck() { m_nFlags |= m_pAction->Kind().pendingBit; }
+    // The edited value needs a machine reset after transmission.
+    void MarkResetNeeded() { m_nFlags |= m_pAction->Kind().resetNeededBit; }
+    // FEM, ERR and RST of one action.
+    void TransmitEnd(CEditAction& action, const std::string& name);
+    void TransmitError(CEditAction& action, const std::string& name);
+    void ResetEditAction(CEditAction& action, const std::string& name);
+
     // ---- edit road -----------------------------------------------------------
     // Runs the plug-in's editor modally (kept in m_pDialog). Cancel (also by
     // RST) ends the action; OK commits while the session is open.
     bool RunSettingDialog();
+    // Runs an editor modally as the current action's dialog: none, or a
+    // dialog of the setting already open, ends the action; Cancel (also by
+    // RST) ends it; after OK, while the action is open, CommitChanges.
+    bool RunEditorDialog(std::unique_ptr<platform::CDialog> dialog);  // deleted before the commit
+    bool RunEditorDialog(platform::CDialog& dialog);                   // the caller's
+    // The dialog's OK: while the current action is being edited, writes the
+    // edited data when `differs` (`write`; the changed bit on success, a
+    // refusal ends the action) and clears the edit mark unless the write was
+    // refused. True when the edit may go on.
+    bool WriteBackIfChanged(bool differs, const std::function<bool()>& write);
     // The dialog's OK, single table: writes the edited table to m_strTable
-    // when it differs from m_config (SF_CHANGED); a refused write ends the
-    // action. Clears m_bEditing unless the write was refused. True when the
-    // edit may go on.
+    // when it differs from m_config; the written table then becomes m_config.
     bool WriteConfigIfChanged(const std::vector<uint16_t>& edited);
     // The dialog's OK, several items: writes each item of `selection` whose
     // edited table differs from m_itemConfigs and marks the others settled.
-    bool WriteItemsIfChanged(const std::vector<std::vector<uint16_t>>& edited, uint32_t selection = ~0u);
+    bool WriteItemsIfChanged(const std::vector<std::vector<uint16_t>>& edited);
+    bool WriteItemsIfChanged(const std::vector<std::vector<uint16_t>>& edited, const ItemSet& selection);
     // The dialog's OK, item-wise: writes the one edited item.
     bool WriteItemIfChanged(int32_t item, const std::vector<uint16_t>& edited);
     // After the dialog's OK: ends the action at once when nothing is to be
@@ -324,18 +361,21 @@ public:
     // the machine reset when needed and transmits; the action then waits
     // for FEM or ERR. False when a transmission was refused.
     bool CommitChanges();
-    // Ends the open edit action (HOST_ACTION_DONE with m_strSession) once.
+    // Ends an edit action (HOST_ACTION_DONE with its name) once; by default
+    // the current one.
     void EndEditAction();
+    void EndEditAction(CEditAction& action);
     // The variable an edit concerns: the item's, else the table's.
     std::string EditVariable(int32_t item) const;
     // "<label>\n" of a variable, or "" when it cannot be read (no box).
     std::wstring LabelLine(const std::string& name);
-    // The number of items the masks cover (at most 32) and all their bits.
-    uint32_t AllItemsMask() const;
     // Report creation (modeless, parent the main window of the current
-    // thread, titled by report.titleTextId and the machine name) and removal.
-    void CreateReport();
+    // thread, titled by its title text and the machine name), the further
+    // reports too unless told otherwise, and removal of them all.
+    void CreateReport(bool withMore = true);
     void DestroyReport();
+    // Report i as ReportSections numbers them; nullptr when there is none.
+    COxaReportBase* Report(size_t i) const;
     void SetReportText(const std::wstring& text);
     // Sets m_nCheck, the report text and the error mark of m_strTable.
     void FinishCheck(int check, const std::wstring& report);
@@ -347,13 +387,14 @@ public:
     // Name getters.
     std::string GetCommandName() const { return m_strCommand; }
     std::string GetTableName() const { return m_strTable; }
-    std::string GetSessionName() const { return m_strSession; }
+    // The current edit action's name.
+    std::string GetSessionName() const { return m_pAction->Name(); }
 
     // Item operations.
     static std::string GetListItemOrEmpty(const std::vector<std::string>& list, size_t i);
     static int32_t GetIntAtOrMinusOne(const std::vector<int32_t>& list, size_t i);
     static int32_t FindItemIndex(const std::vector<std::string>& list, const std::string& name);
-    uint32_t FindItemMask(const std::string& name) const;  // over m_lstItems
+    ItemSet FindItemMask(const std::string& name) const;  // over m_lstItems
     bool AllItemsChecked() const;                          // over m_lstItemCheck
     bool CheckAllItems();
 
@@ -430,6 +471,8 @@ public:
 
     // ---- silent wrappers --------------------------------------------------
     bool GetHostConstant(const std::string& name, int32_t& value);
+    // The constant's value, or its fallback when the host does not know it.
+    int32_t GetHostConstant(const HostConstant& constant);
     bool VariableExists(const std::string& name);
     int32_t SendRecordReadInt(int32_t code, const std::string& name);
     std::wstring GetMachineName();
@@ -448,6 +491,14 @@ public:
     // Box of the machine name, a new line and a text (stop icon).
     void ShowMachineError(const std::wstring& text);
     void ShowMachineError(uint32_t stringId);
+
+private:
+    bool CommitNothing() const;
+    bool RunEditorModal(platform::CDialog* dialog, std::unique_ptr<platform::CDialog>* owned);
+    void CloseEditAction(CEditAction& action);
+
+    std::vector<std::unique_ptr<CEditAction>> m_actions;
+    CEditAction* m_pAction;
 };
 
 }  // namespace calvane

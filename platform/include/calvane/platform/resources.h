@@ -54,6 +54,13 @@ struct VersionInfo {
     size_t translationCount;  // number of 16-bit words (two per entry)
 };
 
+// A binary resource of type "IMAGE" (a bitmap file's bytes).
+struct ImageResource {
+    int id;
+    const unsigned char* data;
+    size_t size;
+};
+
 struct ResourceModule {
     const wchar_t* name;            // "PlgLim", "PlgLimFRA"
     const StringResource* strings;
@@ -64,6 +71,8 @@ struct ResourceModule {
     // True when the string ids are strictly ascending, so that a string is
     // found by halving the table; any other table is searched in order.
     bool stringsAscending = false;
+    const ImageResource* images = nullptr;  // "IMAGE" resources
+    size_t imageCount = 0;
 };
 
 // extern "C" const calvane::platform::ResourceModule* CALVANE_RESOURCES(void);

@@ -73,6 +73,7 @@ inline constexpr uint32_t BS_RADIOBUTTON = 0x4u;
 inline constexpr uint32_t BS_3STATE = 0x5u;
 inline constexpr uint32_t BS_AUTO3STATE = 0x6u;
 inline constexpr uint32_t BS_TYPEMASK = 0xFu;
+inline constexpr uint32_t SS_BITMAP = 0xEu;
 inline constexpr uint32_t SS_NOTIFY = 0x100u;
 inline constexpr uint32_t ES_MULTILINE = 0x4u;
 inline constexpr uint32_t ES_AUTOHSCROLL = 0x80u;
@@ -91,7 +92,12 @@ inline constexpr uint32_t LVS_EX_GRIDLINES = 0x1u;
 inline constexpr uint32_t LVS_EX_FULLROWSELECT = 0x20u;
 inline constexpr uint32_t LVS_EX_ONECLICKACTIVATE = 0x40u;
 inline constexpr uint32_t TBS_VERT = 0x2u;
+inline constexpr uint32_t UDS_WRAP = 0x1u;
 inline constexpr uint32_t UDS_SETBUDDYINT = 0x2u;
+inline constexpr uint32_t UDS_HORZ = 0x40u;
+inline constexpr uint32_t WS_CLIPCHILDREN = 0x02000000u;
+inline constexpr uint32_t WS_THICKFRAME = 0x00040000u;
+inline constexpr uint32_t DS_CONTROL = 0x0400u;
 
 // ShowWindow commands (any other non-zero command shows).
 inline constexpr int SW_HIDE = 0;
@@ -131,6 +137,7 @@ inline constexpr int NM_CUSTOMDRAW = -12;
 inline constexpr int LVN_ITEMCHANGING = -100;
 inline constexpr int LVN_ITEMCHANGED = -101;
 inline constexpr int LVN_COLUMNCLICK = -108;
+inline constexpr int LVN_BEGINDRAG = -109;
 inline constexpr int LVN_KEYDOWN = -155;
 inline constexpr int LVN_BEGINSCROLL = -180;
 inline constexpr int LVN_ENDSCROLL = -181;
@@ -138,7 +145,16 @@ inline constexpr int TCN_SELCHANGE = -551;
 inline constexpr int TCN_SELCHANGING = -552;
 inline constexpr int UDN_DELTAPOS = -722;
 
-// Scroll codes of OnHScroll / OnVScroll (trackbars and up-downs).
+// Scroll codes of OnHScroll / OnVScroll (trackbars, up-downs, window scroll bars).
+inline constexpr unsigned SB_LINEUP = 0;
+inline constexpr unsigned SB_LINEDOWN = 1;
+inline constexpr unsigned SB_PAGEUP = 2;
+inline constexpr unsigned SB_PAGEDOWN = 3;
+inline constexpr unsigned SB_THUMBTRACK = 5;
+inline constexpr unsigned SB_TOP = 6;
+inline constexpr unsigned SB_BOTTOM = 7;
+inline constexpr int SB_HORZ = 0;
+inline constexpr int SB_VERT = 1;
 inline constexpr unsigned SB_THUMBPOSITION = 4;
 inline constexpr unsigned SB_ENDSCROLL = 8;
 inline constexpr unsigned TB_THUMBPOSITION = 4;
@@ -166,6 +182,35 @@ inline constexpr unsigned LVIS_FOCUSED = 0x1;
 inline constexpr unsigned LVIS_SELECTED = 0x2;
 inline constexpr unsigned LVNI_ALL = 0x0;
 inline constexpr unsigned LVNI_SELECTED = 0x2;
+inline constexpr unsigned LVIR_BOUNDS = 0;
+inline constexpr unsigned LVIR_ICON = 1;
+inline constexpr unsigned LVIR_LABEL = 2;
+inline constexpr unsigned LVHT_NOWHERE = 0x1;
+inline constexpr unsigned LVHT_ONITEMICON = 0x2;
+inline constexpr unsigned LVHT_ONITEMLABEL = 0x4;
+inline constexpr unsigned LVHT_ONITEMSTATEICON = 0x8;
+inline constexpr unsigned LVHT_ONITEM = 0xE;
+inline constexpr unsigned LVHT_ABOVE = 0x8;
+inline constexpr unsigned LVHT_BELOW = 0x10;
+inline constexpr unsigned LVKF_CONTROL = 0x1;  // uKeyFlags of NMITEMACTIVATE
+inline constexpr unsigned LVKF_SHIFT = 0x2;
+
+// Mouse and keys.
+inline constexpr unsigned MK_LBUTTON = 0x1;
+inline constexpr unsigned MK_SHIFT = 0x4;
+inline constexpr unsigned MK_CONTROL = 0x8;
+inline constexpr unsigned VK_RETURN = 0x0D;
+inline constexpr unsigned VK_ESCAPE = 0x1B;
+
+// WM_SIZE kinds.
+inline constexpr unsigned SIZE_RESTORED = 0;
+
+// SetWindowPos flags.
+inline constexpr unsigned SWP_NOSIZE = 0x1;
+inline constexpr unsigned SWP_NOMOVE = 0x2;
+inline constexpr unsigned SWP_NOZORDER = 0x4;
+inline constexpr unsigned SWP_NOACTIVATE = 0x10;
+
 
 // Drawing.
 inline constexpr int TRANSPARENT = 1;
@@ -218,12 +263,81 @@ struct NMITEMACTIVATE {
     unsigned uKeyFlags = 0;
 };
 inline constexpr unsigned CDDS_PREPAINT = 0x1;
+inline constexpr unsigned CDDS_POSTPAINT = 0x2;
+inline constexpr unsigned CDDS_ITEM = 0x10000;
+inline constexpr unsigned CDDS_ITEMPREPAINT = CDDS_ITEM | CDDS_PREPAINT;
+inline constexpr unsigned CDDS_ITEMPOSTPAINT = CDDS_ITEM | CDDS_POSTPAINT;
+inline constexpr unsigned CDDS_SUBITEM = 0x20000;
+inline constexpr LRESULT CDRF_DODEFAULT = 0x0;
+inline constexpr LRESULT CDRF_NEWFONT = 0x2;
+inline constexpr LRESULT CDRF_SKIPDEFAULT = 0x4;
+inline constexpr LRESULT CDRF_NOTIFYPOSTPAINT = 0x10;
+inline constexpr LRESULT CDRF_NOTIFYITEMDRAW = 0x20;
+inline constexpr LRESULT CDRF_NOTIFYSUBITEMDRAW = 0x20;
+inline constexpr unsigned CDIS_SELECTED = 0x1;
+inline constexpr unsigned CDIS_FOCUS = 0x10;
+inline constexpr COLORREF CLR_DEFAULT = 0xFF000000u;
 struct NMCUSTOMDRAW {
     NMHDR hdr;
     unsigned dwDrawStage = CDDS_PREPAINT;
     CDC* dc = nullptr;
     RECT rc;
+    uintptr_t dwItemSpec = 0;  // list views: the row
+    unsigned uItemState = 0;   // CDIS_*
+    intptr_t lItemlParam = 0;  // list views: the row's item data
 };
+// A list view's custom draw: the row's or cell's colours, as the answer sets them.
+struct NMLVCUSTOMDRAW {
+    NMCUSTOMDRAW nmcd;
+    COLORREF clrText = 0;
+    COLORREF clrTextBk = 0;
+    int iSubItem = 0;
+};
+struct LVHITTESTINFO {
+    POINT pt;
+    unsigned flags = 0;
+    int iItem = -1;
+    int iSubItem = 0;
+};
+struct SCROLLINFO {
+    unsigned cbSize = sizeof(SCROLLINFO);
+    unsigned fMask = 0;
+    int nMin = 0, nMax = 0;
+    unsigned nPage = 0;
+    int nPos = 0, nTrackPos = 0;
+};
+inline constexpr unsigned SIF_RANGE = 0x1;
+inline constexpr unsigned SIF_PAGE = 0x2;
+inline constexpr unsigned SIF_POS = 0x4;
+inline constexpr unsigned SIF_TRACKPOS = 0x10;
+inline constexpr unsigned SIF_ALL = 0x17;
+struct MINMAXINFO {
+    POINT ptReserved, ptMaxSize, ptMaxPosition, ptMinTrackSize, ptMaxTrackSize;
+};
+
+// The mouse position of the last message (screen pixels, x in the low word).
+using DWORD = uint32_t;
+DWORD GetMessagePos();
+BOOL GetCursorPos(POINT* point);
+inline int GET_X_LPARAM(DWORD v) { return static_cast<int16_t>(v & 0xFFFF); }
+inline int GET_Y_LPARAM(DWORD v) { return static_cast<int16_t>((v >> 16) & 0xFFFF); }
+// Ends the mouse capture (the capture window gets OnCaptureChanged).
+BOOL ReleaseCapture();
+// The screen: SM_CXSCREEN, SM_CYSCREEN (a 1280 x 1024 desktop), and the
+// work area of SystemParametersInfo(SPI_GETWORKAREA) (less a 40-pixel task bar).
+inline constexpr int SM_CXSCREEN = 0;
+inline constexpr int SM_CYSCREEN = 1;
+int GetSystemMetrics(int index);
+RECT GetWorkArea();
+// A beep of a message-box type (0: the default sound), through the UI driver.
+BOOL MessageBeep(unsigned type);
+// ShellExecute: the shell opens a target with a verb, through the UI driver,
+// which records it and never runs it. Above 32: success.
+intptr_t ShellExecute(HWND hwnd, const wchar_t* verb, const wchar_t* file, const wchar_t* parameters,
+                      const wchar_t* directory, int show);
+// The bytes of an "IMAGE" resource of the current resource module; nullptr
+// (and size 0) when there is none.
+const unsigned char* FindImageResource(int id, size_t* size);
 
 // WM_HELP's record.
 inline constexpr int HELPINFO_WINDOW = 1;
@@ -306,6 +420,8 @@ public:
     void Rectangle(const RECT& rect);
     int DrawText(const std::wstring& text, const RECT& rect, unsigned format);
     bool TextOut(int x, int y, const std::wstring& text);
+    // Draws a picture (an "IMAGE" resource) into a rectangle.
+    void DrawImage(const RECT& rect, int imageId, size_t bytes);
 
     const std::vector<std::wstring>& Entries() const { return entries_; }
 
@@ -353,6 +469,15 @@ struct WndState {
     bool needsPaint = true;
     int paintCount = 0;
     std::vector<std::wstring> lastPaint;
+    // List views.
+    int topIndex = 0;
+    std::vector<ui::ControlInfo::CellColour> colours;  // the last paint's cells not in the default colours
+    // Combo boxes: the list is dropped down.
+    bool dropped = false;
+    // Picture statics: the image resource drawn.
+    int image = 0;
+    // Window scroll bars (SB_HORZ, SB_VERT).
+    SCROLLINFO scroll[2];
 };
 
 class CWnd {
@@ -395,8 +520,30 @@ public:
     unsigned IsDlgButtonChecked(int id) const;
     void CheckRadioButton(int firstId, int lastId, int checkId);
 
+    // Geometry in pixels: a control's rectangle is kept in its parent's
+    // client area (from its template), a top-level window's on the screen.
     void GetClientRect(RECT* rect) const;
+    void GetWindowRect(RECT* rect) const;
+    void ScreenToClient(POINT* point) const;
+    void ScreenToClient(RECT* rect) const;
+    void ClientToScreen(POINT* point) const;
+    void ClientToScreen(RECT* rect) const;
+    // Moves and sizes the window (parent's client coordinates, for a
+    // top-level window the screen); OnSize when the size changed.
     void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
+    void MoveWindow(const RECT& rect, BOOL repaint = TRUE) { MoveWindow(rect.left, rect.top, rect.Width(), rect.Height(), repaint); }
+    BOOL SetWindowPos(const CWnd* insertAfter, int x, int y, int width, int height, unsigned flags);
+    // The window's scroll bars; ScrollWindow moves its children by (dx, dy).
+    BOOL SetScrollInfo(int bar, const SCROLLINFO& info, BOOL redraw = TRUE);
+    BOOL GetScrollInfo(int bar, SCROLLINFO* info, unsigned mask = SIF_ALL) const;
+    int SetScrollPos(int bar, int pos, BOOL redraw = TRUE);
+    int GetScrollPos(int bar) const;
+    void SetScrollRange(int bar, int min, int max, BOOL redraw = TRUE);
+    void ScrollWindow(int dx, int dy);
+    // The mouse: the captured window gets the mouse and keyboard messages of
+    // a drag until ReleaseCapture.
+    CWnd* SetCapture();
+    static CWnd* GetCapture();
     // Keyboard focus: the control receives it (with the focus notifications).
     CWnd* SetFocus();
     static CWnd* GetFocus();
@@ -427,6 +574,12 @@ public:
     virtual BOOL OnNotify(int id, int code, NMHDR* header, LRESULT* result);
     virtual void OnHScroll(unsigned code, int pos, CWnd* bar);
     virtual void OnVScroll(unsigned code, int pos, CWnd* bar);
+    // Mouse and keys (the captured window's, during a drag), sizing.
+    virtual void OnMouseMove(unsigned flags, POINT point);
+    virtual void OnLButtonUp(unsigned flags, POINT point);
+    virtual void OnKeyDown(unsigned key, unsigned repeat, unsigned flags);
+    virtual void OnCaptureChanged(CWnd* window);
+    virtual void OnSize(unsigned type, int cx, int cy);
     // The parent is asked a child's colours; the default reflects the
     // question to the child's CtlColor.
     virtual HBRUSH OnCtlColor(CDC& dc, CWnd* child, unsigned ctlType);
@@ -446,6 +599,8 @@ public:
     WndState* State() { return state_.get(); }
     const WndState* State() const { return state_.get(); }
 
+    // A list view's item state changes (LVN_ITEMCHANGED to the parent).
+    void ChangeItemState(int item, unsigned state);
     // Sends a notification of this control to its parent.
     void NotifyParentCommand(int code);
     LRESULT NotifyParent(int code, NMHDR* header = nullptr);
@@ -457,6 +612,8 @@ protected:
     void PaintPending();
     CWnd* TopLevel();
     unsigned CtlColorKind() const;
+    // Where the client area starts on the screen.
+    POINT ClientOrigin() const;
 
     std::unique_ptr<WndState> state_;
     CWnd* parent_ = nullptr;  // child windows: the dialog
@@ -468,14 +625,20 @@ protected:
     friend class CDialog;
     friend class CDataExchange;
     virtual void OnTopLevelChanged() {}
+    virtual void OnPaintDue() {}
     virtual void OnVisibilityChanged(bool visible) { (void)visible; }
     void NotifyFocus(bool gained);
-    void ChangeItemState(int item, unsigned state);
     void PaintSelf();
     void DestroyChildren();
 };
 
-class CStatic : public CWnd {};
+class CStatic : public CWnd {
+public:
+    // A picture static: draws the "IMAGE" resource `imageId` of the current
+    // resource module at its top-left corner; false when there is none.
+    BOOL SetImage(int imageId);
+    int GetImage() const;
+};
 
 class CButton : public CWnd {
 public:
@@ -511,6 +674,9 @@ public:
     int FindStringExact(int start, const std::wstring& text) const;
     int SetItemData(int index, uintptr_t data);
     uintptr_t GetItemData(int index) const;  // CB_ERR when out of range
+    // The list is shown (CBN_DROPDOWN) or closed (CBN_CLOSEUP).
+    void ShowDropDown(BOOL show = TRUE);
+    BOOL GetDroppedState() const;
 };
 
 class CListBox : public CWnd {
@@ -560,8 +726,16 @@ public:
     int GetNextItem(int start, unsigned flags) const;
     int GetSelectionMark() const;
     int SetSelectionMark(int item);
-    BOOL EnsureVisible(int item, BOOL partialOk) { (void)partialOk; return item >= 0 && item < GetItemCount(); }
-    int GetTopIndex() const { return 0; }
+    // Rows of 17 pixels under a 24-pixel header; columns side by side.
+    BOOL EnsureVisible(int item, BOOL partialOk);
+    int GetTopIndex() const;
+    int GetCountPerPage() const;
+    BOOL GetItemRect(int item, RECT* rect, unsigned code) const;
+    BOOL GetSubItemRect(int item, int subItem, unsigned code, RECT& rect) const;
+    // The row (and column) under a point of the client area, -1 for none.
+    int HitTest(LVHITTESTINFO* info) const;
+    int HitTest(POINT point, unsigned* flags = nullptr) const;
+    int SubItemHitTest(LVHITTESTINFO* info) const;
 };
 
 class CTabCtrl : public CWnd {
@@ -696,6 +870,10 @@ public:
     bool Help(int controlId, int x, int y) override;
     bool Notify(int controlId, int code) override;
     bool Scroll(int controlId) override;
+    bool Spin(int controlId, int delta) override;
+    bool Focus(int controlId) override;
+    bool ClickCell(int controlId, int row, int column, unsigned keys, bool twice) override;
+    bool Drag(int controlId, int row, int toRow, bool escape) override;
     bool Ended() const override { return ended_; }
     int Result() const override { return result_; }
 
@@ -706,15 +884,35 @@ public:
     // Destroys the window; reported to the driver as Destroyed.
     BOOL DestroyWindow() override;
 
-private:
+protected:
     bool CreateFromTemplate(bool modal);
+    // Sets up the window without a template (a property sheet's frame).
+    void CreateFrame(const std::wstring& caption, bool modal);
     void Report(ui::WindowEvent event);
-    // The control for an act: exists, visible and enabled, in an open window.
+    // The control for an act: exists, visible and enabled, in an open
+    // window; the controls of visible child dialogs count as this window's.
     CWnd* ActTarget(int controlId);
+    // A control of this window or of one of its visible child dialogs.
+    CWnd* FindControl(int controlId) const;
+    // Shows the dialog made modal, lets the driver act, ends it, destroys it.
+    intptr_t RunModalLoop();
+    // Makes the dialog a child window of `parent` (its controls part of the parent's).
+    bool CreateChild(int templateId, CWnd* parent);
+    void Register(bool modal);
+    // A control of a window made without a template.
+    CWnd* AddFrameControl(std::unique_ptr<CWnd> control, int id, const wchar_t* cls, const wchar_t* text,
+                          uint32_t style, const RECT& rect);
     void DispatchCommand(int id, int code);
     void MoveFocusTo(CWnd* control);
     void AfterAct();
-    void OnTopLevelChanged() override { changePending_ = true; }
+    void OnTopLevelChanged() override {
+        changePending_ = true;
+        MarkDirty();
+    }
+    void OnPaintDue() override { MarkDirty(); }
+    // Queued for the next FlushWindowEvents (no walk of the open windows).
+    void MarkDirty();
+    void Unqueue();
     void OnVisibilityChanged(bool visible) override;
     friend class CWnd;
 
@@ -726,6 +924,72 @@ private:
     bool reported_ = false;  // Created was reported to the driver
     CDialog* nextOpen_ = nullptr;
     CDialog* prevOpen_ = nullptr;
+    uint64_t serial_ = 0;  // creation order
+    bool queued_ = false;
+};
+
+// ---------------------------------------------------------------- property sheets
+
+inline constexpr int ID_APPLY_NOW = 0x3021;
+inline constexpr int AFX_IDC_TAB_CONTROL = 0x3020;
+
+class CPropertySheet;
+
+// A page of a property sheet: a child dialog made when first activated.
+class CPropertyPage : public CDialog {
+public:
+    explicit CPropertyPage(int templateId);
+
+    // TRUE: the page may become active (default TRUE).
+    virtual BOOL OnSetActive();
+    // TRUE: the page may be left; the default validates its data (UpdateData).
+    virtual BOOL OnKillActive();
+    // Apply or OK: TRUE when the page took its data; the default runs OnOK.
+    virtual BOOL OnApply();
+    // OK and Cancel of the sheet, once per created page.
+    void OnOK() override {}
+    void OnCancel() override {}
+    // Enables the sheet's Apply button.
+    void SetModified(BOOL changed = TRUE);
+    CPropertySheet* GetSheet() const { return sheet_; }
+
+private:
+    friend class CPropertySheet;
+    CPropertySheet* sheet_ = nullptr;
+    bool modified_ = false;
+};
+
+// A modal property sheet: a tab for each page, the active page shown,
+// and OK, Cancel and Apply (ID_APPLY_NOW, enabled by SetModified).
+class CPropertySheet : public CDialog {
+public:
+    explicit CPropertySheet(std::wstring caption, CWnd* parent = nullptr, int startPage = 0);
+    void AddPage(CPropertyPage* page);
+    int GetPageCount() const { return static_cast<int>(pages_.size()); }
+    CPropertyPage* GetPage(int index) const;
+    CPropertyPage* GetActivePage() const;
+    int GetActiveIndex() const { return active_; }
+    // Activates a page: the active one must allow it (OnKillActive), the
+    // new one is created on first use and asked (OnSetActive). FALSE when
+    // vetoed or the page cannot be created: the active page stays.
+    BOOL SetActivePage(int index);
+    // IDOK or IDCANCEL; -1 when no page can be created.
+    intptr_t DoModal() override;
+    BOOL OnInitDialog() override;
+
+    // The sheet's own controls: OK, Cancel, Apply and the tab.
+    BOOL OnCommand(int id, int notifyCode) override;
+    BOOL OnNotify(int id, int code, NMHDR* header, LRESULT* result) override;
+    BOOL DestroyWindow() override;
+
+private:
+    friend class CPropertyPage;
+    bool Apply();  // kill-active, then OnApply of every created page
+    void UpdateApply();
+    std::wstring caption_;
+    std::vector<CPropertyPage*> pages_;
+    int start_ = 0;
+    int active_ = -1;
 };
 
 // The main window of the thread (the host's); nullptr here.
@@ -755,6 +1019,12 @@ public:
     void SetInitialFolder(std::wstring folder) { folder_ = std::move(folder); }
     std::wstring GetTitle() const { return title_; }
     std::wstring GetInitialFolder() const { return folder_; }
+
+    // m_ofn: what the dialog is asked for.
+    struct {
+        const wchar_t* lpstrTitle = nullptr;
+        const wchar_t* lpstrInitialDir = nullptr;
+    } m_ofn;
 
 private:
     bool open_;

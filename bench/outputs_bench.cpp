@@ -1,0 +1,144 @@
+// RUN + CLS of the auxiliary-outputs setting against its number of outputs
+// (8, 64, 512, 4096, a mix of types), through the bench host. Each prints
+// the plug-in's own time per output (the time in the bench host's service
+// function taken off) and its ratio to the same with 64 outputs, measured in
+// the same run: a check linear in its table keeps that ratio near 1.
+#include <benchmark/benchmark.h>
+
+#include <calbench/bench.h>
+#include <calbench/measure.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench_support.h"
+
+namespace {
+
+using calbench::Calpack;
+using calbench::Value;
+using Words = std::vector<uint16_t>;
+
+const std::string kPlugin = std::string(CALVANE_PLUGIN_DIR) + "/PlgCmd.so";
+const std::string kSet = "CMD_SET";
+constexpr uint32_t kIndex = 8;
+constexpr int32_t kSetId = 0x00030000, kSummaryId = 0x00030001, kSensorsId = 0x00030002;
+constexpr int32_t kNoText = 0x00099999;
+
+std::string TableName(size_t i) { return "TAB_CMD_" + std::to_string(i); }
+std::string TextName(size_t i) { return "TXT_CMD_" + std::to_string(i); }
+int32_t TableId(size_t i) { return 0x00100000 + static_cast<int32_t>(i); }
+int32_t TextId(size_t i) { return 0x00200000 + static_cast<int32_t>(i); }
+
+calbench::Variable Var(const std::string& name, int32_t id, Value value) {
+    calbench::Variable v;
+    v.name = name;
+    v.id = id;
+    v.value = std::move(value);
+    return v;
+}
+
+// The type of output i: mostly repeatable PWM and twin PWM commands, a type
+// that the output does not allow (its check fails), and one fuel pump.
+uint16_t TypeOf(size_t i) {
+    if (i == 5) return 0x2006;
+    static constexpr uint16_t kMix[] = {0x2000, 0x2800, 0x2001, 0x2000};
+    return kMix[i % 4];
+}
+
+// A setting of n outputs; every output offers push-pull and the PWM
+// variants 0 and 6 and the twin PWM variant 0, without a partner.
+Calpack Pack(size_t n) {
+    Calpack pack;
+    pack.machine.name = "Bench ECU";
+    for (const char* c : {"VALUSER_LSTSEL", "VALUSER_LSTSXC", "VALUSER_LSTPIL", "VALUSER_LSTPID"})
+        pack.constants[c] = 1;
+    std::vector<uint32_t> set{0, static_cast<uint32_t>(kNoText), static_cast<uint32_t>(kNoText), kSummaryId,
+                              kSensorsId};
+    for (size_t i = 0; i < n; ++i) {
+        Words table(20, 0);
+        table[0] = 40;
+        table[1] = 4, table[2] = 7, table[3] = 9, table[4] = 11, table[5] = 13;
+        table[6] = TypeOf(i), table[7] = 0x8000, table[16] = 100;
+        Words description(14, 0);
+        description[1] = 0x8000, description[4] = 0x0041, description[5] = 0x0001, description[10] = 0xFFFF;
+        auto t = Var(TableName(i), TableId(i), Value::Words(table));
+        t.label = "Output " + std::to_string(i);
+        pack.Add(t);
+        pack.Add(Var(TextName(i), TextId(i), Value::Text("")));
+        for (uint32_t w : {static_cast<uint32_t>(TableId(i)), 0u, 0u, 0u, 0u, static_cast<uint32_t>(TextId(i))})
+            set.push_back(w);
+        for (size_t w = 1; w < 14; ++w) set.push_back(description[w]);
+    }
+    set[0] = static_cast<uint32_t>(set.size() * 4);
+    pack.Add(Var(kSet, kSetId, Value::Dwords(set)));
+    pack.Add(Var("TAB_CMD_SUM", kSummaryId, Value::Words({2})));
+    Words sensors(17, 0);
+    sensors[0] = 34;
+    pack.Add(Var("TAB_SENSORS", kSensorsId, Value::Words(sensors)));
+    return pack;
+}
+
+struct Figures {
+    double totalPerOutput = 0;  // seconds
+    double ownPerOutput = 0;    // the same without the bench host's service time
+    double serviceCallsPerOutput = 0;
+};
+
+// The median over rounds of one RUN + CLS of n outputs. Every round starts
+// on a fresh bench, so that nothing the bench keeps grows with the rounds.
+Figures RunClose(size_t n) {
+    const Calpack pack = Pack(n);
+    const int rounds = n >= 4096 ? 9 : n >= 512 ? 15 : 25;
+    const int64_t repeats = std::max<int64_t>(1, static_cast<int64_t>(1024 / n));
+    std::vector<Figures> all;
+    for (int r = 0; r <= rounds; ++r) {
+        calbench::Bench bench(pack);
+        bench.SetActionVerbs({"RUN", "DEB", "NOR", "CTO"});
+        bench.Load(kPlugin);
+        bench.Handshake();
+        calbench::SetServiceTiming(true);
+        const uint64_t service0 = calbench::ServiceNanoseconds();
+        const uint64_t calls0 = calbench::ServiceCalls();
+        const auto start = benchsupport::Clock::now();
+        for (int64_t k = 0; k < repeats; ++k) {
+            bench.Call("RUN", kIndex, kSet);
+            bench.Call("CLS", kIndex, kSet);
+        }
+        const double total = benchsupport::Seconds(benchsupport::Clock::now() - start);
+        calbench::SetServiceTiming(false);
+        const double service = static_cast<double>(calbench::ServiceNanoseconds() - service0) * 1e-9;
+        const double items = static_cast<double>(n) * static_cast<double>(repeats);
+        if (r == 0) continue;  // warm-up
+        all.push_back({total / items, (total - service) / items,
+                       static_cast<double>(calbench::ServiceCalls() - calls0) / items});
+    }
+    std::sort(all.begin(), all.end(), [](const Figures& a, const Figures& b) { return a.ownPerOutput < b.ownPerOutput; });
+    return all[all.size() / 2];
+}
+
+const Figures& Baseline() {
+    static const Figures figures = RunClose(64);
+    return figures;
+}
+
+void BM_CmdRunClose(benchmark::State& state) {
+    const auto n = static_cast<size_t>(state.range(0));
+    const Figures base = Baseline();
+    Figures f;
+    for (auto _ : state) f = RunClose(n);
+    state.counters["outputs"] = static_cast<double>(n);
+    state.counters["total_ns_per_output"] = f.totalPerOutput * 1e9;
+    state.counters["own_ns_per_output"] = f.ownPerOutput * 1e9;
+    state.counters["host_calls_per_output"] = f.serviceCallsPerOutput;
+    state.counters["baseline_own_ns_per_output"] = base.ownPerOutput * 1e9;
+    state.counters["ratio_to_baseline"] = base.ownPerOutput > 0 ? f.ownPerOutput / base.ownPerOutput : 0.0;
+}
+BENCHMARK(BM_CmdRunClose)->Arg(8)->Arg(64)->Arg(512)->Arg(4096)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
