@@ -399,6 +399,7 @@ bool Bench::Invoke(const std::string& exportName, uint32_t index, const std::str
     const std::string verb = exportName.substr(0, 3);
     for (const auto& v : actionVerbs_)
         if (v == verb || v == exportName) {
+            actionsByKey_[{static_cast<int32_t>(index), name}].push_back(actions_.size());
             actions_.push_back({v, exportName, static_cast<int32_t>(index), name, 0});
             break;
         }
@@ -560,7 +561,8 @@ bool Bench::RunAct(ui::Window* dlg, const Act& a, uint32_t defaultIndex) {
         ScriptError("an act without a dialog");
         return false;
     }
-    if (a.kind != Act::Click || (a.control != ui::IDOK && a.control != ui::IDCANCEL)) {
+    const bool onFrame = a.kind == Act::Size || a.kind == Act::ScrollBar;  // the window itself
+    if (!onFrame && (a.kind != Act::Click || (a.control != ui::IDOK && a.control != ui::IDCANCEL))) {
         bool found = false;
         for (const auto& c : dlg->Controls()) found |= c.id == a.control;
         if (!found) {
@@ -595,12 +597,28 @@ bool Bench::RunAct(ui::Window* dlg, const Act& a, uint32_t defaultIndex) {
                    std::to_string(a.column) + ((a.keys & ui::kKeyControl) ? " ctrl" : "") +
                    ((a.keys & ui::kKeyShift) ? " shift" : "");
             break;
+        case Act::Size:
+            ok = dlg->Size(a.x, a.y);
+            what = "size " + std::to_string(a.x) + "x" + std::to_string(a.y);
+            break;
+        case Act::ScrollBar:
+            ok = dlg->ScrollBar(a.value, a.x);
+            what = "vscroll " + std::to_string(a.value) + " " + std::to_string(a.x);
+            break;
         case Act::Drag:
             ok = dlg->Drag(a.control, a.row, a.toRow, a.escape);
             what = "drag " + id + " " + std::to_string(a.row) + " to " + std::to_string(a.toRow) +
                    (a.escape ? " escape" : "");
             break;
         default: break;
+    }
+    if (ok && (a.kind == Act::Size || a.kind == Act::ScrollBar)) {  // where the frame ended
+        int width = 0, height = 0, scrolled = 0;
+        dlg->Frame(width, height, scrolled);
+        what += " -> ok, " + std::to_string(width) + "x" + std::to_string(height) + " scrolled " +
+                std::to_string(scrolled);
+        Line("act " + what);
+        return ok;
     }
     Line("act " + what + (ok ? " -> ok" : " -> failed"));
     return ok;
@@ -624,7 +642,11 @@ void Bench::OnRunModal(ui::Window& dlg) {
         std::string line;
         while (!dlg.Ended() && std::getline(std::cin, line) && !line.empty()) {
             try {
+                // A mistaken act typed at the console is told there, not held against the run.
+                const size_t errors = scriptErrors_.size();
                 RunAct(&dlg, Act::FromJson(json::parse(line)), index);
+                for (size_t i = errors; i < scriptErrors_.size(); ++i) *console_ << "error: " << scriptErrors_[i] << "\n";
+                scriptErrors_.resize(errors);
             } catch (const std::exception& e) {
                 *console_ << "error: " << e.what() << "\n";
             }

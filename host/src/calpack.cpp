@@ -1053,6 +1053,20 @@ Act Act::FromJson(const json& j) {
             if (!j[key].is_boolean()) Bad(w + "." + key, "true or false is expected");
             if (j[key].get<bool>()) a.keys |= std::string(key) == "ctrl" ? calvane::ui::kKeyControl : calvane::ui::kKeyShift;
         }
+    } else if (k == "size") {
+        a.kind = Size;
+        a.x = I32(j.value("width", json(0)), w + ".width");
+        a.y = I32(j.value("height", json(0)), w + ".height");
+    } else if (k == "vscroll") {
+        a.kind = ScrollBar;
+        static const std::pair<const char*, int> codes[] = {
+            {"lineup", 0}, {"linedown", 1}, {"pageup", 2}, {"pagedown", 3}, {"thumbposition", 4}, {"thumbtrack", 5}};
+        const std::string code = Str(j.value("code", json("linedown")), w + ".code");
+        a.value = -1;
+        for (const auto& [name, value] : codes)
+            if (code == name) a.value = value;
+        if (a.value < 0) Bad(w + ".code", "unknown scroll code \"" + code + "\"");
+        a.x = I32(j.value("pos", json(0)), w + ".pos");
     } else if (k == "drag") {
         a.kind = Drag, id();
         a.row = I32(j.value("row", json(0)), w + ".row");

@@ -114,17 +114,22 @@ int32_t Bench::Service(int32_t handle, int32_t code, const char* cname, ActionRe
     // The end of an action counts whatever the host answers: the plug-in has sent it.
     if (code == HOST_ACTION_DONE) {
         actionsDone_.emplace_back(handle, name);
-        auto it = std::find_if(actions_.begin(), actions_.end(), [&](const ActionRecord& a) {
-            return !a.verb.empty() && a.index == handle && a.name == name && a.ends == 0;
-        });
-        if (it == actions_.end()) {
-            auto last = std::find_if(actions_.rbegin(), actions_.rend(), [&](const ActionRecord& a) {
-                return a.index == handle && a.name == name;
-            });
-            if (last != actions_.rend()) ++last->ends;
-            else actions_.push_back({"", "", handle, name, 1});
+        // The first open action of that handle and name ends; without one the
+        // latest of them ends once more (or one never started is recorded).
+        auto& mine = actionsByKey_[{handle, name}];
+        size_t* open = nullptr;
+        for (size_t& i : mine)
+            if (!actions_[i].verb.empty() && actions_[i].ends == 0) {
+                open = &i;
+                break;
+            }
+        if (open) {
+            ++actions_[*open].ends;
+        } else if (!mine.empty()) {
+            ++actions_[mine.back()].ends;
         } else {
-            ++it->ends;
+            mine.push_back(actions_.size());
+            actions_.push_back({"", "", handle, name, 1});
         }
     }
 

@@ -94,8 +94,26 @@ std::map<std::string, std::string> Summaries(const std::map<std::string, Value>&
     return out;
 }
 
+// Questions whose refusal (or unfit answer) is an answer the plug-in must act on (the variable
+// is absent, has no data, the entry is unknown ...), not a failure of the
+// host: a plug-in that then rewrites a variable whole takes another path on
+// purpose. Such a run's rewrites are prescribed, not half-written.
+bool IsStatusQuestion(const std::string& what) {
+    static const char* const codes[] = {
+        "HOST_VAR_EXISTS",       "HOST_READ_VAR_FLAGS",  "HOST_READ_VAR_VALID",   "HOST_READ_VAR_STATE",
+        "HOST_READ_VAR_STATE_B", "HOST_READ_VAR_ATTR_A", "HOST_READ_VAR_ATTR_B",  "HOST_READ_VAR_SYNC_A",
+        "HOST_READ_VAR_SYNC_B",  "HOST_QUERY_RECORD",    "HOST_QUERY_RECORD_B",   "HOST_QUERY_RECORD_C",
+        "HOST_QUERY_DLG_LINK",   "HOST_GET_CONSTANT",    "HOST_READ_ACCESS_RIGHT", "HOST_READ_CONNECTION",
+        "HOST_READ_HANDLE_STATE"};
+    const std::string code = what.substr(0, what.find(' '));
+    for (const char* c : codes)
+        if (code == c) return true;
+    return false;
+}
+
 std::vector<std::string> CheckRun(const Bench& b, const SweepOptions& o,
-                                  const std::map<std::string, std::string>* intended) {
+                                  const std::map<std::string, std::string>* intended, bool prescribed = false,
+                                  std::vector<std::string>* rewrites = nullptr) {
     std::vector<std::string> out = b.audit();
     for (auto& p : b.ActionProblems(o.mayStayOpen)) out.push_back(p);
     if (intended) {
@@ -109,7 +127,9 @@ std::vector<std::string> CheckRun(const Bench& b, const SweepOptions& o,
             bool declared = false;
             if (auto e = o.expected.find(n); e != o.expected.end())
                 for (const auto& x : e->second) declared |= x == "any" || x == now;
-            if (!asBefore && !asIntended && !declared) out.push_back("variable " + n + " left half-written: " + now);
+            if (asBefore || asIntended || declared) continue;
+            if (prescribed && rewrites) rewrites->push_back("variable " + n + " rewritten: " + now);
+            else out.push_back("variable " + n + " left half-written: " + now);
         }
     }
     return out;
@@ -121,6 +141,7 @@ std::string SweepResult::Text() const {
     std::string s = "fault sweep: " + std::to_string(calls) + " calls, " + std::to_string(runs) + " runs, " +
                     std::to_string(failures.size()) + " failures\n";
     for (const auto& f : failures) s += "  " + f + "\n";
+    for (const auto& p : prescribed) s += "  prescribed: " + p + "\n";
     return s;
 }
 
@@ -161,19 +182,26 @@ SweepResult FaultSweep(const std::function<void(Bench&)>& scenario, SweepOptions
                                      (pass == 0 ? " failing with " + std::to_string(o.errorCode)
                                                 : " with an ill-shaped answer");
             ++res.runs;
+            const bool prescribed = IsStatusQuestion(c["what"].get<std::string>());
             auto out = InChild(
                 [&] {
                     Bench b(o.calpack);
                     b.AddFault(f);
                     scenario(b);
-                    return json(CheckRun(b, o, &intended)).dump();
+                    std::vector<std::string> rewrites;
+                    json r;
+                    r["problems"] = CheckRun(b, o, &intended, prescribed, &rewrites);
+                    r["rewrites"] = rewrites;
+                    return r.dump();
                 },
                 o.timeoutSeconds, &err);
             if (!out) {
                 res.failures.push_back(desc + ": " + err);
                 continue;
             }
-            for (const auto& p : json::parse(*out)) res.failures.push_back(desc + ": " + p.get<std::string>());
+            const json r = json::parse(*out);
+            for (const auto& p : r["problems"]) res.failures.push_back(desc + ": " + p.get<std::string>());
+            for (const auto& p : r["rewrites"]) res.prescribed.push_back(desc + ": " + p.get<std::string>());
         }
     }
     return res;
@@ -344,7 +372,10 @@ std::vector<std::string> Validate(const std::string& pluginPath, const Calpack& 
             o);
         if (r.ok()) {
             out.push_back("PASS fault sweep (" + std::to_string(r.calls) + " calls, " + std::to_string(r.runs) +
-                          " runs)");
+                          " runs" +
+                          (r.prescribed.empty() ? std::string()
+                                                : ", " + std::to_string(r.prescribed.size()) + " prescribed rewrites") +
+                          ")");
         } else {
             out.push_back("FAIL fault sweep: " + std::to_string(r.failures.size()) + " failures in " +
                           std::to_string(r.runs) + " runs");

@@ -352,6 +352,34 @@ bool CDialog::Drag(int controlId, int row, int toRow, bool escape) {
     return true;
 }
 
+bool CDialog::Size(int width, int height) {
+    ModuleStateGuard guard;
+    if (!state_ || (modal_ && ended_) || !(state_->style & WS_VISIBLE) || (state_->style & WS_DISABLED)) return false;
+    if (!(state_->style & WS_THICKFRAME) || width < 0 || height < 0) return false;  // no sizing frame
+    RECT r;
+    GetWindowRect(&r);
+    RECT wanted{r.left, r.top, r.left + width, r.top + height};
+    OnSizing(WMSZ_BOTTOMRIGHT, &wanted);
+    if (state_) MoveWindow(wanted.left, wanted.top, wanted.Width(), wanted.Height(), TRUE);
+    AfterAct();
+    return true;
+}
+
+bool CDialog::ScrollBar(int code, int pos) {
+    ModuleStateGuard guard;
+    if (!state_ || (modal_ && ended_) || !(state_->style & WS_VISIBLE) || (state_->style & WS_DISABLED)) return false;
+    if (!(state_->style & WS_VSCROLL) || code < 0 || code > static_cast<int>(SB_ENDSCROLL)) return false;
+    OnVScroll(static_cast<unsigned>(code), pos, nullptr);
+    AfterAct();
+    return true;
+}
+
+void CDialog::Frame(int& width, int& height, int& scrollPos) const {
+    width = state_ ? state_->rect.Width() : 0;
+    height = state_ ? state_->rect.Height() : 0;
+    scrollPos = GetScrollPos(SB_VERT);
+}
+
 CWnd* AfxGetMainWnd() { return nullptr; }
 
 }  // namespace calvane::platform

@@ -31,13 +31,13 @@ BOOL ReleaseCapture() {
 
 int GetSystemMetrics(int index) {
     switch (index) {
-    case SM_CXSCREEN: return 1280;
-    case SM_CYSCREEN: return 1024;
+    case SM_CXSCREEN: return 1024;
+    case SM_CYSCREEN: return 768;
     default: return 0;
     }
 }
 
-RECT GetWorkArea() { return RECT{0, 0, 1280, 1024 - 40}; }
+RECT GetWorkArea() { return RECT{0, 0, 1024, 768 - 40}; }
 
 
 CWnd::CWnd() = default;
@@ -420,6 +420,7 @@ void CWnd::OnLButtonUp(unsigned, POINT) {}
 void CWnd::OnKeyDown(unsigned, unsigned, unsigned) {}
 void CWnd::OnCaptureChanged(CWnd*) {}
 void CWnd::OnSize(unsigned, int, int) {}
+void CWnd::OnSizing(unsigned, RECT*) {}
 void CWnd::OnVScroll(unsigned, int, CWnd*) {}
 
 void CWnd::DestroyChildren() {

@@ -453,12 +453,13 @@ protected:
 
 using benchtest::Click;
 using benchtest::Pos;
+using benchtest::Spin;
 using benchtest::Select;
 
 TEST_F(FuelEditors, FullEditorShowsTheSwitchStepsAndSlidesAndWritesOnOk) {
     Bench& b = Start(EditorPack(SwitchTable(1, 10, 20)));
-    // The up-downs start at 0: -1 is a click up, then 0 a click down.
-    b.QueueDialog(benchtest::Dialog(kFull, {Pos(1078, -1), Pos(1077, -1), Pos(1077, 0), Pos(1087, 42), Click(1)}));
+    // -1 is a click up, +1 a click down.
+    b.QueueDialog(benchtest::Dialog(kFull, {Spin(1078, -1), Spin(1077, -1), Spin(1077, 1), Pos(1087, 42), Click(1)}));
     b.Call("DEB", kIndex, kEdit);
     EXPECT_EQ(ControlAtOpen(1072),
               "  control 1072 ComboBox \"Aux switch\" items=[\"" + kNoReset +
@@ -470,11 +471,39 @@ TEST_F(FuelEditors, FullEditorShowsTheSwitchStepsAndSlidesAndWritesOnOk) {
     EXPECT_TRUE(BoxTexts().empty());
 }
 
+// The full editor is taller than three quarters of the desktop: it opens
+// shrunk, scrolls by lines, pages and the thumb, keeps its width when sized
+// and never grows beyond its height at opening.
+TEST_F(FuelEditors, FullEditorFitsTheDesktopAndScrolls) {
+    Bench& b = Start(EditorPack(SwitchTable(1, 10, 20)));
+    const auto act = [](calbench::Act::Kind kind, int value, int x, int y) {
+        calbench::Act a;
+        a.kind = kind;
+        a.value = value;
+        a.x = x;
+        a.y = y;
+        return a;
+    };
+    using K = calbench::Act;
+    b.QueueDialog(benchtest::Dialog(kFull, {act(K::ScrollBar, 1, 0, 0), act(K::ScrollBar, 3, 0, 0),
+                                            act(K::ScrollBar, 5, 9999, 0), act(K::ScrollBar, 4, 3, 0),
+                                            act(K::Size, 0, 100, 300), act(K::ScrollBar, 0, 0, 0),
+                                            act(K::Size, 0, 800, 2000), Click(1)}));
+    b.Call("DEB", kIndex, kEdit);
+    const std::string t = b.TranscriptText();
+    for (const char* line : {"act vscroll 1 0 -> ok, 613x576 scrolled 10\n", "act vscroll 3 0 -> ok, 613x576 scrolled 49\n",
+                             "act vscroll 5 9999 -> ok, 613x576 scrolled 49\n", "act vscroll 4 3 -> ok, 613x576 scrolled 49\n",
+                             "act size 100x300 -> ok, 613x300 scrolled 49\n", "act vscroll 0 0 -> ok, 613x300 scrolled 39\n",
+                             "act size 800x2000 -> ok, 613x576 scrolled 39\n"})
+        EXPECT_NE(t.find(line), std::string::npos) << line << t;
+    EXPECT_EQ(TableNow(), SwitchTable(1, 10, 20));
+}
+
 TEST_F(FuelEditors, StepsStopAtTheRangeAndTheSlidersDoNotLimitEachOther) {
     Bench& b = Start(EditorPack(SwitchTable(1, 950, 1000), 1, 1000));
     // 950 + 100 stops at 1000; the minimum slider may pass the maximum, which OK refuses.
     b.QueueDialog(benchtest::Dialog(
-        kFull, {Pos(1076, -1), Pos(1079, 1000), Pos(1087, 500), Click(1), Pos(1087, 1000), Click(1)}));
+        kFull, {Spin(1076, -1), Pos(1079, 1000), Pos(1087, 500), Click(1), Pos(1087, 1000), Click(1)}));
     b.Call("DEB", kIndex, kEdit);
     EXPECT_EQ(BoxTexts(), std::vector<std::wstring>{k17420});
     EXPECT_EQ(b.boxes()[0].type & 0xF0u, 0x10u);  // stop icon
@@ -710,7 +739,7 @@ TEST(FuelConsumptionSweep, RunValueSaveAndTheEditSurviveEveryFailingCall) {
              if (!b.actionsDone().empty()) return;
              // Whatever a failed read changed on the way, switching the
              // calculation off gives one table.
-             b.QueueDialog(benchtest::Dialog(kFull, {Select(1072, 2), Select(1072, 1), Pos(1078, -1), Pos(1087, 30),
+             b.QueueDialog(benchtest::Dialog(kFull, {Select(1072, 2), Select(1072, 1), Spin(1078, -1), Pos(1087, 30),
                                                      Click(1093), benchtest::Check(1092, 0), Click(1)}));
              b.Call("DEB", kIndex, kEdit);
              b.Call("FEM", kIndex, kTable);

@@ -134,6 +134,23 @@ TEST(Services, AnswerShapesPerKind) {
     EXPECT_TRUE(b.audit().empty()) << b.audit().front();
 }
 
+// Codes are printed under the protocol's names; tables are printed whole.
+TEST(Services, TranscriptNamesAndWholeTables) {
+    EXPECT_EQ(CodeName(calvane::HOST_READ_PACK_FOLDER), "HOST_READ_PACK_FOLDER");
+    EXPECT_EQ(ParseCode("HOST_READ_TEXT_1"), calvane::HOST_READ_PACK_FOLDER);
+    std::vector<uint16_t> payload(40);
+    for (size_t i = 0; i < payload.size(); ++i) payload[i] = static_cast<uint16_t>(100 + i);
+    Calpack c = Fixture();
+    c.Find("TAB_PRB")->value = Value::Table(payload);
+    Bench b(c);
+    Ask(HOST_READ_VAR_ARRAY, "TAB_PRB");
+    Ask(HOST_READ_PACK_FOLDER, "");
+    const std::string t = b.TranscriptText();
+    EXPECT_NE(t.find(" 137 138 139}\n"), std::string::npos) << t;
+    EXPECT_EQ(t.find("..."), std::string::npos) << t;
+    EXPECT_NE(t.find("call 8 HOST_READ_PACK_FOLDER \"\" {0} -> 0 {1, \"\"}"), std::string::npos) << t;
+}
+
 TEST(Services, PerCodeOverrideGivesAnyShape) {
     Calpack c = Fixture();
     c.answers[HOST_GET_VERSION] = Answer::FromJson(json::parse(R"({"count": 4, "bytes": "00000500"})"));
@@ -696,6 +713,24 @@ TEST(Sweep, CleanPluginPassesAndMistakesAreListed) {
                                 "half-written: words 4 7"),
               std::string::npos)
         << worse.Text();
+
+    // The same outcome declared by the user in the Calpack: no longer a failure.
+    const Calpack declared = Calpack::FromJson(json::parse(
+        R"({"plugins": {"PlgPrb": {"outcomes": {"TAB_PRB": [{"table": [7]}], "NAME_T": "any"}}}})"));
+    const auto& outcomes = declared.plugins.at("PLGPRB").outcomes;
+    ASSERT_EQ(outcomes.at("TAB_PRB").size(), 1u);
+    EXPECT_EQ(outcomes.at("TAB_PRB")[0], Value::Table({7}));
+    EXPECT_EQ(Calpack::FromJson(declared.ToJson()).plugins.at("PLGPRB").outcomes, outcomes);
+    o.expected["TAB_PRB"] = {outcomes.at("TAB_PRB")[0].Summary()};
+    auto expected = FaultSweep(
+        [](Bench& b) {
+            if (!b.Load(PROBE_PLUGIN)) throw std::runtime_error("load");
+            b.Call("RUN", 8, "TAB_PRB");
+            for (const auto& c : b.calls())
+                if (c.fault && c.code == HOST_READ_VAR_ARRAY) b.calpack().Find("TAB_PRB")->value = Value::Table({7});
+        },
+        o);
+    EXPECT_TRUE(expected.ok()) << expected.Text();
 }
 
 // ---------------------------------------------------------------------------
@@ -858,4 +893,24 @@ TEST(Cli, ActsOnAnOpenReportWindow) {
     EXPECT_NE(out.find("window hidden 1009", acts), std::string::npos) << out;
     EXPECT_NE(out.find("act click 1 -> ok", acts), std::string::npos) << out;
     std::remove(script.c_str());
+}
+
+TEST(Cli, ValidateListOnlyAndResourceLibraries) {
+    int st = -1;
+    std::string out = Cli("validate --list", &st);
+    EXPECT_EQ(st, 0);
+    EXPECT_EQ(out.find("handshake\n"), 0u) << out;
+    EXPECT_NE(out.find("\nfault sweep\n"), std::string::npos) << out;
+
+    out = Cli("validate " PROBE_PLUGIN " --only handshake --only \"slot bounds\"", &st);
+    EXPECT_EQ(st, 1) << out;  // the probe ignores the slot bounds
+    EXPECT_NE(out.find("  PASS handshake\n  FAIL slot bounds"), std::string::npos) << out;
+    EXPECT_EQ(out.find("fault sweep"), std::string::npos) << out;
+
+    const std::string dir = CALVANE_PLUGIN_DIR;
+    out = Cli("validate " + dir + "/PlgLimFRA.so --only handshake", &st);
+    EXPECT_EQ(st, 0) << out;
+    EXPECT_NE(out.find("PlgLimFRA (resource library, " + dir + "/PlgLimFRA.so)\n  PASS resource library"),
+              std::string::npos)
+        << out;
 }

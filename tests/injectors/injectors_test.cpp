@@ -455,6 +455,8 @@ TEST_F(Injectors, SavedPackLoadsIntoAnotherCalpackAndIsTransmitted) {
     EXPECT_EQ(Ends(s, "USI1"), 1);
     EXPECT_TRUE(TranscriptHas(s, "file save \"KpxCni\""));
     EXPECT_TRUE(TranscriptHas(s, "Diesel injectors configuration (*.KpxCni)|*.KpxCni|All Files (*.*)|*.*||"));
+    // The dialog's title and the folder that the host gave reach the driver.
+    EXPECT_TRUE(TranscriptHas(s, " - Save injectors configuration file\" folder \"/packs\" -> ")) << s.TranscriptText();
     ASSERT_TRUE(FileExists(TempPath("ABC.KpxCni")));
 
     // Another Calpack without a pack: the file's title becomes the name.
@@ -471,6 +473,19 @@ TEST_F(Injectors, SavedPackLoadsIntoAnotherCalpackAndIsTransmitted) {
     b.Call("FEM", kIndex, kTable);
     b.Call("RST", kIndex, "DEB1");
     EXPECT_EQ(Ends(b, "DEB1"), 1);
+}
+
+// A pack title with an 8-bit character ("Pompé", 0xE9 in the ANSI code
+// page) is written as those bytes, shown escaped in the transcript, and saved
+// with the Calpack as UTF-8 that loads back to the same bytes.
+TEST_F(Injectors, EightBitPackTitleIsSavedWithTheCalpack) {
+    Bench& b = Start(Pack(Table(kInj, kWait, {0x6F50, 0x706D, 0x00E9})));
+    EXPECT_EQ(PackName(), "Pomp\xE9");
+    EXPECT_NE(b.TranscriptText().find("\"Pomp\\xE9\""), std::string::npos);
+    const std::string file = TempPath("pompe_calpack.json");
+    b.calpack().Save(file);
+    EXPECT_EQ(Calpack::FromFile(file).Find(kPackVar)->value.text, "Pomp\xE9");
+    std::remove(file.c_str());
 }
 
 TEST_F(Injectors, PackGivingTheCurrentTableWritesNothing) {

@@ -458,6 +458,13 @@ calbench::Act SetPos(int id, int pos) {
     a.value = pos;
     return a;
 }
+calbench::Act Spin(int id, int delta) {
+    calbench::Act a;
+    a.kind = calbench::Act::Spin;
+    a.control = id;
+    a.value = delta;
+    return a;
+}
 calbench::Act Redraw(int id) {
     calbench::Act a;
     a.kind = calbench::Act::Notify;
@@ -568,7 +575,7 @@ TEST_F(ActivationDialog, SameVariableAndNoVariableDisablesAllGroups) {
 TEST_F(ActivationDialog, UpDownStepsStopAtTheRangeAndTheSliderFollows) {
     // Map switch 1..3: the up-down's negative steps raise the minimum.
     Edit(EditPack(Table({kSwitchId, 1, 3})),
-         {SetPos(1076, 49), SetPos(1076, 48), SetPos(1076, 47), SetPos(1076, 48), SetPos(1082, 49), Click(1)});
+         {Spin(1076, -1), Spin(1076, -1), Spin(1076, -1), Spin(1076, 1), Spin(1082, -1), Click(1)});
     // The minimum goes 2, 3, stays at 3, then comes down to 2; the maximum
     // stays at 3.
     EXPECT_NE(ControlLine(1077, true).find("range=1..3 pos=2"), std::string::npos) << ControlLine(1077, true);
@@ -617,7 +624,7 @@ TEST_F(ActivationDialog, LimitsOfAVariableBeyondSixteenBitsStopAt65535) {
     pack.Find(kThrottle)->range = std::array<int32_t, 2>{0, 100000};
     // The maximum's up-down step up at 65535, then the minimum's slider
     // dragged to 70000.
-    Edit(std::move(pack), Acts({{SetPos(1082, 49)}, Slide(1077, 70000), {Click(1)}}));
+    Edit(std::move(pack), Acts({{Spin(1082, -1)}, Slide(1077, 70000), {Click(1)}}));
     EXPECT_EQ(Written(), Table({kThrottleId, 65535, 65535}));
 }
 

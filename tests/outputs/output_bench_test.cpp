@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <regex>
 #include <string>
@@ -587,6 +588,33 @@ TEST_F(Outputs, FaultSweepOfVal) {
     });
     EXPECT_GT(result.calls, 30);
     EXPECT_EQ(UnexpectedFailures(result), std::vector<std::string>{}) << result.Text();
+}
+
+// The synchronous pressure command's text has an 8-bit character ("débit",
+// 0xE9 in the ANSI code page): it is saved as UTF-8, loads back to the same
+// bytes, and the sweep, where a refused status question makes RUN rewrite the
+// summary and the text whole, passes with those rewrites named as prescribed.
+TEST_F(Outputs, EightBitTextsAreSavedAndTheSweepTellsPrescribedRewrites) {
+    Start(SyncPressure());
+    const std::string text = V(TextName(0)).value.text;
+    ASSERT_NE(text.find("d\xE9" "bit pompe"), std::string::npos) << text;
+    const std::string file = ::testing::TempDir() + "/outputs_ansi.json";
+    bench_->calpack().Save(file);
+    EXPECT_EQ(Calpack::FromFile(file).Find(TextName(0))->value.text, text);
+    std::remove(file.c_str());
+    benchtest::ExpectNoAuditProblem(*bench_);
+    bench_.reset();  // unloaded: each sweep run starts the library afresh
+
+    const auto result = benchtest::Sweep(benchtest::PluginPath("PlgCmd"), TwoPumps(),
+                                         [](Bench& b) { b.Call("RUN", kIndex, kSet); });
+    EXPECT_TRUE(result.ok()) << result.Text();
+    EXPECT_NE(result.Text().find("HOST_VAR_EXISTS \"TAB_CMD_0\" failing with 3: variable TXT_CMD_0 "
+                                 "rewritten: text \"Error or unknown configuration\\n\""),
+              std::string::npos)
+        << result.Text();
+    const auto sync = benchtest::Sweep(benchtest::PluginPath("PlgCmd"), SyncPressure(),
+                                       [](Bench& b) { b.Call("RUN", kIndex, kSet); });
+    EXPECT_TRUE(sync.ok()) << sync.Text();
 }
 
 }  // namespace

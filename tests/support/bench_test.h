@@ -58,6 +58,14 @@ inline calbench::Act Help(int id, int x = 10, int y = 20) {
 }
 // A trackbar's new position, or an up-down's target position (the change
 // from its position is the notification's delta).
+// An up-down's arrow pressed: -1 up, +1 down.
+inline calbench::Act Spin(int id, int delta) {
+    calbench::Act a;
+    a.kind = calbench::Act::Spin;
+    a.control = id;
+    a.value = delta;
+    return a;
+}
 inline calbench::Act Pos(int id, int pos) {
     calbench::Act a;
     a.kind = calbench::Act::SetPos;

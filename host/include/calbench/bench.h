@@ -283,7 +283,7 @@ struct Fault {
 
 // A tuner's act on a dialog, or an event of the host while it is open.
 struct Act {
-    enum Kind { SetText, Check, Select, SetPos, Click, Help, Notify, Scroll, Call, Export, Clock, Spin, Focus, Cell, Drag };
+    enum Kind { SetText, Check, Select, SetPos, Click, Help, Notify, Scroll, Call, Export, Clock, Spin, Focus, Cell, Drag, Size, ScrollBar };
     Kind kind = Click;
     int control = 0;
     std::wstring text;
@@ -460,6 +460,7 @@ private:
     std::vector<ExportCall> exports_;
     std::vector<BoxRecord> boxes_;
     std::vector<ActionRecord> actions_;
+    std::map<std::pair<int32_t, std::string>, std::vector<size_t>> actionsByKey_;  // (index, name) -> actions_
     std::vector<std::pair<int32_t, std::string>> actionsDone_;
     std::vector<WriteRecord> writes_;
     std::vector<std::string> registered_, triggered_;
@@ -509,6 +510,10 @@ struct SweepResult {
     int calls = 0;  // service calls of the fault-free run
     int runs = 0;   // runs with a fault
     std::vector<std::string> failures;
+    // Variables rewritten whole after a refused status question (the
+    // variable absent, no data ...): another path taken on purpose, not a
+    // half-written value. Not failures.
+    std::vector<std::string> prescribed;
     bool ok() const { return failures.empty(); }
     std::string Text() const;
 };

@@ -108,6 +108,13 @@ public:
     virtual bool Drag(int controlId, int row, int toRow, bool escape) {
         return (void)controlId, (void)row, (void)toRow, (void)escape, false;
     }
+    // The window's frame dragged to a size (its bottom-right corner; WM_SIZING, then WM_SIZE).
+    virtual bool Size(int width, int height) { return (void)width, (void)height, false; }
+    // The window's own vertical scroll bar: a scroll code (SB_LINEUP 0, SB_LINEDOWN 1,
+    // SB_PAGEUP 2, SB_PAGEDOWN 3, SB_THUMBTRACK 5) with the thumb position.
+    virtual bool ScrollBar(int code, int pos) { return (void)code, (void)pos, false; }
+    // The window's size in pixels and its vertical scroll position.
+    virtual void Frame(int& width, int& height, int& scrollPos) const { width = height = scrollPos = 0; }
 
     // A modal dialog's end: Ended() turns true once the dialog called
     // EndDialog (from its own handlers or from outside), Result() is the code.

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "calvane/framework/exports.h"
+#include "calvane/framework/number_text.h"
 #include "calvane/framework/strings.h"
 #include "calvane/platform/module.h"
 #include "calvane/platform/text.h"
@@ -58,16 +59,7 @@ public:
     // Appends a number as printf does: the sign (when not 0) and at least
     // minDigits digits, right-aligned in width characters.
     Shown& Number(uint64_t magnitude, char sign, size_t width, size_t minDigits) {
-        char digits[24];
-        size_t n = 0;
-        do {
-            digits[n++] = static_cast<char>('0' + magnitude % 10);
-            magnitude /= 10;
-        } while (magnitude != 0);
-        while (n < minDigits && n < sizeof digits) digits[n++] = '0';
-        for (size_t length = n + (sign != 0 ? 1 : 0); length < width; ++length) Put(' ');
-        if (sign != 0) Put(sign);
-        while (n > 0) Put(digits[--n]);
+        length_ = calvane::AppendNumber(chars_, length_, sizeof chars_, magnitude, sign, width, minDigits);
         return *this;
     }
     Shown& Put(char c) {
@@ -107,7 +99,7 @@ private:
 
 Shown Text(uint32_t id) { return Shown::Text(id); }
 
-uint64_t Magnitude(int64_t value) { return value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value); }
+using calvane::Magnitude;
 
 // The text of the listed value, " UNKNOWN" for any other.
 Shown Pick(int32_t raw, std::initializer_list<std::pair<int32_t, uint32_t>> texts) {

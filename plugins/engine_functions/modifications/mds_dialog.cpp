@@ -36,9 +36,6 @@ constexpr uint32_t kTextNoVariable = IDS_NO_VARIABLE;
 constexpr size_t kVariables = kFirstVariableWord;
 constexpr size_t kLimitWords = kFirstLimitWord;
 
-// The neutral position of the two up-downs: every step is read as a delta.
-constexpr int kSpinMiddle = 50;
-
 // The limits are 16-bit words: a variable's range is cut to what they hold.
 constexpr int32_t kWordMax = 0xFFFF;
 void ClampToWords(int32_t& rangeMin, int32_t& rangeMax) {
@@ -136,11 +133,6 @@ cp::BOOL COxaCalMdsDialog::OnInitDialog() {
         text->m_clrEnabledBackground = cp::GetSysColor(cp::COLOR_WINDOW);
         text->Invalidate();
     }
-    for (int id : {kMinSpin, kMaxSpin})
-        if (auto* spin = dynamic_cast<cp::CSpinButtonCtrl*>(GetDlgItem(id))) {
-            spin->SetRange32(0, 2 * kSpinMiddle);
-            spin->SetPos32(kSpinMiddle);
-        }
     m_variables.clear();
     std::vector<std::string> names;
     if (m_pInstance->GetVariableList(names)) {

@@ -26,9 +26,6 @@ constexpr int kCalculationCheck = IDC_CALCULATION_CHECK;
 constexpr int kMinSteps[] = {IDC_MIN_STEP_100, IDC_MIN_STEP_10, IDC_MIN_STEP_1};
 constexpr int kMaxSteps[] = {IDC_MAX_STEP_100, IDC_MAX_STEP_10, IDC_MAX_STEP_1};
 constexpr int kStepSizes[] = {100, 10, 1};
-// The up-downs only report the direction of a click: a wide range keeps
-// them from stopping at an end.
-constexpr int kUpDownSpan = 30000;
 
 constexpr int kCliNoteStatic = IDC_CLI_NOTE_STATIC;
 constexpr int kCliNotActivated = IDC_CLI_NOT_ACTIVATED;
@@ -147,14 +144,24 @@ COxaCalFflDialog::~COxaCalFflDialog() {
 
 cp::BOOL COxaCalFflDialog::OnInitDialog() {
     CDialog::OnInitDialog();
+    // The whole template's height; a window taller than three quarters of
+    // the desktop is shrunk to that, its position kept, and scrolls.
+    GetWindowRect(&m_rcOpen);
+    cp::RECT client;
+    GetClientRect(&client);
+    m_nFullHeight = client.Height();
+    m_nClientHeight = client.Height();
+    const int most = cp::GetSystemMetrics(cp::SM_CYSCREEN) * 3 / 4;
+    if (m_rcOpen.Height() > most) {
+        MoveWindow(m_rcOpen.left, m_rcOpen.top, m_rcOpen.Width(), most, cp::TRUE);
+        GetWindowRect(&m_rcOpen);
+    }
     SetWindowText(m_strTitle);
     SetDlgItemText(kNoteStatic, calvane::LoadResString(kTextFullNote));
     for (auto* display : {&m_minDisplay, &m_maxDisplay}) {
         display->SubclassDlgItem(display == &m_minDisplay ? kMinDisplay : kMaxDisplay, this);
         display->m_clrEnabledBackground = cp::GetSysColor(cp::COLOR_WINDOW);
     }
-    for (int id : kMinSteps) static_cast<cp::CSpinButtonCtrl*>(GetDlgItem(id))->SetRange32(-kUpDownSpan, kUpDownSpan);
-    for (int id : kMaxSteps) static_cast<cp::CSpinButtonCtrl*>(GetDlgItem(id))->SetRange32(-kUpDownSpan, kUpDownSpan);
     BuildResetVariableList();
     UpdateControls();
     return cp::TRUE;
@@ -338,6 +345,63 @@ void COxaCalFflDialog::FollowSlider(int sliderId) {
     m_table[word] = static_cast<uint16_t>(pos);
     if (word == kResetMin) ShowMinValue();
     else ShowMaxValue();
+}
+
+void COxaCalFflDialog::OnSize(unsigned type, int cx, int cy) {
+    CDialog::OnSize(type, cx, cy);
+    if (m_nFullHeight <= 0) return;
+    m_nClientHeight = cy;
+    cp::SCROLLINFO info;
+    info.fMask = cp::SIF_RANGE | cp::SIF_PAGE;
+    if (cy < m_nFullHeight) {
+        info.nMin = 0;
+        info.nMax = m_nFullHeight - 1;
+        info.nPage = static_cast<unsigned>(cy);
+        SetScrollInfo(cp::SB_VERT, info, cp::TRUE);
+        if (m_nScrollPos > m_nFullHeight - cy) ScrollTo(m_nFullHeight - cy);
+    } else {
+        SetScrollInfo(cp::SB_VERT, info, cp::TRUE);  // range and page 0
+        ScrollTo(0);
+    }
+}
+
+void COxaCalFflDialog::ScrollTo(int pos) {
+    const int last = std::max(0, m_nFullHeight - m_nClientHeight);
+    pos = std::clamp(pos, 0, last);
+    if (pos == m_nScrollPos) return;
+    const int delta = m_nScrollPos - pos;
+    m_nScrollPos = pos;
+    SetScrollPos(cp::SB_VERT, pos, cp::TRUE);
+    ScrollWindow(0, delta);
+}
+
+void COxaCalFflDialog::OnVScroll(unsigned code, int pos, cp::CWnd* bar) {
+    if (bar != nullptr) return CDialog::OnVScroll(code, pos, bar);  // an up-down's, not the window's
+    switch (code) {
+    case cp::SB_LINEUP: ScrollTo(m_nScrollPos - m_nLineStep); break;
+    case cp::SB_LINEDOWN: ScrollTo(m_nScrollPos + m_nLineStep); break;
+    case cp::SB_PAGEUP: ScrollTo(m_nScrollPos - m_nClientHeight); break;
+    case cp::SB_PAGEDOWN: ScrollTo(m_nScrollPos + m_nClientHeight); break;
+    case cp::SB_THUMBTRACK: ScrollTo(pos); break;
+    default: break;  // thumb position and the rest do nothing
+    }
+}
+
+void COxaCalFflDialog::OnSizing(unsigned edge, cp::RECT* rect) {
+    CDialog::OnSizing(edge, rect);
+    if (rect == nullptr) return;
+    // The width stays the opening one; the height grows at most to it.
+    const int width = m_rcOpen.Width();
+    if (edge == cp::WMSZ_LEFT || edge == 4 /* WMSZ_TOPLEFT */ || edge == 7 /* WMSZ_BOTTOMLEFT */)
+        rect->right = rect->left + width;
+    else
+        rect->left = rect->right - width;
+    if (rect->Height() > m_rcOpen.Height()) {
+        if (edge == cp::WMSZ_TOP || edge == 4 || edge == 5 /* WMSZ_TOPRIGHT */)
+            rect->top = rect->bottom - m_rcOpen.Height();
+        else
+            rect->bottom = rect->top + m_rcOpen.Height();
+    }
 }
 
 void COxaCalFflDialog::OnHScroll(unsigned code, int pos, cp::CWnd* bar) {

@@ -33,6 +33,13 @@ public:
     std::vector<std::string> m_candidates;
     calvane::CColorStatic m_minDisplay;
     calvane::CColorStatic m_maxDisplay;
+    // Scrolling: the line step, the client height of the whole template,
+    // the scroll position and the client height now; the window at opening.
+    int m_nLineStep = 10;
+    int m_nFullHeight = 0;
+    int m_nScrollPos = 0;
+    int m_nClientHeight = 0;
+    calvane::platform::RECT m_rcOpen;
 
     calvane::platform::BOOL OnInitDialog() override;
     void OnOK() override;
@@ -40,6 +47,9 @@ public:
     calvane::platform::BOOL OnNotify(int id, int code, calvane::platform::NMHDR* header,
                                      calvane::platform::LRESULT* result) override;
     void OnHScroll(unsigned code, int pos, calvane::platform::CWnd* bar) override;
+    void OnVScroll(unsigned code, int pos, calvane::platform::CWnd* bar) override;
+    void OnSize(unsigned type, int cx, int cy) override;
+    void OnSizing(unsigned edge, calvane::platform::RECT* rect) override;
     calvane::platform::BOOL OnHelpInfo(const calvane::platform::HELPINFO& info) override;
     void PostNcDestroy() override;
 
@@ -58,6 +68,7 @@ private:
     std::string CurrentVariable();
     void FollowSlider(int sliderId);
     void Step(int upDownId, int delta);
+    void ScrollTo(int pos);
 };
 
 class COxaCliFflDialog : public calvane::platform::CDialog {

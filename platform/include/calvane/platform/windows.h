@@ -202,8 +202,13 @@ inline constexpr unsigned MK_CONTROL = 0x8;
 inline constexpr unsigned VK_RETURN = 0x0D;
 inline constexpr unsigned VK_ESCAPE = 0x1B;
 
-// WM_SIZE kinds.
+// WM_SIZE kinds and WM_SIZING edges.
 inline constexpr unsigned SIZE_RESTORED = 0;
+inline constexpr unsigned WMSZ_LEFT = 1;
+inline constexpr unsigned WMSZ_RIGHT = 2;
+inline constexpr unsigned WMSZ_TOP = 3;
+inline constexpr unsigned WMSZ_BOTTOM = 6;
+inline constexpr unsigned WMSZ_BOTTOMRIGHT = 8;
 
 // SetWindowPos flags.
 inline constexpr unsigned SWP_NOSIZE = 0x1;
@@ -323,7 +328,7 @@ inline int GET_X_LPARAM(DWORD v) { return static_cast<int16_t>(v & 0xFFFF); }
 inline int GET_Y_LPARAM(DWORD v) { return static_cast<int16_t>((v >> 16) & 0xFFFF); }
 // Ends the mouse capture (the capture window gets OnCaptureChanged).
 BOOL ReleaseCapture();
-// The screen: SM_CXSCREEN, SM_CYSCREEN (a 1280 x 1024 desktop), and the
+// The screen: SM_CXSCREEN, SM_CYSCREEN (a 1024 x 768 desktop), and the
 // work area of SystemParametersInfo(SPI_GETWORKAREA) (less a 40-pixel task bar).
 inline constexpr int SM_CXSCREEN = 0;
 inline constexpr int SM_CYSCREEN = 1;
@@ -580,6 +585,8 @@ public:
     virtual void OnKeyDown(unsigned key, unsigned repeat, unsigned flags);
     virtual void OnCaptureChanged(CWnd* window);
     virtual void OnSize(unsigned type, int cx, int cy);
+    // The frame is being dragged by `edge` (WMSZ_*): the handler may change the rectangle.
+    virtual void OnSizing(unsigned edge, RECT* rect);
     // The parent is asked a child's colours; the default reflects the
     // question to the child's CtlColor.
     virtual HBRUSH OnCtlColor(CDC& dc, CWnd* child, unsigned ctlType);
@@ -874,6 +881,9 @@ public:
     bool Focus(int controlId) override;
     bool ClickCell(int controlId, int row, int column, unsigned keys, bool twice) override;
     bool Drag(int controlId, int row, int toRow, bool escape) override;
+    bool Size(int width, int height) override;
+    bool ScrollBar(int code, int pos) override;
+    void Frame(int& width, int& height, int& scrollPos) const override;
     bool Ended() const override { return ended_; }
     int Result() const override { return result_; }
 
@@ -898,6 +908,8 @@ protected:
     intptr_t RunModalLoop();
     // Makes the dialog a child window of `parent` (its controls part of the parent's).
     bool CreateChild(int templateId, CWnd* parent);
+    // Becomes a child window of `parent` (listed among its children).
+    void AttachTo(CWnd* parent);
     void Register(bool modal);
     // A control of a window made without a template.
     CWnd* AddFrameControl(std::unique_ptr<CWnd> control, int id, const wchar_t* cls, const wchar_t* text,
@@ -975,6 +987,10 @@ public:
     BOOL SetActivePage(int index);
     // IDOK or IDCANCEL; -1 when no page can be created.
     intptr_t DoModal() override;
+    // The sheet as a child window of a dialog (no buttons of its own; the
+    // dialog's OK and Cancel decide); FALSE when no page can be created.
+    BOOL Create(CWnd* parent, uint32_t style = WS_CHILD | WS_VISIBLE | WS_TABSTOP);
+    CTabCtrl* GetTabControl() const;
     BOOL OnInitDialog() override;
 
     // The sheet's own controls: OK, Cancel, Apply and the tab.
