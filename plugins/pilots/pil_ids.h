@@ -13,6 +13,21 @@ constexpr int IDD_CONFIG_DIALOG = 1015;
 constexpr int IDC_REPORT_LIST = 1001;
 constexpr int IDC_MAP_VERTICAL_COMBO = 1022;
 constexpr int IDC_MAP_HORIZONTAL_COMBO = 1023;
+constexpr int IDC_CONFIG_GROUP = 1038;
+constexpr int IDC_TYPE_COMBO = 1039;
+constexpr int IDC_TYPE_LABEL = 1040;
+constexpr int IDC_MEMORISED_CHECK = 1048;
+constexpr int IDC_VALUE_SLIDER = 1050;
+constexpr int IDC_INIT_GROUP = 1051;
+constexpr int IDC_VALUE_SPIN = 1053;
+constexpr int IDC_VALUE_STATIC = 1054;
+constexpr int IDC_VALUE_CAPTION = 1056;
+constexpr int IDC_NOTE_GROUP = 1058;
+constexpr int IDC_NOTE_STATIC = 1060;
+constexpr int IDC_FORCED_CHECK = 1062;
+constexpr int IDC_STANDARD_RADIO = 1077;
+constexpr int IDC_UNSIGN_RADIO = 1079;
+constexpr int IDC_HEXA_RADIO = 1081;
 
 // Strings: actions and setting.
 constexpr uint32_t IDS_BUSY = 17010;

@@ -36,9 +36,24 @@ std::wstring FaultText(const std::vector<uint32_t>& messages) {
     return text;
 }
 
+// The order action: its own bits; RST clears them all and the reset bit.
+constexpr calvane::EditActionKind kOrderKind = [] {
+    calvane::EditActionKind kind;
+    kind.sessionBit = SF_ORDER_ACTION;
+    kind.changedBit = SF_ORDER_WRITTEN;
+    kind.pendingBit = SF_ORDER_PENDING;
+    kind.resetNeededBit = calvane::SF_RESET_NEEDED;
+    kind.busyMask = calvane::SF_SESSION_OPEN | SF_ORDER_ACTION;
+    kind.resetClearMask = calvane::SF_RESET_NEEDED | SF_ORDER_PENDING | SF_ORDER_ACTION | SF_ORDER_WRITTEN;
+    kind.reopenWhileOpen = true;
+    kind.settingVerbs = false;
+    return kind;
+}();
+
 }  // namespace
 
-CPilInstance::CPilInstance(int32_t index, calvane::CPluginApp* app) : CSettingInstance(index, app) {
+CPilInstance::CPilInstance(int32_t index, calvane::CPluginApp* app)
+    : CSettingInstance(index, app), m_order(AddEditAction(kOrderKind)), m_configTables(m_itemConfigs) {
     using calvane::ReportOptions;
     using calvane::SettingOptions;
     m_options.majorErrorText = IDS_MAJOR_ERROR;
@@ -53,6 +68,18 @@ CPilInstance::CPilInstance(int32_t index, calvane::CPluginApp* app) : CSettingIn
     m_options.requiredLists = m_options.userLists;
     m_options.editGate = SettingOptions::EditGate::None;
     m_options.dialogTitleText = IDS_MODULE_TITLE;
+    // The module actions: their writes are items (the configuration tables,
+    // m_lstItems), each sent and awaited by its FEM; RST keeps the order
+    // action's bits. A second module action goes on after the busy box
+    // unless a dialog is open.
+    calvane::EditActionKind& module = m_options.edit;
+    module.changedBit = 0;
+    module.busyMask = calvane::SF_SESSION_OPEN | SF_ORDER_ACTION;
+    module.resetClearMask = calvane::SF_CALIBRATE_PENDING | calvane::SF_SESSION_OPEN | calvane::SF_RESET_NEEDED;
+    module.reopenWhileOpen = true;
+    module.writeBack = SettingOptions::WriteBack::Items;
+    module.itemsMarkChanged = false;
+    module.errorLabelLine = true;
 }
 
 // ---- RUN ------------------------------------------------------------------------
@@ -72,6 +99,7 @@ bool CPilInstance::Load(const std::string& name) {
         return false;
     }
     m_lstItems = m_configNames;
+    m_strTable = m_strOrderName;  // what the order action writes and sends
     return true;
 }
 
@@ -500,6 +528,10 @@ void CPilInstance::OnOrderTableChanged(const std::string& name) {
     }
     int32_t valid = 0;
     if (!ReadVariableValid(name, valid) || valid == 0 || !ReloadOrderTable()) return;
+    if (m_bOrderEditOpen == 1) {
+        m_nFlags |= SF_ORDER_PENDING;
+        return;
+    }
     CheckCalculationOrder();
 }
 

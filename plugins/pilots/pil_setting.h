@@ -18,8 +18,15 @@
 
 namespace pil {
 
-// The plug-in's own flag bits.
+// The plug-in's own flag bits: the order action's, and the skip of the
+// notice of our own order write.
+inline constexpr uint32_t SF_ORDER_PENDING = 0x40;       // an order notice waits for the order action's end
+inline constexpr uint32_t SF_ORDER_ACTION = 0x80;        // the order action is open
+inline constexpr uint32_t SF_ORDER_WRITTEN = 0x200;      // the order table was written in the order action
 inline constexpr uint32_t SF_SKIP_ORDER_NOTICE = 0x400;  // the next ORD follows our own order write
+
+// The verbs of the module action kind.
+enum class ModuleVerb { Edit, Initialise, Normalise, Copy, Paste, SpecialPaste };
 
 // The pilot variable replaces a measurement (m_linkFlags).
 inline constexpr int kLinkReplacement = 0x2;
@@ -27,6 +34,13 @@ inline constexpr int kLinkReplacement = 0x2;
 class CPilInstance : public calvane::CSettingInstance {
 public:
     CPilInstance(int32_t index, calvane::CPluginApp* app);
+
+    calvane::CEditAction& m_order;  // the order action (DEBORD, FEMORD, ERRORD, RSTORD)
+    ModuleVerb m_verb = ModuleVerb::Edit;
+    // The configuration tables are the framework's item tables (m_itemConfigs),
+    // which its item write-back compares with.
+    std::vector<std::vector<uint16_t>>& m_configTables;
+    int m_bOrderEditOpen = 0;
 
     int m_bConnectPending = 0;
     int32_t m_nActionModule = -1;
@@ -38,7 +52,7 @@ public:
     std::vector<int> m_status;
     std::array<uint16_t, kLimitsWords> m_limits{};
     std::vector<int> m_linkFlags;
-    std::vector<std::vector<uint16_t>> m_maskTables, m_configTables;
+    std::vector<std::vector<uint16_t>> m_maskTables;
     std::vector<std::string> m_configNames, m_mapNames, m_pilotNames, m_entryNames, m_sourceNames;
     std::array<std::vector<std::string>, kTypeCount> m_typeLists;
     std::vector<uint16_t> m_orderTable, m_workOrder, m_inputList;
@@ -61,6 +75,32 @@ public:
     bool BuildModuleLabels();
     bool IsDataSetComplete() const;
     void SyncOnConnect();
+
+    // ---- module actions ---------------------------------------------------------
+    void BeginModuleAction(ModuleVerb verb, const std::string& name);
+    void BeginEditAction(const std::string& name) { BeginModuleAction(ModuleVerb::Edit, name); }
+    void BeginInitialisation(const std::string& name) { BeginModuleAction(ModuleVerb::Initialise, name); }
+    void NormaliseMap(const std::string& name) { BeginModuleAction(ModuleVerb::Normalise, name); }
+    void CopyModule(const std::string& name) { BeginModuleAction(ModuleVerb::Copy, name); }
+    void PasteModule(const std::string& name) { BeginModuleAction(ModuleVerb::Paste, name); }
+    void SpecialPasteModule(const std::string& name) { BeginModuleAction(ModuleVerb::SpecialPaste, name); }
+    void RunEditor() override;  // the accepted action's own work
+    bool CheckModuleBeforeEdit(bool map);
+    void OpenConfigDialog();
+    void OpenMapDialog();
+    // The dialogs' OK: writes the edited table of the action's module when it
+    // differs; false when a refused write ended the action.
+    bool WriteModuleConfig(const std::vector<uint16_t>& edited);
+    bool IsTransmissionName(const calvane::CEditAction& action, const std::string& name) const override;
+    void RunDeferredCheck(calvane::CEditAction& action) override;
+    void OnEditReset(calvane::CEditAction& action) override;
+    std::wstring ModuleCaption(size_t i, uint32_t fallback);
+
+    // ---- the order action -------------------------------------------------------
+    void BeginOrderAction(const std::string& name) { BeginEdit(m_order, name); }
+    void EndOrderAction(const std::string& name) { ResetEditAction(m_order, name); }
+    void OnOrderTransmitEnd(const std::string& name) { TransmitEnd(m_order, name); }
+    void OnOrderTransmitError(const std::string& name) { TransmitError(m_order, name); }
 
     // ---- checks ------------------------------------------------------------------
     bool CheckAllModules();
@@ -98,6 +138,16 @@ public:
 
 private:
     void ClearModules();
+    void RunModuleAction(size_t i);
+    void RunNormalise(size_t i);
+    void RunCopy(size_t i);
+    void RunPaste(size_t i);
+    // The refusal box of a module: machine name, the label line of its
+    // configuration table, the text; then the end of the action.
+    void RefuseModule(size_t i, uint32_t text);
+    void RefuseAction(uint32_t text);
+    // Words 7-8 or 9-10 of a pasted table from an input name.
+    void PasteInput(std::vector<uint16_t>& table, size_t word, const std::string& name);
     void MarkTable(const std::string& name, bool faulty) { WriteErrorMark(name, faulty ? 0 : 1); }
     void RequestAttr(int32_t code, const std::string& name);
     // Steps 3 and 5 of the input relink for one module.

@@ -1,5 +1,5 @@
 // Resources of PlgPil: string table, the report window, the map-scale
-// dialog and version information.
+// dialog, the module configuration dialog and version information.
 #include <iterator>
 
 #include "common/framework_strings.h"
@@ -91,10 +91,45 @@ constexpr calvane::platform::StringResource kStrings[] = {
     {20004, L"For each type of configuration, the initialisation has a specific meaning.\nFor Differential and Temporal configurations, this option cannot be used."},
 };
 
+namespace cp = calvane::platform;
+namespace cr = calvane::resources;
+
+constexpr uint32_t kVisible = cp::WS_VISIBLE;
+constexpr uint32_t kButton = kVisible | cp::WS_TABSTOP;
+constexpr uint32_t kGroup = kVisible | cp::BS_GROUPBOX;
+constexpr uint32_t kFirstOfGroup = 0x00020000u;  // WS_GROUP
+constexpr uint32_t kRadio = kButton | cp::BS_AUTORADIOBUTTON;
+constexpr uint32_t kCheck = kButton | cp::BS_AUTOCHECKBOX;
+constexpr uint32_t kCombo = kButton | cp::CBS_DROPDOWNLIST | 0x00200000u;  // WS_VSCROLL
+constexpr uint32_t kEditorStyle = cr::kWsPopup | cr::kWsCaption | cr::kWsSysMenu | cr::kDsModalFrame | cr::kDsSetFont;
+
+// The module configuration dialog; its caption is replaced by the module's.
+constexpr cp::DialogControl kConfigControls[] = {
+    {1, L"Button", L"OK", kButton | cr::kBsDefPushButton, 90, 290, 50, 14},
+    {2, L"Button", L"Cancel", kButton, 190, 290, 50, 14},
+    {IDC_CONFIG_GROUP, L"Button", L"Module pilot configuration", kGroup, 7, 7, 320, 80},
+    {IDC_TYPE_LABEL, L"Static", L"Configuration selection", kVisible, 14, 19, 300, 10},
+    {IDC_TYPE_COMBO, L"ComboBox", L"", kCombo, 14, 32, 300, 120},
+    {IDC_STANDARD_RADIO, L"Button", L"Standard coordinate", kRadio | kFirstOfGroup, 14, 52, 100, 10},
+    {IDC_UNSIGN_RADIO, L"Button", L"Unsign transformation", kRadio, 118, 52, 100, 10},
+    {IDC_HEXA_RADIO, L"Button", L"Hexadecimal transformation", kRadio, 222, 52, 100, 10},
+    {IDC_INIT_GROUP, L"Button", L"Pilot value initialisation", kGroup, 7, 92, 320, 90},
+    {IDC_MEMORISED_CHECK, L"Button", L"Value memorized on ECU switch off", kCheck, 14, 104, 200, 10},
+    {IDC_FORCED_CHECK, L"Button", L"Initialisation of the value forced in the ECU", kCheck, 14, 118, 200, 10},
+    {IDC_VALUE_CAPTION, L"Static", L"Initialisation value at ECU switch on when there is no memorisation", kVisible,
+     14, 134, 300, 10},
+    {IDC_VALUE_STATIC, L"Static", L"", kVisible, 14, 148, 60, 12},
+    {IDC_VALUE_SPIN, L"msctls_updown32", L"", kVisible, 76, 148, 12, 12},
+    {IDC_VALUE_SLIDER, L"msctls_trackbar32", L"", kButton, 92, 146, 220, 20},
+    {IDC_NOTE_GROUP, L"Button", L"Selected calculation configuration note", kGroup, 7, 188, 320, 96},
+    {IDC_NOTE_STATIC, L"Static", L"Help", kVisible, 14, 200, 306, 80},
+};
+
 constexpr calvane::platform::DialogTemplate kDialogs[] = {
     CALVANE_REPORT_TEMPLATE(IDD_REPORT, IDC_REPORT_LIST, 1000),
     CALVANE_MAP_SCALE_TEMPLATE(IDD_MAP_DIALOG, L"Pilot module map configuration", 1036, IDC_MAP_VERTICAL_COMBO, 1033,
                                IDC_MAP_HORIZONTAL_COMBO, 1035),
+    {IDD_CONFIG_DIALOG, L"MACHINE", kEditorStyle, kConfigControls, std::size(kConfigControls)},
 };
 
 CALVANE_VERSION_INFO(kVersion, 1, 0, 0, 0);

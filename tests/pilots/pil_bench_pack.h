@@ -89,12 +89,20 @@ inline Calpack Pack(const std::vector<std::vector<uint16_t>>& configs = {Config(
     for (size_t i = 0; i < n; ++i) {
         add(Cfg(i), CfgId(i), Value::Words(configs[i])).label = "Pilot config " + std::to_string(i + 1);
         add(Map(i), MapId(i), Value::Words({10, 1, 1, 0, 0})).titles = {"Map title", "Map title 2"};
-        add(Pilot(i), PilotId(i), Value::Int(0)).titles = {"Pilot title"};
+        calbench::Variable& pilot = add(Pilot(i), PilotId(i), Value::Int(0));
+        pilot.titles = {"Pilot title"};
+        pilot.help = {"Pilot help " + std::to_string(i)};
+        pilot.label = "Pilot " + std::to_string(i);
         add(Entry(i), EntryId(i), Value::Text(""));
         pack.Find(Cfg(i))->titles = {"Config title"};
+        // The names of the actions on the module's entry and on its map.
+        add("EDIT_" + std::to_string(i), 0x8000 + 2 * static_cast<int32_t>(i), Value::Int(0)).related = Entry(i);
+        add("EDMAP_" + std::to_string(i), 0x8001 + 2 * static_cast<int32_t>(i), Value::Int(0)).related = Map(i);
     }
     add("MEASURE", 0x2000, Value::Int(0)).label = "Boost pressure";
-    add("SCALE_A", kInput, Value::Int(0)).category = kSel;
+    calbench::Variable& scale = add("SCALE_A", kInput, Value::Int(0));
+    scale.category = kSel;
+    scale.label = "Scale A";
     return pack;
 }
 

@@ -99,9 +99,12 @@ const char* GetValueTextAt(uint32_t index, std::string (Setting::*formatter)(Par
 }
 
 // A plug-in's own verb: handler(name) on the slot's object of class Setting.
+// A verb that begins an action passes ExportKind::Verb and Verb::DEB, so
+// that a fault ends its action as a failed DEB's.
 template <class Setting>
-void DispatchHandler(uint32_t index, const char* name, void (Setting::*handler)(const std::string&)) noexcept {
-    GuardExport(ExportKind::Other, Verb::TIM, index, name, [&] {
+void DispatchHandler(uint32_t index, const char* name, void (Setting::*handler)(const std::string&),
+                     ExportKind kind = ExportKind::Other, Verb verb = Verb::TIM) noexcept {
+    GuardExport(kind, verb, index, name, [&] {
         auto* setting = dynamic_cast<Setting*>(SlotObject(ServingApp(), index));
         if (setting != nullptr) (setting->*handler)(name != nullptr ? std::string(name) : std::string());
     });
