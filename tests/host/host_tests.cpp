@@ -713,6 +713,24 @@ TEST(Sweep, CleanPluginPassesAndMistakesAreListed) {
                                 "half-written: words 4 7"),
               std::string::npos)
         << worse.Text();
+
+    // The same outcome declared by the user in the Calpack: no longer a failure.
+    const Calpack declared = Calpack::FromJson(json::parse(
+        R"({"plugins": {"PlgPrb": {"outcomes": {"TAB_PRB": [{"table": [7]}], "NAME_T": "any"}}}})"));
+    const auto& outcomes = declared.plugins.at("PLGPRB").outcomes;
+    ASSERT_EQ(outcomes.at("TAB_PRB").size(), 1u);
+    EXPECT_EQ(outcomes.at("TAB_PRB")[0], Value::Table({7}));
+    EXPECT_EQ(Calpack::FromJson(declared.ToJson()).plugins.at("PLGPRB").outcomes, outcomes);
+    o.expected["TAB_PRB"] = {outcomes.at("TAB_PRB")[0].Summary()};
+    auto expected = FaultSweep(
+        [](Bench& b) {
+            if (!b.Load(PROBE_PLUGIN)) throw std::runtime_error("load");
+            b.Call("RUN", 8, "TAB_PRB");
+            for (const auto& c : b.calls())
+                if (c.fault && c.code == HOST_READ_VAR_ARRAY) b.calpack().Find("TAB_PRB")->value = Value::Table({7});
+        },
+        o);
+    EXPECT_TRUE(expected.ok()) << expected.Text();
 }
 
 // ---------------------------------------------------------------------------
