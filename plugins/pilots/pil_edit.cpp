@@ -11,6 +11,7 @@
 #include "calvane/platform/windows.h"
 #include "pil_app.h"
 #include "pil_dialog.h"
+#include "pil_map_scale.h"
 #include "pil_setting.h"
 
 namespace pil {
@@ -114,7 +115,7 @@ void CPilInstance::OpenMapDialog() {
     auto write = [this](const std::vector<uint16_t>& edited) { return WriteModuleConfig(edited); };
     RunEditorDialog(std::make_unique<calvane::COxaCalMapDialog>(
         calvane::platform::AfxGetMainWnd(), *this, ModuleCaption(i, IDS_MODULE_TITLE), m_configTables[i],
-        calvane::PilotMapScaleAxes(), calvane::MapScaleDialogOptions::Pilot(), write));
+        plgpil::PilotMapScaleAxes(), plgpil::PilotMapScaleOptions(), write));
 }
 
 bool CPilInstance::WriteModuleConfig(const std::vector<uint16_t>& edited) {

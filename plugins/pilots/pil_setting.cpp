@@ -56,18 +56,17 @@ CPilInstance::CPilInstance(int32_t index, calvane::CPluginApp* app)
     : CSettingInstance(index, app), m_order(AddEditAction(kOrderKind)), m_configTables(m_itemConfigs) {
     using calvane::ReportOptions;
     using calvane::SettingOptions;
-    m_options.majorErrorText = IDS_MAJOR_ERROR;
-    m_options.busyText = IDS_BUSY;
-    m_options.formatText = IDS_COMMAND_FORMAT;
-    m_options.notReceivedText = IDS_NOT_RECEIVED;
+    m_options.texts.majorErrorText = IDS_MAJOR_ERROR;
+    m_options.texts.formatText = IDS_COMMAND_FORMAT;
+    m_options.texts.notReceivedText = IDS_NOT_RECEIVED;
     m_options.report = ReportOptions::Sections(IDD_REPORT, IDC_REPORT_LIST, IDS_REPORT_TITLE);
     m_options.report.headings.labelRead = ReportOptions::Headings::LabelRead::Plain;
     m_options.report.texts.headerText = true;
-    m_options.prepare = SettingOptions::Prepare::UserLists;
-    m_options.userLists = calvane::UL_SEL | calvane::UL_RME | calvane::UL_RXC;
-    m_options.requiredLists = m_options.userLists;
-    m_options.editGate = SettingOptions::EditGate::None;
-    m_options.dialogTitleText = IDS_MODULE_TITLE;
+    m_options.prepare.build = SettingOptions::Prepare::UserLists;
+    m_options.prepare.userLists = calvane::UL_SEL | calvane::UL_RME | calvane::UL_RXC;
+    m_options.prepare.requiredLists = m_options.prepare.userLists;
+    m_options.gate.refuse = SettingOptions::EditGate::None;
+    m_options.texts.dialogTitleText = IDS_MODULE_TITLE;
     // The module actions: their writes are items (the configuration tables,
     // m_lstItems), each sent and awaited by its FEM; RST keeps the order
     // action's bits. A second module action goes on after the busy box
