@@ -248,3 +248,24 @@ TEST_F(PilActions, AnEditOfTheLastOfManyModulesSendsOnlyIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PilActions, OrderActionRefusesAnOrderOfUnknownFormatInEachLanguage) {
+    for (int32_t language : {1033, 1036}) {
+        Calpack pack = Pack();
+        pack.machine.language = language;
+        pack.Find(kOrder)->value = Value::Words({8, 0, 1, 2});
+        Bench& b = Start(pack);
+        b.CallExport("DEBORDPIL", kIndex, "ORDER_EDIT");
+        ASSERT_EQ(BoxTexts().size(), 1u) << language;
+        const std::wstring expected = language == 1036 ? L"Format de table d'ordre de calcul inconnu"
+                                                       : L"Calculation order table format unknown";
+        EXPECT_NE(BoxTexts()[0].find(expected), std::wstring::npos) << language;
+        EXPECT_EQ(Ends("ORDER_EDIT"), 1) << language;
+        b.CallExport("RSTORDPIL", kIndex, "ORDER_EDIT");
+        benchtest::ExpectNoAuditProblem(b);
+    }
+}
+
+}  // namespace
