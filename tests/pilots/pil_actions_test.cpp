@@ -269,3 +269,46 @@ TEST_F(PilActions, OrderActionRefusesAnOrderOfUnknownFormatInEachLanguage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PilSweep, RunEditsAndModuleActionsSurviveEveryFailingCall) {
+    struct Case {
+        const char* what;
+        std::function<void(Bench&)> drive;
+    };
+    const Case cases[] = {
+        {"RUN, SAV",
+         [](Bench& b) {
+             b.Call("RUN", kIndex, kTable);
+             b.Call("SAV", kIndex, kTable);
+         }},
+        {"RUN, DEB, FEM, RST",
+         [](Bench& b) {
+             b.Call("RUN", kIndex, kTable);
+             b.QueueDialog(Dialog(IDD_CONFIG_DIALOG, {Check(IDC_MEMORISED_CHECK, 1), Click(1)}));
+             b.Call("DEB", kIndex, "EDIT_1");
+             b.Call("FEM", kIndex, "CFG_1");
+             b.Call("RST", kIndex, "EDIT_1");
+         }},
+        {"RUN, NOR, COP, COL",
+         [](Bench& b) {
+             for (const char* verb : {"NOR", "COP", "COL"}) b.AddActionVerb(verb);
+             b.Call("RUN", kIndex, kTable);
+             b.CallExport("NORSETPIL", kIndex, "EDMAP_0");
+             b.Call("RST", kIndex, "EDMAP_0");
+             b.CallExport("COPSETPIL", kIndex, "EDIT_0");
+             b.Call("RST", kIndex, "EDIT_0");
+             b.CallExport("COLSETPIL", kIndex, "EDIT_1");
+             b.Call("FEM", kIndex, "CFG_1");
+             b.Call("RST", kIndex, "EDIT_1");
+         }},
+    };
+    for (const Case& c : cases) {
+        const auto result = benchtest::Sweep(PluginPath(), Pack(), c.drive);
+        EXPECT_GT(result.runs, 0) << c.what;
+        EXPECT_TRUE(result.ok()) << c.what << "\n" << result.Text();
+    }
+}
+
+}  // namespace
