@@ -281,6 +281,7 @@ void CDialog::Unqueue() {
 
 void CDialog::FlushWindowEvents() {
     // Only the dialogs changed since the last flush, newest first.
+    if (g_dirty.empty()) return;
     std::vector<CDialog*> batch;
     batch.swap(g_dirty);
     if (batch.empty()) return;

@@ -109,7 +109,10 @@ ModuleState& ThisModuleState() {
     if (!g_ownResolved) {
         g_ownResolved = true;
         g_moduleState.ownResources = FindOwnResources();
-        if (!g_moduleState.resources) g_moduleState.resources = g_moduleState.ownResources;
+        if (!g_moduleState.resources) {
+            g_moduleState.resources = g_moduleState.ownResources;
+            ++g_moduleState.resourceSerial;
+        }
     }
     return g_moduleState;
 }
@@ -154,12 +157,17 @@ LibraryEntry::~LibraryEntry() {
         FreeResourceLibrary(state.resourceLibrary);
         state.resourceLibrary = nullptr;
         state.resources = state.ownResources;
+        ++state.resourceSerial;
     }
 }
 
 const ResourceModule* AfxGetResourceHandle() { return CurrentModuleState().resources; }
 
-void AfxSetResourceHandle(const ResourceModule* module) { CurrentModuleState().resources = module; }
+void AfxSetResourceHandle(const ResourceModule* module) {
+    ModuleState& state = CurrentModuleState();
+    state.resources = module;
+    ++state.resourceSerial;
+}
 
 namespace {
 

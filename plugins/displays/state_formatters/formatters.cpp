@@ -37,7 +37,12 @@ constexpr int64_t kFactorBias = 0x4000;
 class Shown {
 public:
     // A display text of the current resource module; empty when absent.
-    static Shown Text(uint32_t id) {
+    // Each text is looked up and narrowed once while the resource module
+    // stays the same (a resource library loaded or freed starts afresh).
+    static Shown Text(uint32_t id);
+
+    // The text looked up and narrowed now.
+    static Shown Find(uint32_t id) {
         Shown s;
         const wchar_t* text = calvane::platform::FindString(id);
         if (text == nullptr) return s;
@@ -96,6 +101,32 @@ private:
     char chars_[48];
     size_t length_ = 0;
 };
+
+// The texts already shown, by id, for the current resource module of this
+// library. Direct-mapped: an id that lands on the slot of another takes it.
+struct CachedText {
+    uint32_t id = 0;
+    uint32_t serial = 0;
+    const calvane::platform::ResourceModule* resources = nullptr;
+    bool filled = false;
+    Shown shown;
+};
+constexpr size_t kCachedTextSlots = 256;
+CachedText g_cachedTexts[kCachedTextSlots];
+
+Shown Shown::Text(uint32_t id) {
+    const calvane::platform::ModuleState& state = calvane::platform::CurrentModuleState();
+    CachedText& slot = g_cachedTexts[id % kCachedTextSlots];
+    if (slot.filled && slot.id == id && slot.serial == state.resourceSerial && slot.resources == state.resources)
+        return slot.shown;
+    const Shown shown = Find(id);
+    slot.id = id;
+    slot.serial = state.resourceSerial;
+    slot.resources = state.resources;
+    slot.shown = shown;
+    slot.filled = true;
+    return shown;
+}
 
 Shown Text(uint32_t id) { return Shown::Text(id); }
 

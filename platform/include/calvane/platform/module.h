@@ -20,6 +20,9 @@ struct ModuleState {
     const ResourceModule* resources = nullptr;  // current resource module
     const ResourceModule* ownResources = nullptr;
     void* resourceLibrary = nullptr;            // handle of a loaded resource library, if any
+    // Counts the changes of `resources`, so that what was loaded through it
+    // can be kept until the next change.
+    uint32_t resourceSerial = 0;
 };
 
 // This library's module state.
