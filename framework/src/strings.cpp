@@ -1,5 +1,7 @@
 #include "calvane/framework/strings.h"
 
+#include <cstring>
+
 #include "calvane/platform/module.h"
 #include "calvane/platform/text.h"
 
@@ -17,10 +19,42 @@ std::wstring LoadResStringFormat(uint32_t id, uint32_t id2) {
     return platform::FormatString1(text, LoadResString(id2));
 }
 
-// Narrowed straight from the resource table: no wide copy on the way.
+namespace {
+
+// The short texts already narrowed, by id, for the current resource module
+// of this library (plain data: valid through static destruction).
+// Direct-mapped: an id that lands on the slot of another takes it.
+struct NarrowedText {
+    uint32_t id;
+    uint32_t serial;
+    const platform::ResourceModule* resources;
+    bool filled;
+    uint8_t length;
+    char chars[15];
+};
+constexpr size_t kNarrowedSlots = 256;
+NarrowedText g_narrowed[kNarrowedSlots];
+
+}  // namespace
+
+// Narrowed straight from the resource table: no wide copy on the way. A
+// short text is narrowed once while the resource module stays the same.
 std::string LoadResStringA(uint32_t id) {
+    const platform::ModuleState& state = platform::CurrentModuleState();
+    NarrowedText& slot = g_narrowed[id % kNarrowedSlots];
+    if (slot.filled && slot.id == id && slot.serial == state.resourceSerial && slot.resources == state.resources)
+        return std::string(slot.chars, slot.length);
     const wchar_t* text = platform::FindString(id);
-    return text != nullptr ? platform::NarrowAnsi(text) : std::string();
+    std::string out = text != nullptr ? platform::NarrowAnsi(text) : std::string();
+    if (out.size() <= sizeof slot.chars) {
+        slot.id = id;
+        slot.serial = state.resourceSerial;
+        slot.resources = state.resources;
+        slot.length = static_cast<uint8_t>(out.size());
+        std::memcpy(slot.chars, out.data(), out.size());
+        slot.filled = true;
+    }
+    return out;
 }
 
 int ShowErrorBox(const std::wstring& text) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <typeinfo>
 #include <utility>
 
 #include "calvane/framework/app.h"
@@ -64,6 +65,14 @@ CPluginApp* ServingApp();
 
 // The setting object of a slot (index at most 1023, slot occupied), else null.
 CSettingInstance* SlotObject(CPluginApp* app, uint32_t index);
+// A slot's object as the plug-in's class Setting, else null. An object of
+// exactly that class (the usual case) needs no search of its bases.
+template <class Setting>
+Setting* SettingAs(CSettingInstance* object) {
+    if (object == nullptr) return nullptr;
+    if (typeid(*object) == typeid(Setting)) return static_cast<Setting*>(object);
+    return dynamic_cast<Setting*>(object);
+}
 // Ends an action begun on a slot that has no object.
 void EndActionOfEmptySlot(CPluginApp* app, uint32_t index, const std::string& name);
 
@@ -92,7 +101,7 @@ template <class Setting, class... Params, class... Args>
 const char* GetValueTextAt(uint32_t index, std::string (Setting::*formatter)(Params...), Args&&... args) noexcept {
     const char* text = nullptr;
     const bool ok = GuardExport(ExportKind::ValueText, Verb::VAL, index, nullptr, [&] {
-        auto* setting = dynamic_cast<Setting*>(SlotObject(ServingApp(), index));
+        Setting* setting = SettingAs<Setting>(SlotObject(ServingApp(), index));
         text = setting == nullptr ? NewValueText(kBlankValueText)
                                   : NewValueText((setting->*formatter)(std::forward<Args>(args)...));
     });
@@ -119,7 +128,7 @@ void DispatchHandler(uint32_t index, const char* name, void (Setting::*handler)(
     GuardExport(kind, verb, index, name, [&] {
         CPluginApp* app = ServingApp();
         const std::string text = name != nullptr ? std::string(name) : std::string();
-        auto* setting = dynamic_cast<Setting*>(SlotObject(app, index));
+        Setting* setting = SettingAs<Setting>(SlotObject(app, index));
         if (setting != nullptr) {
             (setting->*handler)(text);
         } else if (app != nullptr && kind == ExportKind::Verb && verb == Verb::DEB) {
