@@ -707,3 +707,31 @@ TEST_F(Gearbox, RecordingAboveFiveVoltsOrADisconnectionWritesNothing) {
         ExpectClean();
     }
 }
+
+TEST_F(Gearbox, RestrictedSwitchPageOfAnOnOffSwitchIsDisabledAndEmpty) {
+    Start(Pack(kTwoGears, 6));  // word 16 = 1: on-off, levels 0 and 0
+    bench_->QueueDialog(DialogScript{kEditorTemplate, {Select(kSheetTab, 1), Spin(1151, -1), Click(ui::IDOK)}});
+    bench_->Call("DEB", kIndex, kEdit);
+    const std::string t = bench_->TranscriptText();
+    for (int id : {1148, 1150, 1151, 1153, 1155, 1156})
+        EXPECT_NE(t.find("control " + std::to_string(id) + " "), std::string::npos) << id;
+    EXPECT_NE(t.find("control 1148 Static \"\" disabled"), std::string::npos) << t;
+    const std::vector<uint16_t> now = TableNow();
+    EXPECT_EQ(now[17], 0);
+    EXPECT_EQ(now[18], 0xFFFF);
+    bench_->Call("FEM", kIndex, kTable);
+}
+
+TEST_F(Gearbox, RecordingNeedsALiveMachine) {
+    bench_.reset();
+    bench_ = std::make_unique<Bench>(Pack());
+    std::string error;
+    ASSERT_TRUE(bench_->Load(PluginPath(), &error)) << error;
+    ASSERT_TRUE(bench_->Handshake().ok());
+    bench_->Call("RUN", 3, kSet);
+    bench_->QueueDialog(DialogScript{kEditorTemplate, {Click(1082), Click(ui::IDCANCEL)}});
+    bench_->Call("DEB", 3, kEdit);
+    EXPECT_EQ(Boxes(), std::vector<std::wstring>{L"Machine connection switch off\nAction aborted"});
+    EXPECT_EQ(bench_->TranscriptText().find("dialog open 1016"), std::string::npos);
+    EXPECT_EQ(Ends(*bench_, kEdit), 1);
+}
