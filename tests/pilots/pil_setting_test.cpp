@@ -257,3 +257,37 @@ TEST_F(PilSetting, RunAfterAFailedOneHoldsEachModuleOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PilSetting, ShorterOrderOfASlotWithoutMachineIsCompletedAndItsNoticeSkipped) {
+    Bench& b = Load(Pack());
+    b.Call("RUN", 5, kTable);
+    V(kOrder).value = Value::Words({4, 0});
+    b.CallExport("ORDSETPIL", 5, kOrder);
+    EXPECT_EQ(V(kOrder).value.words, (std::vector<uint16_t>{6, 0, 1}));
+    EXPECT_EQ(V(kOrder).mark, 0);
+    // The notice of that write only clears the skip.
+    size_t from = b.calls().size();
+    b.CallExport("ORDSETPIL", 5, kOrder);
+    EXPECT_TRUE(Calls(calvane::HOST_READ_VAR_ARRAY, from).empty());
+    from = b.calls().size();
+    b.CallExport("ORDSETPIL", 5, kOrder);
+    EXPECT_EQ(Calls(calvane::HOST_READ_VAR_ARRAY, from), (Names{kOrder}));
+}
+
+TEST_F(PilSetting, RefusedOrderWriteSkipsNoNotice) {
+    Bench& b = Load(Pack());
+    b.Call("RUN", 5, kTable);
+    V(kOrder).value = Value::Words({4, 0});
+    b.AddFault(calbench::Fault::Error(calvane::HOST_WRITE_VAR_DATA, kOrder, 1));
+    b.CallExport("ORDSETPIL", 5, kOrder);
+    EXPECT_EQ(V(kOrder).value.words, (std::vector<uint16_t>{4, 0}));
+    b.ClearFaults();
+    const size_t from = b.calls().size();
+    b.CallExport("ORDSETPIL", 5, kOrder);
+    EXPECT_EQ(Calls(calvane::HOST_READ_VAR_ARRAY, from), (Names{kOrder}));
+    EXPECT_EQ(V(kOrder).value.words, (std::vector<uint16_t>{6, 0, 1}));
+}
+
+}  // namespace
