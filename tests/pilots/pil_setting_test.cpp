@@ -291,3 +291,34 @@ TEST_F(PilSetting, RefusedOrderWriteSkipsNoNotice) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PilSetting, SensorTableLinksTheReplacementVariable) {
+    Bench& b = Start(Pack({Config(0x0001), Config(0x0001)}));
+    EXPECT_EQ(V("ENTRY_0").value.text, "Coordinate calculation\nValue initialized on pilot map calculation");
+    // The measurement's own strategy replaces it by PIL_00; a record with
+    // r10 = 0 links nothing whatever r11 holds.
+    std::vector<uint16_t> sensors = V(kSensors).value.words;
+    sensors[8] = 0x1;
+    sensors[11] = static_cast<uint16_t>(PilotId(0));
+    sensors[12] = 0;
+    sensors.resize(33, 0);
+    sensors[0] = 66;
+    sensors[17] = 0x2000;
+    sensors[24] = 0x1;
+    sensors[27] = 0;
+    sensors[28] = static_cast<uint16_t>(PilotId(1));
+    V(kSensors).value = Value::Words(sensors);
+    b.Call("SEN", kIndex, kSensors);
+    EXPECT_EQ(V("ENTRY_0").value.text,
+              "Replacement value on Boost pressure measurement error\nValue initialized on pilot map calculation");
+    EXPECT_EQ(V("ENTRY_1").value.text, "Coordinate calculation\nValue initialized on pilot map calculation");
+    V(kSensors).flags = 0x88000000u;  // not usable: nothing changes
+    V(kSensors).value = Value::Words(Pack().Find(kSensors)->value.words);
+    b.Call("SEN", kIndex, kSensors);
+    EXPECT_EQ(V("ENTRY_0").value.text,
+              "Replacement value on Boost pressure measurement error\nValue initialized on pilot map calculation");
+}
+
+}  // namespace
