@@ -100,6 +100,15 @@ const char* GetValueTextAt(uint32_t index, std::string (Setting::*formatter)(Par
     return GuardedBlankValueText();
 }
 
+// A value-text export of a plug-in's own (no slot dispatch): what text()
+// throws is reported and gives the blanks.
+template <class Text>
+auto GuardValueText(Text&& text) noexcept -> decltype(text()) {
+    decltype(text()) out{};
+    if (GuardExport(ExportKind::ValueText, Verb::VAL, 0, nullptr, [&] { out = text(); })) return out;
+    return const_cast<decltype(text())>(GuardedBlankValueText());
+}
+
 // A plug-in's own verb: handler(name) on the slot's object of class Setting.
 // A verb that begins an action passes ExportKind::Verb and Verb::DEB: a
 // fault ends its action as a failed DEB's, and so does a slot without an
