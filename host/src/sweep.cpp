@@ -284,7 +284,7 @@ std::string Narrow(const wchar_t* w) {
 // Compares a plug-in's resources with its French library's: "missing ..."
 // lines for what the French library lacks, "mismatch ..." lines for what it
 // carries differently (placeholders, line breaks, the width of an
-// eight-character text, a template's controls). The cipher key of PlgCni
+// eight-character value text, a template's controls). The cipher key of PlgCni
 // (19000) stays in the plug-in's own table only.
 std::vector<std::string> FrenchCoverage(const std::string& pluginPath, const std::string& frenchPath) {
     std::vector<std::string> out;
@@ -311,7 +311,11 @@ std::vector<std::string> FrenchCoverage(const std::string& pluginPath, const std
             if (Placeholders(e) != Placeholders(ft))
                 out.push_back("mismatch " + where + ": placeholders or line breaks differ from \"" + Narrow(e.c_str()) +
                               "\"");
-            if (e.size() == 8 && ft.size() != 8)
+            // A value text (a formatter's answer) is eight characters wide and
+            // upper-case; an eight-letter word such as "starting" is not one.
+            const bool valueText =
+                e.size() == 8 && std::none_of(e.begin(), e.end(), [](wchar_t ch) { return std::iswlower(ch); });
+            if (valueText && ft.size() != 8)
                 out.push_back("mismatch " + where + ": " + std::to_string(ft.size()) +
                               " characters, eight expected");
         }
