@@ -174,7 +174,7 @@ constexpr cp::DialogControl kEmgControls[] = {
 
 constexpr cp::DialogTemplate kDialogs[] = {
     {IDD_ENGINE_CONFIG, L"CONFIGURATION DU MOTEUR", 0, kEmgControls, std::size(kEmgControls)},
-    CALVANE_REPORT_TEMPLATE_FRA(IDD_REPORT, IDC_REPORT_LIST, 1014),
+    CALVANE_REPORT_TEMPLATE_FRA(IDD_REPORT, IDC_REPORT_LIST, IDC_REPORT_GROUP),
 };
 
 CALVANE_RESOURCE_MODULE(kModule, L"VrxEmgFRA", kStrings, kDialogs, std::size(kDialogs), nullptr);
