@@ -63,8 +63,8 @@ std::string CSettingInstance::EditVariable(int32_t item) const {
 
 std::wstring CSettingInstance::LabelLine(const std::string& name) {
     Reply reply;
-    const Sent sent = m_options.labelByQuery ? Sent::Int(0) : Sent::None();
-    if (Call(HOST_READ_VAR_LABEL, name, sent, Shape::Text, &reply, !m_options.labelErrorBox) != 0) return {};
+    const Sent sent = m_options.labelRead == LabelRead::Query ? Sent::Int(0) : Sent::None();
+    if (Call(HOST_READ_VAR_LABEL, name, sent, Shape::Text, &reply, !m_options.gate.labelErrorBox) != 0) return {};
     return platform::WidenAnsi(reply.Text()) + L"\n";
 }
 
@@ -78,7 +78,7 @@ void CSettingInstance::SelectEditItem(int32_t item) {
 
 bool CSettingInstance::OpenEditAction(CEditAction& action, const std::string& name) {
     if (action.Kind().requiresRunning && (m_nFlags & SF_RUNNING) == 0) {
-        ShowMachineError(m_options.majorErrorText);
+        ShowMachineError(m_options.texts.majorErrorText);
         NotifyActionDone(name);
         return false;
     }
@@ -89,13 +89,13 @@ bool CSettingInstance::OpenEditAction(CEditAction& action, const std::string& na
     // An action of another kind is open: it keeps everything, only the new
     // action ends.
     if ((m_nFlags & busy & ~kind.sessionBit) != 0) {
-        ShowMachineError(m_options.busyText);
+        ShowMachineError(TEXT_ACTION_BUSY);
         NotifyActionDone(name);
         return false;
     }
     const bool open = action.IsOpen();
     if (open || m_pDialog != nullptr) {
-        ShowMachineError(m_options.busyText);
+        ShowMachineError(TEXT_ACTION_BUSY);
         // The open action keeps its name, its dialog and its flags; only the
         // new action ends, unless the kind lets a begin take over an action
         // that has no dialog open.
@@ -120,7 +120,7 @@ void CSettingInstance::OnBeginEdit(const std::string& name) { BeginEdit(EditActi
 
 void CSettingInstance::BeginEdit(CEditAction& action, const std::string& name) {
     if (!OpenEditAction(action, name)) return;
-    if (m_options.editNamesItem) {
+    if (m_options.gate.namesItem) {
         const int32_t item = FindEditItem(name);
         if (item < 0) {
             EndEditAction();
@@ -133,9 +133,9 @@ void CSettingInstance::BeginEdit(CEditAction& action, const std::string& name) {
         return;
     }
     m_bEditing = true;
-    if (m_options.editGate == SettingOptions::EditGate::None) {
+    if (m_options.gate.refuse == SettingOptions::EditGate::None) {
         RunEditor();
-    } else if (m_options.editGate == SettingOptions::EditGate::NotReceived) {
+    } else if (m_options.gate.refuse == SettingOptions::EditGate::NotReceived) {
         BeginEditIfReady(m_pAction->Item());
     } else {
         CheckBeforeEdit(m_pAction->Item());
@@ -145,7 +145,7 @@ void CSettingInstance::BeginEdit(CEditAction& action, const std::string& name) {
 namespace {
 
 int EditCheckState(const CSettingInstance& s, int32_t item) {
-    if (!s.m_options.gateOnItem) return s.m_nCheck;
+    if (!s.m_options.gate.onItem) return s.m_nCheck;
     if (item < 0 || static_cast<size_t>(item) >= s.m_lstItemCheck.size()) return CHECK_NOT_RECEIVED;
     return s.m_lstItemCheck[static_cast<size_t>(item)];
 }
@@ -155,8 +155,9 @@ int EditCheckState(const CSettingInstance& s, int32_t item) {
 bool CSettingInstance::CheckBeforeEdit(int32_t item) {
     const int state = EditCheckState(*this, item);
     if (state == CHECK_NOT_RECEIVED || state == CHECK_FORMAT_WRONG) {
-        const std::wstring label = m_options.refusalLabelLine ? LabelLine(EditVariable(item)) : std::wstring();
-        const uint32_t text = state == CHECK_NOT_RECEIVED ? m_options.notReceivedText : m_options.formatText;
+        const std::wstring label = m_options.gate.labelLine ? LabelLine(EditVariable(item)) : std::wstring();
+        const SettingOptions::Texts& texts = m_options.texts;
+        const uint32_t text = state == CHECK_NOT_RECEIVED ? texts.notReceivedText : texts.formatText;
         ShowMachineError(label + LoadResString(text));
         EndEditAction();
         return false;
@@ -167,8 +168,8 @@ bool CSettingInstance::CheckBeforeEdit(int32_t item) {
 
 bool CSettingInstance::BeginEditIfReady(int32_t item) {
     if (EditCheckState(*this, item) == CHECK_NOT_RECEIVED) {
-        const std::wstring label = m_options.refusalLabelLine ? LabelLine(EditVariable(item)) : std::wstring();
-        ShowMachineError(label + LoadResString(m_options.notReceivedText));
+        const std::wstring label = m_options.gate.labelLine ? LabelLine(EditVariable(item)) : std::wstring();
+        ShowMachineError(label + LoadResString(m_options.texts.notReceivedText));
         EndEditAction();
         return false;
     }
@@ -181,13 +182,13 @@ bool CSettingInstance::BeginEditIfReady(int32_t item) {
 bool CSettingInstance::RunSettingDialog() {
     // One dialog of a setting at a time.
     if (m_pDialog != nullptr) {
-        ShowMachineError(m_options.busyText);
+        ShowMachineError(TEXT_ACTION_BUSY);
         EndEditAction();
         return false;
     }
     const int32_t item = m_pAction->Item();
-    std::wstring title = LoadResString(m_options.dialogTitleText);
-    if (m_options.titleByItem) {
+    std::wstring title = LoadResString(m_options.texts.dialogTitleText);
+    if (m_options.gate.titleByItem) {
         Reply reply;
         if (Call(HOST_READ_VAR_LABEL, EditVariable(item), Sent::None(), Shape::Text, &reply, true) == 0)
             title = platform::WidenAnsi(reply.Text());
@@ -210,7 +211,7 @@ bool CSettingInstance::RunEditorModal(platform::CDialog* dialog, std::unique_ptr
         return false;
     }
     if (m_pDialog != nullptr) {  // never a second dialog of the same setting
-        ShowMachineError(m_options.busyText);
+        ShowMachineError(TEXT_ACTION_BUSY);
         EndEditAction();
         return false;
     }
@@ -326,9 +327,9 @@ bool CSettingInstance::CommitChanges() {
         if (speed != 0) {
             // A running machine is never reset from here: the notice tells the
             // tuner to switch it off by hand.
-            ShowNoticeBox(m_strMachine + L"\n" + LoadResString(m_options.engineRunningText));
+            ShowNoticeBox(m_strMachine + L"\n" + LoadResString(m_options.texts.engineRunningText));
             m_nFlags &= ~kind.resetNeededBit;
-        } else if (ShowQuestionBox(m_strMachine + L"\n" + LoadResString(m_options.resetQuestionText)) !=
+        } else if (ShowQuestionBox(m_strMachine + L"\n" + LoadResString(m_options.texts.resetQuestionText)) !=
                    platform::IDYES) {
             m_nFlags &= ~kind.resetNeededBit;
         }
@@ -380,7 +381,7 @@ void CSettingInstance::TransmitEnd(CEditAction& action, const std::string& name)
             break;
     }
     if ((m_nFlags & action.Kind().resetNeededBit) != 0 && !RequestMachineReset())
-        ShowMachineError(m_options.resetFailedText);
+        ShowMachineError(m_options.texts.resetFailedText);
     EndEditAction(action);
 }
 
@@ -404,9 +405,9 @@ void CSettingInstance::TransmitError(CEditAction& action, const std::string& nam
     const std::wstring label = labelLine ? LabelLine(name) : std::wstring();
     std::wstring text;
     const bool haveText = ReadVariableErrorText(name, text);
-    std::wstring box = m_strMachine + L"\n" + label + LoadResString(m_options.transmitErrorText) + L"\n";
+    std::wstring box = m_strMachine + L"\n" + label + LoadResString(TEXT_TRANSMIT_ERROR) + L"\n";
     if (haveText) box += text + L"\n";
-    box += LoadResString(m_options.actionAbortedText);
+    box += LoadResString(TEXT_ACTION_ABORTED);
     ShowErrorBox(box);
     EndEditAction(action);
 }

@@ -76,39 +76,41 @@ void CSettingInstance::Start(const std::string& name) {
         return;  // the RUN action stays open
     }
     m_nFlags = SF_CHECKED | SF_BUSY;
-    ShowMachineError(m_options.majorErrorText);
+    ShowMachineError(m_options.texts.majorErrorText);
     NotifyActionDone(name);
     m_nFlags &= ~SF_BUSY;
 }
 
 bool CSettingInstance::PrepareStart() {
-    if (m_options.prepare == SettingOptions::Prepare::UserListsEx) {
+    if (m_options.prepare.build == SettingOptions::Prepare::UserListsEx) {
         const bool lists = ReadUserListsEx();
         m_nCheck = CHECK_NOT_RECEIVED;
         return lists;
     }
     DestroyReport();
     FetchMachineName();
-    if (m_options.accessLevels) {
+    if (m_options.prepare.accessLevels) {
         int32_t mode = 5;
         bool ok = QueryMode(mode);
         m_bAccessLevel4 = ok && static_cast<uint32_t>(mode) <= 4;
-        if (m_options.askModeTwice) {
+        if (m_options.prepare.askModeTwice) {
             mode = 5;
             ok = QueryMode(mode);
         }
         m_bAccessLevel5 = ok && static_cast<uint32_t>(mode) <= 5;
     }
     m_nCheck = CHECK_NOT_RECEIVED;
-    if (m_options.prepare != SettingOptions::Prepare::UserLists) return true;
-    if (m_options.fullAccess) {
+    if (m_options.prepare.build != SettingOptions::Prepare::UserLists) return true;
+    if (m_options.prepare.fullAccess) {
         int32_t mode = 5;
         m_bFullAccess = QueryMode(mode) && static_cast<uint32_t>(mode) <= 4;
     }
     return ReadUserLists();
 }
 
-bool CSettingInstance::ReadUserLists() { return ReadLists(m_options.userLists, m_options.requiredLists); }
+bool CSettingInstance::ReadUserLists() {
+    return ReadLists(m_options.prepare.userLists, m_options.prepare.requiredLists);
+}
 
 bool CSettingInstance::ReadUserListsEx() {
     DestroyReport();
@@ -209,7 +211,7 @@ void CSettingInstance::OnSave(const std::string& name) {
             m_pReport->ShowIfText();
         } else {
             CreateReport(/*withMore=*/false);
-            SetReportText(LoadResString(m_options.majorErrorText));
+            SetReportText(LoadResString(m_options.texts.majorErrorText));
         }
     }
     RefuseSave();
@@ -220,14 +222,14 @@ void CSettingInstance::OnSave(const std::string& name) {
 void CSettingInstance::OnValueChanged(const std::string& name) {
     if ((m_nFlags & SF_RUNNING) == 0) return;
     int32_t item = -1;
-    if (m_options.itemWise) {
+    if (m_options.changes.itemWise) {
         item = FindItemIndex(m_lstItems, name);
         if (item < 0) return;
     } else if (!IsTableName(name)) {
         return;
     }
-    if (m_options.valueSkipBit != 0 && (m_nFlags & m_options.valueSkipBit) != 0) {
-        m_nFlags &= ~m_options.valueSkipBit;
+    if (m_options.changes.skipBit != 0 && (m_nFlags & m_options.changes.skipBit) != 0) {
+        m_nFlags &= ~m_options.changes.skipBit;
         return;
     }
     if (!AcceptValueChange(name)) return;
@@ -235,7 +237,7 @@ void CSettingInstance::OnValueChanged(const std::string& name) {
     if (!ReadVariableValid(name, valid) || valid == 0) return;
     const bool reread = item >= 0 ? ReloadItem(static_cast<size_t>(item)) : ReloadTable();
     if (!reread) return;
-    if (m_options.valueRereadOnlyBit != 0 && (m_nFlags & m_options.valueRereadOnlyBit) != 0) return;
+    if (m_options.changes.rereadOnlyBit != 0 && (m_nFlags & m_options.changes.rereadOnlyBit) != 0) return;
     if (m_bEditing) {
         DeferCheck();
         return;
@@ -260,10 +262,6 @@ void CSettingInstance::OnSensorListChanged(const std::string& name) {
 
 void CSettingInstance::OnVer(const std::string& name) {
     if ((m_nFlags & SF_RUNNING) == 0 || !IsTableName(name)) return;
-    if (m_options.verSkipBit != 0 && (m_nFlags & m_options.verSkipBit) != 0) {
-        m_nFlags &= ~m_options.verSkipBit;
-        return;
-    }
     int32_t valid = 0;
     if (!ReadVariableValid(name, valid) || valid == 0) return;
     if (ReloadTable()) OnVerReloaded();

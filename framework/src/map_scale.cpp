@@ -9,54 +9,7 @@ namespace calvane {
 
 namespace p = platform;
 
-// ---- builds -----------------------------------------------------------------
-
-MapScaleDialogOptions MapScaleDialogOptions::Home() { return {}; }
-
-MapScaleDialogOptions MapScaleDialogOptions::Pilot() {
-    MapScaleDialogOptions o;
-    o.templateId = 1012;
-    o.verticalCombo = 1022;
-    o.horizontalCombo = 1023;
-    o.noDataText = 17700;
-    o.selectLists = UL_SEL | UL_RME | UL_RXC;
-    o.accessTest = false;
-    o.headerWords = {{1, 2}, {2, 6}, {3, 8}};
-    return o;
-}
-
-MapScaleDialogOptions MapScaleDialogOptions::Command() {
-    MapScaleDialogOptions o;
-    o.templateId = 1012;
-    o.verticalCombo = 1022;
-    o.horizontalCombo = 1023;
-    o.noDataText = 17700;
-    return o;
-}
-
-MapScaleDialogOptions MapScaleDialogOptions::Turbo() {
-    MapScaleDialogOptions o = Command();
-    o.selectLists = UL_SEL | UL_RXC | UL_RME;
-    o.restrictedLists = UL_SXC | UL_PIL | UL_PID | UL_RXC;
-    o.queryLabel = true;
-    o.headerWords = {{1, 10}};
-    for (uint16_t k = 0; k < 10; ++k) o.headerWords.emplace_back(2 + k, static_cast<uint16_t>(11 + 2 * k));
-    return o;
-}
-
-MapScaleDialogOptions MapScaleDialogOptions::FuelFlow() {
-    MapScaleDialogOptions o;
-    o.horizontalCombo = 1067;
-    o.noDataText = 18200;
-    return o;
-}
-
-MapScaleDialogOptions MapScaleDialogOptions::Cutoff() {
-    MapScaleDialogOptions o = Turbo();
-    o.templateId = 1011;
-    o.headerWords = {{1, 2}, {2, 3}, {3, 5}};
-    return o;
-}
+// ---- the gear box's layout ------------------------------------------------------
 
 bool HomeMapScaleAxes(int mapType, const std::string& fixedHorizontal, MapScaleAxes& axes) {
     switch (mapType) {
@@ -72,29 +25,6 @@ bool HomeMapScaleAxes(int mapType, const std::string& fixedHorizontal, MapScaleA
         }
         default: return false;
     }
-}
-
-MapScaleAxes PilotMapScaleAxes() { return {MapScaleAxis::At(7), MapScaleAxis::At(9)}; }
-
-MapScaleAxes CommandMapScaleAxes(bool secondMap) {
-    const size_t first = secondMap ? 12 : 8;
-    return {MapScaleAxis::At(first), MapScaleAxis::At(first + 2)};
-}
-
-bool TurboMapScaleAxes(int mapType, MapScaleAxes& axes) {
-    // The pack table's id slots k = 0..9 begin at word 12 + 2k; each map
-    // owns two of them (vertical, horizontal).
-    static constexpr size_t kVerticalSlot[] = {6, 4, 2, 0, 8};
-    if (mapType < 0 || mapType >= 5) return false;
-    const size_t word = 12 + 2 * kVerticalSlot[mapType];
-    axes = {MapScaleAxis::At(word), MapScaleAxis::At(word + 2)};
-    return true;
-}
-
-bool FuelFlowMapScaleAxes(int mapType, MapScaleAxes& axes) {
-    if (mapType < 0 || mapType >= 4) return false;
-    axes = {MapScaleAxis::None(), MapScaleAxis::At(6 + 2 * static_cast<size_t>(mapType))};
-    return true;
 }
 
 // ---- the dialog -------------------------------------------------------------------
@@ -121,7 +51,7 @@ std::string COxaCalMapDialog::NoDataName() const { return LoadResStringA(m_optio
 
 std::wstring COxaCalMapDialog::LabelOf(const std::string& name) {
     std::string label;
-    const bool read = m_options.queryLabel ? m_pInstance->QueryVariableLabel(name, label)
+    const bool read = m_options.labelRead == LabelRead::Query ? m_pInstance->QueryVariableLabel(name, label)
                                            : m_pInstance->ReadVariableLabel(name, label);
     return read ? p::WidenAnsi(label) : LoadResString(m_options.noDataText);
 }

@@ -214,7 +214,7 @@ void COxaSectionReport::ReadTitles(const ReportItems& items) {
         if (m_pInstance == nullptr) continue;
         const std::string name = i < items.names.size() ? items.names[i] : std::string();
         if (name.empty() && headings.noReadForEmptyName) continue;
-        const bool byQuery = m_pInstance->m_options.labelByQuery;
+        const bool byQuery = m_pInstance->m_options.labelRead == LabelRead::Query;
         std::string label;
         if (headings.labelRead == Headings::LabelRead::Checked) {
             // Read here: a refused read and an empty label both show the

@@ -120,14 +120,18 @@ void CDialog::Register(bool modal) {
     detail::SetExportExitHook(&CDialog::FlushWindowEvents);
 }
 
+void CDialog::AttachTo(CWnd* parent) {
+    parent_ = parent;
+    owner_ = nullptr;
+    parent->children_.push_back(this);
+}
+
 bool CDialog::CreateChild(int templateId, CWnd* parent) {
     if (state_ || !parent || !parent->GetSafeHwnd()) return false;
     templateId_ = templateId;
     if (!CreateFromTemplate(false)) return false;
     state_->style = (state_->style & ~WS_POPUP) | WS_CHILD;
-    parent_ = parent;
-    owner_ = nullptr;
-    parent->children_.push_back(this);
+    AttachTo(parent);
     OnInitDialog();
     if (!state_) return false;
     parent->Touch();

@@ -108,6 +108,32 @@ intptr_t CPropertySheet::DoModal() {
     return RunModalLoop();
 }
 
+BOOL CPropertySheet::Create(CWnd* parent, uint32_t style) {
+    if (state_ || pages_.empty() || !parent || !parent->GetSafeHwnd()) return FALSE;
+    CreateFrame(caption_, false);
+    state_->style = (style & ~WS_POPUP) | WS_CHILD;
+    state_->rect = RECT{0, 0, 414, 314};
+    AttachTo(parent);
+    auto* tab = static_cast<CTabCtrl*>(AddFrameControl(std::make_unique<CTabCtrl>(), AFX_IDC_TAB_CONTROL,
+                                                       L"SysTabControl32", L"", WS_VISIBLE | WS_TABSTOP,
+                                                       RECT{7, 7, 7 + 400, 7 + 300}));
+    for (CPropertyPage* page : pages_) {
+        const DialogTemplate* t = FindDialogTemplate(page->GetTemplateId());
+        tab->InsertItem(tab->GetItemCount(), t && t->caption ? t->caption : L"");
+    }
+    active_ = -1;
+    if (!SetActivePage(start_ >= 0 && start_ < GetPageCount() ? start_ : 0)) {
+        DestroyWindow();
+        return FALSE;
+    }
+    parent->Invalidate();
+    return TRUE;
+}
+
+CTabCtrl* CPropertySheet::GetTabControl() const {
+    return static_cast<CTabCtrl*>(GetDlgItem(AFX_IDC_TAB_CONTROL));
+}
+
 bool CPropertySheet::Apply() {
     for (CPropertyPage* page : pages_) {
         if (!state_) return false;

@@ -104,14 +104,12 @@ const fw::CommandKeywordSet& CalibrationKeywords() {
 }
 
 CCalInstance::CCalInstance(int32_t index, calvane::CPluginApp* app) : CSettingInstance(index, app) {
-    m_options.majorErrorText = IDS_MAJOR_ERROR;
-    m_options.busyText = IDS_BUSY;
-    m_options.notReceivedText = IDS_NOT_RECEIVED;
-    m_options.transmitErrorText = IDS_TRANSMIT_ERROR;
-    m_options.actionAbortedText = IDS_ACTION_ABORTED;
+    // This plug-in's 17014 and 17015 mean the reverse of the framework's.
+    m_options.texts.majorErrorText = IDS_MAJOR_ERROR;
+    m_options.texts.notReceivedText = IDS_NOT_RECEIVED;
     m_options.report = calvane::ReportOptions::Sections(IDD_CAL_REPORT, IDC_REPORT_LIST, IDS_REPORT_TITLE);
     m_options.report.headings.labelRead = calvane::ReportOptions::Headings::LabelRead::Plain;
-    m_options.itemWise = true;
+    m_options.changes.itemWise = true;
     m_options.edit = kPotKinds[0];
     m_pot[0] = &EditAction();
     for (size_t k = 1; k < 4; ++k) m_pot[k] = &AddEditAction(kPotKinds[k]);

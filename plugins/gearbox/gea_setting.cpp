@@ -49,20 +49,20 @@ fw::CommandKeywordSet GearboxCommandKeywords() {
 
 CGeaInstance::CGeaInstance(int32_t index, calvane::CPluginApp* app)
     : CSettingInstance(index, app), m_scale(AddEditAction(kScaleKind)) {
-    m_options.majorErrorText = kTextMajorError;
-    m_options.notReceivedText = kTextNotReceived;
-    m_options.formatText = kTextFormatUnknown;
+    m_options.texts.majorErrorText = kTextMajorError;
+    m_options.texts.notReceivedText = kTextNotReceived;
+    m_options.texts.formatText = kTextFormatUnknown;
     m_options.report = calvane::ReportOptions::Simple(kReportTemplate, kReportList, kTextReportTitle);
-    m_options.dialogTitleText = kTextEditorTitle;
+    m_options.texts.dialogTitleText = kTextEditorTitle;
     // RUN: the machine name, both access flags (one query each), the check
     // state -2 and the four user lists, all of which must be non-zero.
-    m_options.prepare = calvane::SettingOptions::Prepare::UserLists;
-    m_options.accessLevels = true;
-    m_options.askModeTwice = true;
-    m_options.userLists = calvane::UL_BASIC;
-    m_options.requiredLists = calvane::UL_BASIC;
+    m_options.prepare.build = calvane::SettingOptions::Prepare::UserLists;
+    m_options.prepare.accessLevels = true;
+    m_options.prepare.askModeTwice = true;
+    m_options.prepare.userLists = calvane::UL_BASIC;
+    m_options.prepare.requiredLists = calvane::UL_BASIC;
     // DEB makes its own data test (RunEditor).
-    m_options.editGate = calvane::SettingOptions::EditGate::None;
+    m_options.gate.refuse = calvane::SettingOptions::EditGate::None;
     // Two actions, one open at a time: the edit action (SF_SESSION_OPEN) and
     // the map-scale action (SF_SCALE_SESSION, kScaleKind).
 }

@@ -63,17 +63,17 @@ void CmdHostLink::SyncPhaseMap(size_t output) { s_.CopyPhaseMapAtParse(output); 
 
 CCmdInstance::CCmdInstance(int32_t index, calvane::CPluginApp* app) : CSettingInstance(index, app) {
     using calvane::SettingOptions;
-    m_options.majorErrorText = kTextMajorError;
+    m_options.texts.majorErrorText = kTextMajorError;
     m_options.report = calvane::ReportOptions::Sections(kReportTemplate, kReportList, kTextReportTitle);
     // Both access flags from two questions, then the four user lists.
-    m_options.prepare = SettingOptions::Prepare::UserLists;
-    m_options.accessLevels = true;
-    m_options.askModeTwice = true;
-    m_options.userLists = calvane::UL_BASIC;
-    m_options.requiredLists = calvane::UL_BASIC;
+    m_options.prepare.build = SettingOptions::Prepare::UserLists;
+    m_options.prepare.accessLevels = true;
+    m_options.prepare.askModeTwice = true;
+    m_options.prepare.userLists = calvane::UL_BASIC;
+    m_options.prepare.requiredLists = calvane::UL_BASIC;
     // VAL names one output's table, which is re-read alone.
-    m_options.itemWise = true;
-    m_options.editGate = SettingOptions::EditGate::None;
+    m_options.changes.itemWise = true;
+    m_options.gate.refuse = SettingOptions::EditGate::None;
     m_options.edit.resetClearMask = kCmdResetClearMask;
 }
 
@@ -92,7 +92,7 @@ void CCmdInstance::Start(const std::string& name) {
         return;  // the RUN action stays open
     }
     m_nFlags = calvane::SF_CHECKED | calvane::SF_BUSY;
-    ShowMachineError(m_options.majorErrorText);
+    ShowMachineError(m_options.texts.majorErrorText);
     NotifyActionDone(name);
     m_nFlags &= ~calvane::SF_BUSY;
 }

@@ -17,14 +17,11 @@ void RepairConfigHeader(std::vector<uint16_t>& table) {
 }
 
 calvane::MapScaleDialogOptions PidMapScaleOptions() {
-    calvane::MapScaleDialogOptions o;
-    o.templateId = kMapDialogTemplate;
-    o.verticalCombo = kMapVerticalCombo;
-    o.horizontalCombo = kMapHorizontalCombo;
-    o.noDataText = kTextNoData;
+    auto o = calvane::MapScaleDialogOptions::OnTemplate(kMapDialogTemplate, kMapVerticalCombo, kMapHorizontalCombo,
+                                                        kTextNoData);
     o.selectLists = calvane::UL_SEL | calvane::UL_RME | calvane::UL_RXC;
     o.accessTest = false;
-    o.queryLabel = true;
+    o.labelRead = calvane::LabelRead::Query;
     o.headerWords = {{1, 8}};
     for (uint16_t k = 0; k < 8; ++k) o.headerWords.emplace_back(2 + k, static_cast<uint16_t>(9 + 2 * k));
     return o;

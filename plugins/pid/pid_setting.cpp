@@ -91,26 +91,26 @@ bool InRange(int32_t p, size_t size) { return p >= 0 && static_cast<size_t>(p) <
 CPidInstance::CPidInstance(int32_t index, calvane::CPluginApp* app) : CSettingInstance(index, app) {
     using calvane::ReportOptions;
     using calvane::SettingOptions;
-    m_options.majorErrorText = kTextMajorError;
-    m_options.formatText = kTextFormat;
-    m_options.notReceivedText = kTextNotReceived;
+    m_options.texts.majorErrorText = kTextMajorError;
+    m_options.texts.formatText = kTextFormat;
+    m_options.texts.notReceivedText = kTextNotReceived;
     // Sections headed by the labels of the configuration tables, read as the
     // setting reads them; a header text before the general one.
     m_options.report = ReportOptions::Sections(IDD_REPORT, IDC_REPORT_LIST, kTextReportTitle);
     m_options.report.headings.labelRead = ReportOptions::Headings::LabelRead::Plain;
     m_options.report.texts.headerText = true;
-    m_options.prepare = SettingOptions::Prepare::UserLists;
-    m_options.userLists = calvane::UL_SEL | calvane::UL_PID | calvane::UL_RME | calvane::UL_RXC;
-    m_options.requiredLists = calvane::UL_SEL | calvane::UL_PID;
+    m_options.prepare.build = SettingOptions::Prepare::UserLists;
+    m_options.prepare.userLists = calvane::UL_SEL | calvane::UL_PID | calvane::UL_RME | calvane::UL_RXC;
+    m_options.prepare.requiredLists = calvane::UL_SEL | calvane::UL_PID;
     // The PID's own gate runs once the edit's target is known.
-    m_options.editGate = SettingOptions::EditGate::None;
-    m_options.labelByQuery = true;
+    m_options.gate.refuse = SettingOptions::EditGate::None;
+    m_options.labelRead = calvane::LabelRead::Query;
     // The edit writes, sends and answers FEM and ERR for the configuration
     // table of the session's PID alone, whose label heads the ERR box
     // (m_lstItems holds the configuration tables).
     m_options.edit.writeBack = SettingOptions::WriteBack::OneItem;
     m_options.edit.errorNames = SettingOptions::TransmitErrorMatch::Item;
-    m_options.dialogTitleText = kTextPidTitle;
+    m_options.texts.dialogTitleText = kTextPidTitle;
 }
 
 // ---- RUN ----------------------------------------------------------------------

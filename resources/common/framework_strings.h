@@ -80,9 +80,13 @@
 
 // The resource module of a library from its string table, its dialog
 // templates (or nullptr, 0) and its version information (or nullptr).
-#define CALVANE_RESOURCE_MODULE(var, name, strings, dialogs, dialogCount, version) \
-    constexpr ::calvane::platform::ResourceModule var{                                      \
-        name, strings, std::size(strings), dialogs, dialogCount, version, ::calvane::platform::IdsAscending(strings)}
+// The string table is sorted by id at compile time, so that a string is
+// found by halving it.
+#define CALVANE_RESOURCE_MODULE(var, name, strings, dialogs, dialogCount, version)                    \
+    constexpr auto var##_sorted = ::calvane::platform::SortedById(strings);                          \
+    constexpr ::calvane::platform::ResourceModule var {                                              \
+        name, var##_sorted.data(), var##_sorted.size(), dialogs, dialogCount, version, true          \
+    }
 
 // The French resource library of a plug-in that has no French texts of its
 // own beyond the framework's.

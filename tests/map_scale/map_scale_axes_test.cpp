@@ -3,6 +3,11 @@
 
 #include <calvane/framework/map_scale.h>
 
+#include "engine_functions/turbo/tur_map_scale.h"
+#include "fuel/fuel_flow/dbf_map_scale.h"
+#include "outputs/cmd_map_scale.h"
+#include "pilots/pil_map_scale.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,30 +36,30 @@ TEST(MapScaleAxes, EachBuildEditsTheWordsOfItsTable) {
     // The pack table's ids stand at byte offsets 48/52, 40/44, 32/36, 24/28 and 56/60.
     const std::pair<int, int> turbo[] = {{24, 26}, {20, 22}, {16, 18}, {12, 14}, {28, 30}};
     for (int type = 0; type < 5; ++type) {
-        ASSERT_TRUE(calvane::TurboMapScaleAxes(type, a));
+        ASSERT_TRUE(plgtur::TurboMapScaleAxes(type, a));
         EXPECT_EQ(Words(a), turbo[type]) << "turbo map type " << type;
     }
     for (int type = 0; type < 4; ++type) {
-        ASSERT_TRUE(calvane::FuelFlowMapScaleAxes(type, a));
+        ASSERT_TRUE(plgdbf::FuelFlowMapScaleAxes(type, a));
         EXPECT_EQ(Words(a), std::make_pair(-1, 6 + 2 * type)) << "fuel flow map type " << type;
     }
-    EXPECT_EQ(Words(calvane::PilotMapScaleAxes()), std::make_pair(7, 9));
-    EXPECT_EQ(Words(calvane::CommandMapScaleAxes(false)), std::make_pair(8, 10));
-    EXPECT_EQ(Words(calvane::CommandMapScaleAxes(true)), std::make_pair(12, 14));
+    EXPECT_EQ(Words(plgpil::PilotMapScaleAxes()), std::make_pair(7, 9));
+    EXPECT_EQ(Words(plgcmd::CommandMapScaleAxes(false)), std::make_pair(8, 10));
+    EXPECT_EQ(Words(plgcmd::CommandMapScaleAxes(true)), std::make_pair(12, 14));
 
     for (int type : {-1, 6}) EXPECT_FALSE(calvane::HomeMapScaleAxes(type, "POS", a)) << type;
-    for (int type : {-1, 5}) EXPECT_FALSE(calvane::TurboMapScaleAxes(type, a)) << type;
-    for (int type : {-1, 4}) EXPECT_FALSE(calvane::FuelFlowMapScaleAxes(type, a)) << type;
+    for (int type : {-1, 5}) EXPECT_FALSE(plgtur::TurboMapScaleAxes(type, a)) << type;
+    for (int type : {-1, 4}) EXPECT_FALSE(plgdbf::FuelFlowMapScaleAxes(type, a)) << type;
 }
 
 TEST(MapScaleAxes, TurboHeaderNamesTheSlotsItsMapsUse) {
     // Word 1 = 10 slots, words 2..11 the offsets: slot k begins at word 1 + offset.
     std::vector<uint16_t> table(32, 0);
-    for (const auto& [word, value] : calvane::MapScaleDialogOptions::Turbo().headerWords) table.at(word) = value;
+    for (const auto& [word, value] : plgtur::TurboMapScaleOptions().headerWords) table.at(word) = value;
     EXPECT_EQ(table[1], 10);
     MapScaleAxes a;
     for (int type = 0; type < 5; ++type) {
-        ASSERT_TRUE(calvane::TurboMapScaleAxes(type, a));
+        ASSERT_TRUE(plgtur::TurboMapScaleAxes(type, a));
         bool found = false;
         for (size_t k = 0; k < 10; ++k) found |= 1u + table[2 + k] == a.vertical.word;
         EXPECT_TRUE(found) << "map type " << type;

@@ -165,4 +165,50 @@ TEST(Sheet, FirstPageThatCannotBeMadeFailsTheSheet) {
     EXPECT_TRUE(driver.events.empty());
 }
 
+// A sheet placed in a dialog as a child window: its tab and its active
+// page's controls are the dialog's for the driver.
+class Host : public CDialog {
+public:
+    Host() : CDialog(kColourDialog) {}
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        sheet.AddPage(&first);
+        sheet.AddPage(&second);
+        created = sheet.Create(this) != FALSE;
+        return TRUE;
+    }
+    Page first{kEditDialog}, second{kReportDialog};
+    CPropertySheet sheet{L"Pages"};
+    bool created = false;
+};
+
+TEST(Sheet, ChildSheetPagesAreTheDialogsControls) {
+    FakeDriver driver;
+    DriverScope scope(&driver);
+    std::vector<std::vector<int>> seen;
+    driver.onModal = [&](ui::Window& w) {
+        const auto ids = [&] {
+            std::vector<int> out;
+            for (const auto& c : w.Controls()) out.push_back(c.id);
+            return out;
+        };
+        seen.push_back(ids());
+        EXPECT_TRUE(w.SetText(kEditName, L"typed"));  // a control of the active page
+        EXPECT_TRUE(w.Select(AFX_IDC_TAB_CONTROL, 1));
+        seen.push_back(ids());
+        EXPECT_FALSE(w.SetText(kEditName, L"hidden"));  // its page is hidden now
+        w.Click(IDCANCEL);
+    };
+    Host dlg;
+    ModuleStateGuard guard;
+    dlg.DoModal();
+    EXPECT_TRUE(dlg.created);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], (std::vector<int>{kValue, AFX_IDC_TAB_CONTROL, IDOK, IDCANCEL, kEditNumber, kEditName, kCheck,
+                                         kCombo, -1}));
+    EXPECT_EQ(seen[1], (std::vector<int>{kValue, AFX_IDC_TAB_CONTROL, IDOK, kList}));
+    EXPECT_EQ(dlg.sheet.GetActiveIndex(), -1);  // destroyed with the dialog
+    EXPECT_FALSE(dlg.first.GetSafeHwnd());
+}
+
 }  // namespace

@@ -35,14 +35,14 @@ class CItemsInstance : public calvane::CSettingInstance {
 public:
     CItemsInstance(int32_t index, calvane::CPluginApp* app) : CSettingInstance(index, app) {
         m_options.report = calvane::ReportOptions::Simple(1009, 1015);
-        m_options.itemWise = true;
+        m_options.changes.itemWise = true;
 #if defined(TST_ONE_ITEM)
         m_options.edit.writeBack = SettingOptions::WriteBack::OneItem;
-        m_options.editNamesItem = true;
-        m_options.gateOnItem = true;
-        m_options.refusalLabelLine = true;
-        m_options.titleByItem = true;
-        m_options.notReceivedText = 17017;
+        m_options.gate.namesItem = true;
+        m_options.gate.onItem = true;
+        m_options.gate.labelLine = true;
+        m_options.gate.titleByItem = true;
+        m_options.texts.notReceivedText = 17017;
         m_options.edit.errorNames = SettingOptions::TransmitErrorMatch::Item;
 #else
         m_options.edit.writeBack = SettingOptions::WriteBack::Items;

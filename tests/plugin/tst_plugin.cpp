@@ -346,8 +346,8 @@ CALVANE_EXPORT int TST_USER_LISTS(uint32_t index, uint32_t wanted, uint32_t requ
     ModuleStateGuard guard;
     auto* s = Slot(index);
     if (s == nullptr || masks == nullptr) return -1;
-    s->m_options.userLists = wanted;
-    s->m_options.requiredLists = required;
+    s->m_options.prepare.userLists = wanted;
+    s->m_options.prepare.requiredLists = required;
     const int complete = s->ReadUserLists() ? 1 : 0;
     const int32_t values[] = {s->m_lstSel, s->m_lstSxc, s->m_lstPil, s->m_lstPid, s->m_lstRme, s->m_lstRxc,
                               s->m_lstSic, s->m_lstAan, s->m_lstArs, s->m_lstAmx, s->m_lstAsp};

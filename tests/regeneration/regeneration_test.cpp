@@ -456,6 +456,23 @@ TEST_F(Regeneration, TransmissionErrorShowsTheLabelAndEndsTheAction) {
     EXPECT_EQ(Ends(kEdit), 1);
 }
 
+TEST_F(Regeneration, TransmissionErrorWhileTheDialogRunsEndsTheActionOnce) {
+    Calpack pack = Pack();
+    pack.Find(kPermit)->errorCode = 3;
+    pack.Find(kPermit)->errorText = "Timeout";
+    Bench& b = Start(pack);
+    // The error arrives before the OK: the action ends there, and the OK
+    // then neither writes nor sends.
+    b.QueueDialog(Dialog({Check(kBox, 0), benchtest::Call("ERR", kPermit), Click(1)}));
+    b.Call("DEB", kIndex, kEdit);
+    ASSERT_EQ(b.boxes().size(), 1u);
+    EXPECT_NE(b.boxes()[0].text.find(L"\nTimeout\n"), std::wstring::npos) << b.boxes()[0].text;
+    EXPECT_EQ(Ends(kEdit), 1);
+    EXPECT_TRUE(b.triggered().empty());
+    b.Call("FEM", kIndex, kPermit);
+    EXPECT_EQ(Ends(kEdit), 1);
+}
+
 TEST_F(Regeneration, TimerConnectionAndDecNeverCallTheHost) {
     Bench& b = Start(Pack());
     const size_t calls = b.calls().size();

@@ -213,7 +213,7 @@ TEST_F(ReportWindow, PlainLabelsAreQueriedAsTheSettingSaysAndTheHeaderTextComesF
     ReportOptions options = ReportOptions::Sections(1009, 1015);
     options.headings.labelRead = LabelRead::Plain;
     options.texts.headerText = true;
-    setting_.m_options.labelByQuery = true;
+    setting_.m_options.labelRead = calvane::LabelRead::Query;
     COxaSectionReport report(nullptr, &setting_, L"T", options, ReportItems({"PID_0", "PID_1"}));
     EXPECT_EQ(report.m_sectionTitles, (Rows{L"IDLE PID", L""}));
     EXPECT_TRUE(Boxes().empty());  // an empty label is just empty here
@@ -317,7 +317,7 @@ public:
         m_options.moreReports = {ReportOptions::Sections(1009, 1015, 17300, Source::None),
                                  ReportOptions::Simple(1009, 1015)};
         m_strCommand = "RUN_NAME";
-        m_options.majorErrorText = 17300;
+        m_options.texts.majorErrorText = 17300;
     }
     calvane::ReportItems ReportSections(size_t report) override {
         asked.push_back(report);

@@ -35,22 +35,22 @@ const std::vector<uint16_t> kNoTable;
 
 CEmgInstance::CEmgInstance(int32_t index, calvane::CPluginApp* app) : CSettingInstance(index, app) {
     using calvane::SettingOptions;
-    m_options.majorErrorText = kTextMajorError;
-    m_options.dialogTitleText = kTextDialogTitle;
+    m_options.texts.majorErrorText = kTextMajorError;
+    m_options.texts.dialogTitleText = kTextDialogTitle;
     m_options.report = calvane::ReportOptions::Simple(kReportTemplate, kReportList, kTextReportTitle);
     // CheckBeforeEdit makes the plug-in's own refusals.
-    m_options.editGate = SettingOptions::EditGate::None;
+    m_options.gate.refuse = SettingOptions::EditGate::None;
     m_options.edit.keepSameName = true;
     // Six tables, each written and transmitted on its own; SF_CHANGED's bit
     // is SF_TABLES_REWRITE here.
-    m_options.itemWise = true;
+    m_options.changes.itemWise = true;
     m_options.edit.writeBack = SettingOptions::WriteBack::Items;
     m_options.edit.itemsMarkChanged = false;
-    m_options.valueRereadOnlyBit = SF_TABLES_REWRITE;
+    m_options.changes.rereadOnlyBit = SF_TABLES_REWRITE;
     m_options.edit.errorNames = SettingOptions::TransmitErrorMatch::AnyName;
-    m_options.resetFailedText = kTextResetFailed;
-    m_options.resetQuestionText = kTextResetQuestion;
-    m_options.engineRunningText = kTextEngineRunning;
+    m_options.texts.resetFailedText = kTextResetFailed;
+    m_options.texts.resetQuestionText = kTextResetQuestion;
+    m_options.texts.engineRunningText = kTextEngineRunning;
     // RST keeps SF_TABLES_REWRITE and SF_LEGACY_CONVERTED.
     m_options.edit.resetClearMask = calvane::SF_CALIBRATE_PENDING | calvane::SF_SESSION_OPEN | calvane::SF_RESET_NEEDED;
 }

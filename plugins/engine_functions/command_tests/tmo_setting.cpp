@@ -46,12 +46,12 @@ TestTableCheck CheckTestTableWords(const std::vector<uint16_t>& table) {
 
 CTmoInstance::CTmoInstance(int32_t index, calvane::CPluginApp* app) : CSettingInstance(index, app) {
     m_options.report = calvane::ReportOptions::Simple(IDD_REPORT, IDC_REPORT_LIST, kTextReportTitle);
-    m_options.dialogTitleText = kTextDialogTitle;
-    m_options.prepare = calvane::SettingOptions::Prepare::UserLists;
-    m_options.userLists = calvane::UL_SEL;
-    m_options.requiredLists = calvane::UL_SEL;
+    m_options.texts.dialogTitleText = kTextDialogTitle;
+    m_options.prepare.build = calvane::SettingOptions::Prepare::UserLists;
+    m_options.prepare.userLists = calvane::UL_SEL;
+    m_options.prepare.requiredLists = calvane::UL_SEL;
     // The connection is tested before the check state: RunEditor.
-    m_options.editGate = calvane::SettingOptions::EditGate::None;
+    m_options.gate.refuse = calvane::SettingOptions::EditGate::None;
 }
 
 bool CTmoInstance::Load(const std::string& name) {
@@ -134,8 +134,8 @@ void CTmoInstance::RunEditor() {
         return;
     }
     if (m_nCheck == calvane::CHECK_NOT_RECEIVED || m_nCheck == calvane::CHECK_FORMAT_WRONG) {
-        ShowMachineError(m_nCheck == calvane::CHECK_NOT_RECEIVED ? m_options.notReceivedText
-                                                                 : m_options.formatText);
+        ShowMachineError(m_nCheck == calvane::CHECK_NOT_RECEIVED ? m_options.texts.notReceivedText
+                                                                 : m_options.texts.formatText);
         EndEditAction();
         return;
     }

@@ -51,19 +51,19 @@ char* StatusText(int32_t value, int32_t mode, bool forbid) {
 
 CCmpInstance::CCmpInstance(int32_t index, cv::CPluginApp* app) : CSettingInstance(index, app) {
     using cv::SettingOptions;
-    m_options.majorErrorText = kTextMajorError;
+    m_options.texts.majorErrorText = kTextMajorError;
     // One section per command, titled with the label of its table variable.
     m_options.report = cv::ReportOptions::Sections(kReportTemplate, kReportList, kTextReportTitle);
     // Full access from the access level, then the four basic user lists.
-    m_options.prepare = SettingOptions::Prepare::UserLists;
-    m_options.fullAccess = true;
-    m_options.userLists = cv::UL_BASIC;
-    m_options.requiredLists = cv::UL_BASIC;
+    m_options.prepare.build = SettingOptions::Prepare::UserLists;
+    m_options.prepare.fullAccess = true;
+    m_options.prepare.userLists = cv::UL_BASIC;
+    m_options.prepare.requiredLists = cv::UL_BASIC;
     // DEB names a pilot map; the gate on the command's state is RunEditor's.
-    m_options.editNamesItem = true;
-    m_options.editGate = SettingOptions::EditGate::None;
-    m_options.titleByItem = true;
-    m_options.dialogTitleText = kTextDialogTitle;
+    m_options.gate.namesItem = true;
+    m_options.gate.refuse = SettingOptions::EditGate::None;
+    m_options.gate.titleByItem = true;
+    m_options.texts.dialogTitleText = kTextDialogTitle;
     // The dialog writes and transmits the one table of its command.
     m_options.edit.writeBack = SettingOptions::WriteBack::OneItem;
     m_options.edit.errorNames = SettingOptions::TransmitErrorMatch::TableName;
@@ -241,7 +241,8 @@ void CCmpInstance::RunEditor() {
         std::string label;
         if (ReadVariableLabel(GetCommandTableName(static_cast<size_t>(m_nCommand)), label))
             box = p::WidenAnsi(label) + L"\n";
-        box += cv::LoadResString(state == cv::CHECK_NOT_RECEIVED ? m_options.notReceivedText : m_options.formatText);
+        const cv::SettingOptions::Texts& texts = m_options.texts;
+        box += cv::LoadResString(state == cv::CHECK_NOT_RECEIVED ? texts.notReceivedText : texts.formatText);
         ShowMachineError(box);
         EndEditAction();
         return;
@@ -251,7 +252,9 @@ void CCmpInstance::RunEditor() {
 
 std::unique_ptr<p::CDialog> CCmpInstance::CreateEditor(p::CWnd* parent, int32_t item, const std::wstring& title) {
     if (item < 0 || static_cast<size_t>(item) >= CommandCount()) return nullptr;
-    cv::MapScaleDialogOptions options = cv::MapScaleDialogOptions::Command();
+    // Template 1012, combos 1022/1023, "NO DATA" 17700; the command table's
+    // id-slot header set in the copy.
+    cv::MapScaleDialogOptions options = cv::MapScaleDialogOptions::OnTemplate(1012, 1022, 1023, 17700);
     options.headerWords = {{kSlotCount, kMarks[0]}, {kFirstOffset, kMarks[1]}, {kSecondOffset, kMarks[2]}};
     const cv::MapScaleAxes axes{cv::MapScaleAxis::At(kVerticalLow), cv::MapScaleAxis::At(kHorizontalLow)};
     auto write = [this, item](const std::vector<uint16_t>& edited) {

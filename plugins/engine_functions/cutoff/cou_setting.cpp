@@ -7,6 +7,7 @@
 #include "calvane/framework/strings.h"
 #include "calvane/platform/text.h"
 #include "calvane/platform/windows.h"
+#include "cou_map_scale.h"
 
 namespace plgcou {
 
@@ -39,17 +40,17 @@ bool MapValuesInRange(const std::vector<uint16_t>& map, int32_t minimum, int32_t
 
 CCouInstance::CCouInstance(int32_t index, calvane::CPluginApp* app) : CSettingInstance(index, app) {
     m_options.report = calvane::ReportOptions::Simple(kReportTemplate, kReportList, kTextReportTitle);
-    m_options.dialogTitleText = kTextDialogTitle;
-    m_options.prepare = calvane::SettingOptions::Prepare::UserLists;
-    m_options.fullAccess = true;
-    m_options.userLists = calvane::UL_ALL;
-    m_options.requiredLists = calvane::UL_BASIC;
-    m_options.notReceivedText = kTextNotReceived;
+    m_options.texts.dialogTitleText = kTextDialogTitle;
+    m_options.prepare.build = calvane::SettingOptions::Prepare::UserLists;
+    m_options.prepare.fullAccess = true;
+    m_options.prepare.userLists = calvane::UL_ALL;
+    m_options.prepare.requiredLists = calvane::UL_BASIC;
+    m_options.texts.notReceivedText = kTextNotReceived;
     // The refusal box carries the table's label, read as QueryVariableLabel
     // does (its own error box first when it fails).
-    m_options.refusalLabelLine = true;
-    m_options.labelByQuery = true;
-    m_options.labelErrorBox = true;
+    m_options.gate.labelLine = true;
+    m_options.labelRead = calvane::LabelRead::Query;
+    m_options.gate.labelErrorBox = true;
     // An edited table stays marked for transmission until the next RUN.
     m_options.edit.resetClearMask = calvane::SF_CALIBRATE_PENDING | calvane::SF_SESSION_OPEN | calvane::SF_RESET_NEEDED;
 }
@@ -189,10 +190,10 @@ bool CCouInstance::AcceptEditAction(const std::string& name) {
 }
 
 void CCouInstance::RunEditor() {
-    const std::wstring title = calvane::LoadResString(m_options.dialogTitleText) + L" " + m_strMachine;
+    const std::wstring title = calvane::LoadResString(m_options.texts.dialogTitleText) + L" " + m_strMachine;
     const calvane::MapScaleAxes axes{calvane::MapScaleAxis::At(kVerticalLow), calvane::MapScaleAxis::At(kHorizontalLow)};
     auto dialog = std::make_unique<calvane::COxaCalMapDialog>(
-        calvane::platform::AfxGetMainWnd(), *this, title, m_config, axes, calvane::MapScaleDialogOptions::Cutoff(),
+        calvane::platform::AfxGetMainWnd(), *this, title, m_config, axes, CutoffMapScaleOptions(),
         [this](const std::vector<uint16_t>& edited) { return WriteConfigIfChanged(edited); });
     calvane::RunMapScaleDialog(*this, std::move(dialog));
 }

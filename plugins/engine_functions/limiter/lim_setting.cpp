@@ -31,7 +31,7 @@ LimiterCheck CheckLimiterTable(const std::vector<uint16_t>& table) {
 
 CLimInstance::CLimInstance(int32_t index, calvane::CPluginApp* app) : CSettingInstance(index, app) {
     m_options.report = calvane::ReportOptions::Simple(IDD_REPORT, IDC_REPORT_LIST, kTextReportTitle);
-    m_options.dialogTitleText = kTextDialogTitle;
+    m_options.texts.dialogTitleText = kTextDialogTitle;
 }
 
 bool CLimInstance::Load(const std::string& name) {
@@ -65,7 +65,7 @@ void CLimInstance::Check() {
 
 void CLimInstance::RunEditor() {
     if (m_config.size() != kLimiterWords) {
-        ShowMachineError(m_options.formatText);
+        ShowMachineError(m_options.texts.formatText);
         EndEditAction();
         return;
     }

@@ -54,14 +54,14 @@ CMdsInstance::CMdsInstance(int32_t index, calvane::CPluginApp* app) : CSettingIn
     m_options.report = calvane::ReportOptions::Sections(kReportTemplate, kReportList, kTextReportTitle,
                                                         calvane::ReportOptions::Headings::Source::Numbered);
     m_options.report.headings.numberedTextId = kTextSectionTitle;
-    m_options.dialogTitleText = kTextDialogTitle;
-    m_options.prepare = calvane::SettingOptions::Prepare::UserLists;
-    m_options.fullAccess = true;
-    m_options.userLists = calvane::UL_BASIC;
-    m_options.requiredLists = calvane::UL_BASIC;
+    m_options.texts.dialogTitleText = kTextDialogTitle;
+    m_options.prepare.build = calvane::SettingOptions::Prepare::UserLists;
+    m_options.prepare.fullAccess = true;
+    m_options.prepare.userLists = calvane::UL_BASIC;
+    m_options.prepare.requiredLists = calvane::UL_BASIC;
     // Only a table not received refuses the edit; a table of the wrong size
     // is edited from the default table.
-    m_options.editGate = calvane::SettingOptions::EditGate::NotReceived;
+    m_options.gate.refuse = calvane::SettingOptions::EditGate::NotReceived;
 }
 
 // ---- RUN, CLS, SAV -------------------------------------------------------------
@@ -98,7 +98,7 @@ void CMdsInstance::OnSave(const std::string& name) {
         m_pReport = calvane::MakeReport(calvane::platform::AfxGetMainWnd(), this, m_options.report);
         if (m_pReport) {
             m_pReport->CreateWindow();
-            m_pReport->SetReportText(calvane::LoadResString(m_options.majorErrorText));
+            m_pReport->SetReportText(calvane::LoadResString(m_options.texts.majorErrorText));
         }
         RefuseSave();
         return;

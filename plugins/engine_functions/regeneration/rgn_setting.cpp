@@ -64,10 +64,10 @@ int32_t RuleValue(const RgnCommandRule& rule, int32_t permission, const std::set
 
 CRgnInstance::CRgnInstance(int32_t index, calvane::CPluginApp* app) : CSettingInstance(index, app) {
     m_options.report = calvane::ReportOptions::Simple(IDD_REPORT, IDC_REPORT_LIST, kTextReportTitle);
-    m_options.notReceivedText = kTextNotReceived;
-    m_options.dialogTitleText = kTextDialogTitle;
+    m_options.texts.notReceivedText = kTextNotReceived;
+    m_options.texts.dialogTitleText = kTextDialogTitle;
     // The edit step makes its own test of the check state.
-    m_options.editGate = calvane::SettingOptions::EditGate::None;
+    m_options.gate.refuse = calvane::SettingOptions::EditGate::None;
     // ERR of the permission variable; its box carries the variable's label.
     m_options.edit.errorLabelLine = true;
 }

@@ -5,6 +5,7 @@
 #include "calvane/framework/strings.h"
 #include "calvane/platform/text.h"
 #include "tur_ids.h"
+#include "tur_map_scale.h"
 
 namespace plgtur {
 
@@ -32,7 +33,7 @@ constexpr const char* kAtmoPressure = "PRS_ATMO_0";
 }  // namespace
 
 CTurInstance::CTurInstance(int32_t index, cv::CPluginApp* app) : CSettingInstance(index, app) {
-    m_options.prepare = cv::SettingOptions::Prepare::UserListsEx;
+    m_options.prepare.build = cv::SettingOptions::Prepare::UserListsEx;
     // The sections carry no titles: no heading rows.
     m_options.report = cv::ReportOptions::Sections(kReportTemplate, kReportList, kTextReportTitle,
                                                    cv::ReportOptions::Headings::Source::None);
@@ -63,7 +64,7 @@ void CTurInstance::Run(const std::string& name) {
     }
     ReleaseData();
     m_nFlags = cv::SF_CHECKED | cv::SF_BUSY;
-    ShowMachineError(m_options.majorErrorText);
+    ShowMachineError(m_options.texts.majorErrorText);
     NotifyActionDone(name);
     m_nFlags &= ~cv::SF_BUSY;
 }
@@ -534,7 +535,7 @@ int CTurInstance::CheckItemBeforeEdit() {
         std::wstring text;
         std::string label;
         if (ReadVariableLabel(GetPackTableName(p), label)) text = cv::platform::WidenAnsi(label) + L"\n";
-        text += cv::LoadResString(state == cv::CHECK_NOT_RECEIVED ? kTextPackNotReceived : m_options.formatText);
+        text += cv::LoadResString(state == cv::CHECK_NOT_RECEIVED ? kTextPackNotReceived : m_options.texts.formatText);
         ShowMachineError(text);
         EndEditAction();
         return 0;
@@ -545,7 +546,7 @@ int CTurInstance::CheckItemBeforeEdit() {
 int CTurInstance::EditMapScales() {
     const auto p = static_cast<size_t>(m_nScalePack);
     cv::MapScaleAxes axes;
-    if (p >= m_packTables.size() || !cv::TurboMapScaleAxes(m_nScaleMap, axes)) {
+    if (p >= m_packTables.size() || !TurboMapScaleAxes(m_nScaleMap, axes)) {
         EndEditAction();
         return 0;
     }
@@ -558,7 +559,7 @@ int CTurInstance::EditMapScales() {
         (ReadVariableLabel(m_strTable, label) ? cv::platform::WidenAnsi(label) : cv::LoadResString(kTextPackTitle)) +
         L" - " + m_strMachine;
     auto dialog = std::make_unique<cv::COxaCalMapDialog>(
-        cv::platform::AfxGetMainWnd(), *this, title, m_packTables[p], axes, cv::MapScaleDialogOptions::Turbo(),
+        cv::platform::AfxGetMainWnd(), *this, title, m_packTables[p], axes, TurboMapScaleOptions(),
         [this](const std::vector<uint16_t>& edited) { return WriteItemIfChanged(edited); });
     return cv::RunMapScaleDialog(*this, std::move(dialog));
 }

@@ -14,12 +14,12 @@ using calvane::kFirstLiveIndex;
 
 CFflInstance::CFflInstance(int32_t index, calvane::CPluginApp* app) : CSettingInstance(index, app) {
     m_options.report = calvane::ReportOptions::Simple(IDD_REPORT, IDC_REPORT_LIST, kTextReportTitle);
-    m_options.dialogTitleText = kTextDialogTitle;
+    m_options.texts.dialogTitleText = kTextDialogTitle;
     // The user lists are read by the load (ReadUserLists): two of them are
     // this setting's own.
-    m_options.prepare = calvane::SettingOptions::Prepare::Basic;
-    m_options.editGate = calvane::SettingOptions::EditGate::NotReceived;
-    m_options.valueSkipBit = SF_SKIP_NEXT_VAL;
+    m_options.prepare.build = calvane::SettingOptions::Prepare::Basic;
+    m_options.gate.refuse = calvane::SettingOptions::EditGate::NotReceived;
+    m_options.changes.skipBit = SF_SKIP_NEXT_VAL;
 }
 
 bool CFflInstance::Load(const std::string& name) { return ReadUserLists() && ReadCommandConfig(name); }

@@ -9,6 +9,7 @@
 #include "calvane/platform/text.h"
 #include "calvane/platform/windows.h"
 #include "dbf_ids.h"
+#include "dbf_map_scale.h"
 
 namespace plgdbf {
 
@@ -34,13 +35,13 @@ uint32_t InputId(const std::vector<uint16_t>& table, size_t pidMap) {
 }
 
 CDbfInstance::CDbfInstance(int32_t index, calvane::CPluginApp* app) : CSettingInstance(index, app) {
-    m_options.prepare = calvane::SettingOptions::Prepare::UserLists;
-    m_options.fullAccess = true;
+    m_options.prepare.build = calvane::SettingOptions::Prepare::UserLists;
+    m_options.prepare.fullAccess = true;
     m_options.report = calvane::ReportOptions::Simple(IDD_REPORT, IDC_REPORT_LIST, kTextReportTitle);
     // DEB concerns one of the PID maps; RunEditor gates it on the check
     // state, its refusals naming the map.
-    m_options.editNamesItem = true;
-    m_options.editGate = calvane::SettingOptions::EditGate::None;
+    m_options.gate.namesItem = true;
+    m_options.gate.refuse = calvane::SettingOptions::EditGate::None;
 }
 
 bool CDbfInstance::Load(const std::string& name) { return ReadCommandConfig(name); }
@@ -283,7 +284,7 @@ void CDbfInstance::RunEditor() {
 
 void CDbfInstance::OpenMapDialog(int32_t mapType) {
     calvane::MapScaleAxes axes;
-    if (!calvane::FuelFlowMapScaleAxes(mapType, axes)) {
+    if (!FuelFlowMapScaleAxes(mapType, axes)) {
         EndEditAction();
         return;
     }
@@ -291,7 +292,7 @@ void CDbfInstance::OpenMapDialog(int32_t mapType) {
     if (!ReadVariableLabel(GetMapName(mapType), label)) label.clear();
     const std::wstring title = calvane::platform::WidenAnsi(label) + L" " + m_strMachine;
     auto dialog = std::make_unique<calvane::COxaCalMapDialog>(
-        calvane::platform::AfxGetMainWnd(), *this, title, m_config, axes, calvane::MapScaleDialogOptions::FuelFlow(),
+        calvane::platform::AfxGetMainWnd(), *this, title, m_config, axes, FuelFlowMapScaleOptions(),
         [this](const std::vector<uint16_t>& edited) { return WriteConfigIfChanged(edited); });
     calvane::RunMapScaleDialog(*this, std::move(dialog));
 }

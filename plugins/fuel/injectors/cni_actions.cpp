@@ -90,9 +90,9 @@ bool CCniInstance::AskPackFile(bool open, std::wstring& path, std::wstring& titl
 void CCniInstance::SavePack(const std::string& name) {
     if (!OpenEditAction(m_packSave, name)) return;
     if (m_nCheck == calvane::CHECK_NOT_RECEIVED) {
-        ShowMachineError(m_options.notReceivedText);
+        ShowMachineError(m_options.texts.notReceivedText);
     } else if (m_nCheck == calvane::CHECK_FAULTY || m_nCheck == calvane::CHECK_FORMAT_WRONG) {
-        ShowMachineError(m_options.formatText);
+        ShowMachineError(m_options.texts.formatText);
     } else {
         std::vector<uint16_t> injection, wait;
         if (!ReadVariableShorts(m_strInjectionVar, injection)) injection.clear();
@@ -137,7 +137,7 @@ void CCniInstance::RunEditor() {
     // Whatever the check found, a present table may be replaced by a pack.
     switch (ReadTableStatus()) {
         case TableStatus::Present: RunSettingDialog(); return;
-        case TableStatus::Absent: ShowMachineError(m_options.notReceivedText); break;
+        case TableStatus::Absent: ShowMachineError(m_options.texts.notReceivedText); break;
         case TableStatus::Unknown: break;  // the host error was shown
     }
     EndEditAction();

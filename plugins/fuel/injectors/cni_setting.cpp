@@ -74,9 +74,9 @@ InjectorCheck CheckInjectorTable(const std::vector<uint16_t>& table, int32_t max
 CCniInstance::CCniInstance(int32_t index, calvane::CPluginApp* app)
     : CSettingInstance(index, app), m_packSave(AddEditAction(kPackSaveKind)) {
     m_options.report = calvane::ReportOptions::Simple(kReportTemplate, kReportList, kTextReportTitle);
-    m_options.dialogTitleText = kTextDialogTitle;
+    m_options.texts.dialogTitleText = kTextDialogTitle;
     // The pack dialog's gate is the table's presence alone (RunEditor).
-    m_options.editGate = calvane::SettingOptions::EditGate::None;
+    m_options.gate.refuse = calvane::SettingOptions::EditGate::None;
 }
 
 int CCniInstance::ReadCommandConfig(const std::string& name) {

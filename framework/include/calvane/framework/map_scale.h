@@ -9,7 +9,8 @@
 // entry check on the setting's check state, the modal run and the commit.
 //
 // The plug-ins differ only in what MapScaleDialogOptions, MapScaleAxis and
-// MapScaleActionOptions say; each selects its build in one place.
+// MapScaleActionOptions say; each keeps its build and its table's layout
+// beside its own tables.
 #pragma once
 
 #include <cstddef>
@@ -63,34 +64,30 @@ struct MapScaleDialogOptions {
     // False: no access-level test (every user counts as having full access,
     // so no input is ever locked either).
     bool accessTest = true;
-    // Variable labels are read by the build that sends {-1, 0} with the name.
-    bool queryLabel = false;
+    // How the variables' labels are read.
+    LabelRead labelRead = LabelRead::Plain;
     // Header words set in the copy when the dialog is built (word, value).
     std::vector<std::pair<size_t, uint16_t>> headerWords;
 
-    // The builds.
-    static MapScaleDialogOptions Home();      // gear box: template 1010, combos 1071/1073, "NO DATA" 17200
-    static MapScaleDialogOptions Pilot();     // template 1012, 1022/1023, 17700, words 1-3 = 2, 6, 8, no access test
-    static MapScaleDialogOptions Command();   // template 1012, 1022/1023, 17700
-    static MapScaleDialogOptions Turbo();     // template 1012, 1022/1023, 17700, id-slot header, four lists
-    static MapScaleDialogOptions FuelFlow();  // template 1010, horizontal 1067 only, 18200
-    static MapScaleDialogOptions Cutoff();    // template 1011, 1022/1023, 17700, id-slot header, six lists
+    // The gear box's build (the defaults): template 1010, combos 1071/1073,
+    // "NO DATA" 17200. The other plug-ins keep theirs beside their tables.
+    static MapScaleDialogOptions Home() { return {}; }
+    // The defaults on another template, combos and "NO DATA" text.
+    static MapScaleDialogOptions OnTemplate(int templateId, int vertical, int horizontal, uint32_t noData) {
+        MapScaleDialogOptions o;
+        o.templateId = templateId;
+        o.verticalCombo = vertical;
+        o.horizontalCombo = horizontal;
+        o.noDataText = noData;
+        return o;
+    }
 };
 
-// Where the ids of each build stand.
-// The gear box: map types 0 and 1 choose the vertical input (words 19-20,
-// 21-22), their horizontal input is fixed to `fixedHorizontal`; types 2 to 5
-// choose both (words 23-26 ... 35-38). False for another map type.
+// Where the gear box finds its ids: map types 0 and 1 choose the vertical
+// input (words 19-20, 21-22), their horizontal input is fixed to
+// `fixedHorizontal`; types 2 to 5 choose both (words 23-26 ... 35-38). False
+// for another map type.
 bool HomeMapScaleAxes(int mapType, const std::string& fixedHorizontal, MapScaleAxes& axes);
-// The pilot module table: vertical words 7-8, horizontal words 9-10.
-MapScaleAxes PilotMapScaleAxes();
-// An output table: map 1 words 8-11, map 2 words 12-15.
-MapScaleAxes CommandMapScaleAxes(bool secondMap);
-// A turbo pack table, map types 0 to 4; false for another type.
-bool TurboMapScaleAxes(int mapType, MapScaleAxes& axes);
-// The fuel flow table, map types 0 to 3: the horizontal input alone at
-// words 6-7, 8-9, 10-11 or 12-13; false for another type.
-bool FuelFlowMapScaleAxes(int mapType, MapScaleAxes& axes);
 
 // The dialog's OK hands the edited copy here (the setting's write-back).
 using MapScaleWrite = std::function<bool(const std::vector<uint16_t>&)>;

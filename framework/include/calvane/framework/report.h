@@ -45,7 +45,7 @@ struct ReportOptions {
         Source source = Source::Label;
         uint32_t numberedTextId = 0;
         // How a label is read (in the setting's way: plain, or with the
-        // integer 0 sent when its labelByQuery is set).
+        // integer 0 sent when its labelRead is Query).
         enum class LabelRead {
             // Through the setting's wrapper: a refused read shows the host's
             // error box by its error code; an empty label stays empty.

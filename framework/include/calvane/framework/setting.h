@@ -66,14 +66,25 @@ struct HostConstant {
 // The largest teeth count of a speed sensor.
 inline constexpr HostConstant kMaxSpeedTeeth{"NBMAX_DNTVIT", 128};
 
-// The builds of the common operations that differ between plug-ins. A
-// plug-in sets its choices once, in its setting constructor (m_options).
+// How a variable's label is read: the plain read, or the build that sends
+// the integer 0 with the name (QueryVariableLabel).
+enum class LabelRead { Plain, Query };
+
+// The builds of the common operations that differ between plug-ins, grouped
+// by what they govern. A plug-in sets its choices once, in its setting
+// constructor (m_options).
 struct SettingOptions {
-    // Texts (the report's title text is report.window.titleTextId).
-    uint32_t majorErrorText = 17014;   // failed RUN, save refused after one, DEB while not running
-    uint32_t busyText = 17010;         // a second edit while one is open
-    uint32_t formatText = 17015;       // edit refused: table format not recognised
-    uint32_t notReceivedText = 17016;  // edit refused: data not received
+    // The plug-in's own texts (the report's title is report.window.titleTextId).
+    struct Texts {
+        uint32_t majorErrorText = 17014;   // failed RUN, save refused after one, DEB while not running
+        uint32_t formatText = 17015;       // edit refused: table format not recognised
+        uint32_t notReceivedText = 17016;  // edit refused: data not received
+        uint32_t dialogTitleText = 17100;  // the editor's title
+        uint32_t resetFailedText = 18100;  // the machine reset failed
+        uint32_t resetQuestionText = 18101;
+        uint32_t engineRunningText = 18102;
+    };
+    Texts texts;
 
     // Report window; false: the setting has none (the display plug-ins).
     bool reportWindow = true;
@@ -82,72 +93,72 @@ struct SettingOptions {
     // (a save refused while not running makes the first one alone).
     std::vector<ReportOptions> moreReports;
 
-    // Preparation at RUN.
-    enum class Prepare {
-        Basic,        // report dropped, machine name, access levels when asked for
-        UserLists,    // Basic, then the user lists (ReadUserLists)
-        UserListsEx,  // ReadUserListsEx: full access, written items cleared, all six lists
+    // The preparation at RUN.
+    struct Preparation {
+        enum class Build {
+            Basic,        // report dropped, machine name, access levels when asked for
+            UserLists,    // Basic, then the user lists (ReadUserLists)
+            UserListsEx,  // ReadUserListsEx: full access, written items cleared, all six lists
+        };
+        Build build = Build::Basic;
+        bool accessLevels = false;          // m_bAccessLevel4 and m_bAccessLevel5 from HOST_QUERY_MODE
+        bool askModeTwice = false;          // one HOST_QUERY_MODE per access flag
+        bool fullAccess = false;            // UserLists: m_bFullAccess from HOST_QUERY_MODE
+        uint32_t userLists = UL_BASIC;      // which lists UserLists reads
+        uint32_t requiredLists = UL_BASIC;  // the preparation fails while one of these is 0
     };
-    Prepare prepare = Prepare::Basic;
-    bool accessLevels = false;          // m_bAccessLevel4 and m_bAccessLevel5 from HOST_QUERY_MODE
-    bool askModeTwice = false;          // one HOST_QUERY_MODE per access flag
-    bool fullAccess = false;            // UserLists: m_bFullAccess from HOST_QUERY_MODE
-    uint32_t userLists = UL_BASIC;      // which lists UserLists reads
-    uint32_t requiredLists = UL_BASIC;  // the preparation fails while one of these is 0
+    using Prepare = Preparation::Build;
+    Preparation prepare;
 
-    // Edit gate: which check states refuse an edit.
-    enum class EditGate {
-        NotReceivedOrFormat,  // -2 (notReceivedText) and -1 (formatText) refuse
-        NotReceived,          // only -2 refuses
-        None,                 // no state refuses: the plug-in's RunEditor makes its own test
+    // DEB: which check states refuse an edit, and how the editor is found.
+    struct Gate {
+        enum class Refuse {
+            NotReceivedOrFormat,  // -2 (notReceivedText) and -1 (formatText) refuse
+            NotReceived,          // only -2 refuses
+            None,                 // no state refuses: the plug-in's RunEditor makes its own test
+        };
+        Refuse refuse = Refuse::NotReceivedOrFormat;
+        // The check state of the edited item (m_lstItemCheck; an item past
+        // the list counts as not received) instead of the setting's.
+        bool onItem = false;
+        // Refusal boxes carry the label of the edited variable and a new line
+        // after the machine name (left out when it cannot be read) ...
+        bool labelLine = false;
+        // ... and a label that cannot be read shows the host error box first.
+        bool labelErrorBox = false;
+        // DEB names an item: HOST_READ_RELATED_NAME of the action's name is
+        // looked up among EditItemNames().
+        bool namesItem = false;
+        // Editor title: the label of the edited item's variable
+        // (dialogTitleText when unreadable); then " " + machine name.
+        bool titleByItem = false;
     };
-    EditGate editGate = EditGate::NotReceivedOrFormat;
+    using EditGate = Gate::Refuse;
+    Gate gate;
 
-    // The edit gate's third build: the check state of the edited item
-    // (m_lstItemCheck; an item past the list counts as not received) refuses
-    // on -2 and -1.
-    bool gateOnItem = false;
-    // Refusal boxes of the gate carry the label of the edited variable and a
-    // new line after the machine name (left out when it cannot be read).
-    bool refusalLabelLine = false;
-
-    // DEB names an item: HOST_READ_RELATED_NAME of the action's name is
-    // looked up among EditItemNames().
-    bool editNamesItem = false;
-    // Editor title: the label of the edited item's variable (dialogTitleText
-    // when unreadable) instead of dialogTitleText; then " " + machine name.
-    bool titleByItem = false;
-    // The label lines of the refusal and ERR boxes are read as
-    // QueryVariableLabel does (the integer 0 sent) instead of the plain read.
-    bool labelByQuery = false;
-    // A label of a refusal box that cannot be read shows the host error box
-    // first (the box then goes without its label line).
-    bool labelErrorBox = false;
-    uint32_t dialogTitleText = 17100;
+    // How the label lines of the refusal and ERR boxes are read.
+    LabelRead labelRead = LabelRead::Plain;
 
     // The setting's own kind of edit action (DEB, FEM, ERR, RST): its bits,
-    // write-back, ERR names and RST mask.
+    // write-back and commit, ERR names and RST mask.
     EditActionKind edit;
     using WriteBack = EditActionKind::WriteBack;
     using TransmitErrorMatch = EditActionKind::ErrorNames;
 
-    // Transmission and machine reset texts.
-    uint32_t transmitErrorText = 17012;  // ERR, first line
-    uint32_t actionAbortedText = 17013;  // ERR, last line
-    uint32_t resetFailedText = 18100;
-    uint32_t resetQuestionText = 18101;
-    uint32_t engineRunningText = 18102;
-
-    // Change notices. A non-zero bit: while set, the notice only clears it
-    // (the plug-in sets it before writing the variable itself).
-    uint32_t valueSkipBit = 0;  // VAL
-    uint32_t verSkipBit = 0;    // VER
-    // VAL: while this bit is set, the notice re-reads the table or item and
-    // stops there, without a check (the plug-in sets it while it rewrites
-    // its own tables).
-    uint32_t valueRereadOnlyBit = 0;
-    // VAL concerns items (m_lstItems): the item of that name is re-read alone.
-    bool itemWise = false;
+    // Change notices (VAL).
+    struct Changes {
+        // A non-zero bit: while set, the notice only clears it (the plug-in
+        // sets it before writing the variable itself).
+        uint32_t skipBit = 0;
+        // While this bit is set, the notice re-reads the table or item and
+        // stops there, without a check (the plug-in sets it while it
+        // rewrites its own tables).
+        uint32_t rereadOnlyBit = 0;
+        // The notice concerns items (m_lstItems): the item of that name is
+        // re-read alone.
+        bool itemWise = false;
+    };
+    Changes changes;
 };
 
 class CSettingInstance {
@@ -279,7 +290,7 @@ public:
     // ---- lifecycle operations --------------------------------------------------
     // The preparation of RUN as m_options.prepare says; false refuses the RUN.
     bool PrepareStart();
-    // The user lists of m_options.userLists; false while a required one is 0.
+    // The user lists of m_options.prepare.userLists; false while a required one is 0.
     bool ReadUserLists();
     // Report dropped, machine name, m_bFullAccess, written items cleared,
     // all six lists; false while one of the first four is 0.
@@ -308,7 +319,7 @@ public:
     CEditAction* FindOpenAction(const std::string& name);
     // A begin of `action` under `name`: a setting that is not running
     // refuses it (majorErrorText), an open action of the kind's busy mask or
-    // an open dialog refuses it (busyText; as the kind says, the same kind
+    // an open dialog refuses it (17010; as the kind says, the same kind
     // may open again under the new name); a refusal ends only the new
     // action. Otherwise the action opens and becomes current; true.
     bool OpenEditAction(CEditAction& action, const std::string& name);

@@ -6,6 +6,12 @@
 
 namespace calvane {
 
+// Texts of the edit road, the same ids in every plug-in (each plug-in's
+// string table words them).
+inline constexpr uint32_t TEXT_ACTION_BUSY = 17010;      // a begin while an action is open
+inline constexpr uint32_t TEXT_TRANSMIT_ERROR = 17012;   // ERR, first line
+inline constexpr uint32_t TEXT_ACTION_ABORTED = 17013;   // ERR, last line
+
 // The string of that id from the plug-in's current resource module (its own
 // resources or the French library); empty when the id is absent.
 std::wstring LoadResString(uint32_t id);

@@ -7,6 +7,7 @@
 // French resource library <Plugin>FRA.so exports only that symbol.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -68,8 +69,9 @@ struct ResourceModule {
     const DialogTemplate* dialogs;
     size_t dialogCount;
     const VersionInfo* version;     // nullptr: the library has no version information
-    // True when the string ids are strictly ascending, so that a string is
-    // found by halving the table; any other table is searched in order.
+    // True when the strings are sorted by id (equal ids in their first
+    // order), so that a string is found by halving the table; any other
+    // table is searched in order.
     bool stringsAscending = false;
     const ImageResource* images = nullptr;  // "IMAGE" resources
     size_t imageCount = 0;
@@ -82,11 +84,17 @@ using ResourceProc = const ResourceModule* (*)();
 template <size_t N>
 constexpr size_t CountOf(const StringResource (&)[N]) { return N; }
 
+// A string table sorted by id at compile time; equal ids keep their order,
+// so the first of them is still the one found.
 template <size_t N>
-constexpr bool IdsAscending(const StringResource (&strings)[N]) {
-    for (size_t i = 1; i < N; ++i)
-        if (strings[i - 1].id >= strings[i].id) return false;
-    return true;
+constexpr std::array<StringResource, N> SortedById(const StringResource (&strings)[N]) {
+    std::array<StringResource, N> sorted{};
+    for (size_t i = 0; i < N; ++i) {
+        size_t k = i;
+        for (; k > 0 && sorted[k - 1].id > strings[i].id; --k) sorted[k] = sorted[k - 1];
+        sorted[k] = strings[i];
+    }
+    return sorted;
 }
 
 }  // namespace calvane::platform

@@ -908,6 +908,8 @@ protected:
     intptr_t RunModalLoop();
     // Makes the dialog a child window of `parent` (its controls part of the parent's).
     bool CreateChild(int templateId, CWnd* parent);
+    // Becomes a child window of `parent` (listed among its children).
+    void AttachTo(CWnd* parent);
     void Register(bool modal);
     // A control of a window made without a template.
     CWnd* AddFrameControl(std::unique_ptr<CWnd> control, int id, const wchar_t* cls, const wchar_t* text,
@@ -985,6 +987,10 @@ public:
     BOOL SetActivePage(int index);
     // IDOK or IDCANCEL; -1 when no page can be created.
     intptr_t DoModal() override;
+    // The sheet as a child window of a dialog (no buttons of its own; the
+    // dialog's OK and Cancel decide); FALSE when no page can be created.
+    BOOL Create(CWnd* parent, uint32_t style = WS_CHILD | WS_VISIBLE | WS_TABSTOP);
+    CTabCtrl* GetTabControl() const;
     BOOL OnInitDialog() override;
 
     // The sheet's own controls: OK, Cancel, Apply and the tab.
