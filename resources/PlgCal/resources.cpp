@@ -1,6 +1,7 @@
 // Resources of PlgCal: string table, the calibration pages, the report
 // window and version information.
 #include "cal_ids.h"
+#include "cal_texts.h"
 #include "common/framework_strings.h"
 #include "common/report_template.h"
 
@@ -10,92 +11,47 @@ namespace cp = calvane::platform;
 
 constexpr cp::StringResource kStrings[] = {
     CALVANE_ACTION_ERRORS(17000),
-    {IDS_BUSY, L"This function can not be executed\nAn other calibration is running on this machine"},
-    {IDS_CONNECTION_LOST, L"Machine connection switch off\nCalibration aborted"},
-    {IDS_TRANSMIT_ERROR, L"Final transmission error"},
-    {IDS_ACTION_ABORTED, L"Action aborted"},
-    {IDS_NOT_RECEIVED, L"The data to be tuned has not been received from the machine\n\nThe setting can not be done yet"},
-    {IDS_MAJOR_ERROR, L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nHomogeneity control of "
-                      L"calibrations configurations aborted.\nContact Torvel"},
-    {IDS_PED_MISSING, L"Mini and maxi tension values have not been provided :\nFull release the pedal and record mini,\n"
-                      L"Push down the pedal and record maxi,\nThen Validate and exit"},
-    {IDS_PED_TOO_CLOSE, L"Mini and maxi tension values have to be different :\nFull release the pedal and record mini,\n"
-                        L"Push down the pedal and record maxi,\nThen Validate and exit"},
-    {IDS_PED_CLOSE_WARNING, L"Mini and maxi values are not enought different :\nthe precision of the calibrated value is "
-                            L"small, the machine could not work properly"},
-    {IDS_PED_HELP, L"First full release the pedal and hit [SPACE BAR].\nThen push full down the pedal and hit [SPACE BAR] "
-                   L"again.\nFinaly, hit [SPACE BAR] or [ENTER] to validate the calibration.\nIf you want to redo a step, "
-                   L"use the arrows to go back to the button step that you need.\nOf course, you can also use the mouse.\n\n"
-                   L"REPLACEMENT VALUE:\nThis value is the pedal value (from 0 to 1000) that will be used by the ECU if it "
-                   L"detects potentiometer mesurement error while running.\nIf you do not know, set to 0 (standard value)."},
-    {IDS_PED_LIVE_CAPTION, L"Actual pedal pot tension"},
-    {IDS_PED_MINI_CAPTION, L"Released pedal pot tension"},
-    {IDS_PED_MAXI_CAPTION, L"Full down pushed pedal pot tension"},
-    {IDS_PEL_MISSING, L"The ECU has not done any measurements on the electric motor\nCancel this operation, switch off and "
-                      L"on the ECU, and retry\nIf the problem comes again, please contact Torvel"},
-    {IDS_PEL_TOO_CLOSE, L"The ECU could not operate correctly the electric motor\nPlease check the connections and mecanical "
-                        L"parts"},
-    {IDS_PEL_CLOSE_WARNING, L"Mini and maxi values are not enought different :\nthe precision of the calibrated value is "
-                            L"small, the machine could not work properly"},
-    {IDS_PEL_HELP, L"Hit [SPACE BAR] to run electric motor calibration. At this time, the ECU will full open the motor then "
-                   L"close it, learning mini and maxi motor positions.\nFinaly, hit [SPACE BAR] or [ENTER] to validate the "
-                   L"calibrations.\n\nIf you want to redo a step, use the arrows to go back to the button step that you "
-                   L"need.\nOf course, you can also use the mouse."},
-    {IDS_PAP_MISSING, L"The ECU has not done any measurements on the electric throttle\nCancel this operation, switch off "
-                      L"and on the ECU, and retry\nIf the problem comes again, please contact Torvel"},
-    {IDS_PAP_TOO_CLOSE, L"The ECU could not operate correctly the electric throttle\nPlease check the connections and "
-                        L"mecanical parts"},
-    {IDS_PAP_CLOSE_WARNING, L"Mini and maxi values are not enought different :\nthe precision of the calibrated value is "
-                            L"small, the machine could not work properly"},
-    {IDS_PAP_HELP, L"Hit [SPACE BAR] to run electric throttle calibration. At this time, the ECU will full close the "
-                   L"throttle then open it, learning mini and maxi throttle positions.\nFinaly, hit [SPACE BAR] or [ENTER] "
-                   L"to validate the calibrations.\n\nIf you want to redo a step, use the arrows to go back to the button "
-                   L"step that you need.\nOf course, you can also use the mouse."},
-    {IDS_EGR_MISSING, L"The ECU has not done any measurements on the EGR valve\nCancel this operation, switch off and on the "
-                      L"ECU, and retry\nIf the problem comes again, please contact Torvel"},
-    {IDS_EGR_TOO_CLOSE, L"The ECU could not operate correctly the EGR valve\nPlease check the connections and mecanical parts"},
-    {IDS_EGR_CLOSE_WARNING, L"Mini and maxi values are not enought different :\nthe precision of the calibrated value is "
-                            L"small, the machine could not work properly"},
-    {IDS_EGR_HELP, L"Hit [SPACE BAR] to run the EGR valve calibration. At this time, the ECU will full open the valve then "
-                   L"close it, learning mini and maxi valve positions.\nFinaly, hit [SPACE BAR] or [ENTER] to validate the "
-                   L"calibrations.\n\nIf you want to redo a step, use the arrows to go back to the button step that you "
-                   L"need.\nOf course, you can also use the mouse."},
-    {IDS_RAC_TITLE, L"Tick over tuning"},
-    {IDS_RAC_LIVE_CAPTION, L"Actual accelerator pedal position"},
-    {IDS_RAC_TARGET_CAPTION, L"Tick over pedal position target"},
-    {IDS_RAC_RECORD_CAPTION, L"Analyse and record actual pedal position"},
-    {IDS_RAC_GROUP_CAPTION, L"Pedal position tuning"},
-    {IDS_RAC_HELP,
-     L"TICK OVER RPM TARGET :\nThis RPM reference is used as a base for tick over RPM stabilization, to go back to move off "
-     L"RPM limitor, and as a calculation base for injection cutoff.\nCUTOFF RPM OFFSET :\nIt is the RPM value above tick "
-     L"over RPM target for which cutoff is activated when accelrator pedal is at tick over position.\nFor exemple, if the "
-     L"tick over RPM target is 1000 RPM and the cutoff offset is 800 RPM, injection cutoff is entered above 1800 RPM if "
-     L"the throttle is closed.\nTICK OVER PEDAL POSITION :\nIt is the pedal angle value for which the pedal is considered "
-     L"to be at tick over position.\nIf you have done a standard pedal calibration with the 'Pedal calibration' function, "
-     L"this value should be 0.\nIf the pedal does not fully come back, or to get some security, this tick over pedal "
-     L"threshold should be set at the pedal closing error value, unless the ECU will not find the tick over (and cutoff) "
-     L"position.\nTo set it, you can write it directly, or push on 'Record' button if the connection with the ECU is "
-     L"running."},
-    {IDS_PHA_TITLE, L"Intake camshaft phase mark tuning"},
-    {IDS_PHE_TITLE, L"Exhaust camshaft phase mark tuning"},
-    {IDS_TDC_TITLE, L"Top Dead Center Reference tuning"},
-    {IDS_CURVE_NOT_KNOWN, L"Potentiometer calibration configuration not known by the ECU : You have to calibrate the "
-                          L"potentiometer"},
-    {IDS_CURVE_OUTPUTS, L"Unknown potentiometre calibration table structure : You have to calibrate the potentiometer"},
-    {IDS_REPORT_TITLE, L"Potentiometers calibration configuration errors"},
-    {IDS_HELP_TDC_PHASE,
-     L"Injection phase fixing is very usefull to tune the TDC mark.\nWhen you fix the phase, even if the ECU is able to "
-     L"make many injections (pilots, main and post injections), it will only execute the main injection.\nMore than "
-     L"this, you are certain that the injection phase done by the ECU is the one you set here, whatever can be the "
-     L"result of the base and corrections injection phase maps.\nSo you can verify you perfectly get the correct phase "
-     L"with a stroboscopic light:\nYou must obtain this fixed phase by tuning the TDC mark angle."},
-    {IDS_HELP_TDC_MARK, L"First approch the TDC mark advance with the slider,\nthen tune it finer with the strong spin,\n"
-                        L"finally, if you need it, use the weak spin.\nPress OK when the tuning is fine.\nThe ECU records "
-                        L"it and releases fixed ignition."},
-    {IDS_HELP_INTAKE, L"First approch the intake camshaft phase mark advance with the slider,\nthen tune it finer with the "
-                      L"strong spin,\nfinally, if you need it, use the weak spin.\nPress OK when the tuning is fine."},
-    {IDS_HELP_EXHAUST, L"First approch the exhaust camshaft phase mark advance with the slider,\nthen tune it finer with "
-                       L"the strong spin,\nfinally, if you need it, use the weak spin.\nPress OK when the tuning is fine."},
+    {IDS_BUSY, PLGCAL_TEXT(IDS_BUSY)},
+    {IDS_CONNECTION_LOST, PLGCAL_TEXT(IDS_CONNECTION_LOST)},
+    {IDS_TRANSMIT_ERROR, PLGCAL_TEXT(IDS_TRANSMIT_ERROR)},
+    {IDS_ACTION_ABORTED, PLGCAL_TEXT(IDS_ACTION_ABORTED)},
+    {IDS_NOT_RECEIVED, PLGCAL_TEXT(IDS_NOT_RECEIVED)},
+    {IDS_MAJOR_ERROR, PLGCAL_TEXT(IDS_MAJOR_ERROR)},
+    {IDS_PED_MISSING, PLGCAL_TEXT(IDS_PED_MISSING)},
+    {IDS_PED_TOO_CLOSE, PLGCAL_TEXT(IDS_PED_TOO_CLOSE)},
+    {IDS_PED_CLOSE_WARNING, PLGCAL_TEXT(IDS_PED_CLOSE_WARNING)},
+    {IDS_PED_HELP, PLGCAL_TEXT(IDS_PED_HELP)},
+    {IDS_PED_LIVE_CAPTION, PLGCAL_TEXT(IDS_PED_LIVE_CAPTION)},
+    {IDS_PED_MINI_CAPTION, PLGCAL_TEXT(IDS_PED_MINI_CAPTION)},
+    {IDS_PED_MAXI_CAPTION, PLGCAL_TEXT(IDS_PED_MAXI_CAPTION)},
+    {IDS_PEL_MISSING, PLGCAL_TEXT(IDS_PEL_MISSING)},
+    {IDS_PEL_TOO_CLOSE, PLGCAL_TEXT(IDS_PEL_TOO_CLOSE)},
+    {IDS_PEL_CLOSE_WARNING, PLGCAL_TEXT(IDS_PEL_CLOSE_WARNING)},
+    {IDS_PEL_HELP, PLGCAL_TEXT(IDS_PEL_HELP)},
+    {IDS_PAP_MISSING, PLGCAL_TEXT(IDS_PAP_MISSING)},
+    {IDS_PAP_TOO_CLOSE, PLGCAL_TEXT(IDS_PAP_TOO_CLOSE)},
+    {IDS_PAP_CLOSE_WARNING, PLGCAL_TEXT(IDS_PAP_CLOSE_WARNING)},
+    {IDS_PAP_HELP, PLGCAL_TEXT(IDS_PAP_HELP)},
+    {IDS_EGR_MISSING, PLGCAL_TEXT(IDS_EGR_MISSING)},
+    {IDS_EGR_TOO_CLOSE, PLGCAL_TEXT(IDS_EGR_TOO_CLOSE)},
+    {IDS_EGR_CLOSE_WARNING, PLGCAL_TEXT(IDS_EGR_CLOSE_WARNING)},
+    {IDS_EGR_HELP, PLGCAL_TEXT(IDS_EGR_HELP)},
+    {IDS_RAC_TITLE, PLGCAL_TEXT(IDS_RAC_TITLE)},
+    {IDS_RAC_LIVE_CAPTION, PLGCAL_TEXT(IDS_RAC_LIVE_CAPTION)},
+    {IDS_RAC_TARGET_CAPTION, PLGCAL_TEXT(IDS_RAC_TARGET_CAPTION)},
+    {IDS_RAC_RECORD_CAPTION, PLGCAL_TEXT(IDS_RAC_RECORD_CAPTION)},
+    {IDS_RAC_GROUP_CAPTION, PLGCAL_TEXT(IDS_RAC_GROUP_CAPTION)},
+    {IDS_RAC_HELP, PLGCAL_TEXT(IDS_RAC_HELP)},
+    {IDS_PHA_TITLE, PLGCAL_TEXT(IDS_PHA_TITLE)},
+    {IDS_PHE_TITLE, PLGCAL_TEXT(IDS_PHE_TITLE)},
+    {IDS_TDC_TITLE, PLGCAL_TEXT(IDS_TDC_TITLE)},
+    {IDS_CURVE_NOT_KNOWN, PLGCAL_TEXT(IDS_CURVE_NOT_KNOWN)},
+    {IDS_CURVE_OUTPUTS, PLGCAL_TEXT(IDS_CURVE_OUTPUTS)},
+    {IDS_REPORT_TITLE, PLGCAL_TEXT(IDS_REPORT_TITLE)},
+    {IDS_HELP_TDC_PHASE, PLGCAL_TEXT(IDS_HELP_TDC_PHASE)},
+    {IDS_HELP_TDC_MARK, PLGCAL_TEXT(IDS_HELP_TDC_MARK)},
+    {IDS_HELP_INTAKE, PLGCAL_TEXT(IDS_HELP_INTAKE)},
+    {IDS_HELP_EXHAUST, PLGCAL_TEXT(IDS_HELP_EXHAUST)},
 };
 
 constexpr uint32_t kVisible = cp::WS_VISIBLE;
