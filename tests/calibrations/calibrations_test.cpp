@@ -354,4 +354,69 @@ TEST_F(Calibrations, ResetOfTheTdcPageReleasesTheFixedPhase) {
     EXPECT_EQ(B().calpack().Find("FIXED_PHASE_0")->value.integer, 0);
 }
 
+TEST_F(Calibrations, CurveChangeDuringAPageWaitsForItsReset) {
+    Start(MotorPack());
+    auto curve = kGoodCurve;
+    curve[13] = 500;
+    B().calpack().Find("CURVE_PED")->value = Value::Words(curve);
+    B().QueueDialog(benchtest::Dialog(1015, {Export("VALSETCAL", "CURVE_PED"), Click(2)}));
+    Page("DEBSETPEL", "CURVE_PEL");
+    EXPECT_EQ(B().calpack().Find("CURVE_PED")->mark, 0);  // not examined yet
+    Page("RSTSETPEL", "CURVE_PEL");
+    EXPECT_EQ(B().calpack().Find("CURVE_PED")->mark, 1);
+    EXPECT_EQ(Ends("CURVE_PEL"), 1);
+}
+
+TEST_F(Calibrations, TimerTicksReachOnlyTheNamedPage) {
+    Start(MotorPack());
+    auto acts = Sequence("PAP", 0);
+    acts.push_back(Export("TIMSETCAL", "OTHER"));
+    acts.push_back(Export("DECSETCAL", "OTHER"));
+    acts.push_back(Click(2));
+    B().QueueDialog(benchtest::Dialog(1015, acts));
+    Page("DEBSETPAP", "CURVE_PAP");
+    EXPECT_TRUE(DataWrites("FORCE_ELMOT_0").empty());
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(Ends("CURVE_PAP"), 1);
+}
+
+TEST(CalibrationsSweep, EveryFailingCallLeavesNothingHalfDone) {
+    calbench::SweepOptions options;
+    options.calpack = MotorPack();
+    // Outcomes of faults on purpose: a live value or the clock that could not
+    // be read changes the averages; a refused release or restore leaves the
+    // value last written.
+    options.expected["CURVE_PEL"] = {"words 28 1 2 0 0 0 0 0 1000 0 900 2450 0 1000",
+                                     "words 28 1 2 0 0 0 0 0 1000 0 2450 4000 0 1000"};
+    options.expected["FIXED_PHASE_0"] = {"int 32768"};
+    options.expected["AVANCE_RPMH_0"] = {"int 32777"};
+    const auto result = calbench::FaultSweep(
+        [](Bench& bench) {
+            if (!bench.Load(benchtest::PluginPath("PlgCal"))) return;
+            bench.Handshake();
+            bench.Call("RUN", kIndex, kConfig);
+            auto acts = Sequence("PEL", 9);
+            acts.push_back(Click(1));
+            acts.push_back(Click(2));
+            bench.QueueDialog(benchtest::Dialog(1015, acts));
+            bench.CallExport("DEBSETPEL", kIndex, "CURVE_PEL");
+            bench.CallExport("FEMSETPEL", kIndex, "CURVE_PEL");
+            bench.CallExport("RSTSETPEL", kIndex, "CURVE_PEL");
+            bench.CallExport("DEBSETPMH", kIndex, "PMH");
+            bench.ActOnWindow(1003, {benchtest::Spin(1018, -1), benchtest::Spin(1019, -1), Click(2)});
+            bench.CallExport("FEMSETPMH", kIndex, "AVANCE_RPMH_0");
+            bench.CallExport("RSTSETPMH", kIndex, "PMH");
+        },
+        options);
+    EXPECT_GT(result.runs, 0);
+    // A slot whose object could not be made (its handle state or machine
+    // name refused at creation) answers no export, so its pages end nothing.
+    std::vector<std::string> failures;
+    for (const auto& f : result.failures)
+        if (f.find("HOST_READ_HANDLE_STATE") == std::string::npos &&
+            f.find("call 5 HOST_GET_MACHINE_NAME") == std::string::npos)
+            failures.push_back(f);
+    EXPECT_TRUE(failures.empty()) << ::testing::PrintToString(failures);
+}
+
 }  // namespace
