@@ -380,6 +380,37 @@ TEST_F(Calibrations, TimerTicksReachOnlyTheNamedPage) {
     EXPECT_EQ(Ends("CURVE_PAP"), 1);
 }
 
+TEST_F(Calibrations, CommandTextDecidesTheRun) {
+    struct Case {
+        std::string text;
+        bool runs;
+        size_t sent;  // values sent to F_PED
+    } cases[] = {
+        {"CN1 = 12 FNC = F_PED", true, 2},
+        {"", true, 0},
+        {"FNC = F_PED", false, 0},          // a name before any rule
+        {"CN1 = 12 FNC = F_PED CN0 = 3", false, 0},  // a value statement that ends the text
+        {"CN4 = 1 FNC = F_PED", false, 0},  // not a keyword of this plug-in
+    };
+    for (const auto& c : cases) {
+        Calpack pack = Pack();
+        pack.Find("CMD_TEXT")->value = Value::Text(c.text);
+        Start(pack);
+        EXPECT_EQ(Boxes().empty(), c.runs) << c.text;
+        EXPECT_EQ(SentTo(calvane::HOST_SET_ENTRY_ATTR_B, "F_PED").size(), c.sent) << c.text;
+        benchtest::ExpectNoAuditProblem(B());
+    }
+}
+
+TEST_F(Calibrations, FrenchLibraryKeepsThePluginsOwnIds) {
+    Calpack pack = Pack({20, 10, 11, 12, 20});
+    pack.machine.language = 1036;
+    Start(pack);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].rfind(L"M1\nERREUR MAJEURE DU CALPACK\n", 0), 0u) << Boxes()[0];
+    EXPECT_NE(Boxes()[0].find(L"calibration"), std::wstring::npos);
+}
+
 TEST(CalibrationsSweep, EveryFailingCallLeavesNothingHalfDone) {
     calbench::SweepOptions options;
     options.calpack = MotorPack();
