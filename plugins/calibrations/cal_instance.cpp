@@ -52,6 +52,7 @@ constexpr EditActionKind PageKind(uint32_t pageBit, uint32_t resetClear, bool re
     kind.busyMask = CAL_BUSY_MASK;
     kind.resetClearMask = resetClear;
     kind.reopenWhileOpen = true;
+    kind.keepSameName = true;  // a begin under the open action's name ends nothing
     kind.requiresRunning = requiresRunning;
     kind.errorNames = EditActionKind::ErrorNames::AnyName;
     kind.settingVerbs = false;
@@ -432,7 +433,8 @@ void CCalInstance::BeginPot(PotPage page, const std::string& name) {
     // Whatever way the page was left, an output it forced is released.
     if (forced) ForceOutput(InfoOf(page).output, POT_FORCE_RELEASE);
     if (result == cp::IDCANCEL) {
-        EndEditAction(action);
+        // After an RST the action was ended there.
+        if (action.IsOpen()) EndEditAction(action);
         return;
     }
     if ((m_nFlags & InfoOf(page).bit) != 0) SendSelectedEntry();
@@ -483,7 +485,11 @@ void CCalInstance::ErrorPage(CEditAction& action, const std::string& name) {
 void CCalInstance::ResetPot(PotPage page, const std::string& name) {
     CEditAction& action = PotAction(page);
     if ((m_nFlags & InfoOf(page).bit) == 0 || action.Name() != name) return;
-    if (COxaCalPotDialog* dialog = DialogOf(page)) dialog->EndDialog(cp::IDCANCEL);
+    if (COxaCalPotDialog* dialog = DialogOf(page)) {
+        // The dialog ends as by Cancel, which ends the action (once).
+        EndEditAction(action);
+        dialog->EndDialog(cp::IDCANCEL);
+    }
     ResetEditAction(action, name);
 }
 
@@ -514,7 +520,7 @@ void CCalInstance::BeginTickOver(const std::string& name) {
     }
     dialog.reset();
     if (result == cp::IDCANCEL) {
-        EndEditAction(*m_rac);
+        if (m_rac->IsOpen()) EndEditAction(*m_rac);
         return;
     }
     if ((m_nFlags & CF_RAC_PAGE) != 0) SendTickOverValues();
@@ -565,7 +571,10 @@ void CCalInstance::ValueTickOver(const std::string& name) {
 
 void CCalInstance::ResetTickOver(const std::string& name) {
     if ((m_nFlags & CF_RAC_PAGE) == 0 || m_rac->Name() != name) return;
-    if (m_pRacDialog != nullptr) m_pRacDialog->EndDialog(cp::IDCANCEL);
+    if (m_pRacDialog != nullptr) {
+        EndEditAction(*m_rac);
+        m_pRacDialog->EndDialog(cp::IDCANCEL);
+    }
     ResetEditAction(*m_rac, name);
 }
 

@@ -159,8 +159,10 @@ public:
     bool ForceElectricMotor(int value) { return ForceOutput("FORCE_ELMOT_0", value); }
     bool ForceEgrValve(int value) { return ForceOutput("FORCE_EGR_0", value); }
     // Ends the current page's action once.
+    // Ends the page's action once; an action that RST has closed was ended
+    // by then.
     void NotifyPageDone() {
-        if (m_page != nullptr) EndEditAction(*m_page);
+        if (m_page != nullptr && m_page->IsOpen()) EndEditAction(*m_page);
     }
     bool CheckPageConnected();
     bool IsLive();

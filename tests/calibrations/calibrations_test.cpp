@@ -411,6 +411,18 @@ TEST_F(Calibrations, FrenchLibraryKeepsThePluginsOwnIds) {
     EXPECT_NE(Boxes()[0].find(L"calibration"), std::wstring::npos);
 }
 
+TEST_F(Calibrations, ResetAfterALostConnectionEndsTheActionOnce) {
+    Start(MotorPack());
+    B().QueueDialog(benchtest::Dialog(1015, {Export("DECSETCAL", "CURVE_PEL"), Export("DEBSETPEL", "CURVE_PEL"),
+                                             Export("RSTSETPEL", "CURVE_PEL")}));
+    Page("DEBSETPEL", "CURVE_PEL");
+    EXPECT_EQ(Ends("CURVE_PEL"), 1);
+    const auto boxes = Boxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0], L"M1\nMachine connection switch off\nCalibration aborted");
+    EXPECT_EQ(boxes[1], k17010);  // no second dialog of the page
+}
+
 TEST(CalibrationsSweep, EveryFailingCallLeavesNothingHalfDone) {
     calbench::SweepOptions options;
     options.calpack = MotorPack();
