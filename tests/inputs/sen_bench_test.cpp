@@ -477,16 +477,24 @@ TEST_F(Sen, CalculatedMeasurementTakesTheHostText) {
 }
 
 TEST_F(Sen, AverageFaultsListedWhenTheMapsAreNotRead) {
-    Options o;
-    o.average = {12, 1, 2, 0, 0, 0};
-    Calpack pack = Pack(o);
-    pack.machine.accessLevel = 6;  // conversion maps are not read
-    bench_.reset();
-    benchtest::StartBench(bench_, PluginPath(), pack, kSlot, kDesc);
-    const auto rows = Rows(L"Inputs average maps");
-    ASSERT_GE(rows.size(), 2u);
-    EXPECT_EQ(rows[0], L"SPEED AVERAGE");
-    EXPECT_EQ(rows[1].rfind(L"Unknown average configuration structure", 0), 0u);
+    // Without conversion maps the average configuration heads the section:
+    // its label, or its name when the label cannot be read.
+    for (const bool labelRefused : {false, true}) {
+        SCOPED_TRACE(labelRefused ? "label refused" : "label read");
+        Options o;
+        o.average = {12, 1, 2, 0, 0, 0};
+        Calpack pack = Pack(o);
+        pack.machine.accessLevel = 6;  // conversion maps are not read
+        if (labelRefused) pack.Find("AVG_N")->answers[calvane::HOST_READ_VAR_LABEL] = calbench::Answer::Fail(-1);
+        bench_.reset();
+        Bench& b = benchtest::StartBench(bench_, PluginPath(), pack, kSlot, kDesc);
+        const auto rows = Rows(L"Inputs average maps");
+        ASSERT_GE(rows.size(), 2u);
+        EXPECT_EQ(rows[0], labelRefused ? L"AVG_N" : L"SPEED AVERAGE");
+        EXPECT_EQ(rows[1].rfind(L"Unknown average configuration structure", 0), 0u);
+        EXPECT_EQ(BoxTexts(b).empty(), !labelRefused);
+        EXPECT_TRUE(b.actionsDone().empty());
+    }
 }
 
 TEST_F(Sen, SettingsChangeDuringTheInversionDialogIsCheckedAtReset) {
