@@ -6,6 +6,7 @@
 #include "calvane/framework/strings.h"
 #include "calvane/platform/text.h"
 #include "gea_check.h"
+#include "gea_editor.h"
 
 namespace gea {
 
@@ -218,12 +219,10 @@ void CGeaInstance::RunEditor() {
     RunSettingDialog();
 }
 
-std::unique_ptr<calvane::platform::CDialog> CGeaInstance::CreateEditor(calvane::platform::CWnd* /*parent*/,
-                                                                       int32_t /*item*/,
-                                                                       const std::wstring& /*title*/) {
-    // The full and the restricted gear box editors are not built yet: the
-    // edit action ends at once (its session stays open until RST).
-    return nullptr;
+std::unique_ptr<calvane::platform::CDialog> CGeaInstance::CreateEditor(calvane::platform::CWnd* parent,
+                                                                       int32_t /*item*/, const std::wstring& title) {
+    // Level 5 or below the full editor, else the restricted one.
+    return std::make_unique<CGeaEditor>(*this, parent, title, m_bFullEditor);
 }
 
 void CGeaInstance::OnTimer(const std::string& name) {

@@ -312,3 +312,27 @@ TEST(PilSweep, RunEditsAndModuleActionsSurviveEveryFailingCall) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PilActions, ANoticeDuringTheEditWaitsAndAnErrorEndsTheAction) {
+    Bench& b = Start(Pack());
+    // Calvane's notice of the edited module while its dialog is open: its
+    // check waits for RST.
+    b.QueueDialog(Dialog(IDD_CONFIG_DIALOG, {benchtest::Call("VAL", "CFG_1"), Check(IDC_MEMORISED_CHECK, 1), Click(1)}));
+    b.calpack().Find("CFG_1")->value = Value::Words(Config(0x8002));
+    b.Call("DEB", kIndex, "EDIT_1");
+    EXPECT_EQ(V("CFG_1").mark, 1);  // not re-checked yet
+    V("CFG_1").errorCode = 5;
+    V("CFG_1").errorText = "Timeout";
+    b.Call("ERR", kIndex, "CFG_1");
+    EXPECT_EQ(BoxTexts(), (std::vector<std::wstring>{
+                              L"Bench ECU\nPilot config 2\nFinal transmission error\nTimeout\nAction aborted"}));
+    EXPECT_EQ(Ends("EDIT_1"), 1);
+    b.Call("FEM", kIndex, "CFG_1");
+    EXPECT_EQ(Ends("EDIT_1"), 1);
+    b.Call("RST", kIndex, "EDIT_1");
+    EXPECT_EQ(V("CFG_1").mark, 0);  // the deferred check ran
+}
+
+}  // namespace
