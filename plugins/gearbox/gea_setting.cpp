@@ -54,11 +54,14 @@ CGeaInstance::CGeaInstance(int32_t index, calvane::CPluginApp* app)
     m_options.texts.formatText = kTextFormatUnknown;
     m_options.report = calvane::ReportOptions::Simple(kReportTemplate, kReportList, kTextReportTitle);
     m_options.texts.dialogTitleText = kTextEditorTitle;
-    // RUN: the machine name, both access flags (one query each), the check
+    // RUN: the machine name, both access flags (one query each, the full
+    // editor's first), the check
     // state -2 and the four user lists, all of which must be non-zero.
     m_options.prepare.build = calvane::SettingOptions::Prepare::UserLists;
     m_options.prepare.accessLevels = true;
     m_options.prepare.askModeTwice = true;
+    // The first answer gives the full editor, the second the full access.
+    m_options.prepare.level5AskedFirst = true;
     m_options.prepare.userLists = calvane::UL_BASIC;
     m_options.prepare.requiredLists = calvane::UL_BASIC;
     // DEB makes its own data test (RunEditor).

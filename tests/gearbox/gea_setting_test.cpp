@@ -310,6 +310,22 @@ TEST_F(Gearbox, AboveLevelFiveNoScaleIsBoundAndTheMapScaleActionEndsAtOnce) {
     EXPECT_EQ(Ends(*bench_, kEdit), 1);
 }
 
+TEST_F(Gearbox, RefusedFirstAccessQueryGivesTheRestrictedEditor) {
+    // The first query gives the full editor, the second the full access:
+    // with the first refused nothing is bound and the map-scale action ends.
+    bench_ = std::make_unique<Bench>(Pack(kTwoGears, 4));
+    ASSERT_TRUE(bench_->Load(benchtest::PluginPath("PlgGea")));
+    bench_->Handshake();
+    bench_->AddFault(calbench::Fault::Error(calvane::HOST_QUERY_MODE, "", calvane::HOST_ERR_ACTION, 1));
+    bench_->Call("RUN", kIndex, kSet);
+    EXPECT_EQ(V(kTable).mark, 0);
+    EXPECT_EQ(CallsOf(*bench_, calvane::HOST_SET_SCALE_X), 0);
+    EXPECT_EQ(CallsOf(*bench_, calvane::HOST_SET_SCALE_Y), 0);
+    ASSERT_TRUE(bench_->CallExport("DEBECHGEA", kIndex, kScaleAction));
+    EXPECT_EQ(Ends(*bench_, kScaleAction), 1);
+    EXPECT_EQ(bench_->TranscriptText().find("dialog open"), std::string::npos);
+}
+
 // ---- the edit action ------------------------------------------------------------
 
 TEST_F(Gearbox, EditActionEndsAtOnceAndRefusesASecondActionUntilReset) {
