@@ -413,7 +413,8 @@ TEST_F(CommandTests, LeavingBeforeTheReconfigurationAsksAndNoKeepsTheTests) {
 TEST_F(CommandTests, RstWhileAChannelFiresWritesNormalModeBeforeTheDialogEnds) {
     Bench& b = Start(Pack(Table(0x8000)));  // already in test mode: radios shown at once
     using benchtest::Click;
-    b.QueueDialog(benchtest::Dialog(1010, {Click(1020), Click(1041), benchtest::Call("RST", kEdit)}));
+    // A click on the warning picture opens nothing.
+    b.QueueDialog(benchtest::Dialog(1010, {Click(1044), Click(1020), Click(1041), benchtest::Call("RST", kEdit)}));
     b.Call("DEB", kIndex, kEdit);
     const auto writes = TableWrites(b);
     // Test mode is already in the table: the fired channel, then normal mode.
@@ -422,5 +423,7 @@ TEST_F(CommandTests, RstWhileAChannelFiresWritesNormalModeBeforeTheDialogEnds) {
     EXPECT_NE(writes[1].find("8 0 0 0"), std::string::npos);
     const std::string text = b.TranscriptText();
     EXPECT_LT(text.rfind("HOST_TRIGGER_VAR \"TAB_TSTCMD\""), text.find("dialog end 1010"));
+    EXPECT_NE(text.find("image=1044"), std::string::npos);
+    EXPECT_EQ(text.find("shell"), std::string::npos);
     EXPECT_EQ(Ends(kEdit), 1);
 }
