@@ -427,3 +427,35 @@ TEST_F(CommandTests, RstWhileAChannelFiresWritesNormalModeBeforeTheDialogEnds) {
     EXPECT_EQ(text.find("shell"), std::string::npos);
     EXPECT_EQ(Ends(kEdit), 1);
 }
+
+// A command sent while the tests run fails: the box, the action ended once;
+// the tests go on and the way out still puts the ECU back in normal mode.
+TEST_F(CommandTests, TransmissionErrorOfACommandEndsTheActionOnce) {
+    Calpack pack = Pack(Table(0x8000));
+    pack.Find(kTable)->errorCode = 5;
+    pack.Find(kTable)->errorText = "line down";
+    Bench& b = Start(pack);
+    using benchtest::Click;
+    b.QueueDialog(benchtest::Dialog(1010, {Click(1020), Click(1041), benchtest::Call("ERR", kTable),
+                                           benchtest::Call("ERR", kTable), benchtest::Call("RST", kEdit)}));
+    b.Call("DEB", kIndex, kEdit);
+    ASSERT_EQ(BoxTexts().size(), 1u);
+    EXPECT_EQ(BoxTexts()[0], kMachine + L"\nFinal transmission error\nline down\nAction aborted");
+    EXPECT_EQ(Ends(kEdit), 1);
+    const auto writes = TableWrites(b);
+    ASSERT_FALSE(writes.empty());
+    EXPECT_NE(writes.back().find("8 0 0 0"), std::string::npos);
+    b.Call("FEM", kIndex, kTable);
+    EXPECT_EQ(Ends(kEdit), 1);
+}
+
+// Before any command was sent an ERR is not the tests' own: nothing happens.
+TEST_F(CommandTests, TransmissionErrorBeforeAnyCommandDoesNothing) {
+    Calpack pack = Pack(Table(0x8000));  // already in test mode: nothing written at the start
+    pack.Find(kTable)->errorCode = 5;
+    Bench& b = Start(pack);
+    b.QueueDialog(benchtest::Dialog(1010, {benchtest::Call("ERR", kTable), benchtest::Call("RST", kEdit)}));
+    b.Call("DEB", kIndex, kEdit);
+    EXPECT_TRUE(BoxTexts().empty());
+    EXPECT_EQ(Ends(kEdit), 1);  // RST's end
+}
