@@ -1,6 +1,8 @@
 // Child-process runs, the fault sweep and the conformance checks.
 #include <calbench/bench.h>
 
+#include "calvane/platform/resources.h"
+
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +13,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <cwctype>
+#include <cwchar>
 #include <filesystem>
 
 namespace calbench {
@@ -220,7 +224,128 @@ std::vector<std::string> ValidateChecks() {
             "handshake language 1036",
             "slot bounds",
             "every action ended",
-            "fault sweep"};
+            "fault sweep",
+            "french coverage"};
+}
+
+namespace {
+
+// The placeholders of a text: printf conversions in their order, then the
+// numbered inserts ("%1") sorted, then the count of line breaks.
+std::vector<std::wstring> Placeholders(const std::wstring& t) {
+    std::vector<std::wstring> printf, numbered;
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (t[i] != L'%') continue;
+        size_t j = i + 1;
+        if (j < t.size() && t[j] == L'%') {
+            printf.push_back(L"%%");
+            i = j;
+            continue;
+        }
+        if (j < t.size() && t[j] >= L'1' && t[j] <= L'9') {
+            size_t k = j;
+            while (k < t.size() && std::iswdigit(t[k])) ++k;
+            if (k == t.size() || (!std::iswalpha(t[k]) && t[k] != L'.')) {
+                numbered.push_back(t.substr(i, k - i));
+                i = k - 1;
+                continue;
+            }
+        }
+        while (j < t.size() && std::wcschr(L"-+ #0123456789.lhI", t[j])) ++j;
+        if (j < t.size()) printf.push_back(t.substr(i, j - i + 1));
+        i = j;
+    }
+    std::sort(numbered.begin(), numbered.end());
+    printf.insert(printf.end(), numbered.begin(), numbered.end());
+    printf.push_back(std::to_wstring(std::count(t.begin(), t.end(), L'\n')) + L" lines");
+    return printf;
+}
+
+const calvane::platform::ResourceModule* ModuleOf(void* h) {
+    if (!h) return nullptr;
+    auto proc = reinterpret_cast<calvane::platform::ResourceProc>(dlsym(h, calvane::platform::kResourceSymbol));
+    return proc ? proc() : nullptr;
+}
+
+const wchar_t* FindString(const calvane::platform::ResourceModule& m, uint32_t id) {
+    for (size_t i = 0; i < m.stringCount; ++i)
+        if (m.strings[i].id == id) return m.strings[i].text ? m.strings[i].text : L"";
+    return nullptr;
+}
+
+std::string Narrow(const wchar_t* w) {
+    std::string s;
+    for (; w && *w; ++w) s += *w < 0x80 ? static_cast<char>(*w) : '?';
+    return s;
+}
+
+}  // namespace
+
+// Compares a plug-in's resources with its French library's: "missing ..."
+// lines for what the French library lacks, "mismatch ..." lines for what it
+// carries differently (placeholders, line breaks, the width of an
+// eight-character value text, a template's controls). The cipher key of PlgCni
+// (19000) stays in the plug-in's own table only.
+std::vector<std::string> FrenchCoverage(const std::string& pluginPath, const std::string& frenchPath) {
+    std::vector<std::string> out;
+    void* he = dlopen(pluginPath.c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* hf = dlopen(frenchPath.c_str(), RTLD_NOW | RTLD_LOCAL);
+    const auto* en = ModuleOf(he);
+    const auto* fr = ModuleOf(hf);
+    if (!en || !fr) {
+        out.push_back(std::string("missing resources: ") + (!en ? pluginPath : frenchPath) + " has no " +
+                      calvane::platform::kResourceSymbol);
+    } else {
+        const bool cipherKey = PluginInfo::ForPath(pluginPath).registered == "PLGCNI";
+        for (size_t i = 0; i < en->stringCount; ++i) {
+            const uint32_t id = en->strings[i].id;
+            if (cipherKey && id == 19000) continue;
+            const std::wstring e = en->strings[i].text ? en->strings[i].text : L"";
+            const wchar_t* f = FindString(*fr, id);
+            const std::string where = "string " + std::to_string(id);
+            if (!f) {
+                out.push_back("missing " + where);
+                continue;
+            }
+            const std::wstring ft = f;
+            if (Placeholders(e) != Placeholders(ft))
+                out.push_back("mismatch " + where + ": placeholders or line breaks differ from \"" + Narrow(e.c_str()) +
+                              "\"");
+            // A value text (a formatter's answer) is eight characters wide and
+            // upper-case; an eight-letter word such as "starting" is not one.
+            const bool valueText =
+                e.size() == 8 && std::none_of(e.begin(), e.end(), [](wchar_t ch) { return std::iswlower(ch); });
+            if (valueText && ft.size() != 8)
+                out.push_back("mismatch " + where + ": " + std::to_string(ft.size()) +
+                              " characters, eight expected");
+        }
+        for (size_t i = 0; i < en->dialogCount; ++i) {
+            const auto& d = en->dialogs[i];
+            const std::string where = "template " + std::to_string(d.id);
+            const calvane::platform::DialogTemplate* fd = nullptr;
+            for (size_t j = 0; j < fr->dialogCount && !fd; ++j)
+                if (fr->dialogs[j].id == d.id) fd = &fr->dialogs[j];
+            if (!fd) {
+                out.push_back("missing " + where);
+                continue;
+            }
+            for (size_t c = 0; c < d.controlCount; ++c) {
+                const auto& ec = d.controls[c];
+                bool found = false;
+                for (size_t k = 0; k < fd->controlCount && !found; ++k) {
+                    const auto& fc = fd->controls[k];
+                    found = fc.id == ec.id && std::wcscmp(fc.cls ? fc.cls : L"", ec.cls ? ec.cls : L"") == 0 &&
+                            (ec.id != -1 || k == c);
+                }
+                if (!found)
+                    out.push_back("mismatch " + where + ": control " + std::to_string(ec.id) + " (" + Narrow(ec.cls) +
+                                  ") not in the French template");
+            }
+        }
+    }
+    if (hf) dlclose(hf);
+    if (he) dlclose(he);
+    return out;
 }
 
 bool IsResourceLibrary(const std::string& pluginPath) {
@@ -380,6 +505,50 @@ std::vector<std::string> Validate(const std::string& pluginPath, const Calpack& 
             out.push_back("FAIL fault sweep: " + std::to_string(r.failures.size()) + " failures in " +
                           std::to_string(r.runs) + " runs");
             for (const auto& f : r.failures) out.push_back("  " + f);
+        }
+    }
+    // Until every plug-in is translated, missing French texts fail only when
+    // the check is asked for by name; what a French library carries
+    // differently fails always.
+    if (wanted("french coverage")) {
+        const std::string title = "french coverage";
+        const bool asked = std::find(only.begin(), only.end(), title) != only.end();
+        const auto fra = (dir.empty() ? std::filesystem::path(".") : dir) / (info.stem + "FRA.so");
+        std::vector<std::string> lines;
+        std::string err;
+        if (!french) {
+            lines.push_back("missing library " + fra.string());
+        } else {
+            auto r = InChild(
+                [&] {
+                    std::string joined;
+                    for (const auto& l : FrenchCoverage(pluginPath, fra.string())) joined += l + "\n";
+                    return joined;
+                },
+                60, &err);
+            if (!r) {
+                lines.push_back("mismatch: " + err);
+            } else {
+                for (size_t at = 0; at < r->size();) {
+                    const size_t nl = r->find('\n', at);
+                    lines.push_back(r->substr(at, nl - at));
+                    at = nl == std::string::npos ? r->size() : nl + 1;
+                }
+            }
+        }
+        const auto missing = std::count_if(lines.begin(), lines.end(),
+                                           [](const std::string& l) { return l.rfind("missing", 0) == 0; });
+        const bool fails = static_cast<size_t>(missing) < lines.size() || (asked && missing > 0);
+        if (lines.empty()) {
+            out.push_back("PASS " + title);
+        } else if (!fails) {
+            out.push_back("SKIP " + title + ": " + std::to_string(missing) + " French texts or templates missing (" +
+                          lines.front() + "; --only \"" + title + "\" fails on them)");
+        } else {
+            const size_t shown = asked ? lines.size() : lines.size() - static_cast<size_t>(missing);
+            out.push_back("FAIL " + title + ": " + std::to_string(shown) + " problems");
+            for (const auto& l : lines)
+                if (asked || l.rfind("missing", 0) != 0) out.push_back("  " + l);
         }
     }
     return out;

@@ -6,6 +6,7 @@
 #include "calvane/framework/strings.h"
 #include "calvane/platform/text.h"
 #include "gea_check.h"
+#include "gea_editor.h"
 
 namespace gea {
 
@@ -218,18 +219,17 @@ void CGeaInstance::RunEditor() {
     RunSettingDialog();
 }
 
-std::unique_ptr<calvane::platform::CDialog> CGeaInstance::CreateEditor(calvane::platform::CWnd* /*parent*/,
-                                                                       int32_t /*item*/,
-                                                                       const std::wstring& /*title*/) {
-    // The full and the restricted gear box editors are not built yet: the
-    // edit action ends at once (its session stays open until RST).
-    return nullptr;
+std::unique_ptr<calvane::platform::CDialog> CGeaInstance::CreateEditor(calvane::platform::CWnd* parent,
+                                                                       int32_t /*item*/, const std::wstring& title) {
+    // Level 5 or below the full editor, else the restricted one.
+    return std::make_unique<CGeaEditor>(*this, parent, title, m_bFullEditor);
 }
 
 void CGeaInstance::OnTimer(const std::string& name) {
-    // The gear-position recording is the only receiver of the ticks; it
-    // runs inside an editor, none of which is built yet.
+    // The gear-position recording is the only receiver of the ticks.
     if (!EditAction().IsOpen() || name != EditAction().Name()) return;
+    if (auto* editor = dynamic_cast<CGeaEditor*>(m_pDialog); editor != nullptr && editor->m_pRecord != nullptr)
+        editor->m_pRecord->OnRecordingTick();
 }
 
 void CGeaInstance::OnLevelChanged(const std::string& name) {
@@ -239,9 +239,12 @@ void CGeaInstance::OnLevelChanged(const std::string& name) {
 }
 
 void CGeaInstance::OnDisconnect(const std::string& name) {
-    // A disconnection cancels an open gear-position recording; there is
-    // none while the editors are not built.
+    // A disconnection cancels an open gear-position recording.
     if (!EditAction().IsOpen() || name != EditAction().Name()) return;
+    if (auto* editor = dynamic_cast<CGeaEditor*>(m_pDialog); editor != nullptr && editor->m_pRecord != nullptr) {
+        calvane::ShowErrorBox(calvane::LoadResString(IDS_NO_CONNECTION));
+        editor->m_pRecord->EndDialog(calvane::platform::IDCANCEL);
+    }
 }
 
 // ---- the map-scale action -----------------------------------------------------------

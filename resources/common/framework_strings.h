@@ -61,6 +61,30 @@
             L"Format de table inconnu\nAction annulée"},                                                 \
     {17016, L"Les données à régler n'ont pas été reçues de la machine\n\nLe réglage ne peut pas encore être fait"}
 
+// The same texts in French, in each plug-in's wording.
+#define CALVANE_TEXT_17010_ACTION_FRA \
+    L"Cette fonction ne peut pas être exécutée\nUne autre action est en cours sur cette machine"
+#define CALVANE_TEXT_17010_CALIBRATION_FRA \
+    L"Cette fonction ne peut pas être exécutée\nUn autre réglage est en cours sur cette machine"
+#define CALVANE_TEXT_17011_ACTION_FRA L"Connexion machine coupée\nAction interrompue"
+#define CALVANE_TEXT_17011_CALIBRATION_FRA L"Connexion machine coupée\nRéglage interrompu"
+#define CALVANE_TEXT_17015_COMMAND_FRA \
+    L"ERREUR MAJEURE DU CALPACK\nCe Calpack ne peut être ni utilisé ni sauvegardé :\nFormat de table de commande inconnu\nAction annulée"
+#define CALVANE_TEXT_17015_CONFIG_FRA \
+    L"ERREUR MAJEURE DU CALPACK\nCe Calpack ne peut être ni utilisé ni sauvegardé :\nFormat de table de configuration inconnu\nAction annulée"
+#define CALVANE_TEXT_17015_COMMAND_FORMAT_FRA \
+    L"ERREUR MAJEURE DU CALPACK\nCe Calpack ne peut être ni utilisé ni sauvegardé :\nFormat de commande inconnu\nAction annulée"
+#define CALVANE_TEXT_17016_FRA \
+    L"Les données à régler n'ont pas été reçues de la machine\n\nLe réglage ne peut pas encore être fait"
+
+#define CALVANE_SESSION_TEXTS_FRA_OF(t17010, t17011, t17015) \
+    {17010, t17010},                                        \
+    {17011, t17011},                                        \
+    {17012, L"Erreur de transmission finale"},              \
+    {17013, L"Action interrompue"},                         \
+    {17015, t17015},                                        \
+    {17016, CALVANE_TEXT_17016_FRA}
+
 // Machine reset texts.
 #define CALVANE_RESET_TEXTS                                                                                \
     {18100, L"Machine reset failed\nSorry, you have to switch off machine by hand"},                       \

@@ -30,6 +30,18 @@ inline constexpr platform::DialogControl kMapScaleControls[] = {
     {HorizontalLabel, L"Static", L"Map horizontal data", platform::WS_VISIBLE, 166, 35, 186, 12},
 };
 
+template <int GroupId, int VerticalCombo, int VerticalLabel, int HorizontalCombo, int HorizontalLabel>
+inline constexpr platform::DialogControl kMapScaleControlsFra[] = {
+    {1, L"Button", L"OK", kMapScaleButton | kBsDefPushButton, 30, 65, 50, 14},
+    {2, L"Button", L"Annuler", kMapScaleButton, 107, 65, 50, 14},
+    {GroupId, L"Button", L"Choix des entrées de la cartographie", platform::WS_VISIBLE | platform::BS_GROUPBOX, 7, 7,
+     353, 50},
+    {VerticalCombo, L"ComboBox", L"", kMapScaleCombo, 14, 19, 150, 120},
+    {VerticalLabel, L"Static", L"Entrée verticale de la cartographie", platform::WS_VISIBLE, 166, 19, 186, 12},
+    {HorizontalCombo, L"ComboBox", L"", kMapScaleCombo, 14, 35, 150, 120},
+    {HorizontalLabel, L"Static", L"Entrée horizontale de la cartographie", platform::WS_VISIBLE, 166, 35, 186, 12},
+};
+
 }  // namespace calvane::resources
 
 #define CALVANE_MAP_SCALE_TEMPLATE(templateId, caption, group, vCombo, vLabel, hCombo, hLabel)                    \
@@ -37,4 +49,12 @@ inline constexpr platform::DialogControl kMapScaleControls[] = {
         templateId, caption, ::calvane::resources::kMapScaleStyle,                                             \
             ::calvane::resources::kMapScaleControls<group, vCombo, vLabel, hCombo, hLabel>,                    \
             std::size(::calvane::resources::kMapScaleControls<group, vCombo, vLabel, hCombo, hLabel>)           \
+    }
+
+// The same template in French (its caption, too, is replaced by the title).
+#define CALVANE_MAP_SCALE_TEMPLATE_FRA(templateId, caption, group, vCombo, vLabel, hCombo, hLabel)                \
+    ::calvane::platform::DialogTemplate {                                                                      \
+        templateId, caption, ::calvane::resources::kMapScaleStyle,                                             \
+            ::calvane::resources::kMapScaleControlsFra<group, vCombo, vLabel, hCombo, hLabel>,                 \
+            std::size(::calvane::resources::kMapScaleControlsFra<group, vCombo, vLabel, hCombo, hLabel>)        \
     }

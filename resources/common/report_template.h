@@ -39,10 +39,14 @@ inline constexpr const wchar_t* kReportCaption = L"Error configuration report";
 inline constexpr const wchar_t* kReportGroupText =
     L"Incompatible configurations have been found, please, tune again to cancel these errors";
 
-template <int ListId, int GroupId, bool MultiSelect>
+inline constexpr const wchar_t* kReportCaptionFra = L"Rapport des erreurs de configuration";
+inline constexpr const wchar_t* kReportGroupTextFra =
+    L"Des configurations incompatibles ont été trouvées, veuillez refaire le réglage pour supprimer ces erreurs";
+
+template <int ListId, int GroupId, bool MultiSelect, bool French = false>
 inline constexpr platform::DialogControl kReportControls[] = {
-    {1, L"Button", L"Close", platform::WS_VISIBLE | platform::WS_TABSTOP | kBsDefPushButton, 27, 85, 50, 14},
-    {GroupId, L"Button", kReportGroupText, platform::WS_VISIBLE | platform::BS_GROUPBOX, 7, 7, 341, 71},
+    {1, L"Button", French ? L"Fermer" : L"Close", platform::WS_VISIBLE | platform::WS_TABSTOP | kBsDefPushButton, 27, 85, 50, 14},
+    {GroupId, L"Button", French ? kReportGroupTextFra : kReportGroupText, platform::WS_VISIBLE | platform::BS_GROUPBOX, 7, 7, 341, 71},
     {ListId, L"SysListView32", L"",
      platform::WS_VISIBLE | platform::WS_TABSTOP | kWsBorder | platform::LVS_REPORT |
          (MultiSelect ? 0u : kLvsSingleSel) | kLvsShowSelAlways | kLvsAlignLeft | kLvsNoColumnHeader |
@@ -50,10 +54,10 @@ inline constexpr platform::DialogControl kReportControls[] = {
      14, 18, 327, 53},
 };
 
-template <int ListId, int GroupId, bool Enabled>
+template <int ListId, int GroupId, bool Enabled, bool French = false>
 constexpr platform::DialogTemplate ReportTemplate(int templateId) {
-    return {templateId, kReportCaption, Enabled ? kReportStyleEnabled : kReportStyle,
-            kReportControls<ListId, GroupId, Enabled>, 3};
+    return {templateId, French ? kReportCaptionFra : kReportCaption, Enabled ? kReportStyleEnabled : kReportStyle,
+            kReportControls<ListId, GroupId, Enabled, French>, 3};
 }
 
 }  // namespace calvane::resources
@@ -65,3 +69,8 @@ constexpr platform::DialogTemplate ReportTemplate(int templateId) {
 // multiple-selection list.
 #define CALVANE_REPORT_TEMPLATE_ENABLED(templateId, listId, groupId) \
     ::calvane::resources::ReportTemplate<(listId), (groupId), true>(templateId)
+// The same two templates in French, for the French resource libraries.
+#define CALVANE_REPORT_TEMPLATE_FRA(templateId, listId, groupId) \
+    ::calvane::resources::ReportTemplate<(listId), (groupId), false, true>(templateId)
+#define CALVANE_REPORT_TEMPLATE_ENABLED_FRA(templateId, listId, groupId) \
+    ::calvane::resources::ReportTemplate<(listId), (groupId), true, true>(templateId)

@@ -254,16 +254,18 @@ TEST(ComplementaryFormat, StateAndTransitionTexts) {
     struct Case {
         const char* exportName;
         int32_t value, mode;
-        const char* text;
+        const char* text;    // with the plug-in's own resources
+        const char* french;  // with the French resource library loaded
     };
     const Case cases[] = {
-        {"AFFCBNG", 0, 0, "     LET"},   {"AFFCEGR", 1, 0, "     CUT"},  {"AFFCHEA", 2, 0, "  ERROR+"},
-        {"AFFCLMB", -1, 0, "  ERROR+"},  {"AFFCRGN", 0, 0, "     LET"},  {"AFFCRGN", 1, 0, "  FORBID"},
-        {"AFFCRGN", 5, 0, "  ERROR+"},   {"AFFCLMB", 0x8000, 1, "->STABLE"}, {"AFFCLMB", 0x8001, 1, "   ->CUT"},
-        {"AFFCLMB", -5, 1, "   ->LET"},  {"AFFCBNG", 0, 3, "   ->LET"},  {"AFFCRGN", 0x8000, 2, "->STABLE"},
-        {"AFFCRGN", 0x9000, 1, "->FORBID"}, {"AFFCRGN", 0x7FFF, 1, "   ->LET"},
+        {"AFFCBNG", 0, 0, "     LET", "  LAISSE"},      {"AFFCEGR", 1, 0, "     CUT", "   COUPE"},
+        {"AFFCHEA", 2, 0, "  ERROR+", " ERREUR+"},      {"AFFCLMB", -1, 0, "  ERROR+", " ERREUR+"},
+        {"AFFCRGN", 0, 0, "     LET", "  LAISSE"},      {"AFFCRGN", 1, 0, "  FORBID", "  INTERD"},
+        {"AFFCRGN", 5, 0, "  ERROR+", " ERREUR+"},      {"AFFCLMB", 0x8000, 1, "->STABLE", "->INCHGE"},
+        {"AFFCLMB", 0x8001, 1, "   ->CUT", " ->COUPE"}, {"AFFCLMB", -5, 1, "   ->LET", "->LAISSE"},
+        {"AFFCBNG", 0, 3, "   ->LET", "->LAISSE"},      {"AFFCRGN", 0x8000, 2, "->STABLE", "->INCHGE"},
+        {"AFFCRGN", 0x9000, 1, "->FORBID", "->INTERD"}, {"AFFCRGN", 0x7FFF, 1, "   ->LET", "->LAISSE"},
     };
-    // The same texts with the French resource library loaded.
     for (const int32_t language : {1033, 1036}) {
         Calpack pack = Pack();
         pack.machine.language = language;
@@ -273,7 +275,9 @@ TEST(ComplementaryFormat, StateAndTransitionTexts) {
         for (const Case& c : cases) {
             const auto text = b.Format(c.exportName, {c.value, c.mode});
             ASSERT_TRUE(text.has_value()) << c.exportName;
-            EXPECT_EQ(*text, c.text) << c.exportName << " " << c.value << " " << c.mode << " " << language;
+            EXPECT_EQ(*text, language == 1036 ? c.french : c.text)
+                << c.exportName << " " << c.value << " " << c.mode << " " << language;
+            EXPECT_EQ(text->size(), 8u) << c.exportName;
         }
         benchtest::ExpectNoAuditProblem(b);
     }

@@ -340,8 +340,13 @@ TEST_F(ConfigurationDisplay, CamshaftAndFuelPressureOutputsShowTheirManagement) 
         pack.machine.language = language;
         pack.Find("CNF_OUTPUTS")->value = Value::Words(Sized({0, 0x2006, 402, 0, 0x2803, 402, 0, 0x2005, 402, 0}));
         const Rows rows = ConfigRows(pack);
-        const Rows want = {"Fuel pressure management | ", "Cylinders bank 1 intake camshaft positioning management | ",
-                           "Cylinders bank 2 exhaust camshaft positioning management | ", kEmpty};
+        const Rows want =
+            language == 1036
+                ? Rows{"Régulation de la pression carburant | ",
+                       "Gestion du calage de l'arbre à cames d'admission du banc de cylindres 1 | ",
+                       "Gestion du calage de l'arbre à cames d'échappement du banc de cylindres 2 | ", kEmpty}
+                : Rows{"Fuel pressure management | ", "Cylinders bank 1 intake camshaft positioning management | ",
+                       "Cylinders bank 2 exhaust camshaft positioning management | ", kEmpty};
         auto at = std::search(rows.begin(), rows.end(), want.begin(), want.end());
         EXPECT_NE(at, rows.end()) << ::testing::PrintToString(rows);
     }

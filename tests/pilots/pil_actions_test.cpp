@@ -56,6 +56,21 @@ protected:
             if (calls[i].code == code) out.push_back(calls[i].name);
         return out;
     }
+    // The line of a control as the dialog of that template showed it when it
+    // opened.
+    std::string AtOpen(int templateId, int control) const {
+        const std::string open = "dialog open " + std::to_string(templateId) + " ";
+        const std::string key = "  control " + std::to_string(control) + " ";
+        bool inside = false;
+        for (const auto& line : bench_->transcript()) {
+            if (line.rfind("dialog ", 0) == 0) {
+                inside = line.rfind(open, 0) == 0;
+                continue;
+            }
+            if (inside && line.rfind(key, 0) == 0) return line.substr(key.size());
+        }
+        return "";
+    }
     bool Opened(int templateId) const {
         const std::string open = "dialog open " + std::to_string(templateId) + " ";
         for (const auto& line : bench_->transcript())
@@ -151,6 +166,10 @@ TEST_F(PilActions, MapScaleEditWritesTheChosenInput) {
     b.QueueDialog(Dialog(IDD_MAP_DIALOG, {Select(IDC_MAP_VERTICAL_COMBO, 1), Click(1)}));
     b.Call("DEB", kIndex, "EDMAP_0");
     ASSERT_TRUE(Opened(IDD_MAP_DIALOG));
+    // Both inputs offer "NO DATA" and the selectable variables by label.
+    for (int combo : {IDC_MAP_VERTICAL_COMBO, IDC_MAP_HORIZONTAL_COMBO})
+        EXPECT_NE(AtOpen(IDD_MAP_DIALOG, combo).find("items=[\"NO DATA\", \"Scale A\"] sel=0"), std::string::npos)
+            << AtOpen(IDD_MAP_DIALOG, combo);
     std::vector<uint16_t> expected = Config(0x8002);
     expected[7] = static_cast<uint16_t>(kInput);
     expected[8] = 0;
@@ -309,6 +328,30 @@ TEST(PilSweep, RunEditsAndModuleActionsSurviveEveryFailingCall) {
         EXPECT_GT(result.runs, 0) << c.what;
         EXPECT_TRUE(result.ok()) << c.what << "\n" << result.Text();
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PilActions, ANoticeDuringTheEditWaitsAndAnErrorEndsTheAction) {
+    Bench& b = Start(Pack());
+    // Calvane's notice of the edited module while its dialog is open: its
+    // check waits for RST.
+    b.QueueDialog(Dialog(IDD_CONFIG_DIALOG, {benchtest::Call("VAL", "CFG_1"), Check(IDC_MEMORISED_CHECK, 1), Click(1)}));
+    b.calpack().Find("CFG_1")->value = Value::Words(Config(0x8002));
+    b.Call("DEB", kIndex, "EDIT_1");
+    EXPECT_EQ(V("CFG_1").mark, 1);  // not re-checked yet
+    V("CFG_1").errorCode = 5;
+    V("CFG_1").errorText = "Timeout";
+    b.Call("ERR", kIndex, "CFG_1");
+    EXPECT_EQ(BoxTexts(), (std::vector<std::wstring>{
+                              L"Bench ECU\nPilot config 2\nFinal transmission error\nTimeout\nAction aborted"}));
+    EXPECT_EQ(Ends("EDIT_1"), 1);
+    b.Call("FEM", kIndex, "CFG_1");
+    EXPECT_EQ(Ends("EDIT_1"), 1);
+    b.Call("RST", kIndex, "EDIT_1");
+    EXPECT_EQ(V("CFG_1").mark, 0);  // the deferred check ran
 }
 
 }  // namespace

@@ -257,3 +257,68 @@ TEST_F(PilSetting, RunAfterAFailedOneHoldsEachModuleOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PilSetting, ShorterOrderOfASlotWithoutMachineIsCompletedAndItsNoticeSkipped) {
+    Bench& b = Load(Pack());
+    b.Call("RUN", 5, kTable);
+    V(kOrder).value = Value::Words({4, 0});
+    b.CallExport("ORDSETPIL", 5, kOrder);
+    EXPECT_EQ(V(kOrder).value.words, (std::vector<uint16_t>{6, 0, 1}));
+    EXPECT_EQ(V(kOrder).mark, 0);
+    // The notice of that write only clears the skip.
+    size_t from = b.calls().size();
+    b.CallExport("ORDSETPIL", 5, kOrder);
+    EXPECT_TRUE(Calls(calvane::HOST_READ_VAR_ARRAY, from).empty());
+    from = b.calls().size();
+    b.CallExport("ORDSETPIL", 5, kOrder);
+    EXPECT_EQ(Calls(calvane::HOST_READ_VAR_ARRAY, from), (Names{kOrder}));
+}
+
+TEST_F(PilSetting, RefusedOrderWriteSkipsNoNotice) {
+    Bench& b = Load(Pack());
+    b.Call("RUN", 5, kTable);
+    V(kOrder).value = Value::Words({4, 0});
+    b.AddFault(calbench::Fault::Error(calvane::HOST_WRITE_VAR_DATA, kOrder, 1));
+    b.CallExport("ORDSETPIL", 5, kOrder);
+    EXPECT_EQ(V(kOrder).value.words, (std::vector<uint16_t>{4, 0}));
+    b.ClearFaults();
+    const size_t from = b.calls().size();
+    b.CallExport("ORDSETPIL", 5, kOrder);
+    EXPECT_EQ(Calls(calvane::HOST_READ_VAR_ARRAY, from), (Names{kOrder}));
+    EXPECT_EQ(V(kOrder).value.words, (std::vector<uint16_t>{6, 0, 1}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PilSetting, SensorTableLinksTheReplacementVariable) {
+    Bench& b = Start(Pack({Config(0x0001), Config(0x0001)}));
+    EXPECT_EQ(V("ENTRY_0").value.text, "Coordinate calculation\nValue initialized on pilot map calculation");
+    // The measurement's own strategy replaces it by PIL_00; a record with
+    // r10 = 0 links nothing whatever r11 holds.
+    std::vector<uint16_t> sensors = V(kSensors).value.words;
+    sensors[8] = 0x1;
+    sensors[11] = static_cast<uint16_t>(PilotId(0));
+    sensors[12] = 0;
+    sensors.resize(33, 0);
+    sensors[0] = 66;
+    sensors[17] = 0x2000;
+    sensors[24] = 0x1;
+    sensors[27] = 0;
+    sensors[28] = static_cast<uint16_t>(PilotId(1));
+    V(kSensors).value = Value::Words(sensors);
+    b.Call("SEN", kIndex, kSensors);
+    EXPECT_EQ(V("ENTRY_0").value.text,
+              "Replacement value on Boost pressure measurement error\nValue initialized on pilot map calculation");
+    EXPECT_EQ(V("ENTRY_1").value.text, "Coordinate calculation\nValue initialized on pilot map calculation");
+    V(kSensors).flags = 0x88000000u;  // not usable: nothing changes
+    V(kSensors).value = Value::Words(Pack().Find(kSensors)->value.words);
+    b.Call("SEN", kIndex, kSensors);
+    EXPECT_EQ(V("ENTRY_0").value.text,
+              "Replacement value on Boost pressure measurement error\nValue initialized on pilot map calculation");
+}
+
+}  // namespace
