@@ -138,6 +138,10 @@ void RunVerb(Verb verb, uint32_t index, const char* rawName) {
 
 }  // namespace
 
+void EndActionOfEmptySlot(CPluginApp* app, uint32_t index, const std::string& name) {
+    app->NotifyActionDone(index, name);
+}
+
 void DispatchVerb(Verb verb, uint32_t index, const char* name) noexcept {
     GuardExport(ExportKind::Verb, verb, index, name, [&] { RunVerb(verb, index, name); });
 }

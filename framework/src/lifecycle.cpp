@@ -92,12 +92,15 @@ bool CSettingInstance::PrepareStart() {
     if (m_options.prepare.accessLevels) {
         int32_t mode = 5;
         bool ok = QueryMode(mode);
-        m_bAccessLevel4 = ok && static_cast<uint32_t>(mode) <= 4;
+        const bool fiveFirst = m_options.prepare.askModeTwice && m_options.prepare.level5AskedFirst;
+        bool& first = fiveFirst ? m_bAccessLevel5 : m_bAccessLevel4;
+        bool& second = fiveFirst ? m_bAccessLevel4 : m_bAccessLevel5;
+        first = ok && static_cast<uint32_t>(mode) <= (fiveFirst ? 5u : 4u);
         if (m_options.prepare.askModeTwice) {
             mode = 5;
             ok = QueryMode(mode);
         }
-        m_bAccessLevel5 = ok && static_cast<uint32_t>(mode) <= 5;
+        second = ok && static_cast<uint32_t>(mode) <= (fiveFirst ? 4u : 5u);
     }
     m_nCheck = CHECK_NOT_RECEIVED;
     if (m_options.prepare.build != SettingOptions::Prepare::UserLists) return true;
@@ -236,7 +239,10 @@ void CSettingInstance::OnValueChanged(const std::string& name) {
     int32_t valid = 0;
     if (!ReadVariableValid(name, valid) || valid == 0) return;
     const bool reread = item >= 0 ? ReloadItem(static_cast<size_t>(item)) : ReloadTable();
-    if (!reread) return;
+    if (!reread) {
+        if (item >= 0 || !m_options.changes.unreadableTableUnknown) return;
+        m_config.clear();
+    }
     if (m_options.changes.rereadOnlyBit != 0 && (m_nFlags & m_options.changes.rereadOnlyBit) != 0) return;
     if (m_bEditing) {
         DeferCheck();

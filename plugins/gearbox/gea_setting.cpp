@@ -6,6 +6,7 @@
 #include "calvane/framework/strings.h"
 #include "calvane/platform/text.h"
 #include "gea_check.h"
+#include "gea_editor.h"
 
 namespace gea {
 
@@ -54,11 +55,14 @@ CGeaInstance::CGeaInstance(int32_t index, calvane::CPluginApp* app)
     m_options.texts.formatText = kTextFormatUnknown;
     m_options.report = calvane::ReportOptions::Simple(kReportTemplate, kReportList, kTextReportTitle);
     m_options.texts.dialogTitleText = kTextEditorTitle;
-    // RUN: the machine name, both access flags (one query each), the check
+    // RUN: the machine name, both access flags (one query each, the full
+    // editor's first), the check
     // state -2 and the four user lists, all of which must be non-zero.
     m_options.prepare.build = calvane::SettingOptions::Prepare::UserLists;
     m_options.prepare.accessLevels = true;
     m_options.prepare.askModeTwice = true;
+    // The first answer gives the full editor, the second the full access.
+    m_options.prepare.level5AskedFirst = true;
     m_options.prepare.userLists = calvane::UL_BASIC;
     m_options.prepare.requiredLists = calvane::UL_BASIC;
     // DEB makes its own data test (RunEditor).
@@ -215,12 +219,10 @@ void CGeaInstance::RunEditor() {
     RunSettingDialog();
 }
 
-std::unique_ptr<calvane::platform::CDialog> CGeaInstance::CreateEditor(calvane::platform::CWnd* /*parent*/,
-                                                                       int32_t /*item*/,
-                                                                       const std::wstring& /*title*/) {
-    // The full and the restricted gear box editors are not built yet: the
-    // edit action ends at once (its session stays open until RST).
-    return nullptr;
+std::unique_ptr<calvane::platform::CDialog> CGeaInstance::CreateEditor(calvane::platform::CWnd* parent,
+                                                                       int32_t /*item*/, const std::wstring& title) {
+    // Level 5 or below the full editor, else the restricted one.
+    return std::make_unique<CGeaEditor>(*this, parent, title, m_bFullEditor);
 }
 
 void CGeaInstance::OnTimer(const std::string& name) {

@@ -30,5 +30,6 @@ CALVANE_EXPORT const char* VALPIDDLT(uint32_t index, int32_t id, int32_t raw, in
 // An integral reset state or transition; no setting object is needed.
 CALVANE_EXPORT const char* AFFRSTI(int32_t raw, int32_t transition) {
     ::calvane::platform::ModuleStateGuard guard_;
-    return ::calvane::NewValueText(::calvane::LoadResStringA(pid::ResetStateTextId(raw, transition)));
+    return ::calvane::GuardValueText(
+        [&] { return ::calvane::NewValueText(::calvane::LoadResStringA(pid::ResetStateTextId(raw, transition))); });
 }

@@ -63,6 +63,7 @@ constexpr cp::StringResource kStrings[] = {
     {IDS_PHASE_HELP, L"PHASE:\nIs the signal that allows the ECU to phase its sequential injection on the compression top dead center of the cylinders.\nIt is also used by the ECU to manage the dynamic positioning of the camshaft\n.It is given by teeth read on the camshaft.\nIn all cases, the camshaft tooth used as phase mark must never change of crankshaft round even if its camshaft drifts by a dynamic positioning."},
     {IDS_RPM_RANGE, L"The RPM synchronization test value must be between 0 and 65535"},
     {IDS_MINIMUM_ANGLE, L"The minimum specific angle between cylinders is 30°"},
+    {IDS_ANGLE_RANGE, L"The specific angle between cylinders must be at least 30° and less than 720°"},
     {IDS_PHASE_MARKS, L"Actual phase marks number on intake camshaft"},
     {IDS_SYNC_ROUNDS_18301, L"Maximum engine rounds number for dynamic synchronization"},
     {IDS_START_TOOTH, L"TCDM"},
@@ -124,7 +125,7 @@ constexpr cp::DialogControl kEmgControls[] = {
 
 constexpr cp::DialogTemplate kDialogs[] = {
     {IDD_ENGINE_CONFIG, L"ENGINE CONFIGURATION", 0, kEmgControls, std::size(kEmgControls)},
-    CALVANE_REPORT_TEMPLATE(IDD_REPORT, IDC_REPORT_LIST, 1014),
+    CALVANE_REPORT_TEMPLATE(IDD_REPORT, IDC_REPORT_LIST, IDC_REPORT_GROUP),
 };
 
 CALVANE_VERSION_INFO(kVersion, 1, 0, 0, 0);

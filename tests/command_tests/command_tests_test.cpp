@@ -327,4 +327,15 @@ TEST(CommandTestsSweep, RunSaveValueDecAndTheEditSurviveEveryFailingCall) {
     }
 }
 
+TEST_F(CommandTests, ChangeNoticeWhoseRereadFailsLeavesATableOfUnknownFormat) {
+    for (const calbench::Fault& fault : benchtest::FailedRereads(kTable)) {
+        bench_.reset();  // one bench at a time
+        Bench& b = Start(Pack(Table(0x8000)));
+        ASSERT_FALSE(benchtest::ReportHasRow(b, L"CALPACK MAJOR ERROR"));
+        b.AddFault(fault);
+        b.Call("VAL", kIndex, kTable);
+        benchtest::ExpectUnknownFormatAfterFailedReread(b, kTable, kRun, kIndex);
+    }
+}
+
 }  // namespace

@@ -459,4 +459,15 @@ TEST(ComplementarySweep, RunSaveValueAndTheEditRoadSurviveEveryFailingCall) {
     }
 }
 
+TEST_F(Complementary, ChangeNoticeWhoseRereadFailsLeavesATableOfUnknownFormat) {
+    for (const calbench::Fault& fault : benchtest::FailedRereads(kTables[0])) {
+        bench_.reset();  // one bench at a time
+        Bench& b = Start(Pack());
+        ASSERT_FALSE(benchtest::ReportHasRow(b, L"CALPACK MAJOR ERROR"));
+        b.AddFault(fault);
+        b.Call("VAL", kIndex, kTables[0]);
+        benchtest::ExpectUnknownFormatAfterFailedReread(b, kTables[0], kConfig, kIndex);
+    }
+}
+
 }  // namespace

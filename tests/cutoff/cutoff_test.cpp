@@ -540,4 +540,15 @@ TEST(CutoffSweep, RunChecksAndTheEditRoadSurviveEveryFailingCall) {
     }
 }
 
+TEST_F(Cutoff, ChangeNoticeWhoseRereadFailsLeavesATableOfUnknownFormat) {
+    for (const calbench::Fault& fault : benchtest::FailedRereads(kTable)) {
+        bench_.reset();  // one bench at a time
+        Bench& b = Start(Pack());
+        ASSERT_FALSE(benchtest::ReportHasRow(b, L"CALPACK MAJOR ERROR"));
+        b.AddFault(fault);
+        b.Call("VAL", kIndex, kTable);
+        benchtest::ExpectUnknownFormatAfterFailedReread(b, kTable, kDesc, kIndex);
+    }
+}
+
 }  // namespace

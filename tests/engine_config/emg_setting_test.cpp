@@ -197,6 +197,10 @@ TEST_F(EmgSetting, StaleWindowTableOnALiveMachineIsReportedNotWritten) {
     e.t3[5] ^= 2;
     Bench& b = Start(Pack(e));
     EXPECT_EQ(Rows(), std::vector<std::wstring>{k18114});
+    // The report window is the plug-in's own template (1009 is the engine
+    // page's), whose list shows the rows above.
+    ASSERT_TRUE(b.reportWindow().has_value());
+    EXPECT_EQ(b.reportWindow()->templateId, 1010);
     EXPECT_EQ(Mark(), 1);
     EXPECT_TRUE(TablesWritten().empty());
     // The rules are applied only after a valid check.
@@ -491,6 +495,11 @@ TEST_F(EmgSetting, RefusedEngineValuesKeepTheDialogOpenAndWriteNothing) {
          L"The RPM synchronization test value must be between 0 and 65535", {}},
         {{benchtest::Click(1032), benchtest::Text(1042, L"29.99"), benchtest::Click(1)},
          L"The minimum specific angle between cylinders is 30°", {}},
+        // 720 degrees or more does not fit the angle word.
+        {{benchtest::Click(1032), benchtest::Text(1042, L"760"), benchtest::Click(1)},
+         L"The specific angle between cylinders must be at least 30° and less than 720°", {}},
+        {{benchtest::Click(1032), benchtest::Text(1042, L"1440.01"), benchtest::Select(1046, 1)},
+         L"The specific angle between cylinders must be at least 30° and less than 720°", {}},
         // 180 degrees on four cylinders passes the page, the rules refuse it.
         {{benchtest::Click(1032), benchtest::Text(1042, L"180"), benchtest::Click(1)},
          L"", {L"The requested specific angle between cylinders is not allowed"}},

@@ -30,6 +30,8 @@ const std::string kCommand = "TXT_CNFGEA";
 const std::string kEdit = "GEARBOX_EDIT";
 const std::wstring kMachine = L"Bench ECU";
 constexpr int kMapTemplate = 1010;
+constexpr int kEditorTemplate = 1015;
+constexpr int kSheetTab = 12320;
 constexpr int kVertical = 1071, kHorizontal = 1073;
 
 // The six gear maps, in descriptor order.
@@ -141,7 +143,11 @@ Calpack Pack(std::vector<uint16_t> table = kTwoGears, int32_t level = 4) {
 
 // The tuner's acts (tests/support/bench_test.h).
 using benchtest::Click;
+using benchtest::Help;
+using benchtest::Pos;
 using benchtest::Select;
+using benchtest::Spin;
+using benchtest::Text;
 
 int Ends(const Bench& b, const std::string& name) {
     const auto& done = b.actionsDone();
@@ -310,13 +316,33 @@ TEST_F(Gearbox, AboveLevelFiveNoScaleIsBoundAndTheMapScaleActionEndsAtOnce) {
     EXPECT_EQ(Ends(*bench_, kEdit), 1);
 }
 
+TEST_F(Gearbox, RefusedFirstAccessQueryGivesTheRestrictedEditor) {
+    // The first query gives the full editor, the second the full access:
+    // with the first refused nothing is bound and the map-scale action ends.
+    bench_ = std::make_unique<Bench>(Pack(kTwoGears, 4));
+    ASSERT_TRUE(bench_->Load(benchtest::PluginPath("PlgGea")));
+    bench_->Handshake();
+    bench_->AddFault(calbench::Fault::Error(calvane::HOST_QUERY_MODE, "", calvane::HOST_ERR_ACTION, 1));
+    bench_->Call("RUN", kIndex, kSet);
+    EXPECT_EQ(V(kTable).mark, 0);
+    EXPECT_EQ(CallsOf(*bench_, calvane::HOST_SET_SCALE_X), 0);
+    EXPECT_EQ(CallsOf(*bench_, calvane::HOST_SET_SCALE_Y), 0);
+    ASSERT_TRUE(bench_->CallExport("DEBECHGEA", kIndex, kScaleAction));
+    EXPECT_EQ(Ends(*bench_, kScaleAction), 1);
+    EXPECT_EQ(bench_->TranscriptText().find("dialog open"), std::string::npos);
+}
+
 // ---- the edit action ------------------------------------------------------------
 
-TEST_F(Gearbox, EditActionEndsAtOnceAndRefusesASecondActionUntilReset) {
-    Start(Pack());
+TEST_F(Gearbox, EditorOkWithoutChangeEndsAndRefusesASecondActionUntilReset) {
+    std::vector<uint16_t> table = kTwoGears;
+    table[18] = 0xFFFF;  // an on-off switch's rest levels: nothing for the editor to change
+    Start(Pack(table));
+    bench_->QueueDialog(DialogScript{kEditorTemplate, {Click(ui::IDOK)}});
     bench_->Call("DEB", kIndex, kEdit);
-    EXPECT_EQ(Ends(*bench_, kEdit), 1) << "no editor yet: the action ends";
-    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(Ends(*bench_, kEdit), 1) << "nothing changed: the action ends";
+    EXPECT_EQ(TableWrites(*bench_), 0);
+    EXPECT_TRUE(Boxes().empty()) << bench_->TranscriptText();
     // Its session stays open until RST: a map-scale action is refused.
     ASSERT_TRUE(bench_->CallExport("DEBECHGEA", kIndex, kScaleAction));
     EXPECT_EQ(Boxes(), std::vector<std::wstring>{Box(k17010)});
@@ -503,3 +529,130 @@ TEST(GearboxSweep, RunAndTheMapScaleActionSurviveEveryFailingCall) {
 }
 
 }  // namespace
+
+// ---- the editors ------------------------------------------------------------------
+
+namespace {
+// Gear words of a table, from word 39.
+std::vector<uint16_t> GearWords(const std::vector<uint16_t>& t) { return {t.begin() + 39, t.end()}; }
+const std::vector<uint16_t> kReverseNeutral = GearTable({{100, 900, 0x7FFF}, {1000, 1900, 0x8000}});
+}  // namespace
+
+TEST_F(Gearbox, FullEditorRaisesTheCountAndOkWritesAndTransmits) {
+    Start(Pack(kReverseNeutral));
+    bench_->QueueDialog(DialogScript{kEditorTemplate, {Select(1050, 3), Click(ui::IDOK)}});
+    bench_->Call("DEB", kIndex, kEdit);
+    const std::string t = bench_->TranscriptText();
+    for (const char* page : {"Gears management", "Shift management", "Switch management"})
+        EXPECT_NE(t.find(page), std::string::npos) << page << "\n" << t;
+    EXPECT_NE(t.find("\"04\""), std::string::npos);
+    const std::vector<uint16_t> now = TableNow();
+    ASSERT_EQ(now.size(), 51u) << t;
+    EXPECT_EQ(now[0], 102);
+    EXPECT_EQ(GearWords(now), (std::vector<uint16_t>{100, 900, 0x7FFF, 1000, 1900, 0x8000, 0, 5000, 0x8001, 0, 5000, 0x8002}));
+    EXPECT_EQ(bench_->triggered(), std::vector<std::string>{kTable});
+    EXPECT_EQ(Ends(*bench_, kEdit), 0);
+    bench_->Call("FEM", kIndex, kTable);
+    EXPECT_EQ(Ends(*bench_, kEdit), 1);
+}
+
+TEST_F(Gearbox, ShiftPageRefusesALimitAboveItsMaximumAndOkStays) {
+    Start(Pack());
+    const std::wstring k17502 = L"Minimum blanking time out of limits";
+    bench_->QueueDialog(DialogScript{kEditorTemplate,
+                                     {Select(kSheetTab, 1), Text(1065, L"10001"), Click(ui::IDOK),
+                                      Text(1065, L"10000"), Click(ui::IDOK)}});
+    bench_->Call("DEB", kIndex, kEdit);
+    EXPECT_EQ(Boxes(), std::vector<std::wstring>{k17502}) << bench_->TranscriptText();
+    EXPECT_EQ(TableNow()[12], 10000);
+    // Other limits, each from the page left by a tab change.
+    struct Case {
+        int control;
+        const wchar_t* value;
+        std::wstring box;
+    };
+    const Case cases[] = {
+        {1059, L"60001", L"Minimum RPM value out of limits"},
+        {1056, L"70000", L"Minimum RPM value out of limits"},
+        {1057, L"1001", L"Minimum throttle value out of limits"},
+    };
+    for (const Case& c : cases) {
+        Start(Pack());
+        bench_->QueueDialog(DialogScript{kEditorTemplate, {Select(kSheetTab, 1), Text(c.control, c.value),
+                                                           Select(kSheetTab, 2), Click(ui::IDCANCEL)}});
+        bench_->Call("DEB", kIndex, kEdit);
+        EXPECT_EQ(Boxes(), std::vector<std::wstring>{c.box}) << c.control;
+        EXPECT_EQ(TableWrites(*bench_), 0);
+        EXPECT_EQ(Ends(*bench_, kEdit), 1);
+        ExpectClean();
+    }
+}
+
+TEST_F(Gearbox, ReversedWindowKeepsTheGearTabAndRefusesTheCount) {
+    Start(Pack());
+    const std::wstring k17503 = L"Minimum gear position value higher than the maximum one";
+    // Gear 0 is 100-900: a low position of 3000 reverses it.
+    bench_->QueueDialog(DialogScript{kEditorTemplate, {Pos(1125, 3000), Select(1049, 1), Select(1050, 3),
+                                                       Click(ui::IDOK), Pos(1125, 500), Click(ui::IDOK)}});
+    bench_->Call("DEB", kIndex, kEdit);
+    EXPECT_EQ(Boxes(), (std::vector<std::wstring>{k17503, k17503, k17503})) << bench_->TranscriptText();
+    const std::vector<uint16_t> now = TableNow();
+    ASSERT_EQ(now.size(), kTwoGears.size()) << "the count stayed";
+    EXPECT_EQ(GearWords(now), (std::vector<uint16_t>{500, 900, 0x8000, 1000, 1900, 0x8001}));
+    bench_->Call("FEM", kIndex, kTable);
+}
+
+TEST_F(Gearbox, SpinsMoveOneStepWithinTheRangeAndNamesFollowTheCombo) {
+    Start(Pack());
+    bench_->QueueDialog(DialogScript{kEditorTemplate, {Spin(1123, -1), Spin(1131, 1), Select(1051, 0),
+                                                       Click(ui::IDOK)}});
+    bench_->Call("DEB", kIndex, kEdit);
+    EXPECT_EQ(GearWords(TableNow()), (std::vector<uint16_t>{101, 899, 0x7FFF, 1000, 1900, 0x8001}))
+        << bench_->TranscriptText();
+    bench_->Call("FEM", kIndex, kTable);
+}
+
+TEST_F(Gearbox, OnOffSwitchShowsEmptyDisabledLevelsAndStoresTheirRestValues) {
+    std::vector<uint16_t> table = kTwoGears;
+    table[16] = 2;  // analog: levels 0 and 0 from the fixture
+    table[17] = 300, table[18] = 4000;
+    Start(Pack(table));
+    // The analog entry first, then the on-off entry (entry 0).
+    bench_->QueueDialog(DialogScript{kEditorTemplate, {Select(kSheetTab, 2), Select(1097, 0), Click(ui::IDOK)}});
+    bench_->Call("DEB", kIndex, kEdit);
+    const std::vector<uint16_t> now = TableNow();
+    EXPECT_EQ(now[16], 1);
+    EXPECT_EQ(now[17], 0);
+    EXPECT_EQ(now[18], 0xFFFF);
+    EXPECT_NE(bench_->TranscriptText().find("On-Off switch"), std::string::npos);
+    EXPECT_NE(bench_->TranscriptText().find("Type of switch selection (availiable from the logic input selected)"),
+              std::string::npos)
+        << bench_->TranscriptText();
+    bench_->Call("FEM", kIndex, kTable);
+}
+
+TEST_F(Gearbox, RestrictedEditorHasTwoPagesAndWritesATruncatedTable) {
+    std::vector<Gear> gears;
+    for (uint16_t g = 0; g < 8; ++g) gears.push_back({100, 200, static_cast<uint16_t>(0x8000 + g)});
+    Start(Pack(GearTable(gears), 6));
+    bench_->QueueDialog(DialogScript{kEditorTemplate, {Help(1133), Select(kSheetTab, 1), Click(ui::IDOK)}});
+    bench_->Call("DEB", kIndex, kEdit);
+    const std::string t = bench_->TranscriptText();
+    EXPECT_EQ(t.find("Shift management"), std::string::npos) << t;
+    EXPECT_NE(t.find("Switch management"), std::string::npos) << t;
+    const std::vector<uint16_t> now = TableNow();
+    ASSERT_EQ(now.size(), 39u + 3 * 6) << "six gears at most";
+    EXPECT_EQ(now[0], 2 * now.size());
+    EXPECT_NE(t.find("help \"One tab per gear"), std::string::npos) << t;
+    bench_->Call("FEM", kIndex, kTable);
+}
+
+TEST_F(Gearbox, ContextHelpOfTheFullEditorFollowsTheControl) {
+    Start(Pack());
+    bench_->QueueDialog(DialogScript{kEditorTemplate, {Help(1050), Help(1129), Help(1), Click(ui::IDCANCEL)}});
+    bench_->Call("DEB", kIndex, kEdit);
+    const std::string t = bench_->TranscriptText();
+    for (const char* text : {"help \"Number of gears", "help \"Position window", "help \"Gearbox setting: gears"})
+        EXPECT_NE(t.find(text), std::string::npos) << text << "\n" << t;
+    EXPECT_EQ(Ends(*bench_, kEdit), 1);
+}

@@ -10,12 +10,25 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <filesystem>
+#include <unistd.h>
 
 using namespace calbench;
 using namespace calvane;
 namespace ui = calvane::ui;
 
 namespace {
+
+// A folder of this process's own under the test temp folder, so that suites
+// run side by side never share a file.
+std::string TempDir() {
+    static const std::string dir = [] {
+        std::string d = testing::TempDir() + "/calbench." + std::to_string(getpid());
+        std::filesystem::create_directories(d);
+        return d;
+    }();
+    return dir;
+}
 
 Calpack Fixture() {
     return Calpack::FromJson(json::parse(R"({
@@ -193,7 +206,7 @@ TEST(Model, WritesChangeTheModelAndSaveRoundTrips) {
     EXPECT_EQ(Ask(HOST_QUERY_DLG_LINK, "DLG_X", Int(21)).bytes, Le32(0));   // linked
     EXPECT_EQ(Ask(HOST_QUERY_DLG_LINK, "DLG_X", Int(22)).bytes, Le32(-1));  // not linked
 
-    const std::string path = testing::TempDir() + "/calbench_roundtrip.json";
+    const std::string path = TempDir() + "/calbench_roundtrip.json";
     c.Save(path);
     Calpack back = Calpack::FromFile(path);
     EXPECT_EQ(back.ToJson(), c.ToJson());
@@ -428,7 +441,7 @@ TEST(Plugin, EchoToAnotherExportMarksWhereItEnds) {
 // A text of the ANSI code page stays bytes in the model, is escaped in the
 // transcript and is saved as UTF-8 that loads back to the same bytes.
 TEST(Plugin, EightBitTextsSurviveTranscriptAndSave) {
-    const std::string file = testing::TempDir() + "/calbench_ansi.json";
+    const std::string file = TempDir() + "/calbench_ansi.json";
     {
         Bench b(Fixture());
         ASSERT_TRUE(b.Load(PROBE_PLUGIN));
@@ -752,7 +765,7 @@ std::string Cli(const std::string& args, int* status = nullptr) {
 }  // namespace
 
 TEST(Cli, RunFormatValidateAndScript) {
-    const std::string dir = testing::TempDir();
+    const std::string dir = TempDir();
     const std::string cp = dir + "/calbench_cli.json", saved = dir + "/calbench_saved.json",
                       script = dir + "/calbench_script.json";
     Fixture().Save(cp);
@@ -794,7 +807,7 @@ TEST(Cli, RunFormatValidateAndScript) {
 // Each bad script, Calpack or command line: one clear line and the status
 // the help promises (1 a check failed, 2 bad usage or input).
 TEST(Cli, BadInputExitsWithAClearLine) {
-    const std::string dir = testing::TempDir();
+    const std::string dir = TempDir();
     const std::string cp = dir + "/calbench_bad_cp.json";
     Fixture().Save(cp);
     const std::string lim = std::string(CALVANE_PLUGIN_DIR) + "/PlgLim.so";
@@ -882,7 +895,7 @@ TEST(Cli, BadInputExitsWithAClearLine) {
 // Acts on an open modeless window: the limiter's error report, shown by SAV
 // after a failing RUN, is closed by its OK button.
 TEST(Cli, ActsOnAnOpenReportWindow) {
-    const std::string script = testing::TempDir() + "/calbench_window.json";
+    const std::string script = TempDir() + "/calbench_window.json";
     std::ofstream(script) << R"({"steps": [{"call": "RUN"}, {"call": "SAV"},
                                           {"window": 1009, "acts": [{"act": "click", "id": 1}]}]})";
     int st = -1;

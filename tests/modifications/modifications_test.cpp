@@ -690,4 +690,15 @@ TEST_F(ActivationDialog, FaultSweepOverTheEditRoad) {
     EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
 }
 
+TEST_F(Modifications, ChangeNoticeWhoseRereadFailsLeavesATableOfUnknownFormat) {
+    for (const calbench::Fault& fault : benchtest::FailedRereads(kTable)) {
+        bench_.reset();  // one bench at a time
+        Bench& b = Start(Pack(Table({kThrottleId, 100, 900})));
+        ASSERT_FALSE(benchtest::ReportHasRow(b, L"CALPACK MAJOR ERROR"));
+        b.AddFault(fault);
+        b.Call("VAL", kIndex, kTable);
+        benchtest::ExpectUnknownFormatAfterFailedReread(b, kTable, kSet, kIndex);
+    }
+}
+
 }  // namespace

@@ -119,6 +119,31 @@ inline std::vector<std::wstring> ReportRows(const calbench::Bench& bench) {
     return rows;
 }
 
+// Whether the visible report window has a row of that first column.
+inline bool ReportHasRow(const calbench::Bench& bench, const std::wstring& row) {
+    for (const auto& r : ReportRows(bench))
+        if (r == row) return true;
+    return false;
+}
+
+// The two ways the re-read of a present table fails: refused, and answered
+// with a size word that disagrees with the byte count.
+inline std::vector<calbench::Fault> FailedRereads(const std::string& name) {
+    return {calbench::Fault::Error(calvane::HOST_READ_VAR_ARRAY, name, calvane::HOST_ERR_ACTION),
+            calbench::Fault::Ill(calvane::HOST_READ_VAR_ARRAY, name, calbench::Shape::OddTable)};
+}
+
+// After a change notice whose re-read failed: the table of unknown format,
+// reported, marked, and its save refused.
+inline void ExpectUnknownFormatAfterFailedReread(calbench::Bench& bench, const std::string& table,
+                                                 const std::string& command, uint32_t index) {
+    EXPECT_TRUE(ReportHasRow(bench, L"CALPACK MAJOR ERROR")) << bench.TranscriptText();
+    EXPECT_EQ(bench.calpack().Find(table)->mark, 1);
+    const int refused = bench.refusedSaves();
+    bench.Call("SAV", index, command);
+    EXPECT_EQ(bench.refusedSaves(), refused + 1);
+}
+
 inline bool ReportVisible(const calbench::Bench& bench) {
     const auto w = bench.reportWindow();
     return w && w->visible;

@@ -273,6 +273,26 @@ TEST_F(Turbo, PackCheckFaultsAreReportedAndUnbindTheMaps) {
     }
 }
 
+TEST_F(Turbo, RefusedRepairWriteChecksTheTableCalvaneHolds) {
+    std::vector<uint16_t> eight = {52, 8, 9, 11, 13, 15, 17, 19, 21, 23};
+    for (uint16_t w = 0; w < 16; ++w) eight.push_back(w % 2 == 0 ? static_cast<uint16_t>(kGoodVar) : 0);
+    std::vector<uint16_t> short20(20, 0);
+    short20[0] = 40;
+    for (const auto& held : {eight, short20}) {
+        bench_.reset();
+        Bench& b = Start(Pack(), kOffline);
+        b.calpack().Find(kPack)->value = Value::Words(held);
+        b.AddFault(calbench::Fault::Error(calvane::HOST_WRITE_VAR_DATA, kPack, calvane::HOST_ERR_ACTION));
+        b.Call("VAL", kOffline, kPack);
+        EXPECT_EQ(Var(kPack).value.words, held);
+        ASSERT_FALSE(ReportRows().empty());
+        EXPECT_EQ(ReportRows().front(), L"CALPACK MAJOR ERROR");
+        EXPECT_EQ(Var(kPack).mark, 1);
+        b.Call("SAV", kOffline, kDesc);
+        EXPECT_EQ(b.refusedSaves(), 1);
+    }
+}
+
 TEST_F(Turbo, OfflineIndexRepairsPackTablesOnceAGoodOneWasSeen) {
     std::vector<uint16_t> eight = {52, 8, 9, 11, 13, 15, 17, 19, 21, 23};
     for (uint16_t w = 0; w < 16; ++w) eight.push_back(w % 2 == 0 ? static_cast<uint16_t>(kGoodVar) : 0);
@@ -730,6 +750,17 @@ TEST(TurboSweep, TheMapScaleActionSurvivesEveryFailingCall) {
     });
     EXPECT_GT(result.runs, 0);
     EXPECT_TRUE(result.ok()) << result.Text();
+}
+
+TEST_F(Turbo, ChangeNoticeWhoseRereadFailsLeavesATableOfUnknownFormat) {
+    for (const calbench::Fault& fault : benchtest::FailedRereads(kPack)) {
+        bench_.reset();  // one bench at a time
+        Bench& b = Start(Pack());
+        ASSERT_FALSE(benchtest::ReportHasRow(b, L"CALPACK MAJOR ERROR"));
+        b.AddFault(fault);
+        b.Call("VAL", kLive, kPack);
+        benchtest::ExpectUnknownFormatAfterFailedReread(b, kPack, kDesc, kLive);
+    }
 }
 
 }  // namespace

@@ -35,12 +35,14 @@ void CreateThenShow(uint32_t index, const char* rawName, void (CEtaInstance::*sh
 
 CALVANE_EXPORT void DEBSETETA(uint32_t index, const char* name) {
     calvane::platform::ModuleStateGuard guard_;
-    CreateThenShow(index, name, &CEtaInstance::ShowConfiguration);
+    ::calvane::GuardExport(::calvane::ExportKind::Verb, ::calvane::Verb::RUN, index, name,
+                           [&] { CreateThenShow(index, name, &CEtaInstance::ShowConfiguration); });
 }
 
 CALVANE_EXPORT void DEBSETLST(uint32_t index, const char* name) {
     calvane::platform::ModuleStateGuard guard_;
-    CreateThenShow(index, name, &CEtaInstance::ShowTuningData);
+    ::calvane::GuardExport(::calvane::ExportKind::Verb, ::calvane::Verb::RUN, index, name,
+                           [&] { CreateThenShow(index, name, &CEtaInstance::ShowTuningData); });
 }
 
 CALVANE_HANDLER_EXPORT(RSTSETETA, CEtaInstance, EndConfiguration)

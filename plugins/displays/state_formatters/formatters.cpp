@@ -340,7 +340,8 @@ Shown MaxRatio(int32_t raw, int32_t mode) {
 #define PNLDISP_FORMATTER(exportName, function)                     \
     CALVANE_EXPORT char* exportName(int32_t raw, int32_t mode) {    \
         ::calvane::platform::ModuleStateGuard guard_;               \
-        return ::pnldisp::function(raw, mode).NewBlock();           \
+        return ::calvane::GuardValueText(                           \
+            [&] { return ::pnldisp::function(raw, mode).NewBlock(); }); \
     }
 
 PNLDISP_FORMATTER(PISIG_5, PiSig5)

@@ -85,8 +85,9 @@ CALVANE_HANDSHAKE_EXPORT(PNLDISP100)
 // Starts the texts of a slot, creating its object on first use. Unlike the
 // framework's creating verb, the creation reads only the machine name, not
 // the handle state.
-CALVANE_EXPORT void DEBENGSTA(uint32_t index, const char* name) {
-    ::calvane::platform::ModuleStateGuard guard;
+namespace {
+
+void StartEngineTexts(uint32_t index, const char* name) {
     calvane::CPluginApp* app = calvane::ServingApp();
     if (app == nullptr) return;
     const std::string action = name != nullptr ? name : "";
@@ -105,6 +106,14 @@ CALVANE_EXPORT void DEBENGSTA(uint32_t index, const char* name) {
         state = StateAt(app, index);
     }
     state->Start(action);
+}
+
+}  // namespace
+
+CALVANE_EXPORT void DEBENGSTA(uint32_t index, const char* name) {
+    ::calvane::platform::ModuleStateGuard guard;
+    ::calvane::GuardExport(::calvane::ExportKind::Verb, ::calvane::Verb::RUN, index, name,
+                           [&] { StartEngineTexts(index, name); });
 }
 
 // The flag word (or another variable) changed.

@@ -54,7 +54,11 @@ constexpr uint32_t kTextSyncRounds = IDS_SYNC_ROUNDS_18301;
 constexpr uint32_t kTextStartTooth = IDS_START_TOOTH;
 constexpr uint32_t kTextRpmRange = IDS_RPM_RANGE;
 constexpr uint32_t kTextMinimumAngle = IDS_MINIMUM_ANGLE;
+constexpr uint32_t kTextAngleRange = IDS_ANGLE_RANGE;
 constexpr int kMinimumAngle = 2731;  // 30 degrees
+// An angle is a 16-bit word of 720/65536 degree units: 720 degrees or more
+// cannot be written.
+constexpr int64_t kAngleUnits = 65536;
 
 std::wstring TwoDigits(int v) {
     wchar_t b[16];
@@ -222,7 +226,12 @@ int COxaCalMot::ValidatePage() {
         return 0;
     }
     m_nRpm = static_cast<int>(*rpm);
-    m_nAngle = static_cast<int>(ParseAngleText(m_strAngle));
+    const int64_t angle = ParseAngleText(m_strAngle);
+    if (m_bSpecific && angle >= kAngleUnits) {
+        calvane::ShowErrorBox(calvane::LoadResString(kTextAngleRange));
+        return 0;
+    }
+    m_nAngle = static_cast<int>(std::min(angle, kAngleUnits - 1));
     if (m_bSpecific && m_nAngle < kMinimumAngle) {
         calvane::ShowErrorBox(calvane::LoadResString(kTextMinimumAngle));
         return 0;

@@ -8,10 +8,11 @@
 
 // Dialog templates.
 constexpr int IDD_ENGINE_CONFIG = 1008;
-constexpr int IDD_REPORT = 1009;
+constexpr int IDD_REPORT = 1010;
 
 // Controls.
-constexpr int IDC_REPORT_LIST = 1015;
+constexpr int IDC_REPORT_GROUP = 1048;
+constexpr int IDC_REPORT_LIST = 1049;
 constexpr int IDC_FLYWHEEL_GROUP = 1020;
 constexpr int IDC_SAME_TEETH_RADIO = 1021;
 constexpr int IDC_MISSING_1_RADIO = 1022;
@@ -70,6 +71,7 @@ constexpr uint32_t IDS_TEETH_NOT_DIVISIBLE = 18116;
 constexpr uint32_t IDS_KIND_REFERENCES = 18117;
 constexpr uint32_t IDS_RPM_RANGE = 18122;
 constexpr uint32_t IDS_MINIMUM_ANGLE = 18123;
+constexpr uint32_t IDS_ANGLE_RANGE = 18124;
 constexpr uint32_t IDS_PHASE_TEETH = 18200;
 constexpr uint32_t IDS_PHASE_START_TOOTH = 18201;
 constexpr uint32_t IDS_PHASE_TYPE_UNKNOWN = 18202;

@@ -102,7 +102,9 @@ void CTmoInstance::OnValueChanged(const std::string& name) {
     if ((m_nFlags & calvane::SF_RUNNING) == 0 || !IsTableName(name)) return;
     int32_t valid = 0;
     if (!ReadVariableValid(name, valid) || valid == 0) return;
-    if (!ReloadTable()) return;
+    // A present table that cannot be read again is one of unknown format:
+    // its check reports it (the old copy is not kept as if still good).
+    if (!ReloadTable()) m_config.clear();
     if (!m_bEditing) {
         CheckTestTable();
         return;
@@ -171,12 +173,15 @@ void CTmoInstance::WriteTestCommand(const std::vector<uint16_t>& table) {
 bool CTmoInstance::WriteConfigIfChanged(const std::vector<uint16_t>& table) {
     if (!m_bRestorePending) return CSettingInstance::WriteConfigIfChanged(table);
     // Written now or by the last command: either way the commit sends it.
-    return WriteBackIfChanged(true, [&] {
+    const bool written = WriteBackIfChanged(true, [&] {
         if (table == m_lastWritten) return true;
         if (!WriteVariableShorts(table, m_strTable)) return false;
         m_lastWritten = table;
         return true;
     });
+    // As for every write-back, the table written is the setting's copy.
+    if (written) m_config = table;
+    return written;
 }
 
 bool CTmoInstance::RestoreNormalMode() {

@@ -274,7 +274,9 @@ void CCmpInstance::OnValueChanged(const std::string& name) {
     if (k < 0) return;
     int32_t valid = 0;
     if (!ReadVariableValid(name, valid) || valid == 0) return;
-    if (!ReloadItem(static_cast<size_t>(k))) return;
+    // A present table that cannot be read again is one of unknown format:
+    // its check reports it (the old copy is not kept as if still good).
+    if (!ReloadItem(static_cast<size_t>(k))) m_itemConfigs[static_cast<size_t>(k)].clear();
     // The command being edited is checked when its edit closes.
     if (k == m_nEditCommand) {
         DeferCheck();

@@ -16,7 +16,7 @@ CALVANE_EXPORT_ALIAS(DECSETCMP, TIMSETCMP);
 // new block that Calvane frees. No setting object is needed.
 CALVANE_EXPORT const char* AFFCBNG(int32_t value, int32_t mode) {
     ::calvane::platform::ModuleStateGuard guard_;
-    return plgcmp::StatusText(value, mode, false);
+    return ::calvane::GuardValueText([&] { return plgcmp::StatusText(value, mode, false); });
 }
 CALVANE_EXPORT const char* AFFCEGR(int32_t value, int32_t mode) __attribute__((alias("AFFCBNG")));
 CALVANE_EXPORT const char* AFFCHEA(int32_t value, int32_t mode) __attribute__((alias("AFFCBNG")));
@@ -25,5 +25,5 @@ CALVANE_EXPORT const char* AFFCLMB(int32_t value, int32_t mode) __attribute__((a
 // The regeneration command: its state 1 forbids instead of cutting.
 CALVANE_EXPORT const char* AFFCRGN(int32_t value, int32_t mode) {
     ::calvane::platform::ModuleStateGuard guard_;
-    return plgcmp::StatusText(value, mode, true);
+    return ::calvane::GuardValueText([&] { return plgcmp::StatusText(value, mode, true); });
 }

@@ -51,6 +51,8 @@ CCouInstance::CCouInstance(int32_t index, calvane::CPluginApp* app) : CSettingIn
     m_options.gate.labelLine = true;
     m_options.labelRead = calvane::LabelRead::Query;
     m_options.gate.labelErrorBox = true;
+    // A table that VAL cannot read again is one of unknown format.
+    m_options.changes.unreadableTableUnknown = true;
     // An edited table stays marked for transmission until the next RUN.
     m_options.edit.resetClearMask = calvane::SF_CALIBRATE_PENDING | calvane::SF_SESSION_OPEN | calvane::SF_RESET_NEEDED;
 }

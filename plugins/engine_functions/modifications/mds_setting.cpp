@@ -62,6 +62,8 @@ CMdsInstance::CMdsInstance(int32_t index, calvane::CPluginApp* app) : CSettingIn
     // Only a table not received refuses the edit; a table of the wrong size
     // is edited from the default table.
     m_options.gate.refuse = calvane::SettingOptions::EditGate::NotReceived;
+    // A table that VAL cannot read again is one of unknown format.
+    m_options.changes.unreadableTableUnknown = true;
 }
 
 // ---- RUN, CLS, SAV -------------------------------------------------------------

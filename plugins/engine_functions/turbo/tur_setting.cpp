@@ -226,13 +226,17 @@ int CTurInstance::CheckPackTable(size_t p) {
             passed = false;  // absent: the state stays as it was
             return;
         }
-        if (m_nIndex < kFirstLiveIndex && !m_savedPackTables[p].empty()) {
-            ConvertPackTable(p);
-        } else if (!IsPackTableSize(m_packTables[p])) {
-            fail(kTextSizeWrong);
-            m_packStates[p] = cv::CHECK_FORMAT_WRONG;
-            return;
-        } else {
+        // A repair that Calvane refused leaves its table as it was: that
+        // table is checked, as on a live index.
+        // A table that could not be read is never repaired.
+        const bool repaired = m_nIndex < kFirstLiveIndex && !m_savedPackTables[p].empty() &&
+                              !m_packTables[p].empty() && ConvertPackTable(p);
+        if (!repaired) {
+            if (!IsPackTableSize(m_packTables[p])) {
+                fail(kTextSizeWrong);
+                m_packStates[p] = cv::CHECK_FORMAT_WRONG;
+                return;
+            }
             m_savedPackTables[p] = m_packTables[p];
         }
         const std::vector<uint16_t>& table = m_packTables[p];
@@ -264,29 +268,38 @@ int CTurInstance::CheckPackTable(size_t p) {
     return passed ? 1 : 0;
 }
 
-void CTurInstance::ConvertPackTable(size_t p) {
-    if (p >= m_packNames.size() || m_savedPackTables[p].empty()) return;
+bool CTurInstance::ConvertPackTable(size_t p) {
+    if (p >= m_packNames.size() || m_savedPackTables[p].empty()) return false;
     std::vector<uint16_t>& table = m_packTables[p];
+    if (IsPackTableSize(table)) {
+        m_savedPackTables[p] = table;
+        return true;
+    }
+    const std::vector<uint16_t> read = table;
+    const std::vector<uint16_t> saved = m_savedPackTables[p];
     if (IsEightSlotTable(table)) {
         table = ConvertEightSlotTable(table, m_savedPackTables[p]);
         m_savedPackTables[p] = table;
-        WritePackTable(p);
-    } else if (IsPackTableSize(table)) {
-        m_savedPackTables[p] = table;
     } else {
         table = m_savedPackTables[p];
-        WritePackTable(p);
     }
+    if (WritePackTable(p)) return true;
+    // Calvane keeps the table it holds: so does the setting.
+    table = read;
+    m_savedPackTables[p] = saved;
+    return false;
 }
 
-void CTurInstance::WritePackTable(size_t p) {
+bool CTurInstance::WritePackTable(size_t p) {
     m_nFlags |= SF_PACK_ECHO;
     m_nEchoPack = static_cast<int32_t>(p);
+    if (WriteVariableShorts(m_packTables[p], m_packNames[p])) return true;
     // A refused write brings no echo: nothing may wait for one.
-    if (!WriteVariableShorts(m_packTables[p], m_packNames[p]) && m_nEchoPack == static_cast<int32_t>(p)) {
+    if (m_nEchoPack == static_cast<int32_t>(p)) {
         m_nFlags &= ~SF_PACK_ECHO;
         m_nEchoPack = -1;
     }
+    return false;
 }
 
 // ---- change notices ---------------------------------------------------------
@@ -302,7 +315,9 @@ void CTurInstance::OnPackTableChanged(const std::string& name) {
     }
     int32_t valid = 0;
     if (!ReadVariableValid(name, valid) || valid == 0) return;
-    if (ReloadPackTable(static_cast<size_t>(p)) == 0) return;
+    // A present table that cannot be read again is one of unknown format:
+    // its check reports it (the old copy is not kept as if still good).
+    if (ReloadPackTable(static_cast<size_t>(p)) == 0) m_packTables[static_cast<size_t>(p)].clear();
     if (p == m_nEditedPack) {
         DeferCheck();
         return;

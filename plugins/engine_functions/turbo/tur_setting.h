@@ -83,7 +83,10 @@ public:
     int ReadCommandList();
     int CheckAllPacks();
     int CheckPackTable(size_t p);
-    void ConvertPackTable(size_t p);
+    // True when the table it leaves is the one Calvane holds (converted and
+    // written, or already of the right size); false after a refused write,
+    // the table as read being kept.
+    bool ConvertPackTable(size_t p);
     int ReloadPackTable(size_t p);
 
     // ---- bindings and mirroring ----
@@ -117,7 +120,7 @@ private:
     bool CopyValue(const std::string& source, const std::string& target, size_t pair);
     // A pair of the name: bank-1 maps first, then bank-0; -1 when none.
     int32_t FindPair(const std::string& name, bool& bank1) const;
-    void WritePackTable(size_t p);
+    bool WritePackTable(size_t p);
 };
 
 }  // namespace plgtur

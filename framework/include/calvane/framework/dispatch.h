@@ -64,6 +64,8 @@ CPluginApp* ServingApp();
 
 // The setting object of a slot (index at most 1023, slot occupied), else null.
 CSettingInstance* SlotObject(CPluginApp* app, uint32_t index);
+// Ends an action begun on a slot that has no object.
+void EndActionOfEmptySlot(CPluginApp* app, uint32_t index, const std::string& name);
 
 // One setting export: RUN goes to RunSettingAt, RST to ResetSettingAt,
 // every other verb to its handler on the slot's object when there is one,
@@ -98,12 +100,31 @@ const char* GetValueTextAt(uint32_t index, std::string (Setting::*formatter)(Par
     return GuardedBlankValueText();
 }
 
+// A value-text export of a plug-in's own (no slot dispatch): what text()
+// throws is reported and gives the blanks.
+template <class Text>
+auto GuardValueText(Text&& text) noexcept -> decltype(text()) {
+    decltype(text()) out{};
+    if (GuardExport(ExportKind::ValueText, Verb::VAL, 0, nullptr, [&] { out = text(); })) return out;
+    return const_cast<decltype(text())>(GuardedBlankValueText());
+}
+
 // A plug-in's own verb: handler(name) on the slot's object of class Setting.
+// A verb that begins an action passes ExportKind::Verb and Verb::DEB: a
+// fault ends its action as a failed DEB's, and so does a slot without an
+// object (its RUN was refused), since nothing else would end it.
 template <class Setting>
-void DispatchHandler(uint32_t index, const char* name, void (Setting::*handler)(const std::string&)) noexcept {
-    GuardExport(ExportKind::Other, Verb::TIM, index, name, [&] {
-        auto* setting = dynamic_cast<Setting*>(SlotObject(ServingApp(), index));
-        if (setting != nullptr) (setting->*handler)(name != nullptr ? std::string(name) : std::string());
+void DispatchHandler(uint32_t index, const char* name, void (Setting::*handler)(const std::string&),
+                     ExportKind kind = ExportKind::Other, Verb verb = Verb::TIM) noexcept {
+    GuardExport(kind, verb, index, name, [&] {
+        CPluginApp* app = ServingApp();
+        const std::string text = name != nullptr ? std::string(name) : std::string();
+        auto* setting = dynamic_cast<Setting*>(SlotObject(app, index));
+        if (setting != nullptr) {
+            (setting->*handler)(text);
+        } else if (app != nullptr && kind == ExportKind::Verb && verb == Verb::DEB) {
+            EndActionOfEmptySlot(app, index, text);
+        }
     });
 }
 

@@ -103,6 +103,15 @@ App* GetPluginAppAs() {
         ::calvane::DispatchHandler<SettingClass>(index, name, &SettingClass::handler); \
     }
 
+// A plug-in's own verb that begins an action (COPSETPIL, DEBORDPIL ...): as
+// CALVANE_HANDLER_EXPORT, and a fault inside ends the action once.
+#define CALVANE_BEGIN_HANDLER_EXPORT(exportName, SettingClass, handler)                             \
+    CALVANE_EXPORT void exportName(uint32_t index, const char* name) {                              \
+        ::calvane::platform::ModuleStateGuard guard_;                                               \
+        ::calvane::DispatchHandler<SettingClass>(index, name, &SettingClass::handler,               \
+                                                 ::calvane::ExportKind::Verb, ::calvane::Verb::DEB); \
+    }
+
 // The verbs that nearly every setting plug-in exports, RUN creating.
 // CORE: RUN CLS SAV DEB RST FEM ERR; the full set adds VAL CON DEC TIM.
 // A plug-in without some of them uses CORE and adds the ones it has.

@@ -103,6 +103,7 @@ struct SettingOptions {
         Build build = Build::Basic;
         bool accessLevels = false;          // m_bAccessLevel4 and m_bAccessLevel5 from HOST_QUERY_MODE
         bool askModeTwice = false;          // one HOST_QUERY_MODE per access flag
+        bool level5AskedFirst = false;      // askModeTwice: the first answer sets m_bAccessLevel5, the second 4
         bool fullAccess = false;            // UserLists: m_bFullAccess from HOST_QUERY_MODE
         uint32_t userLists = UL_BASIC;      // which lists UserLists reads
         uint32_t requiredLists = UL_BASIC;  // the preparation fails while one of these is 0
@@ -154,6 +155,12 @@ struct SettingOptions {
         // stops there, without a check (the plug-in sets it while it
         // rewrites its own tables).
         uint32_t rereadOnlyBit = 0;
+        // The single table: a present table that cannot be read again (its
+        // size word disagrees with its byte count, or the read is refused)
+        // is a table of unknown format from then on; its copy is emptied,
+        // so that the check reports its format message and marks it, and
+        // SAV refuses the save. Off: the old copy stays as if still good.
+        bool unreadableTableUnknown = false;
         // The notice concerns items (m_lstItems): the item of that name is
         // re-read alone.
         bool itemWise = false;

@@ -1,0 +1,571 @@
+// The measurement inputs plug-in through the bench host: RUN's checks and
+// reports, refused starts, the speed-inversion and average-map edits, the
+// change notices and the value texts.
+#include <gtest/gtest.h>
+
+#include <calbench/bench.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench_test.h"
+
+namespace {
+
+using calbench::Bench;
+using calbench::Calpack;
+using calbench::Value;
+using benchtest::BoxTexts;
+using benchtest::Ends;
+
+constexpr uint32_t kSlot = 9;
+const std::string kDesc = "SEN_DESC";
+const std::wstring kMajor =
+    L"M1\nCALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nHomogeneity control of "
+    L"measurement inputs management aborted\nContact Torvel";
+
+std::string PluginPath() { return benchtest::PluginPath("PlgSen"); }
+
+// The settings table of two measurements: 16 n + 2 words.
+std::vector<uint16_t> Settings(uint16_t channel0 = 0x200, uint16_t flags0 = 0) {
+    std::vector<uint16_t> t = {68, 8};
+    for (uint16_t k = 0; k < 2; ++k) {
+        const uint16_t b = 10 + 12 * k;
+        for (uint16_t d : {uint16_t(b - 1), uint16_t(b + 3), uint16_t(b + 5), uint16_t(b + 7)}) t.push_back(d);
+    }
+    const std::vector<uint16_t> r0 = {200, 0, channel0, flags0, 0, 0xFFFF, 0, 0xFFFF, 0, 0xFFFF, 0, 0xFFFF};
+    const std::vector<uint16_t> r1 = {210, 0, 0x600, 0x3C80, 0, 0xFFFF, 0, 0xFFFF, 0, 0xFFFF, 0, 0xFFFF};
+    t.insert(t.end(), r0.begin(), r0.end());
+    t.insert(t.end(), r1.begin(), r1.end());
+    return t;
+}
+
+struct Options {
+    std::vector<uint32_t> measurement1 = {210, 0, 211, 212, 213, 214, 0, 215, 0x00C0, 0x0100};
+    std::vector<uint16_t> settings = Settings();
+    std::vector<uint16_t> mapP = {24, 1, 1, 0, 0, 0, 0, 0, 0, 10, 20, 1};
+    std::vector<uint16_t> average = {10, 1, 2, 0, 0};
+    bool extraDword = false;
+    bool noMeasurement = false;
+    bool pid = true;
+    std::string rules;  // the first channel-list description
+    bool calculation = false;  // the pressure from the calculation channel
+};
+
+Calpack Pack(const Options& o = {}) {
+    Calpack pack;
+    pack.machine.name = "M1";
+    pack.machine.accessLevel = 4;
+    pack.constants = {{"VALUSER_LSTSEL", 1},    {"VALUSER_LSTSXC", 2},     {"VALUSER_LSTPIL", 4},
+                      {"VALUSER_LSTRME", 0x10}, {"VALUSER_LSTRXC", 0x20},  {"VALUSER_LSTSIC", 0x40},
+                      {"VALUSER_LSTAAN", 0x80}, {"VALUSER_LSTARS", 0x100}, {"VALUSER_LSTAMX", 0x200},
+                      {"VALUSER_LSTASP", 0x400}};
+    if (o.pid) pack.constants["VALUSER_LSTPID"] = 8;
+    auto add = [&](const std::string& name, int32_t id, Value value, const std::string& label = "",
+                   int32_t kind = 0) {
+        calbench::Variable v;
+        v.name = name;
+        v.id = id;
+        v.value = std::move(value);
+        v.label = label;
+        v.kind = kind;
+        return &pack.Add(v);
+    };
+    std::vector<uint32_t> desc = {0, o.rules.empty() ? 0u : 105u, 0, 101, 102, 103, 104};
+    if (!o.rules.empty()) add("TXT_RULES", 105, Value::Text(o.rules));
+    if (!o.noMeasurement) {
+        const uint32_t classes = o.calculation ? 0x2008u : 0x0008u;
+        for (uint32_t w : {200u, 0u, 201u, 202u, 0u, 0u, 0u, 203u, classes, 0u}) desc.push_back(w);
+        desc.insert(desc.end(), o.measurement1.begin(), o.measurement1.end());
+    }
+    if (o.extraDword) desc.push_back(0);
+    desc[0] = static_cast<uint32_t>(4 * desc.size());
+    add(kDesc, 100, Value::Dwords(desc));
+    add("TAB_SET", 101, Value::Words(o.settings));
+    add("TAB_SENCFG", 102, Value::Words({2}));
+    if (o.calculation) {
+        add("TAB_CHAN", 103, Value::Dwords({44, 0x200, 300, 0x201, 301, 0x600, 302, 0xFFFF, 303, 0xFFFD, 304}));
+        add("CH_CALC", 304, Value::Int(0), "Calculated");
+        auto* calc = add("CALC_P", 401, Value::Int(0), "Pressure model");
+        calc->category = 1;
+        calc->formats = {{"32773", "1.2 bar"}};
+    } else {
+        add("TAB_CHAN", 103, Value::Dwords({36, 0x200, 300, 0x201, 301, 0x600, 302, 0xFFFF, 303}));
+    }
+    add("TAB_VAL", 104, Value::Words({6, 5, 7}));
+    add("CH_AN_0", 300, Value::Int(0), "Analog 0")->comment = "Pressure input";
+    add("CH_AN_1", 301, Value::Int(0), "Analog 1");
+    add("CH_SP_0", 302, Value::Int(0), "Crank speed")->comment = "Crank wheel";
+    add("CH_NC", 303, Value::Int(0), "Not connected");
+    add("MES_P", 200, Value::Int(0), "Pressure");
+    add("VAL_P", 201, Value::Int(5));
+    add("MAP_P", 202, Value::Words(o.mapP), "Pressure map", 2);
+    add("DESC_P", 203, Value::Text(""));
+    add("MES_N", 210, Value::Int(0), "Engine speed");
+    add("VAL_N", 211, Value::Int(7));
+    add("MAP_N", 212, Value::Words({28, 2, 1, 0, 0, 0, 0, 0, 0, 10, 20, 5, 100, 200}), "Speed map", 2);
+    add("AVG_N", 213, Value::Words(o.average), "Speed average");
+    add("AVGMAP_N", 214, Value::Words({24, 1, 1, 0, 0, 0, 0, 0, 0, 10, 20, 1}), "Average map", 2);
+    add("DESC_N", 215, Value::Text(""));
+    add("SPD_INV", 400, Value::Int(0), "Inversion speed")->category = 1;
+    return pack;
+}
+
+class Sen : public ::testing::Test {
+protected:
+    Bench& Run(const Options& o = {}) {
+        bench_.reset();  // one bench at a time: the library's slots are per load
+        Bench& b = benchtest::StartBench(bench_, PluginPath(), Pack(o), kSlot, kDesc);
+        b.SetActionVerbs({"RUN", "DEB", "DEBINVSEN", "DEBMODSEN"});
+        return b;
+    }
+    const calbench::Variable& Var(const std::string& name) { return *bench_->calpack().Find(name); }
+    std::vector<std::wstring> Rows(const std::wstring& captionStart) {
+        for (const auto& w : bench_->windows()) {
+            if (w.destroyed || w.caption.rfind(captionStart, 0) != 0) continue;
+            std::vector<std::wstring> rows;
+            for (const auto& r : w.rows) rows.push_back(r.empty() ? L"" : r[0]);
+            return rows;
+        }
+        return {};
+    }
+    std::unique_ptr<Bench> bench_;
+};
+
+TEST_F(Sen, RunChecksWritesAndCreatesThreeHiddenReports) {
+    Bench& b = Run();
+    EXPECT_TRUE(b.boxes().empty()) << ::testing::PrintToString(BoxTexts(b));
+    EXPECT_EQ(Ends(b, kDesc), 0);
+    const auto& sensors = Var("TAB_SENCFG").value.words;
+    ASSERT_EQ(sensors.size(), 33u);
+    EXPECT_EQ(sensors[0], 66);
+    EXPECT_EQ(sensors[1 + 16 + 6], 1536);
+    EXPECT_EQ(sensors[1 + 16 + 7], 15488);
+    EXPECT_EQ(Var("DESC_N").label, "Crank speed");
+    const std::string desc = Var("DESC_N").value.text;
+    EXPECT_TRUE(desc.ends_with(" (inductive - 60 teeth)")) << desc;
+    EXPECT_EQ(Var("TAB_SET").mark, 0);
+    const auto& texts = Var("MES_N").texts2;
+    ASSERT_EQ(texts.size(), 16u);
+    EXPECT_EQ(texts.front(), "No error");
+    EXPECT_EQ(texts.back(), "Intermittent  invalid input and accel-decel and speed exceeded");
+    std::vector<std::wstring> captions;
+    for (const auto& w : b.windows()) {
+        EXPECT_FALSE(w.destroyed);
+        if (w.caption.rfind(L"Sensors", 0) != 0) {
+            EXPECT_FALSE(w.visible) << w.caption;
+        }
+        captions.push_back(w.caption);
+    }
+    EXPECT_EQ(captions, (std::vector<std::wstring>{L"Inputs configuration errors M1", L"Sensors maps conversion errors M1",
+                                                   L"Inputs average maps configuration errors M1"}));
+    const auto rows = Rows(L"Sensors maps");
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[0], L"SPEED MAP");
+    EXPECT_EQ(rows[1], L"Map with more than one line : Speed inversion variable not defined");
+    // SAV while the conversion map is faulty refuses the save.
+    b.Call("SAV", kSlot, kDesc);
+    EXPECT_EQ(b.refusedSaves(), 1);
+    benchtest::ExpectNoAuditProblem(b);
+}
+
+TEST_F(Sen, SecondMeasurementOnAnUsedChannelGetsDefaultRecord) {
+    Options o;
+    o.measurement1 = {210, 0, 211, 0, 0, 0, 0, 215, 0x0008, 0};
+    std::vector<uint16_t> s = Settings();
+    s[22 + 2] = 0x200;
+    s[22 + 3] = 0;
+    o.settings = s;
+    Bench& b = Run(o);
+    const auto rows = Rows(L"Inputs configuration");
+    EXPECT_EQ(rows, (std::vector<std::wstring>{L"ENGINE SPEED", L"Measurement channel already used", L""}));
+    const auto& sensors = Var("TAB_SENCFG").value.words;
+    ASSERT_EQ(sensors.size(), 33u);
+    EXPECT_EQ(sensors[1 + 16 + 6], 65535);
+    EXPECT_EQ(sensors[1 + 16 + 7], 0);
+    EXPECT_EQ(Var("TAB_SET").mark, 1);
+    b.Call("SAV", kSlot, kDesc);
+    EXPECT_EQ(b.refusedSaves(), 1);
+}
+
+TEST_F(Sen, UnknownSettingsTableLayoutIsReportedAndNothingWritten) {
+    Options o;
+    o.settings = Settings();
+    o.settings.push_back(0);
+    o.settings.push_back(0);
+    o.settings[0] = 72;
+    Run(o);
+    const auto rows = Rows(L"Inputs configuration");
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[0], L"CALPACK MAJOR ERROR");
+    EXPECT_EQ(Var("TAB_SENCFG").value.words, (std::vector<uint16_t>{2}));
+}
+
+TEST_F(Sen, BadDescriptorsRefuseTheStartAndTheSave) {
+    struct Case {
+        const char* what;
+        Options options;
+    };
+    std::vector<Case> cases(4);
+    cases[0] = {"7 dwords", {}};
+    cases[0].options.noMeasurement = true;
+    cases[1] = {"18 dwords", {}};
+    cases[1].options.measurement1.clear();
+    cases[1].options.extraDword = true;
+    cases[2] = {"a record without its pair", {}};
+    cases[2].options.measurement1 = {210, 0, 211, 212, 213, 0, 0, 215, 0x00C0, 0x0100};
+    cases[3] = {"VALUSER_LSTPID absent", {}};
+    cases[3].options.pid = false;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bench& b = Run(c.options);
+        const auto boxes = BoxTexts(b);
+        ASSERT_FALSE(boxes.empty()) << b.TranscriptText();
+        EXPECT_EQ(boxes.back(), kMajor);
+        EXPECT_EQ(Ends(b, kDesc), 1);
+        b.Call("SAV", kSlot, kDesc);
+        EXPECT_EQ(b.refusedSaves(), 1);
+        const auto w = b.reportWindow();
+        ASSERT_TRUE(w.has_value());
+        EXPECT_TRUE(w->visible);
+    }
+}
+
+TEST_F(Sen, MapChecksCatchOnOffValuesAndShortMaps) {
+    Options onOff;
+    onOff.mapP = {24, 1, 1, 0x40, 0, 0, 0, 0, 0, 10, 20, 2};
+    Run(onOff);
+    auto rows = Rows(L"Sensors maps");
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[0], L"PRESSURE MAP");
+    EXPECT_EQ(rows[1].rfind(L"Map datas are not only ON-OFF", 0), 0u);
+
+    Options shortMap;
+    shortMap.mapP = {22, 1, 2, 0, 0, 0, 0, 0, 0, 10, 20};
+    Run(shortMap);
+    rows = Rows(L"Sensors maps");
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[1], L"Conversion map format unknown : You have to reload this map");
+    EXPECT_EQ(Var("MAP_P").mark, 1);
+}
+
+TEST_F(Sen, SpeedInversionEditWritesTheChosenVariable) {
+    Bench& b = Run();
+    b.QueueDialog(benchtest::Dialog(1012, {benchtest::Select(1083, 1), benchtest::Click(1)}));
+    b.CallExport("DEBINVSEN", kSlot, "INV_MAP_N");
+    ASSERT_FALSE(b.windows().empty());
+    bool sawDialog = false;
+    for (const auto& line : b.transcript())
+        if (line.rfind("dialog open 1012", 0) == 0) sawDialog = line.find("Speed map M1") != std::string::npos;
+    EXPECT_TRUE(sawDialog);
+    const auto& s = Var("TAB_SET").value.words;
+    ASSERT_EQ(s.size(), 34u);
+    EXPECT_EQ(s[22 + 4], 400);
+    EXPECT_EQ(s[22 + 5], 0);
+    EXPECT_EQ(b.triggered().back(), "TAB_SET");
+    EXPECT_EQ(Ends(b, "INV_MAP_N"), 0);
+    b.CallExport("FEMINVSEN", kSlot, "TAB_SET");
+    b.CallExport("FEMINVSEN", kSlot, "TAB_SET");
+    EXPECT_EQ(Ends(b, "INV_MAP_N"), 1);
+    b.CallExport("RSTINVSEN", kSlot, "INV_MAP_N");
+    // The echo of the write re-checks: the map now has its inversion variable.
+    b.CallExport("TABSETSEN", kSlot, "TAB_SET");  // the plug-in's own write: ignored
+    b.CallExport("TABSETSEN", kSlot, "TAB_SET");
+    EXPECT_EQ(Var("MAP_N").scaleX, 400);
+    EXPECT_TRUE(Rows(L"Sensors maps").empty());
+    benchtest::ExpectNoAuditProblem(b);
+}
+
+TEST_F(Sen, SpeedInversionRefusalsAndBusyEdits) {
+    Bench& b = Run();
+    // A SET begin while the INV dialog is open ends only the new action.
+    b.QueueDialog(benchtest::Dialog(1012, {benchtest::Export("DEBSETSEN", "SET_X"), benchtest::Click(2)}));
+    b.CallExport("DEBINVSEN", kSlot, "INV_MAP_N");
+    EXPECT_EQ(Ends(b, "SET_X"), 1);
+    EXPECT_EQ(Ends(b, "INV_MAP_N"), 1);
+    EXPECT_EQ(BoxTexts(b).back(), L"M1\nThis function can not be executed\nAn other action is running on this machine");
+    b.CallExport("RSTINVSEN", kSlot, "INV_MAP_N");
+
+    // A refused write at OK ends the action once and sends nothing.
+    b.AddFault(calbench::Fault::Error(calvane::HOST_WRITE_VAR_DATA, "TAB_SET", 5));
+    const size_t triggered = b.triggered().size();
+    b.QueueDialog(benchtest::Dialog(1012, {benchtest::Select(1083, 1), benchtest::Click(1)}));
+    b.CallExport("DEBINVSEN", kSlot, "INV_MAP_N");
+    EXPECT_EQ(Ends(b, "INV_MAP_N"), 2);
+    EXPECT_EQ(b.triggered().size(), triggered);
+    b.ClearFaults();
+    b.CallExport("RSTINVSEN", kSlot, "INV_MAP_N");
+    benchtest::ExpectNoAuditProblem(b);
+}
+
+TEST_F(Sen, TransmissionErrorOfTheInversionEdit) {
+    Bench& b = Run();
+    b.calpack().Find("TAB_SET")->errorCode = 5;
+    b.calpack().Find("TAB_SET")->errorText = "timeout";
+    b.QueueDialog(benchtest::Dialog(1012, {benchtest::Select(1083, 1), benchtest::Click(1)}));
+    b.CallExport("DEBINVSEN", kSlot, "INV_MAP_N");
+    b.CallExport("ERRINVSEN", kSlot, "TAB_SET");
+    EXPECT_EQ(BoxTexts(b).back(), L"M1\nFinal transmission error\ntimeout\nAction aborted");
+    EXPECT_EQ(Ends(b, "INV_MAP_N"), 1);
+}
+
+TEST_F(Sen, EditBeginsRefusedByTheSettingsState) {
+    struct Case {
+        const char* what;
+        std::vector<uint16_t> settings;
+        const char* exportName;
+        const char* action;
+        std::wstring box;
+    };
+    std::vector<uint16_t> longTable = Settings();
+    longTable.insert(longTable.end(), {0, 0});
+    longTable[0] = 72;
+    const std::vector<Case> cases = {
+        {"unknown layout, SET", longTable, "DEBSETSEN", "SET_A",
+         L"M1\nCALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nInputs configuration table "
+         L"format unknown\nAction canceled"},
+        {"errors, INV", Settings(0x600), "DEBINVSEN", "INV_MAP_N",
+         L"M1\nInputs configuration cannot be used by the ECU\nPlease first correct the remaining errors"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Options o;
+        o.settings = c.settings;
+        Bench& b = Run(o);
+        b.CallExport(c.exportName, kSlot, c.action);
+        ASSERT_FALSE(b.boxes().empty());
+        EXPECT_EQ(BoxTexts(b).back(), c.box);
+        EXPECT_EQ(Ends(b, c.action), 1);
+        benchtest::ExpectNoAuditProblem(b);
+    }
+}
+
+TEST_F(Sen, TransmissionErrorCodeZeroIsNoError) {
+    Bench& b = Run();
+    b.QueueDialog(benchtest::Dialog(1012, {benchtest::Select(1083, 1), benchtest::Click(1)}));
+    b.CallExport("DEBINVSEN", kSlot, "INV_MAP_N");
+    const size_t boxes = b.boxes().size();
+    b.CallExport("ERRINVSEN", kSlot, "TAB_SET");
+    EXPECT_EQ(b.boxes().size(), boxes);
+    EXPECT_EQ(Ends(b, "INV_MAP_N"), 0);
+    b.CallExport("FEMINVSEN", kSlot, "TAB_SET");
+    EXPECT_EQ(Ends(b, "INV_MAP_N"), 1);
+}
+
+TEST_F(Sen, RefusedMergeWriteDoesNotSwallowTheNextChange) {
+    bench_.reset();
+    Bench& b = benchtest::StartBench(bench_, PluginPath(), Pack(), 3, kDesc);
+    // Another machine's table: the same ids in the other order.
+    std::vector<uint16_t> swapped = Settings();
+    std::swap_ranges(swapped.begin() + 10, swapped.begin() + 22, swapped.begin() + 22);
+    b.calpack().Find("TAB_SET")->value = Value::Words(swapped);
+    const auto writes = [&] {
+        int n = 0;
+        for (const auto& c : b.calls()) n += c.code == calvane::HOST_WRITE_VAR_DATA && c.name == "TAB_SET";
+        return n;
+    };
+    b.AddFault(calbench::Fault::Error(calvane::HOST_WRITE_VAR_DATA, "TAB_SET", 5, 1));
+    b.CallExport("TABSETSEN", 3, "TAB_SET");
+    EXPECT_EQ(writes(), 1);
+    b.CallExport("TABSETSEN", 3, "TAB_SET");
+    EXPECT_EQ(writes(), 2);
+    // That write went through: its echo is ignored, then a change is checked again.
+    const auto& merged = Var("TAB_SET").value.words;
+    EXPECT_EQ(merged, Settings());
+    b.CallExport("TABSETSEN", 3, "TAB_SET");
+    EXPECT_EQ(writes(), 2);
+    benchtest::ExpectNoAuditProblem(b);
+}
+
+TEST_F(Sen, AverageMapEditStartsFromTheDefaultWhenUnusable) {
+    Options o;
+    o.average = {12, 1, 2, 0, 0, 0};
+    Bench& b = Run(o);
+    b.QueueDialog(benchtest::Dialog(1012, {benchtest::Click(1)}));
+    b.CallExport("DEBMODSEN", kSlot, "MOD_AVGMAP_N");
+    EXPECT_EQ(Var("AVG_N").value.words, (std::vector<uint16_t>{10, 1, 2, 0, 65535}));
+    EXPECT_EQ(b.triggered().back(), "AVG_N");
+    bool cancelDisabled = false;
+    for (const auto& line : b.transcript())
+        if (line.rfind("  control 2 ", 0) == 0 && line.find("disabled") != std::string::npos) cancelDisabled = true;
+    EXPECT_TRUE(cancelDisabled);
+    b.CallExport("FEMMODSEN", kSlot, "AVG_N");
+    EXPECT_EQ(Ends(b, "MOD_AVGMAP_N"), 1);
+    benchtest::ExpectNoAuditProblem(b);
+}
+
+TEST_F(Sen, NoticesOfPressureDecAndConnection) {
+    Calpack pack = Pack();
+    calbench::Variable cat;
+    cat.name = "PRS_CATEXHAUST_0";
+    cat.id = 500;
+    cat.value = Value::Int(77);
+    pack.Add(cat);
+    calbench::Variable pat;
+    pat.name = "PRS_ATM";
+    pat.id = 501;
+    pat.value = Value::Int(1000);
+    pack.Add(pat);
+    Bench& b3 = benchtest::StartBench(bench_, PluginPath(), pack, 3, kDesc);
+    b3.CallExport("PATSETSEN", 3, "PRS_ATM");
+    EXPECT_EQ(Var("PRS_CATEXHAUST_0").value.integer, 0);
+    bench_.reset();
+
+    Bench& b = benchtest::StartBench(bench_, PluginPath(), pack, kSlot, kDesc);
+    b.CallExport("PATSETSEN", kSlot, "PRS_ATM");
+    EXPECT_EQ(Var("PRS_CATEXHAUST_0").value.integer, 1000);
+    const size_t before = b.triggered().size();
+    b.CallExport("DECSETSEN", kSlot, "");
+    ASSERT_EQ(b.triggered().size(), before + 1);
+    EXPECT_EQ(b.triggered().back(), "TAB_VAL");
+}
+
+TEST_F(Sen, MapEditDefersItsCheckAndStateIsPassedOn) {
+    Bench& b = Run();
+    calbench::Variable& map = *b.calpack().Find("MAP_P");
+    map.links[2] = 1;  // being edited
+    map.link66 = map.value.words;
+    b.CallExport("MAPEDISEN", kSlot, "MAP_P");
+    map.value = Value::Words({24, 1, 1, 0x40, 0, 0, 0, 0, 0, 10, 20, 2});
+    b.CallExport("MAPSETSEN", kSlot, "MAP_P");
+    EXPECT_EQ(Rows(L"Sensors maps").size(), 3u);  // MAP_N's row alone
+    map.links[2] = 0;
+    b.CallExport("MAPEDISEN", kSlot, "MAP_P");
+    const auto rows = Rows(L"Sensors maps");
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_EQ(rows[0], L"PRESSURE MAP");
+
+    b.calpack().Find("MES_N")->stateB = 1;
+    b.CallExport("STASETSEN", kSlot, "MES_N");
+    EXPECT_EQ(Var("VAL_N").writtenState, 1);
+}
+
+TEST_F(Sen, ConnectionRulesWaitForAGoodCheck) {
+    Options o;
+    o.settings = Settings(0x600);  // the pressure on a speed channel: errors
+    o.rules = "CN0 = 210 CN1 = 0x80 DAT = SYNC_V";
+    Calpack pack = Pack(o);
+    calbench::Variable sync;
+    sync.name = "SYNC_V";
+    sync.id = 600;
+    sync.value = Value::Int(0);
+    sync.syncA = sync.syncB = 0;
+    pack.Add(sync);
+    bench_.reset();
+    Bench& b = benchtest::StartBench(bench_, PluginPath(), pack, kSlot, kDesc);
+    const auto syncSent = [&] { return std::count(b.triggered().begin(), b.triggered().end(), "SYNC_V"); };
+    b.Call("CON", kSlot, "");
+    EXPECT_EQ(syncSent(), 0);
+    b.calpack().Find("TAB_SET")->value = Value::Words(Settings());
+    b.CallExport("TABSETSEN", kSlot, "TAB_SET");
+    EXPECT_EQ(syncSent(), 1);
+    b.Call("CON", kSlot, "");
+    EXPECT_EQ(syncSent(), 2);
+}
+
+TEST_F(Sen, CalculatedMeasurementTakesTheHostText) {
+    Options o;
+    o.calculation = true;
+    o.settings = Settings(0xFFFD);
+    o.settings[10 + 4] = 401;
+    o.settings[10 + 5] = 0;
+    Bench& b = Run(o);
+    EXPECT_EQ(Var("DESC_P").label, "Mesurement from calculation");
+    EXPECT_EQ(b.Format("VALADCSEN", {kSlot, 202, 0x8005, 0}), "1.2 bar");
+}
+
+TEST_F(Sen, AverageFaultsListedWhenTheMapsAreNotRead) {
+    Options o;
+    o.average = {12, 1, 2, 0, 0, 0};
+    Calpack pack = Pack(o);
+    pack.machine.accessLevel = 6;  // conversion maps are not read
+    bench_.reset();
+    benchtest::StartBench(bench_, PluginPath(), pack, kSlot, kDesc);
+    const auto rows = Rows(L"Inputs average maps");
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[0], L"SPEED AVERAGE");
+    EXPECT_EQ(rows[1].rfind(L"Unknown average configuration structure", 0), 0u);
+}
+
+TEST_F(Sen, SettingsChangeDuringTheInversionDialogIsCheckedAtReset) {
+    Bench& b = Run();
+    const auto sensorWrites = [&] {
+        int n = 0;
+        for (const auto& c : b.calls()) n += c.code == calvane::HOST_WRITE_VAR_DATA && c.name == "TAB_SENCFG";
+        return n;
+    };
+    const int before = sensorWrites();
+    b.QueueDialog(benchtest::Dialog(1012, {benchtest::Export("TABSETSEN", "TAB_SET"), benchtest::Click(2)}));
+    b.CallExport("DEBINVSEN", kSlot, "INV_MAP_N");
+    EXPECT_EQ(sensorWrites(), before);
+    b.CallExport("RSTINVSEN", kSlot, "INV_MAP_N");
+    EXPECT_EQ(sensorWrites(), before + 1);
+    EXPECT_EQ(Ends(b, "INV_MAP_N"), 1);
+}
+
+TEST_F(Sen, ValueTexts) {
+    Bench& b = Run();
+    EXPECT_EQ(b.Format("VALADCSEN", {kSlot, 202, 0x8005, 1}), "      +5");
+    EXPECT_EQ(b.Format("VALADCSEN", {kSlot, 202, 0x8005, 0}), "   32773");
+    EXPECT_EQ(b.Format("VALMPCREF", {kSlot, 0, 0, 0}), "NOT USED");
+    EXPECT_EQ(b.Format("VALMPCREF", {kSlot, 0, 7, 0}), "       7");
+    EXPECT_EQ(b.Format("VALMPCSIG", {500, 0, 7, 0}), "        ");
+    EXPECT_EQ(b.Format("MAPAUXSEN", {kSlot, 999, 1, 0}), "        ");
+    for (const std::string e : {"VALADCSEN", "VALAUXSEN", "MAPAUXSEN", "VALMPCUNS", "VALMPCSIG", "VALMPCREF"})
+        for (int32_t raw : {0, 1, 2, 0x7FFF, 0x8000, 0x8001, 0xFFFF})
+            for (int32_t delta : {0, 1})
+                for (int32_t id : {200, 202, 212, 999}) {
+                    const auto t = b.Format(e, {kSlot, id, raw, delta});
+                    ASSERT_TRUE(t.has_value());
+                    EXPECT_EQ(t->size(), 8u) << e << " " << raw << " " << *t;
+                }
+    benchtest::ExpectNoAuditProblem(b);
+}
+
+}  // namespace
+
+namespace {
+
+// Every failing host call on the way: no crash, every action ended once, no
+// half-written table.
+TEST(SenSweep, RunEditsAndCloseSurviveEveryFailingCall) {
+    Options o;
+    o.average = {12, 1, 2, 0, 0, 0};
+    calbench::SweepOptions options;
+    options.calpack = Pack(o);
+    // Other paths the Parts prescribe: without an access answer the
+    // conversion maps are not read (no map ids in the sensor table, and the
+    // inversion dialog never opens, so the average-map dialog takes its
+    // script); a channel comment that cannot be read is taken as empty.
+    options.expected["TAB_SENCFG"] = {
+        Value::Words({66, 200, 0, 0, 65535, 0, 65535, 512, 0, 0, 65535, 0, 65535, 0, 65535, 0, 65535,
+                      210, 0, 0, 65535, 0, 65535, 1536, 15488, 0, 65535, 0, 65535, 0, 65535, 0, 65535})
+            .Summary()};
+    options.expected["AVG_N"] = {Value::Words({10, 1, 2, 400, 0}).Summary()};
+    options.expected["DESC_N"] = {Value::Text(" (inductive - 60 teeth)").Summary()};
+    const auto result = calbench::FaultSweep([](Bench& b) {
+        if (!b.Load(PluginPath())) return;
+        b.Handshake();
+        b.SetActionVerbs({"RUN", "DEB", "DEBINVSEN", "DEBMODSEN"});
+        b.Call("RUN", kSlot, kDesc);
+        if (!b.actionsDone().empty()) return;
+        b.QueueDialog(benchtest::Dialog(1012, {benchtest::Select(1083, 1), benchtest::Click(1)}));
+        b.CallExport("DEBINVSEN", kSlot, "INV_MAP_N");
+        b.CallExport("ERRINVSEN", kSlot, "TAB_SET");
+        b.CallExport("FEMINVSEN", kSlot, "TAB_SET");
+        b.CallExport("RSTINVSEN", kSlot, "INV_MAP_N");
+        b.CallExport("TABSETSEN", kSlot, "TAB_SET");
+        b.QueueDialog(benchtest::Dialog(1012, {benchtest::Click(1)}));
+        b.CallExport("DEBMODSEN", kSlot, "MOD_AVGMAP_N");
+        b.CallExport("FEMMODSEN", kSlot, "AVG_N");
+        b.CallExport("RSTMODSEN", kSlot, "MOD_AVGMAP_N");
+        b.Call("SAV", kSlot, kDesc);
+        b.Call("CLS", kSlot, kDesc);
+    }, options);
+    EXPECT_GT(result.runs, 0);
+    EXPECT_TRUE(result.ok()) << result.Text();
+}
+
+}  // namespace
