@@ -493,7 +493,9 @@ TEST_F(Injectors, EightBitPackTitleIsSavedWithTheCalpack) {
 TEST_F(Injectors, PackFilesOpenAcrossLanguages) {
     for (const auto& [saveIn, openIn] : {std::pair{1036, 1033}, std::pair{1033, 1036}}) {
         SCOPED_TRACE(saveIn);
-        const std::string path = TempPath("ABC.KpxCni");  // the title gives the name
+        // A folder of its own (other tests use ABC.KpxCni); the title gives the name.
+        std::filesystem::create_directories(TempPath("languages"));
+        const std::string path = TempPath("languages/ABC.KpxCni");
         std::remove(path.c_str());
         Calpack source = Pack(GoodTable());
         source.machine.packName = "Bench pack";
