@@ -77,7 +77,7 @@ void CSettingInstance::SelectEditItem(int32_t item) {
 // ---- DEB ----------------------------------------------------------------------
 
 bool CSettingInstance::OpenEditAction(CEditAction& action, const std::string& name) {
-    if ((m_nFlags & SF_RUNNING) == 0) {
+    if (action.Kind().requiresRunning && (m_nFlags & SF_RUNNING) == 0) {
         ShowMachineError(m_options.texts.majorErrorText);
         NotifyActionDone(name);
         return false;

@@ -215,6 +215,7 @@ void COxaSectionReport::ReadTitles(const ReportItems& items) {
         const std::string name = i < items.names.size() ? items.names[i] : std::string();
         if (name.empty() && headings.noReadForEmptyName) continue;
         const bool byQuery = m_pInstance->m_options.labelRead == LabelRead::Query;
+        const bool nameWhenUnread = i < items.nameWhenUnread.size() && items.nameWhenUnread[i] && !name.empty();
         std::string label;
         if (headings.labelRead == Headings::LabelRead::Checked) {
             // Read here: a refused read and an empty label both show the
@@ -226,13 +227,17 @@ void COxaSectionReport::ReadTitles(const ReportItems& items) {
             if (read) label = reply.Text();
             if (label.empty()) {
                 m_pInstance->ShowHostError(-1);
+                if (nameWhenUnread) title = platform::WidenAnsi(name);
                 continue;
             }
         } else {
             // A refused read: the wrapper has shown the box of its code.
             const bool read = byQuery ? m_pInstance->QueryVariableLabel(name, label)
                                       : m_pInstance->ReadVariableLabel(name, label);
-            if (!read || label.empty()) continue;
+            if (!read || label.empty()) {
+                if (nameWhenUnread) title = platform::WidenAnsi(name);
+                continue;
+            }
         }
         title = platform::ToUpper(platform::WidenAnsi(label));
     }

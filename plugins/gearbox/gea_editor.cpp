@@ -188,7 +188,102 @@ cp::BOOL CGeaEditor::OnHelpInfo(const cp::HELPINFO& info) {
     return calvane::ShowContextHelp(GearboxHelpText(m_bFull, info.iCtrlId), info);
 }
 
-int CGeaEditor::RecordGears() { return 0; }
+int CGeaEditor::RecordGears() {
+    int32_t state = -1;
+    if (m_instance.m_nIndex <= 7 || !m_instance.ReadConnectionState(state) || state == -1) {
+        calvane::ShowErrorBox(calvane::LoadResString(IDS_NO_CONNECTION));
+        return 0;
+    }
+    if (m_pRecord != nullptr) return 0;
+    const std::wstring title = calvane::LoadResString(IDS_RECORD_TITLE) + L" " + m_instance.m_strMachine;
+    CGeaRecordDialog dialog(cp::AfxGetMainWnd(), this, title);
+    m_pRecord = &dialog;
+    const intptr_t result = dialog.DoModal();
+    m_pRecord = nullptr;
+    return result == cp::IDCANCEL ? 0 : 1;
+}
+
+void CGeaEditor::OnDestroy() {
+    if (m_pRecord != nullptr) m_pRecord->EndDialog(cp::IDCANCEL);
+    cp::CDialog::OnDestroy();
+}
+
+// ---- the recording -------------------------------------------------------------------
+
+CGeaRecordDialog::CGeaRecordDialog(cp::CWnd* parent, CGeaEditor* editor, std::wstring title)
+    : cp::CDialog(IDD_GEA_RECORD, parent),
+      m_strTitle(std::move(title)),
+      m_pEditor(editor),
+      m_recording(GearCount(editor->m_table)) {}
+
+cp::BOOL CGeaRecordDialog::OnInitDialog() {
+    cp::CDialog::OnInitDialog();
+    SetWindowText(m_strTitle);
+    Enable(this, cp::IDOK, false);
+    SetDlgItemText(IDC_REC_HELP, calvane::LoadResString(IDS_NOTE_RECORD));
+    SetDlgItemText(IDC_REC_VALUE, calvane::LoadResString(IDS_WAITING_TO_RECORD));
+    if (GearCount(m_pEditor->m_table) > 0) SetDlgItemText(IDC_REC_GEAR, FormatGearName(GearAt(m_pEditor->m_table, 0).name, kLoad));
+    if (auto* progress = Item<cp::CProgressCtrl>(this, IDC_REC_PROGRESS)) {
+        progress->SetRange32(0, static_cast<int>(kRecordingTime));
+        progress->SetPos(0);
+    }
+    if (cp::CWnd* next = GetDlgItem(IDC_REC_NEXT)) next->SetFocus();
+    return cp::FALSE;
+}
+
+uint32_t CGeaRecordDialog::Clock() {
+    int32_t clock = 0;
+    if (!m_pEditor->m_instance.ReadHostClock(clock)) clock = 0;
+    return static_cast<uint32_t>(clock);
+}
+
+void CGeaRecordDialog::OnOK() {
+    if (m_bFinished != 0) EndDialog(cp::IDOK);
+}
+
+cp::BOOL CGeaRecordDialog::OnCommand(int id, int code) {
+    if (id == IDC_REC_NEXT && code == cp::BN_CLICKED) {
+        if (m_recording.Sampling()) return cp::TRUE;
+        const uint32_t level = static_cast<uint32_t>(m_pEditor->m_instance.m_liveLevel);
+        if (m_recording.Start(level, Clock())) SetDlgItemText(IDC_REC_VALUE, std::to_wstring(level));
+        return cp::TRUE;
+    }
+    return cp::CDialog::OnCommand(id, code);
+}
+
+void CGeaRecordDialog::OnRecordingTick() {
+    if (!m_recording.Sampling()) return;
+    const uint32_t level = static_cast<uint32_t>(m_pEditor->m_instance.m_liveLevel);
+    auto* progress = Item<cp::CProgressCtrl>(this, IDC_REC_PROGRESS);
+    switch (m_recording.OnTick(level, Clock())) {
+    case GearRecording::Tick::Idle:
+        return;
+    case GearRecording::Tick::Running:
+        if (progress != nullptr) progress->SetPos(static_cast<int>(m_recording.Elapsed()));
+        SetDlgItemText(IDC_REC_VALUE, std::to_wstring(m_recording.Average()));
+        return;
+    case GearRecording::Tick::TooHigh:
+        calvane::ShowErrorBox(calvane::LoadResString(IDS_RECORD_TOO_HIGH));
+        EndDialog(cp::IDCANCEL);
+        return;
+    case GearRecording::Tick::GearStored:
+        if (progress != nullptr) progress->SetPos(0);
+        SetDlgItemText(IDC_REC_VALUE, calvane::LoadResString(IDS_WAITING_TO_RECORD));
+        if (m_recording.Gear() < GearCount(m_pEditor->m_table))
+            SetDlgItemText(IDC_REC_GEAR, FormatGearName(GearAt(m_pEditor->m_table, m_recording.Gear()).name, kLoad));
+        return;
+    case GearRecording::Tick::Finished: {
+        if (progress != nullptr) progress->SetPos(0);
+        CGeaInstance& s = m_pEditor->m_instance;
+        int32_t minimum = 0, maximum = 5000;
+        m_pEditor->InputRange((s.m_nPositionKind & kKindCalculated) != 0, s.m_strPositionSource, minimum, maximum);
+        ApplyGearWindows(m_pEditor->m_table, ComputeGearWindows(m_recording.Averages(), minimum, maximum));
+        m_bFinished = 1;
+        EndDialog(cp::IDOK);
+        return;
+    }
+    }
+}
 
 // ---- the gears page ---------------------------------------------------------------
 

@@ -11,6 +11,7 @@
 #include "calvane/framework/color_static.h"
 #include "calvane/platform/windows.h"
 #include "gea_ids.h"
+#include "gea_record.h"
 
 namespace gea {
 
@@ -92,6 +93,25 @@ private:
     void SetLevel(bool up, int32_t value);
 };
 
+// The gear-position recording (template 1016) on the editor's table.
+class CGeaRecordDialog : public calvane::platform::CDialog {
+public:
+    CGeaRecordDialog(calvane::platform::CWnd* parent, CGeaEditor* editor, std::wstring title);
+    calvane::platform::BOOL OnInitDialog() override;
+    void OnOK() override;
+    calvane::platform::BOOL OnCommand(int id, int code) override;
+    // One tick of the host's timer.
+    void OnRecordingTick();
+
+    std::wstring m_strTitle;
+    CGeaEditor* m_pEditor;
+    GearRecording m_recording;
+    int m_bFinished = 0;
+
+private:
+    uint32_t Clock();
+};
+
 // The editor: template 1015, the sheet on the rectangle of static 1080.
 class CGeaEditor : public calvane::platform::CDialog {
 public:
@@ -103,6 +123,7 @@ public:
     calvane::platform::BOOL OnHelpInfo(const calvane::platform::HELPINFO& info) override;
     // 1 when a recording finished, 0 when it did not start or was cancelled.
     int RecordGears();
+    void OnDestroy() override;
 
     // The value text of an input (its source variable formatted by Calvane
     // when it is a calculated one).
@@ -115,6 +136,7 @@ public:
     std::vector<uint16_t> m_table;
     bool m_bFull;
     int m_bInitialised = 0;
+    CGeaRecordDialog* m_pRecord = nullptr;  // the open recording, not owned
     CGeaGearPage m_gears;
     CGeaShiftPage m_shift;
     CGeaSwitchPage m_switch;

@@ -152,3 +152,20 @@ constexpr uint32_t IDS_HELP_LIMITED_TABS = 21000;
 constexpr uint32_t IDS_HELP_LIMITED_EDITOR = 21001;
 constexpr uint32_t IDS_NOTE_LIMITED_GEARS = 22000;
 constexpr uint32_t IDS_NOTE_LIMITED_SWITCH = 22001;
+
+// The gear-position recording.
+constexpr int IDC_REC_GROUP = 1114;
+constexpr int IDC_REC_GEAR = 1115;
+constexpr int IDC_REC_GEAR_LABEL = 1116;
+constexpr int IDC_REC_NEXT = 1117;
+constexpr int IDC_REC_NEXT_LABEL = 1118;
+constexpr int IDC_REC_PROGRESS = 1119;
+constexpr int IDC_REC_HOW_GROUP = 1120;
+constexpr int IDC_REC_HELP = 1121;
+constexpr int IDC_REC_VALUE = 1122;
+constexpr int IDC_REC_VALUE_LABEL = 1124;
+constexpr uint32_t IDS_NO_CONNECTION = 17011;
+constexpr uint32_t IDS_RECORD_TITLE = 17600;
+constexpr uint32_t IDS_WAITING_TO_RECORD = 17610;
+constexpr uint32_t IDS_RECORD_TOO_HIGH = 17620;
+constexpr uint32_t IDS_NOTE_RECORD = 20030;

@@ -226,9 +226,10 @@ std::unique_ptr<calvane::platform::CDialog> CGeaInstance::CreateEditor(calvane::
 }
 
 void CGeaInstance::OnTimer(const std::string& name) {
-    // The gear-position recording is the only receiver of the ticks; it
-    // runs inside an editor, none of which is built yet.
+    // The gear-position recording is the only receiver of the ticks.
     if (!EditAction().IsOpen() || name != EditAction().Name()) return;
+    if (auto* editor = dynamic_cast<CGeaEditor*>(m_pDialog); editor != nullptr && editor->m_pRecord != nullptr)
+        editor->m_pRecord->OnRecordingTick();
 }
 
 void CGeaInstance::OnLevelChanged(const std::string& name) {
@@ -238,9 +239,12 @@ void CGeaInstance::OnLevelChanged(const std::string& name) {
 }
 
 void CGeaInstance::OnDisconnect(const std::string& name) {
-    // A disconnection cancels an open gear-position recording; there is
-    // none while the editors are not built.
+    // A disconnection cancels an open gear-position recording.
     if (!EditAction().IsOpen() || name != EditAction().Name()) return;
+    if (auto* editor = dynamic_cast<CGeaEditor*>(m_pDialog); editor != nullptr && editor->m_pRecord != nullptr) {
+        calvane::ShowErrorBox(calvane::LoadResString(IDS_NO_CONNECTION));
+        editor->m_pRecord->EndDialog(calvane::platform::IDCANCEL);
+    }
 }
 
 // ---- the map-scale action -----------------------------------------------------------

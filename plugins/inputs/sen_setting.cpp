@@ -233,18 +233,24 @@ void CSenInstance::ReleaseData() {
 cv::ReportItems CSenInstance::ReportSections(size_t report) {
     if ((m_nFlags & cv::SF_RUNNING) == 0) return cv::ReportItems();
     std::vector<std::string> names;
+    std::vector<bool> nameWhenUnread;
     for (const auto& m : m_model.measurements) {
+        const bool byAverage = report == kAverageReport && m.mapName.empty();
         if (report == kConfigurationReport) {
             names.push_back(m.name);
-        } else if (report == kAverageReport && m.mapName.empty()) {
+        } else if (byAverage) {
             // A measurement without a conversion map is headed by its average
-            // configuration, so that its faults are listed.
+            // configuration (its name when the label cannot be read), so that
+            // its faults are listed.
             names.push_back(m.averageName);
         } else {
             names.push_back(m.mapName);
         }
+        nameWhenUnread.push_back(byAverage);
     }
-    return cv::ReportItems(std::move(names));
+    cv::ReportItems items(std::move(names));
+    items.nameWhenUnread = std::move(nameWhenUnread);
+    return items;
 }
 
 bool CSenInstance::AllChecksGood() const {

@@ -27,6 +27,9 @@ constexpr cp::StringResource kStrings[] = {
     {IDS_NEUTRAL, L"NEUTRAL"},
     {IDS_ON_OFF_SWITCH, L"On-Off switch"},
     {IDS_ANALOG_SWITCH, L"Analog switch"},
+    {IDS_RECORD_TITLE, L"Gears potentiometer values recording"},
+    {IDS_WAITING_TO_RECORD, L"Waiting to record"},
+    {IDS_RECORD_TOO_HIGH, L"Gearbox potentiometer value reading error\nThe value is higher than 5 volts\nAction canceled"},
     {IDS_RPM_OUT_OF_LIMITS, L"Minimum RPM value out of limits"},
     {IDS_THROTTLE_OUT_OF_LIMITS, L"Minimum throttle value out of limits"},
     {IDS_BLANKING_OUT_OF_LIMITS, L"Minimum blanking time out of limits"},
@@ -74,6 +77,7 @@ constexpr cp::StringResource kStrings[] = {
     {IDS_NOTE_GEARS, L"Set the number of gears, then for each gear its name and the window of position measurement values in which it is engaged. The windows can also be recorded on the running machine."},
     {IDS_NOTE_SHIFT, L"Limits below which the ECU does not intervene at gear shifting, and the time between two shifts (0: robotised mode)."},
     {IDS_NOTE_SWITCH, L"Choose the kind of the gear shift switch; for an analog switch set the up and down shifting levels."},
+    {IDS_NOTE_RECORD, L"Engage the gear shown, press Record and Next and keep the gear engaged for five seconds while its position is measured; then the next gear. After the last gear each gear's window is placed between the averages of its neighbours."},
     {IDS_HELP_LIMITED_TABS, L"One tab per gear: choose the gear whose position window is shown below. The windows can also be recorded on the running machine."},
     {IDS_HELP_LIMITED_EDITOR, L"Your access rights allow changing neither the number nor the names of the gears, nor the four shift limits."},
     {IDS_NOTE_LIMITED_GEARS, L"For each gear set the window of position measurement values in which it is engaged, by hand or by recording them on the running machine."},
@@ -177,7 +181,23 @@ constexpr cp::DialogControl kLimitedSwitchControls[] = {
     {IDC_LSWITCH_HELP, L"Static", L"", kVisible, 7, 117, 300, 40},
 };
 
+constexpr cp::DialogControl kRecordControls[] = {
+    {IDC_REC_GROUP, L"Button", L"Gear to record", kGroup, 7, 7, 200, 60},
+    {IDC_REC_GEAR, L"Static", L"", kVisible, 14, 20, 80, 8},
+    {IDC_REC_GEAR_LABEL, L"Static", L"Name of the gear to be recorded", kVisible, 100, 20, 100, 8},
+    {IDC_REC_NEXT, L"Button", L"Record and Next", kTab, 14, 34, 70, 14},
+    {IDC_REC_NEXT_LABEL, L"Static", L"Record this gear and go to the next one", kVisible, 90, 36, 110, 8},
+    {IDC_REC_VALUE, L"Static", L"", kVisible, 14, 52, 80, 8},
+    {IDC_REC_VALUE_LABEL, L"Static", L"Gearbox pot value", kVisible, 100, 52, 100, 8},
+    {IDC_REC_PROGRESS, L"msctls_progress32", L"", kVisible, 7, 72, 200, 10},
+    {IDC_REC_HOW_GROUP, L"Button", L"How to use", kGroup, 214, 7, 150, 100},
+    {IDC_REC_HELP, L"Static", L"", kVisible, 220, 18, 138, 86},
+    {1, L"Button", L"OK", 0x1u, 100, 90, 50, 14},
+    {2, L"Button", L"Cancel", kTab, 157, 90, 50, 14},
+};
+
 constexpr cp::DialogTemplate kDialogs[] = {
+    {IDD_GEA_RECORD, L"Gears recording", 0, kRecordControls, std::size(kRecordControls)},
     CALVANE_REPORT_TEMPLATE(IDD_REPORT, IDC_REPORT_LIST, IDC_MAX_PEDAL),
     CALVANE_MAP_SCALE_TEMPLATE(1010, L"Dialog", 1070, 1071, 1072, 1073, 1075),
     {IDD_GEA_EDITOR, L"Gearbox management", 0, kEditorControls, std::size(kEditorControls)},

@@ -656,3 +656,82 @@ TEST_F(Gearbox, ContextHelpOfTheFullEditorFollowsTheControl) {
         EXPECT_NE(t.find(text), std::string::npos) << text << "\n" << t;
     EXPECT_EQ(Ends(*bench_, kEdit), 1);
 }
+
+// ---- the gear-position recording ----------------------------------------------------
+
+namespace {
+calbench::Act ClockAct(int ms) {
+    calbench::Act a;
+    a.kind = calbench::Act::Clock;
+    a.value = ms;
+    return a;
+}
+}  // namespace
+
+TEST_F(Gearbox, RecordingOneGearPlacesItsWindowFortyPercentToEachEnd) {
+    Start(Pack(GearTable({{100, 900, 0x8000}})));
+    bench_->calpack().Find("GEAR_LEVEL")->value = Value::Int(3000);
+    bench_->QueueDialog(DialogScript{kEditorTemplate, {Click(1082), Click(ui::IDOK)}});
+    bench_->QueueDialog(DialogScript{1016, {benchtest::Call("NIV", "GEAR_LEVEL"), Click(1117), benchtest::Call("TIM", kEdit),
+                                            ClockAct(5000), benchtest::Call("TIM", kEdit)}});
+    bench_->Call("DEB", kIndex, kEdit);
+    const std::string t = bench_->TranscriptText();
+    EXPECT_NE(t.find("Gears potentiometer values recording Bench ECU"), std::string::npos) << t;
+    EXPECT_EQ(GearWords(TableNow()), (std::vector<uint16_t>{1800, 3800, 0x8000})) << t;
+    bench_->Call("FEM", kIndex, kTable);
+}
+
+TEST_F(Gearbox, RecordingAboveFiveVoltsOrADisconnectionWritesNothing) {
+    struct Case {
+        const char* what;
+        int32_t level;
+        std::vector<Act> acts;
+        std::wstring box;
+    };
+    const std::vector<Act> tooHigh = {benchtest::Call("NIV", "GEAR_LEVEL"), Click(1117), benchtest::Call("TIM", kEdit)};
+    const std::vector<Act> disconnected = {Click(1117), benchtest::Call("DEC", kEdit)};
+    const Case cases[] = {
+        {"average 5001", 5001, tooHigh,
+         L"Gearbox potentiometer value reading error\nThe value is higher than 5 volts\nAction canceled"},
+        {"disconnection", 1000, disconnected, L"Machine connection switch off\nAction aborted"},
+    };
+    for (const Case& c : cases) {
+        Start(Pack());
+        bench_->calpack().Find("GEAR_LEVEL")->value = Value::Int(c.level);
+        bench_->QueueDialog(DialogScript{kEditorTemplate, {Click(1082), Click(ui::IDCANCEL)}});
+        bench_->QueueDialog(DialogScript{1016, c.acts});
+        bench_->Call("DEB", kIndex, kEdit);
+        EXPECT_EQ(Boxes(), std::vector<std::wstring>{c.box}) << c.what << "\n" << bench_->TranscriptText();
+        EXPECT_EQ(TableWrites(*bench_), 0) << c.what;
+        EXPECT_EQ(Ends(*bench_, kEdit), 1) << c.what;
+        ExpectClean();
+    }
+}
+
+TEST_F(Gearbox, RestrictedSwitchPageOfAnOnOffSwitchIsDisabledAndEmpty) {
+    Start(Pack(kTwoGears, 6));  // word 16 = 1: on-off, levels 0 and 0
+    bench_->QueueDialog(DialogScript{kEditorTemplate, {Select(kSheetTab, 1), Spin(1151, -1), Click(ui::IDOK)}});
+    bench_->Call("DEB", kIndex, kEdit);
+    const std::string t = bench_->TranscriptText();
+    for (int id : {1148, 1150, 1151, 1153, 1155, 1156})
+        EXPECT_NE(t.find("control " + std::to_string(id) + " "), std::string::npos) << id;
+    EXPECT_NE(t.find("control 1148 Static \"\" disabled"), std::string::npos) << t;
+    const std::vector<uint16_t> now = TableNow();
+    EXPECT_EQ(now[17], 0);
+    EXPECT_EQ(now[18], 0xFFFF);
+    bench_->Call("FEM", kIndex, kTable);
+}
+
+TEST_F(Gearbox, RecordingNeedsALiveMachine) {
+    bench_.reset();
+    bench_ = std::make_unique<Bench>(Pack());
+    std::string error;
+    ASSERT_TRUE(bench_->Load(PluginPath(), &error)) << error;
+    ASSERT_TRUE(bench_->Handshake().ok());
+    bench_->Call("RUN", 3, kSet);
+    bench_->QueueDialog(DialogScript{kEditorTemplate, {Click(1082), Click(ui::IDCANCEL)}});
+    bench_->Call("DEB", 3, kEdit);
+    EXPECT_EQ(Boxes(), std::vector<std::wstring>{L"Machine connection switch off\nAction aborted"});
+    EXPECT_EQ(bench_->TranscriptText().find("dialog open 1016"), std::string::npos);
+    EXPECT_EQ(Ends(*bench_, kEdit), 1);
+}

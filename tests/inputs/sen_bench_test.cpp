@@ -408,14 +408,29 @@ TEST_F(Sen, NoticesOfPressureDecAndConnection) {
     pat.id = 501;
     pat.value = Value::Int(1000);
     pack.Add(pat);
+    calbench::Variable pex;
+    pex.name = "PRS_EXH";
+    pex.id = 502;
+    pex.value = Value::Int(25);
+    pack.Add(pex);
     Bench& b3 = benchtest::StartBench(bench_, PluginPath(), pack, 3, kDesc);
     b3.CallExport("PATSETSEN", 3, "PRS_ATM");
+    EXPECT_EQ(Var("PRS_CATEXHAUST_0").value.integer, 0);
+    b3.calpack().Find("PRS_CATEXHAUST_0")->value = Value::Int(77);
+    b3.CallExport("PEXSETSEN", 3, "PRS_EXH");
     EXPECT_EQ(Var("PRS_CATEXHAUST_0").value.integer, 0);
     bench_.reset();
 
     Bench& b = benchtest::StartBench(bench_, PluginPath(), pack, kSlot, kDesc);
     b.CallExport("PATSETSEN", kSlot, "PRS_ATM");
     EXPECT_EQ(Var("PRS_CATEXHAUST_0").value.integer, 1000);
+    b.CallExport("PEXSETSEN", kSlot, "PRS_EXH");
+    EXPECT_EQ(Var("PRS_CATEXHAUST_0").value.integer, 1025);
+    b.calpack().Find("PRS_EXH")->valid = 0;  // an invalid value is not taken
+    b.calpack().Find("PRS_EXH")->value = Value::Int(90);
+    b.CallExport("PEXSETSEN", kSlot, "PRS_EXH");
+    b.CallExport("PATSETSEN", kSlot, "PRS_ATM");
+    EXPECT_EQ(Var("PRS_CATEXHAUST_0").value.integer, 1025);
     const size_t before = b.triggered().size();
     b.CallExport("DECSETSEN", kSlot, "");
     ASSERT_EQ(b.triggered().size(), before + 1);
@@ -477,16 +492,87 @@ TEST_F(Sen, CalculatedMeasurementTakesTheHostText) {
 }
 
 TEST_F(Sen, AverageFaultsListedWhenTheMapsAreNotRead) {
+    // Without conversion maps the average configuration heads the section:
+    // its label, or its name when the label cannot be read.
+    for (const bool labelRefused : {false, true}) {
+        SCOPED_TRACE(labelRefused ? "label refused" : "label read");
+        Options o;
+        o.average = {12, 1, 2, 0, 0, 0};
+        Calpack pack = Pack(o);
+        pack.machine.accessLevel = 6;  // conversion maps are not read
+        if (labelRefused) pack.Find("AVG_N")->answers[calvane::HOST_READ_VAR_LABEL] = calbench::Answer::Fail(-1);
+        bench_.reset();
+        Bench& b = benchtest::StartBench(bench_, PluginPath(), pack, kSlot, kDesc);
+        const auto rows = Rows(L"Inputs average maps");
+        ASSERT_GE(rows.size(), 2u);
+        EXPECT_EQ(rows[0], labelRefused ? L"AVG_N" : L"SPEED AVERAGE");
+        EXPECT_EQ(rows[1].rfind(L"Unknown average configuration structure", 0), 0u);
+        EXPECT_EQ(BoxTexts(b).empty(), !labelRefused);
+        EXPECT_TRUE(b.actionsDone().empty());
+    }
+}
+
+TEST_F(Sen, LabelChangeOfACalculationVariableRewritesTheDescription) {
     Options o;
-    o.average = {12, 1, 2, 0, 0, 0};
-    Calpack pack = Pack(o);
-    pack.machine.accessLevel = 6;  // conversion maps are not read
-    bench_.reset();
-    benchtest::StartBench(bench_, PluginPath(), pack, kSlot, kDesc);
-    const auto rows = Rows(L"Inputs average maps");
+    o.calculation = true;
+    o.settings = Settings(0xFFFD);
+    o.settings[10 + 4] = 401;
+    o.settings[10 + 5] = 0;
+    Bench& b = Run(o);
+    b.calpack().Find("CALC_P")->label = "Pressure model B";
+    b.CallExport("TITSETSEN", kSlot, "CALC_P");
+    EXPECT_EQ(Var("DESC_P").label, "Mesurement from calculation");
+    EXPECT_EQ(Var("DESC_P").value.text, "Pressure model B");
+    // A variable that feeds no measurement changes nothing.
+    const std::string before = Var("DESC_N").value.text;
+    b.calpack().Find("CH_SP_0")->label = "Other";
+    b.CallExport("TITSETSEN", kSlot, "CH_SP_0");
+    EXPECT_EQ(Var("DESC_N").value.text, before);
+    EXPECT_TRUE(b.boxes().empty());
+}
+
+TEST_F(Sen, ValuesTableChangesReachTheValueVariables) {
+    Bench& b = Run();
+    calbench::Variable& values = *b.calpack().Find("TAB_VAL");
+    values.value = Value::Words({6, 9, 7});
+    b.CallExport("VERSETSEN", kSlot, "TAB_VAL");
+    EXPECT_EQ(Var("VAL_P").value.integer, 9);
+    EXPECT_EQ(Var("VAL_N").value.integer, 7);
+    // A table of the wrong size is put back from the image and sent; its
+    // echo is not taken as a change.
+    values.value = Value::Words({4, 1});
+    const size_t sent = b.triggered().size();
+    b.CallExport("VERSETSEN", kSlot, "TAB_VAL");
+    EXPECT_EQ(Var("TAB_VAL").value.words, (std::vector<uint16_t>{6, 9, 7}));
+    ASSERT_EQ(b.triggered().size(), sent + 1);
+    EXPECT_EQ(b.triggered().back(), "TAB_VAL");
+    values.value = Value::Words({6, 3, 7});
+    b.CallExport("VERSETSEN", kSlot, "TAB_VAL");
+    EXPECT_EQ(Var("VAL_P").value.integer, 9);
+    b.CallExport("VERSETSEN", kSlot, "TAB_VAL");
+    EXPECT_EQ(Var("VAL_P").value.integer, 3);
+    benchtest::ExpectNoAuditProblem(b);
+}
+
+TEST_F(Sen, AverageChangeDuringTheMapEditIsCheckedAtReset) {
+    Bench& b = Run();
+    const auto averageRows = [&] { return Rows(L"Inputs average maps"); };
+    ASSERT_TRUE(averageRows().empty());
+    b.calpack().Find("AVG_N")->value = Value::Words({12, 1, 2, 0, 0, 0});
+    b.QueueDialog(benchtest::Dialog(1012, {benchtest::Export("MODSETSEN", "AVG_N"), benchtest::Click(2)}));
+    b.CallExport("DEBMODSEN", kSlot, "MOD_AVGMAP_N");
+    EXPECT_EQ(Ends(b, "MOD_AVGMAP_N"), 1);
+    EXPECT_TRUE(averageRows().empty());  // not checked while the edit is open
+    b.CallExport("RSTMODSEN", kSlot, "MOD_AVGMAP_N");
+    auto rows = averageRows();
     ASSERT_GE(rows.size(), 2u);
-    EXPECT_EQ(rows[0], L"SPEED AVERAGE");
     EXPECT_EQ(rows[1].rfind(L"Unknown average configuration structure", 0), 0u);
+    // Outside an edit the change is checked at once.
+    b.calpack().Find("AVG_N")->value = Value::Words({10, 1, 2, 0, 0});
+    b.CallExport("MODSETSEN", kSlot, "AVG_N");
+    EXPECT_TRUE(averageRows().empty());
+    EXPECT_EQ(Ends(b, "MOD_AVGMAP_N"), 1);
+    benchtest::ExpectNoAuditProblem(b);
 }
 
 TEST_F(Sen, SettingsChangeDuringTheInversionDialogIsCheckedAtReset) {

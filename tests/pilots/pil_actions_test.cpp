@@ -56,6 +56,21 @@ protected:
             if (calls[i].code == code) out.push_back(calls[i].name);
         return out;
     }
+    // The line of a control as the dialog of that template showed it when it
+    // opened.
+    std::string AtOpen(int templateId, int control) const {
+        const std::string open = "dialog open " + std::to_string(templateId) + " ";
+        const std::string key = "  control " + std::to_string(control) + " ";
+        bool inside = false;
+        for (const auto& line : bench_->transcript()) {
+            if (line.rfind("dialog ", 0) == 0) {
+                inside = line.rfind(open, 0) == 0;
+                continue;
+            }
+            if (inside && line.rfind(key, 0) == 0) return line.substr(key.size());
+        }
+        return "";
+    }
     bool Opened(int templateId) const {
         const std::string open = "dialog open " + std::to_string(templateId) + " ";
         for (const auto& line : bench_->transcript())
@@ -151,6 +166,10 @@ TEST_F(PilActions, MapScaleEditWritesTheChosenInput) {
     b.QueueDialog(Dialog(IDD_MAP_DIALOG, {Select(IDC_MAP_VERTICAL_COMBO, 1), Click(1)}));
     b.Call("DEB", kIndex, "EDMAP_0");
     ASSERT_TRUE(Opened(IDD_MAP_DIALOG));
+    // Both inputs offer "NO DATA" and the selectable variables by label.
+    for (int combo : {IDC_MAP_VERTICAL_COMBO, IDC_MAP_HORIZONTAL_COMBO})
+        EXPECT_NE(AtOpen(IDD_MAP_DIALOG, combo).find("items=[\"NO DATA\", \"Scale A\"] sel=0"), std::string::npos)
+            << AtOpen(IDD_MAP_DIALOG, combo);
     std::vector<uint16_t> expected = Config(0x8002);
     expected[7] = static_cast<uint16_t>(kInput);
     expected[8] = 0;

@@ -1,9 +1,12 @@
 // French resources of PlgPil: the framework's texts and the plug-in's own,
 // under its own ids (17015 and 17016 mean something else here than in the
-// framework's table). Texts not given here come from the English library.
+// framework's table); the value texts stay as in the English library.
 #include <iterator>
 
 #include "common/framework_strings.h"
+#include "common/map_scale_template.h"
+#include "common/report_template.h"
+#include "pil_ids.h"
 
 namespace {
 
@@ -73,11 +76,124 @@ constexpr calvane::platform::StringResource kFrenchStrings[] = {
     {18240, L"Sélection de la configuration du module"},
     {18241, L"Sur %1"},
     {18242, L"Sur une variable à sélectionner"},
+    {18300, L"La valeur de la variable est une quantité ou une position signée.\nElle est le résultat direct de la "
+            L"cartographie pilote de ce module.\nLe calcul est fait toutes les 10 millisecondes.\nA la mise sous tension "
+            L"du calculateur, si une valeur d'initialisation n'est pas sélectionnée, la cartographie du module est utilisée "
+            L"pour calculer la valeur de coordonnée du module.\n'Non signé' ou 'Hexa' ne doivent être cochés que si la "
+            L"valeur du module doit être envoyée sur le CAN auxiliaire."},
+    {18301, L"La valeur de la variable du module est la moyenne d'une autre variable.\nCette autre variable est la "
+            L"variable d'entrée de l'échelle verticale de la cartographie du module.\nLe calcul de moyenne est une moyenne "
+            L"pondérée :\nnouvelle moyenne = ((ancienne moyenne * coefficient) + nouvelle valeur) / (coefficient + 1)\noù "
+            L"le coefficient est le résultat du calcul de la cartographie (limité de 0 à 63).\nÉtant le résultat du calcul "
+            L"de la cartographie, le coefficient de pondération peut varier selon le besoin.\nLe calcul est fait toutes "
+            L"les 10 millisecondes."},
+    {18302, L"La valeur de la variable du module est une dérivée temporelle (une vitesse) d'une autre variable.\nCette "
+            L"autre variable est la variable d'entrée de l'échelle verticale de la cartographie du module.\nL'intervalle "
+            L"de temps du calcul de dérivée est donné en secondes par le résultat du calcul de la cartographie du "
+            L"module.\nÉtant le résultat du calcul de la cartographie, l'intervalle de dérivée peut varier selon le besoin "
+            L"(de 0 à 10 secondes).\nLe calcul est fait toutes les 10 millisecondes.\nNOTE :\nCette configuration ne peut "
+            L"pas avoir d'initialisation spécifique :\nA la mise sous tension du calculateur, la valeur du module est "
+            L"automatiquement mise à +0."},
+    {18303, L"La valeur de la variable du module est une valeur intégrale.\nLa nouvelle valeur est ajoutée en signé à "
+            L"la valeur précédente de la variable pilote.\nLa cartographie pilote donne la nouvelle valeur à ajouter à la "
+            L"précédente.\nLe calcul est fait toutes les 10 millisecondes."},
+    {18304, L"La valeur de la variable du module est fondée sur un compteur de temps.\nQuand il quitte l'état 'OFF', il "
+            L"est mis à 0 et commence à compter toutes les 10 millisecondes.\nLa cartographie pilote donne la valeur que "
+            L"le compteur doit atteindre, et la valeur de la variable est le temps restant avant d'atteindre ce but.\nQuand "
+            L"ce temps restant atteint 0, le comptage est arrêté.\nLe calcul est fait toutes les 10 millisecondes.\nNOTE "
+            L":\nCette configuration ne peut pas avoir d'initialisation spécifique :\nA la mise sous tension du "
+            L"calculateur, la valeur du compteur du module est automatiquement mise à OFF."},
+    {18305, L"La valeur de la variable est une quantité ou une position signée.\nElle est le résultat de la division "
+            L"signée de la variable d'entrée de l'échelle verticale de la cartographie par la variable d'entrée de "
+            L"l'échelle horizontale.\nDe plus, la précision du résultat est sélectionnable : le résultat du calcul est "
+            L"multiplié par la puissance de 10 donnée par la cartographie, entre 0 et 4 :\nPar exemple, 1/2 = 0 avec un "
+            L"exposant 0, = 5 avec un exposant 1, = 50 avec un exposant 2, ...\nLe calcul est fait toutes les 10 "
+            L"millisecondes.\nA la mise sous tension du calculateur, si une valeur d'initialisation n'est pas "
+            L"sélectionnée, le calcul est fait directement sur les variables d'entrée de la cartographie.\nATTENTION "
+            L":\nCette opération ne doit être faite que sur des variables d'entrée signées, sinon le résultat est "
+            L"imprévisible (consultez la documentation)."},
     {18306, L"Le module n'est pas actif."},
+    {18500, L"     OFF"},
+    {18501, L"  ERROR+"},
+    {18502, L"  ERROR-"},
+    {18503, L"INACTIVE"},
     {18600, L"Valeur d'initialisation à la mise sous tension du calculateur sans mémorisation"},
     {18601, L"Valeur d'initialisation à la mise sous tension du calculateur avant le début des calculs"},
+    {20000, L"Sélectionnez le type de calcul que ce module pilote doit exécuter.\nLa variable pilote contient ce résultat "
+            L"et la signification de sa valeur dépend donc du type sélectionné."},
+    {20001, L"Pour chaque type de configuration, l'initialisation a une signification propre.\nPour les configurations "
+            L"Moyenne et Intégrale, sélectionnez le mode d'initialisation de la variable pilote à la mise sous tension du "
+            L"calculateur :\n\nINITIALISATION SANS MEMORISATION :\nSélectionnez la valeur à laquelle la variable du module "
+            L"doit être initialisée à chaque démarrage du calculateur.\nPour cela, approchez la valeur avec le "
+            L"curseur.\nUtilisez les flèches pour compléter.\n\nMEMORISATION :\nLa valeur de la variable sera mémorisée à la "
+            L"coupure du calculateur.\nA la mise sous tension, la variable retrouve la valeur mémorisée,\nsoit pour "
+            L"continuer son calcul, soit parce que c'est une valeur de réglage dynamique qui ne doit pas être perdue d'une "
+            L"session de calcul à la suivante.\nAu moment où 'mémorisation' est cochée, il n'y a pas encore de valeur "
+            L"mémorisée et l'option 'initialisation forcée', cochée automatiquement, doit être laissée. Une valeur "
+            L"d'initialisation doit être choisie, sinon le calculateur en choisira une lui-même.\n\nINITIALISATION FORCEE "
+            L":\nPermet de demander au calculateur de commencer son calcul avec la valeur d'initialisation "
+            L"sélectionnée.\nCette option doit être choisie au début de la mémorisation, ou quand vous voulez réinitialiser "
+            L"le calcul alors que la mémorisation existe déjà.\nCette initialisation ne sera faite qu'une fois par le "
+            L"calculateur, et les calculs suivants se feront avec la mémorisation standard : dès que la réinitialisation "
+            L"est faite par le calculateur, cette option est automatiquement désélectionnée."},
+    {20002, L"STANDARD :\nEst le calcul de coordonnée standard du module.\nNON SIGNE et HEXA :\nNe doivent être "
+            L"sélectionnés que si ce module sert de transformation entre une valeur du calculateur et une donnée du bus "
+            L"CAN auxiliaire."},
+    {20003, L"Pour chaque type de configuration, l'initialisation a une signification propre.\nPour les configurations "
+            L"Coordonnée ou Division signée, sélectionnez le mode d'initialisation du module pilote à la mise sous tension "
+            L"du calculateur :\n\nINITIALISATION PAR LE CALCUL :\nLa valeur du module à la mise sous tension est initialisée "
+            L"par un premier calcul de la cartographie du module, à partir des valeurs des échelles d'entrée elles-mêmes "
+            L"initialisées à leur valeur standard : le résultat de ce premier calcul peut donc ne pas correspondre à "
+            L"l'état réel du moteur.\n\nINITIALISATION FORCEE :\nPermet de demander au calculateur de commencer son calcul "
+            L"avec la valeur d'initialisation sélectionnée.\nQuand le résultat du calcul du module est important dans une "
+            L"séquence de calcul, par exemple quand le module sert à déclencher une erreur de mesure, il vaut mieux "
+            L"utiliser l'initialisation forcée.\nSélectionnez la valeur à laquelle la variable du module doit être "
+            L"initialisée à chaque démarrage du calculateur.\nPour cela, approchez la valeur avec le curseur.\nUtilisez les "
+            L"flèches pour compléter."},
+    {20004, L"Pour chaque type de configuration, l'initialisation a une signification propre.\nPour les configurations "
+            L"Dérivée et Temporelle, cette option ne peut pas être utilisée."},
 };
-CALVANE_RESOURCE_MODULE(kFrenchModule, L"PlgPilFRA", kFrenchStrings, nullptr, 0, nullptr);
+namespace cp = calvane::platform;
+namespace cr = calvane::resources;
+
+constexpr uint32_t kVisible = cp::WS_VISIBLE;
+constexpr uint32_t kButton = kVisible | cp::WS_TABSTOP;
+constexpr uint32_t kGroup = kVisible | cp::BS_GROUPBOX;
+constexpr uint32_t kFirstOfGroup = 0x00020000u;  // WS_GROUP
+constexpr uint32_t kRadio = kButton | cp::BS_AUTORADIOBUTTON;
+constexpr uint32_t kCheck = kButton | cp::BS_AUTOCHECKBOX;
+constexpr uint32_t kCombo = kButton | cp::CBS_DROPDOWNLIST | 0x00200000u;  // WS_VSCROLL
+constexpr uint32_t kEditorStyle = cr::kWsPopup | cr::kWsCaption | cr::kWsSysMenu | cr::kDsModalFrame | cr::kDsSetFont;
+
+constexpr cp::DialogControl kConfigControls[] = {
+    {1, L"Button", L"OK", kButton | cr::kBsDefPushButton, 90, 290, 50, 14},
+    {2, L"Button", L"Annuler", kButton, 190, 290, 50, 14},
+    {IDC_CONFIG_GROUP, L"Button", L"Configuration du module pilote", kGroup, 7, 7, 320, 80},
+    {IDC_TYPE_LABEL, L"Static", L"Sélection de la configuration", kVisible, 14, 19, 300, 10},
+    {IDC_TYPE_COMBO, L"ComboBox", L"", kCombo, 14, 32, 300, 120},
+    {IDC_STANDARD_RADIO, L"Button", L"Coordonnée standard", kRadio | kFirstOfGroup, 14, 52, 100, 10},
+    {IDC_UNSIGN_RADIO, L"Button", L"Transformation non signée", kRadio, 118, 52, 100, 10},
+    {IDC_HEXA_RADIO, L"Button", L"Transformation hexadécimale", kRadio, 222, 52, 100, 10},
+    {IDC_INIT_GROUP, L"Button", L"Initialisation de la valeur pilote", kGroup, 7, 92, 320, 90},
+    {IDC_MEMORISED_CHECK, L"Button", L"Valeur mémorisée à la coupure du calculateur", kCheck, 14, 104, 200, 10},
+    {IDC_FORCED_CHECK, L"Button", L"Initialisation de la valeur forcée dans le calculateur", kCheck, 14, 118, 200, 10},
+    {IDC_VALUE_CAPTION, L"Static", L"Valeur d'initialisation à la mise sous tension du calculateur sans mémorisation",
+     kVisible, 14, 134, 300, 10},
+    {IDC_VALUE_STATIC, L"Static", L"", kVisible, 14, 148, 60, 12},
+    {IDC_VALUE_SPIN, L"msctls_updown32", L"", kVisible, 76, 148, 12, 12},
+    {IDC_VALUE_SLIDER, L"msctls_trackbar32", L"", kButton, 92, 146, 220, 20},
+    {IDC_NOTE_GROUP, L"Button", L"Note sur la configuration de calcul sélectionnée", kGroup, 7, 188, 320, 96},
+    {IDC_NOTE_STATIC, L"Static", L"Aide", kVisible, 14, 200, 306, 80},
+};
+
+constexpr cp::DialogTemplate kDialogs[] = {
+    CALVANE_REPORT_TEMPLATE_FRA(IDD_REPORT, IDC_REPORT_LIST, 1000),
+    CALVANE_MAP_SCALE_TEMPLATE_FRA(IDD_MAP_DIALOG, L"Configuration de la cartographie du module pilote", 1036,
+                                   IDC_MAP_VERTICAL_COMBO, 1033, IDC_MAP_HORIZONTAL_COMBO, 1035),
+    {IDD_CONFIG_DIALOG, L"MACHINE", kEditorStyle, kConfigControls, std::size(kConfigControls)},
+};
+
+CALVANE_RESOURCE_MODULE(kFrenchModule, L"PlgPilFRA", kFrenchStrings, kDialogs, std::size(kDialogs), nullptr);
 
 }  // namespace
 

@@ -52,6 +52,10 @@ struct EditActionKind {
     // The flags that RST clears for this kind.
     uint32_t resetClearMask = SF_RESET_MASK;
 
+    // A begin of this kind needs the setting running (majorErrorText
+    // otherwise); false for actions on the machine alone.
+    bool requiresRunning = true;
+
     // A begin of this kind while it is open shows the busy text; with this
     // set and no dialog of the setting open, the action opens again under
     // the new name instead of ending the new action.

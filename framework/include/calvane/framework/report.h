@@ -88,10 +88,13 @@ struct ReportOptions {
 
 // What a section report lists per item, given by the setting when the
 // report is made: the section count and, for headings read from labels, the
-// variable of each section (missing entries are empty names).
+// variable of each section (missing entries are empty names). A section
+// marked in nameWhenUnread is headed by its variable name when its label
+// cannot be read or is empty (the box of a refused read still shows).
 struct ReportItems {
     size_t count = 0;
     std::vector<std::string> names;
+    std::vector<bool> nameWhenUnread;
 
     ReportItems() = default;
     explicit ReportItems(size_t n) : count(n) {}

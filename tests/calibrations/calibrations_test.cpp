@@ -1,0 +1,465 @@
+// The guided calibrations plug-in through the bench host: configuration
+// check and report, page rules, the potentiometer, tick-over and mark pages.
+#include <gtest/gtest.h>
+
+#include <calbench/bench.h>
+
+#include "bench_test.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using benchtest::Click;
+using benchtest::Export;
+using calbench::Act;
+using calbench::Bench;
+using calbench::Calpack;
+using calbench::Value;
+
+constexpr uint32_t kIndex = 8;
+const std::string kConfig = "TAB_CNFCAL";
+const std::vector<uint16_t> kGoodCurve{28, 1, 2, 0, 0, 0, 0, 0, 1000, 0, 800, 4200, 1000, 0};
+
+const std::wstring k17010 = L"M1\nThis function can not be executed\nAn other calibration is running on this machine";
+const std::wstring k17015 =
+    L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nHomogeneity control of calibrations "
+    L"configurations aborted.\nContact Torvel";
+const std::wstring k18001 =
+    L"Unknown potentiometre calibration table structure : You have to calibrate the potentiometer";
+const std::wstring k17202 =
+    L"Mini and maxi tension values have to be different :\nFull release the pedal and record mini,\nPush down the "
+    L"pedal and record maxi,\nThen Validate and exit";
+const std::wstring k17203 = L"Mini and maxi values are not enought different :\nthe precision of the calibrated value "
+                            L"is small, the machine could not work properly";
+
+calbench::Variable Var(const std::string& name, int32_t id, Value value) {
+    calbench::Variable v;
+    v.name = name;
+    v.id = id;
+    v.value = std::move(value);
+    v.label = "Curve " + name;
+    return v;
+}
+
+// Slot 8, machine "M1": command text "CN1 = 12 FNC = F_PED", the sensor table
+// with PED_LIVE on channel 0x0100, a command list holding type 12, and the
+// four potentiometer entries.
+Calpack Pack(std::vector<uint32_t> config = {}, std::vector<uint16_t> sensorRecord = {}) {
+    Calpack pack;
+    pack.machine.name = "M1";
+    pack.functions["F_PED"] = calbench::Entry{1, 0};
+    if (config.empty()) config = {48, 10, 11, 12, 20, 21, 22, 23, 24, 25, 26, 27};
+    pack.Add(Var(kConfig, 1, Value::Dwords(config)));
+    pack.Add(Var("CMD_TEXT", 10, Value::Text("CN1 = 12 FNC = F_PED")));
+    std::vector<uint16_t> record(16, 0);
+    record[0] = 21;  // PED_LIVE
+    record[6] = 0x0100;
+    if (!sensorRecord.empty()) record = sensorRecord;
+    std::vector<uint16_t> sensor{34};
+    sensor.insert(sensor.end(), record.begin(), record.end());
+    pack.Add(Var("SENSOR_TABLE", 11, Value::Words(sensor)));
+    pack.Add(Var("COMMAND_LIST", 12, Value::Words({8, 12, 0, 0})));
+    const char* names[] = {"PED", "PEL", "PAP", "EGR"};
+    for (int i = 0; i < 4; ++i) {
+        pack.Add(Var(std::string("CURVE_") + names[i], 20 + 2 * i, Value::Words(kGoodCurve)));
+        pack.Add(Var(std::string(names[i]) + "_LIVE", 21 + 2 * i, Value::Int(0)));
+    }
+    for (const char* out : {"FORCE_ELMOT_0", "FORCE_EGR_0"}) pack.Add(Var(out, 0, Value::Int(0xFFFF)));
+    pack.Add(Var("BASE_REGRAL", 0, Value::Int(900)));
+    pack.Add(Var("OFFSET_REGRAL", 0, Value::Int(800)));
+    pack.Add(Var("OFFSET_ANGRAL", 0, Value::Int(0)));
+    pack.Add(Var("POS_THROTPED_0", 0, Value::Int(0)));
+    pack.Add(Var("AVANCE_RPMH_0", 0, Value::Int(32768)));
+    pack.Add(Var("FIXED_PHASE_0", 0, Value::Int(0)));
+    return pack;
+}
+
+class Calibrations : public ::testing::Test {
+protected:
+    Bench& Start(Calpack pack = Pack(), uint32_t index = kIndex) {
+        bench_.reset();  // one bench at a time in the process
+        return benchtest::StartBench(bench_, benchtest::PluginPath("PlgCal"), std::move(pack), index, kConfig);
+    }
+    void TearDown() override {
+        if (bench_) benchtest::ExpectNoAuditProblem(*bench_);
+    }
+    Bench& B() { return *bench_; }
+    void Page(const std::string& exportName, const std::string& name, uint32_t index = kIndex) {
+        B().CallExport(exportName, index, name);
+    }
+    int Ends(const std::string& name) const { return benchtest::Ends(*bench_, name); }
+    std::vector<std::wstring> Boxes() const { return benchtest::BoxTexts(*bench_); }
+    // The values written to a variable with HOST_WRITE_VAR_DATA, in order.
+    std::vector<std::string> DataWrites(const std::string& name) const {
+        std::vector<std::string> out;
+        for (const auto& w : bench_->writes())
+            if (w.code == calvane::HOST_WRITE_VAR_DATA && w.name == name) out.push_back(w.what);
+        return out;
+    }
+    int Triggers(const std::string& name) const {
+        return static_cast<int>(std::count(bench_->triggered().begin(), bench_->triggered().end(), name));
+    }
+    std::vector<std::string> SentTo(int32_t code, const std::string& name) const {
+        std::vector<std::string> out;
+        for (const auto& c : bench_->calls())
+            if (c.code == code && c.name == name) out.push_back(c.sent);
+        return out;
+    }
+    std::unique_ptr<Bench> bench_;
+};
+
+TEST_F(Calibrations, RunAppliesTheRulesTwiceAndChecksTheCurves) {
+    Start();
+    EXPECT_EQ(SentTo(calvane::HOST_SET_ENTRY_ATTR_B, "F_PED"), (std::vector<std::string>{"{-1, 1}", "{-1, 0}"}));
+    EXPECT_EQ(B().calpack().Find("CURVE_PED")->mark, 0);
+    const auto report = B().reportWindow();
+    ASSERT_TRUE(report.has_value());
+    EXPECT_FALSE(report->visible);
+    EXPECT_EQ(report->caption, L"Potentiometers calibration configuration errors M1");
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(Ends(kConfig), 0);
+}
+
+TEST_F(Calibrations, FaultyCurveIsReportedMarkedAndRefusesTheSave) {
+    Start();
+    auto curve = kGoodCurve;
+    curve[12] = 0;
+    curve[13] = 500;
+    B().calpack().Find("CURVE_PED")->value = Value::Words(curve);
+    B().Call("VAL", kIndex, "CURVE_PED");
+    EXPECT_EQ(B().calpack().Find("CURVE_PED")->mark, 1);
+    B().Call("SAV", kIndex, kConfig);
+    EXPECT_EQ(B().refusedSaves(), 1);
+    const auto report = B().reportWindow();
+    ASSERT_TRUE(report.has_value());
+    ASSERT_GE(report->rows.size(), 2u);
+    EXPECT_EQ(report->rows[0][0], L"CURVE CURVE_PED");
+    EXPECT_EQ(report->rows[1][0], k18001);
+}
+
+TEST_F(Calibrations, UnusableConfigurationFailsTheRunAndEverySave) {
+    Start(Pack({20, 10, 11, 12, 20}));
+    EXPECT_EQ(Boxes(), (std::vector<std::wstring>{L"M1\n" + k17015}));
+    EXPECT_EQ(Ends(kConfig), 1);
+    B().Call("SAV", kIndex, kConfig);
+    EXPECT_EQ(B().refusedSaves(), 1);
+    const auto report = B().reportWindow();
+    ASSERT_TRUE(report.has_value());
+    ASSERT_FALSE(report->rows.empty());
+    EXPECT_EQ(report->rows[0][0], L"CALPACK MAJOR ERROR");
+    // A potentiometer page needs a running setting.
+    Page("DEBSETPED", "CURVE_PED");
+    EXPECT_EQ(Boxes().back(), L"M1\n" + k17015);
+    EXPECT_EQ(Ends("CURVE_PED"), 1);
+}
+
+TEST_F(Calibrations, PageRefusalsAndTransmissionError) {
+    Calpack pack = Pack();
+    Start(pack);
+    B().calpack().machine.connected = false;
+    Page("DEBSETPED", "CURVE_PED");
+    EXPECT_EQ(Boxes().back(), L"M1\nMachine connection switch off\nCalibration aborted");
+    EXPECT_EQ(Ends("CURVE_PED"), 1);
+    Page("RSTSETPED", "CURVE_PED");
+
+    B().calpack().machine.connected = true;
+    auto* ped = B().calpack().Find("CURVE_PED");
+    ped->errorCode = 3;
+    ped->errorText = "T";
+    B().QueueDialog(benchtest::Dialog(1002, {Export("DEBSETPAP", "CURVE_PAP"), Export("ERRSETPED", "CURVE_PED"),
+                                             Click(2)}));
+    Page("DEBSETPED", "CURVE_PED");
+    const auto boxes = Boxes();
+    ASSERT_GE(boxes.size(), 3u);
+    EXPECT_EQ(boxes[boxes.size() - 2], k17010);
+    EXPECT_EQ(boxes.back(), L"M1\nFinal transmission error\nT\nAction aborted");
+    EXPECT_EQ(Ends("CURVE_PAP"), 1);
+    EXPECT_EQ(Ends("CURVE_PED"), 2);  // the refused begin, then the error (Cancel ends nothing more)
+}
+
+// The tuner's acts of one forced sequence: the run button, then at each
+// clock a live value (by the name of a variable holding it) and a tick.
+std::vector<Act> Sequence(const std::string& page, size_t ticks) {
+    const int clock[] = {0, 100, 600, 700, 860, 900, 1900, 2000, 2160};
+    const char* live[] = {"LIVE_LO", "LIVE_LO", "LIVE_HI", "LIVE_HI", "LIVE_HI", "LIVE_LO", "LIVE_LO", "LIVE_LO",
+                          "LIVE_LO"};
+    std::vector<Act> acts{Click(1118)};
+    int now = 0;
+    for (size_t k = 0; k < ticks; ++k) {
+        Act c;
+        c.kind = Act::Clock;
+        c.value = clock[k] - now;
+        now = clock[k];
+        acts.push_back(c);
+        acts.push_back(Export("VALSET" + page, live[k]));
+        acts.push_back(Export("TIMSETCAL", "CURVE_" + page));
+    }
+    return acts;
+}
+
+Calpack MotorPack() {
+    Calpack pack = Pack();
+    pack.Add(Var("LIVE_HI", 0, Value::Int(4000)));
+    pack.Add(Var("LIVE_LO", 0, Value::Int(900)));
+    return pack;
+}
+
+TEST_F(Calibrations, MotorSequenceForcesAveragesAndWritesTheCurve) {
+    Start(MotorPack());
+    auto acts = Sequence("PEL", 9);
+    acts.push_back(Click(1));
+    B().QueueDialog(benchtest::Dialog(1015, acts));
+    Page("DEBSETPEL", "CURVE_PEL");
+    EXPECT_EQ(DataWrites("FORCE_ELMOT_0"), (std::vector<std::string>{"int 26214", "int 6554", "int 65535"}));
+    EXPECT_EQ(Triggers("FORCE_ELMOT_0"), 3);
+    const auto& curve = B().calpack().Find("CURVE_PEL")->value.words;
+    ASSERT_EQ(curve.size(), 14u);
+    EXPECT_EQ(std::vector<uint16_t>(curve.begin() + 10, curve.end()), (std::vector<uint16_t>{900, 4000, 0, 1000}));
+    EXPECT_EQ(Triggers("CURVE_PEL"), 1);
+    EXPECT_EQ(Ends("CURVE_PEL"), 0);
+    Page("FEMSETPEL", "CURVE_PEL");
+    Page("FEMSETPEL", "CURVE_PEL");
+    EXPECT_EQ(Ends("CURVE_PEL"), 1);
+}
+
+TEST_F(Calibrations, LeavingAForcedPageReleasesTheOutput) {
+    // Cancel in the middle of the sequence, and RST from the host.
+    for (const bool byReset : {false, true}) {
+        Start(MotorPack());
+        auto acts = Sequence("EGR", 5);  // forced low, settling
+        acts.push_back(byReset ? Export("RSTSETEGR", "CURVE_EGR") : Click(2));
+        B().QueueDialog(benchtest::Dialog(1015, acts));
+        Page("DEBSETEGR", "CURVE_EGR");
+        // Forced high at the first tick, still settling (1000 ms) when left.
+        EXPECT_EQ(DataWrites("FORCE_EGR_0"), (std::vector<std::string>{"int 26214", "int 65535"})) << byReset;
+        EXPECT_EQ(Triggers("FORCE_EGR_0"), 2);
+        EXPECT_EQ(Ends("CURVE_EGR"), 1);
+        EXPECT_EQ(B().calpack().Find("CURVE_EGR")->value.words, kGoodCurve);
+        benchtest::ExpectNoAuditProblem(B());
+    }
+}
+
+TEST_F(Calibrations, PedalValidation) {
+    struct Case {
+        const char* mini;
+        const char* maxi;
+        bool calculated;
+        std::wstring box;
+        bool written;
+    } cases[] = {
+        {"LIVE_4000", "LIVE_900", false, L"", true},
+        {"LIVE_900", "LIVE_1899", false, k17202, false},
+        {"LIVE_900", "LIVE_1899", true, k17203, true},
+        {"LIVE_900", "LIVE_1900", false, L"", true},
+    };
+    for (const auto& c : cases) {
+        std::vector<uint16_t> record(16, 0);
+        record[0] = 21;
+        record[6] = c.calculated ? 0xFFFD : 0x0100;
+        Calpack pack = Pack({}, record);
+        for (int v : {900, 1899, 1900, 4000}) pack.Add(Var("LIVE_" + std::to_string(v), 0, Value::Int(v)));
+        Start(pack);
+        B().QueueDialog(benchtest::Dialog(1002, {Export("VALSETPED", c.mini), Click(1005), Export("VALSETPED", c.maxi),
+                                                 Click(1006), Click(1), Click(2)}));
+        Page("DEBSETPED", "CURVE_PED");
+        const auto boxes = Boxes();
+        if (c.box.empty()) {
+            EXPECT_TRUE(boxes.empty()) << c.mini << c.maxi;
+        } else {
+            ASSERT_FALSE(boxes.empty());
+            EXPECT_EQ(boxes.front(), c.box);
+        }
+        EXPECT_EQ(DataWrites("CURVE_PED").size(), c.written ? 1u : 0u) << c.mini << c.maxi;
+        if (std::string(c.mini) == "LIVE_4000") {
+            const auto& curve = B().calpack().Find("CURVE_PED")->value.words;
+            EXPECT_EQ(std::vector<uint16_t>(curve.begin() + 10, curve.end()), (std::vector<uint16_t>{900, 4000, 1000, 0}));
+        }
+        benchtest::ExpectNoAuditProblem(B());
+    }
+}
+
+TEST_F(Calibrations, RefusedCurveWriteEndsOnceAndSendsNothing) {
+    Calpack pack = Pack();
+    for (int v : {900, 4000}) pack.Add(Var("LIVE_" + std::to_string(v), 0, Value::Int(v)));
+    Start(pack);
+    B().AddFault(calbench::Fault::Error(calvane::HOST_WRITE_VAR_DATA, "CURVE_PED", 4));
+    B().QueueDialog(benchtest::Dialog(1002, {Export("VALSETPED", "LIVE_4000"), Click(1005),
+                                             Export("VALSETPED", "LIVE_900"), Click(1006), Click(1)}));
+    Page("DEBSETPED", "CURVE_PED");
+    EXPECT_EQ(Ends("CURVE_PED"), 1);
+    EXPECT_EQ(Triggers("CURVE_PED"), 0);
+}
+
+TEST_F(Calibrations, TickOverWritesAndSendsByIndex) {
+    for (const uint32_t index : {5u, 8u}) {
+        Start(Pack(), index);
+        B().QueueDialog(benchtest::Dialog(1009, {benchtest::Text(1067, L"70000"), Click(1), benchtest::Text(1067, L"950"),
+                                                 Click(1)}));
+        Page("DEBSETRAC", "RAC", index);
+        EXPECT_EQ(DataWrites("BASE_REGRAL"), (std::vector<std::string>{"int 950"}));
+        EXPECT_EQ(DataWrites("OFFSET_ANGRAL").size(), 1u);
+        EXPECT_FALSE(Boxes().empty());  // the range prompt of 70000
+        if (index == 5) {
+            EXPECT_EQ(Triggers("BASE_REGRAL"), 0);
+            EXPECT_EQ(Ends("RAC"), 1);
+        } else {
+            EXPECT_EQ(Triggers("BASE_REGRAL") + Triggers("OFFSET_REGRAL") + Triggers("OFFSET_ANGRAL"), 3);
+            Page("FEMSETRAC", "BASE_REGRAL");
+            Page("FEMSETRAC", "OFFSET_ANGRAL");
+            EXPECT_EQ(Ends("RAC"), 0);
+            Page("FEMSETRAC", "OFFSET_REGRAL");
+            Page("FEMSETRAC", "OFFSET_REGRAL");
+            EXPECT_EQ(Ends("RAC"), 1);
+        }
+        benchtest::ExpectNoAuditProblem(B());
+    }
+}
+
+TEST_F(Calibrations, TdcPageTunesFixesAndReleases) {
+    Start();
+    Page("DEBSETPMH", "PMH");
+    auto w = B().reportWindow();
+    ASSERT_TRUE(w.has_value());
+    EXPECT_EQ(w->templateId, 1003);
+    EXPECT_EQ(w->caption, L"Top Dead Center Reference tuning M1");
+    ASSERT_TRUE(B().ActOnWindow(1003, {benchtest::Spin(1019, -1)}));
+    EXPECT_EQ(DataWrites("AVANCE_RPMH_0").back(), "int 32777");
+    EXPECT_EQ(Triggers("AVANCE_RPMH_0"), 1);
+    ASSERT_TRUE(B().ActOnWindow(1003, {benchtest::Spin(1018, -1), benchtest::Spin(1018, 1)}));
+    EXPECT_EQ(DataWrites("FIXED_PHASE_0"), (std::vector<std::string>{"int 0", "int 32768", "int 32676"}));
+    ASSERT_TRUE(B().ActOnWindow(1003, {Click(1)}));
+    EXPECT_EQ(DataWrites("FIXED_PHASE_0").back(), "int 0");
+    EXPECT_EQ(Ends("PMH"), 1);
+    ASSERT_TRUE(B().ActOnWindow(1003, {Click(1)}));
+    EXPECT_EQ(Ends("PMH"), 1);
+    Page("RSTSETPMH", "PMH");
+}
+
+TEST_F(Calibrations, ResetOfTheTdcPageReleasesTheFixedPhase) {
+    Start();
+    Page("DEBSETPMH", "PMH");
+    ASSERT_TRUE(B().ActOnWindow(1003, {benchtest::Spin(1018, -1)}));
+    EXPECT_EQ(DataWrites("FIXED_PHASE_0").back(), "int 32768");
+    Page("RSTSETPMH", "PMH");
+    EXPECT_EQ(DataWrites("FIXED_PHASE_0").back(), "int 0");
+    EXPECT_EQ(Triggers("FIXED_PHASE_0"), 3);
+    EXPECT_FALSE(B().ActOnWindow(1003, {Click(1)}));
+    // Unload with the window open releases it too.
+    Page("DEBSETPMH", "PMH2");
+    ASSERT_TRUE(B().ActOnWindow(1003, {benchtest::Spin(1018, -1)}));
+    B().Unload();
+    EXPECT_EQ(B().calpack().Find("FIXED_PHASE_0")->value.integer, 0);
+}
+
+TEST_F(Calibrations, CurveChangeDuringAPageWaitsForItsReset) {
+    Start(MotorPack());
+    auto curve = kGoodCurve;
+    curve[13] = 500;
+    B().calpack().Find("CURVE_PED")->value = Value::Words(curve);
+    B().QueueDialog(benchtest::Dialog(1015, {Export("VALSETCAL", "CURVE_PED"), Click(2)}));
+    Page("DEBSETPEL", "CURVE_PEL");
+    EXPECT_EQ(B().calpack().Find("CURVE_PED")->mark, 0);  // not examined yet
+    Page("RSTSETPEL", "CURVE_PEL");
+    EXPECT_EQ(B().calpack().Find("CURVE_PED")->mark, 1);
+    EXPECT_EQ(Ends("CURVE_PEL"), 1);
+}
+
+TEST_F(Calibrations, TimerTicksReachOnlyTheNamedPage) {
+    Start(MotorPack());
+    auto acts = Sequence("PAP", 0);
+    acts.push_back(Export("TIMSETCAL", "OTHER"));
+    acts.push_back(Export("DECSETCAL", "OTHER"));
+    acts.push_back(Click(2));
+    B().QueueDialog(benchtest::Dialog(1015, acts));
+    Page("DEBSETPAP", "CURVE_PAP");
+    EXPECT_TRUE(DataWrites("FORCE_ELMOT_0").empty());
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(Ends("CURVE_PAP"), 1);
+}
+
+TEST_F(Calibrations, CommandTextDecidesTheRun) {
+    struct Case {
+        std::string text;
+        bool runs;
+        size_t sent;  // values sent to F_PED
+    } cases[] = {
+        {"CN1 = 12 FNC = F_PED", true, 2},
+        {"", true, 0},
+        {"FNC = F_PED", false, 0},          // a name before any rule
+        {"CN1 = 12 FNC = F_PED CN0 = 3", false, 0},  // a value statement that ends the text
+        {"CN4 = 1 FNC = F_PED", false, 0},  // not a keyword of this plug-in
+    };
+    for (const auto& c : cases) {
+        Calpack pack = Pack();
+        pack.Find("CMD_TEXT")->value = Value::Text(c.text);
+        Start(pack);
+        EXPECT_EQ(Boxes().empty(), c.runs) << c.text;
+        EXPECT_EQ(SentTo(calvane::HOST_SET_ENTRY_ATTR_B, "F_PED").size(), c.sent) << c.text;
+        benchtest::ExpectNoAuditProblem(B());
+    }
+}
+
+TEST_F(Calibrations, FrenchLibraryKeepsThePluginsOwnIds) {
+    Calpack pack = Pack({20, 10, 11, 12, 20});
+    pack.machine.language = 1036;
+    Start(pack);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].rfind(L"M1\nERREUR MAJEURE DU CALPACK\n", 0), 0u) << Boxes()[0];
+    EXPECT_NE(Boxes()[0].find(L"calibration"), std::wstring::npos);
+}
+
+TEST_F(Calibrations, ResetAfterALostConnectionEndsTheActionOnce) {
+    Start(MotorPack());
+    B().QueueDialog(benchtest::Dialog(1015, {Export("DECSETCAL", "CURVE_PEL"), Export("DEBSETPEL", "CURVE_PEL"),
+                                             Export("RSTSETPEL", "CURVE_PEL")}));
+    Page("DEBSETPEL", "CURVE_PEL");
+    EXPECT_EQ(Ends("CURVE_PEL"), 1);
+    const auto boxes = Boxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0], L"M1\nMachine connection switch off\nCalibration aborted");
+    EXPECT_EQ(boxes[1], k17010);  // no second dialog of the page
+}
+
+TEST(CalibrationsSweep, EveryFailingCallLeavesNothingHalfDone) {
+    calbench::SweepOptions options;
+    options.calpack = MotorPack();
+    // Outcomes of faults on purpose: a live value or the clock that could not
+    // be read changes the averages; a refused release or restore leaves the
+    // value last written.
+    options.expected["CURVE_PEL"] = {"words 28 1 2 0 0 0 0 0 1000 0 900 2450 0 1000",
+                                     "words 28 1 2 0 0 0 0 0 1000 0 2450 4000 0 1000"};
+    options.expected["FIXED_PHASE_0"] = {"int 32768"};
+    options.expected["AVANCE_RPMH_0"] = {"int 32777"};
+    const auto result = calbench::FaultSweep(
+        [](Bench& bench) {
+            if (!bench.Load(benchtest::PluginPath("PlgCal"))) return;
+            bench.Handshake();
+            bench.Call("RUN", kIndex, kConfig);
+            auto acts = Sequence("PEL", 9);
+            acts.push_back(Click(1));
+            acts.push_back(Click(2));
+            bench.QueueDialog(benchtest::Dialog(1015, acts));
+            bench.CallExport("DEBSETPEL", kIndex, "CURVE_PEL");
+            bench.CallExport("FEMSETPEL", kIndex, "CURVE_PEL");
+            bench.CallExport("RSTSETPEL", kIndex, "CURVE_PEL");
+            bench.CallExport("DEBSETPMH", kIndex, "PMH");
+            bench.ActOnWindow(1003, {benchtest::Spin(1018, -1), benchtest::Spin(1019, -1), Click(2)});
+            bench.CallExport("FEMSETPMH", kIndex, "AVANCE_RPMH_0");
+            bench.CallExport("RSTSETPMH", kIndex, "PMH");
+        },
+        options);
+    EXPECT_GT(result.runs, 0);
+    // A slot whose object could not be made (its handle state or machine
+    // name refused at creation) answers no export, so its pages end nothing.
+    std::vector<std::string> failures;
+    for (const auto& f : result.failures)
+        if (f.find("HOST_READ_HANDLE_STATE") == std::string::npos &&
+            f.find("call 5 HOST_GET_MACHINE_NAME") == std::string::npos)
+            failures.push_back(f);
+    EXPECT_TRUE(failures.empty()) << ::testing::PrintToString(failures);
+}
+
+}  // namespace
