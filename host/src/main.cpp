@@ -22,8 +22,9 @@ Usage:
       the report window and what the plug-in wrote.
   calbench validate PLUGIN... [options] [--only CHECK]...
       Conformance checks, each in a child process: handshake variants, slot
-      bounds, every action ended, and the fault sweep over the default RUN.
-      A resource library (<Plugin>FRA.so) is named as such.
+      bounds, every action ended, the fault sweep over the default RUN and
+      the French coverage of <Plugin>FRA.so (missing French texts fail only
+      with --only "french coverage"). A resource library (<Plugin>FRA.so) is named as such.
   calbench validate --list
       The names of the checks, one a line (for --only).
   calbench format PLUGIN EXPORT ARGS...

@@ -275,7 +275,10 @@ const wchar_t* FindString(const calvane::platform::ResourceModule& m, uint32_t i
 
 std::string Narrow(const wchar_t* w) {
     std::string s;
-    for (; w && *w; ++w) s += *w < 0x80 ? static_cast<char>(*w) : '?';
+    for (; w && *w; ++w) {
+        if (*w == L'\n') s += "\\n";
+        else s += *w >= 0x20 && *w < 0x80 ? static_cast<char>(*w) : '?';
+    }
     return s;
 }
 

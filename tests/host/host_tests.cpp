@@ -927,3 +927,47 @@ TEST(Cli, ValidateListOnlyAndResourceLibraries) {
               std::string::npos)
         << out;
 }
+
+// The French coverage check: translated plug-ins pass; what a French library
+// carries differently fails always; a text it lacks fails only when the check
+// is asked for by name, so that the default validate keeps passing.
+TEST(Cli, FrenchCoverage) {
+    int st = -1;
+    const std::string dir = CALVANE_PLUGIN_DIR;
+    std::string out = Cli("validate " + dir + "/PlgLim.so " + dir + "/PlgCni.so --only \"french coverage\"", &st);
+    EXPECT_EQ(st, 0) << out;
+    EXPECT_NE(out.find("PlgLim (" + dir + "/PlgLim.so)\n  PASS french coverage\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("PlgCni (" + dir + "/PlgCni.so)\n  PASS french coverage\n"), std::string::npos) << out;
+
+    const std::string fixtures = FRENCH_FIXTURES;
+    out = Cli("validate " + fixtures + "/PlgFrm.so --only \"french coverage\"", &st);
+    EXPECT_EQ(st, 1) << out;
+    EXPECT_NE(out.find("  FAIL french coverage: 1 problems\n    missing string 104\n"), std::string::npos) << out;
+
+    out = Cli("validate " + fixtures + "/PlgFrq.so --only \"french coverage\"", &st);
+    EXPECT_EQ(st, 1) << out;
+    for (const char* line : {"missing string 104", "mismatch string 100: placeholders",
+                             "mismatch string 101: 9 characters, eight expected", "mismatch string 103: placeholders",
+                             "mismatch string 105: placeholders", "mismatch template 200: control 10 (Edit)"})
+        EXPECT_NE(out.find(std::string("    ") + line), std::string::npos) << line << "\n" << out;
+    EXPECT_EQ(out.find("string 102"), std::string::npos) << out;
+
+    // Without the check's name: the missing text is a skip, the faults fail.
+    auto french = [](const std::vector<std::string>& lines) {
+        std::string joined;
+        for (const auto& l : lines)
+            if (l.find("french coverage") != std::string::npos || l.rfind("  ", 0) == 0) joined += l + "\n";
+        return joined;
+    };
+    const Calpack pack = Calpack::FromJson(json::parse("{}"));
+    out = french(Validate(fixtures + "/PlgFrm.so", pack, 8, "", {}));
+    EXPECT_EQ(out.rfind("SKIP french coverage: 1 French texts or templates missing (missing string 104", 0), 0u) << out;
+    out = french(Validate(fixtures + "/PlgFrq.so", pack, 8, "", {}));
+    EXPECT_EQ(out.rfind("FAIL french coverage: 5 problems\n", 0), 0u) << out;
+    EXPECT_EQ(out.find("missing string 104"), std::string::npos) << out;
+
+    // No French library beside the plug-in at all.
+    out = Cli("validate " PROBE_PLUGIN " --only \"french coverage\"", &st);
+    EXPECT_EQ(st, 1) << out;
+    EXPECT_NE(out.find("missing library"), std::string::npos) << out;
+}

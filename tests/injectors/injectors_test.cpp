@@ -488,6 +488,35 @@ TEST_F(Injectors, EightBitPackTitleIsSavedWithTheCalpack) {
     std::remove(file.c_str());
 }
 
+// The pack key stays out of the French table, so a pack file saved in a
+// French run opens in an English run, and the reverse.
+TEST_F(Injectors, PackFilesOpenAcrossLanguages) {
+    for (const auto& [saveIn, openIn] : {std::pair{1036, 1033}, std::pair{1033, 1036}}) {
+        SCOPED_TRACE(saveIn);
+        // A folder of its own (other tests use ABC.KpxCni); the title gives the name.
+        std::filesystem::create_directories(TempPath("languages"));
+        const std::string path = TempPath("languages/ABC.KpxCni");
+        std::remove(path.c_str());
+        Calpack source = Pack(GoodTable());
+        source.machine.packName = "Bench pack";
+        source.machine.language = saveIn;
+        Bench& s = Start(source);
+        s.QueueFileAnswer(path);
+        s.CallExport("USIPAKCNI", kIndex, "USI");
+        ASSERT_TRUE(FileExists(path));
+
+        Calpack target = Pack(Table(kInj, kWait, {}));
+        target.machine.language = openIn;
+        Bench& b = Start(target);
+        b.QueueDialog(Dialog(kPackDialog, {Click(kSelect)}));
+        b.QueueFileAnswer(path);
+        b.Call("DEB", kIndex, "DEB1");
+        EXPECT_EQ(b.calpack().Find(kTable)->value.words, GoodTable()) << b.TranscriptText();
+        EXPECT_EQ(b.triggered(), std::vector<std::string>{kTable});
+        std::remove(path.c_str());
+    }
+}
+
 TEST_F(Injectors, PackGivingTheCurrentTableWritesNothing) {
     const std::string path = SavedPack("ABC.KpxCni");
     Bench& b = Start(Pack(GoodTable()));

@@ -76,6 +76,7 @@ constexpr cp::StringResource kStrings[] = {
             L"l'arbre à cames se décale par calage dynamique."},
     {IDS_RPM_RANGE, L"La valeur de régime du test de synchronisation doit être comprise entre 0 et 65535"},
     {IDS_MINIMUM_ANGLE, L"L'angle spécifique minimal entre cylindres est de 30°"},
+    {IDS_ANGLE_RANGE, L"L'angle spécifique entre cylindres doit être d'au moins 30° et inférieur à 720°"},
     {IDS_PHASE_MARKS, L"Nombre réel de repères de phase sur l'arbre à cames d'admission"},
     {IDS_SYNC_ROUNDS_18301, L"Nombre maximal de tours moteur pour la synchronisation dynamique"},
     {IDS_START_TOOTH, L"TCDM"},
