@@ -118,7 +118,13 @@ void RunVerb(Verb verb, uint32_t index, const char* rawName) {
         return;
     }
     CSettingInstance* setting = SlotObject(app, index);
-    if (setting == nullptr) return;
+    if (setting == nullptr) {
+        // An edit request begins an action that nothing else would end: a
+        // slot without an object (its RUN was refused, or the index is past
+        // the slots) ends it at once, as the creating verb does.
+        if (verb == Verb::DEB) EndActionOfEmptySlot(app, index, name);
+        return;
+    }
     switch (verb) {
         case Verb::CLS: setting->OnClose(name); break;
         case Verb::SAV: setting->OnSave(name); break;

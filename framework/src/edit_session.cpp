@@ -51,7 +51,9 @@ CEditAction* CSettingInstance::FindOpenAction(const std::string& name) {
 void CSettingInstance::EndEditAction() { EndEditAction(*m_pAction); }
 
 void CSettingInstance::EndEditAction(CEditAction& action) {
-    if (action.IsOpen() && action.m_stage == EditStage::Ended) return;
+    // Ended once: also when RST has closed it since (an ERR while its dialog
+    // ran, then RST ending the dialog).
+    if (action.m_stage == EditStage::Ended) return;
     NotifyActionDone(action.Name());
     if (action.IsOpen()) action.m_stage = EditStage::Ended;
 }
@@ -438,7 +440,7 @@ void CSettingInstance::CloseEditAction(CEditAction& action) {
     }
     m_nFlags &= ~kind.resetClearMask;
     m_bEditing = false;
-    if (!action.IsOpen()) action.m_stage = EditStage::None;
+    if (!action.IsOpen() && action.m_stage != EditStage::Ended) action.m_stage = EditStage::None;
     OnEditReset(action);
 }
 

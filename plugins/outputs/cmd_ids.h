@@ -6,12 +6,32 @@
 
 // Dialog templates.
 constexpr int IDD_REPORT = 1010;
+constexpr int IDD_REV_COUNTER = 1011;
+constexpr int IDD_MAP_SCALE = 1012;
 
 // Controls.
 constexpr int IDC_REPORT_LIST = 1001;
+// Map-scale dialog.
+constexpr int IDC_SCALE_VERTICAL = 1022;
+constexpr int IDC_SCALE_HORIZONTAL = 1023;
+constexpr int IDC_SCALE_VERTICAL_LABEL = 1033;
+constexpr int IDC_SCALE_HORIZONTAL_LABEL = 1035;
+constexpr int IDC_SCALE_GROUP = 1073;
+// Rev-counter dialog.
+constexpr int IDC_CTO_GROUP = 1068;
+constexpr int IDC_CTO_PULSES = 1069;
+constexpr int IDC_CTO_PULSES_LABEL = 1070;
+constexpr int IDC_CTO_NOTE_GROUP = 1071;
+constexpr int IDC_CTO_HELP = 1072;
 
 // Strings.
 constexpr uint32_t IDS_MAJOR_ERROR = 17014;
+constexpr uint32_t IDS_MAP_NEEDS_GOOD_CONFIG = 17017;
+constexpr uint32_t IDS_OUTPUT_TITLE = 17100;
+constexpr uint32_t IDS_REV_COUNTER_TITLE = 17500;
+constexpr uint32_t IDS_REV_COUNTER_TWIN = 17502;
+constexpr uint32_t IDS_NO_REV_COUNTER = 17503;
+constexpr uint32_t IDS_NO_DATA = 17700;
 constexpr uint32_t IDS_REPORT_TITLE = 17300;
 constexpr uint32_t IDS_TABLE_UNKNOWN = 18000;
 constexpr uint32_t IDS_LAYOUT_UNKNOWN = 18001;

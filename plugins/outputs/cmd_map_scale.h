@@ -5,12 +5,13 @@
 #include <cstddef>
 
 #include "calvane/framework/map_scale.h"
+#include "cmd_ids.h"
 
 namespace plgcmd {
 
 // Template 1012, combos 1022/1023, "NO DATA" 17700.
 inline calvane::MapScaleDialogOptions CommandMapScaleOptions() {
-    return calvane::MapScaleDialogOptions::OnTemplate(1012, 1022, 1023, 17700);
+    return calvane::MapScaleDialogOptions::OnTemplate(IDD_MAP_SCALE, IDC_SCALE_VERTICAL, IDC_SCALE_HORIZONTAL, IDS_NO_DATA);
 }
 
 // An output table: map 1 at words 8-11, map 2 at words 12-15.

@@ -75,6 +75,12 @@ CCmdInstance::CCmdInstance(int32_t index, calvane::CPluginApp* app) : CSettingIn
     m_options.changes.itemWise = true;
     m_options.gate.refuse = SettingOptions::EditGate::None;
     m_options.edit.resetClearMask = kCmdResetClearMask;
+    // An edit writes the changed output tables; each one's FEM settles it.
+    // The changed bit is this plug-in's echo bit: the settled set tells
+    // what changed.
+    m_options.edit.writeBack = SettingOptions::WriteBack::Items;
+    m_options.edit.itemsMarkChanged = false;
+    m_options.texts.dialogTitleText = IDS_OUTPUT_TITLE;
 }
 
 // ---- RUN --------------------------------------------------------------------------
@@ -312,14 +318,5 @@ void CCmdInstance::OnPhaseMapState(const std::string& name) {
     if (ReadInt(calvane::HOST_READ_VAR_STATE_B, name, state))
         WriteVariableInt(kPhaseMapName, calvane::HOST_WRITE_VAR_STATE, state);
 }
-
-// ---- edits ----------------------------------------------------------------------------------
-
-void CCmdInstance::RunEditor() {
-    m_bEditing = false;
-    EndEditAction();
-}
-
-void CCmdInstance::OnBeginOtherEdit(const std::string& name) { OnBeginEdit(name); }
 
 }  // namespace plgcmd

@@ -91,14 +91,33 @@ public:
     bool ReloadItem(size_t i) override;
     void OnSensorListChanged(const std::string& name) override;  // SEN
     void OnConnect(const std::string& name) override;            // CON
-    // The editors are not built yet: an accepted edit action ends at once.
+    // DEB: the editor of the tuning entry that the action names.
     void RunEditor() override;
+    // FEM and ERR answer the table names of the outputs.
+    bool IsTransmissionName(const calvane::CEditAction& action, const std::string& name) const override;
 
     // ---- the plug-in's own verbs -------------------------------------------
     void OnEngineMotion(const std::string& name);       // MOT
     void OnPhaseMapChanged(const std::string& name);    // VALMPC
     void OnPhaseMapState(const std::string& name);      // STAMPC
-    void OnBeginOtherEdit(const std::string& name);     // NOR, CTO
+    void BeginMapEdit(const std::string& name);         // NOR
+    void BeginRevCounterEdit(const std::string& name);  // CTO
+
+    // ---- editing -------------------------------------------------------------
+    enum class Editor { Output, MapScales, SecondMapScales, RevCounter };
+    // Refuses the edit while an output's data are missing or malformed (the
+    // output's label and 17016 or 17015; the action ends), else runs the
+    // editor on m_nEditOutput.
+    void CheckOutputsBeforeEdit(Editor editor);
+    void RunOutputEditor(Editor editor);
+    // The dialogs' OK: the edited tables in ascending output order, one bit
+    // of `mask` per table. Unchanged tables need no transmission; a refused
+    // write ends the action. False when the edit cannot go on.
+    bool WriteEditedTables(const std::vector<std::vector<uint16_t>>& tables, const calvane::ItemSet& mask);
+    // The editor's title: the label of the output's table (17100 when it
+    // cannot be read), " " and the machine name.
+    std::wstring OutputTitle(size_t output);
+    const CommandLimits& limits() const { return m_limits; }
 
     // ---- operations -----------------------------------------------------------
     // Access levels, user lists and parameter limits; false while a user
@@ -140,6 +159,12 @@ public:
     void SetSectionReportText(int section, const std::wstring& text);
 
 private:
+    // The box of a refused edit: the label of the output's table (left out
+    // when it cannot be read), then the text; the action ends.
+    void RefuseEdit(size_t output, uint32_t text);
+    // NOR: caps the values of output i's map 1 as its command type allows;
+    // writes and sends the map when a value changed.
+    void NormaliseMap(size_t output);
     // Sends a variable of kind 0 and id class at most 3 whose two send
     // conditions are both 0.
     void SendIfUnsynced(const std::string& name, int64_t knownId);

@@ -3,8 +3,8 @@
 #include <iterator>
 
 #include "common/framework_strings.h"
+#include "common/map_scale_template.h"
 #include "common/report_template.h"
-#include "cmd_ids.h"
 #include "cmd_ids.h"
 
 namespace {
@@ -18,6 +18,15 @@ constexpr calvane::platform::StringResource kStrings[] = {
     {IDS_MAJOR_ERROR, L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\n"
             L"Homogeneity control of auxiliary commands configurations aborted.\nContact Torvel"},
     {IDS_REPORT_TITLE, L"Auxiliary outputs configuration errors"},
+
+    // The editing actions and their dialogs.
+    {IDS_MAP_NEEDS_GOOD_CONFIG, L"The configuration has first to be corrected before operating on the map\nAction canceled"},
+    {IDS_OUTPUT_TITLE, L"Auxiliary output configuration"},
+    {IDS_REV_COUNTER_TITLE, L"RPM counter configuration"},
+    {IDS_REV_COUNTER_TWIN, L"The command paired with the rev-counter output does not allow to set the configuration.\n"
+            L"You have first to unpair the twin command"},
+    {IDS_NO_REV_COUNTER, L"No rev-counter output is known by the ECU"},
+    {IDS_NO_DATA, L"NO DATA"},
 
     // Messages of the homogeneity control.
     {IDS_TABLE_UNKNOWN, L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\n"
@@ -198,8 +207,27 @@ constexpr calvane::platform::StringResource kStrings[] = {
             L"electrovalve, camshaft twin PWM, high pressure twin PWM, ...).\nIt cannot be a stand alone "
             L"function until it is coupled with the other one."},
 };
-constexpr calvane::platform::DialogTemplate kDialogs[] = {
+namespace cp = calvane::platform;
+constexpr uint32_t kVisible = cp::WS_VISIBLE;
+constexpr uint32_t kGroup = kVisible | cp::BS_GROUPBOX;
+constexpr uint32_t kButton = kVisible | cp::WS_TABSTOP;
+constexpr uint32_t kDropList = kVisible | cp::WS_TABSTOP | cp::CBS_DROPDOWNLIST | 0x00200000u;  // WS_VSCROLL
+
+constexpr cp::DialogControl kRevCounterControls[] = {
+    {IDC_CTO_GROUP, L"Button", L"Rev-counter configuration", kGroup, 7, 7, 200, 34},
+    {IDC_CTO_PULSES, L"ComboBox", L"", kDropList, 14, 19, 40, 120},
+    {IDC_CTO_PULSES_LABEL, L"Static", L"Pulses # every engine 720\u00b0 cycle", kVisible, 60, 21, 140, 8},
+    {IDC_CTO_NOTE_GROUP, L"Button", L"Configuration note", kGroup, 7, 46, 200, 70},
+    {IDC_CTO_HELP, L"Static", L"Help", kVisible, 14, 57, 186, 54},
+    {1, L"Button", L"OK", kButton | 0x1u, 40, 122, 50, 14},  // BS_DEFPUSHBUTTON
+    {2, L"Button", L"Cancel", kButton, 124, 122, 50, 14},
+};
+
+constexpr cp::DialogTemplate kDialogs[] = {
     CALVANE_REPORT_TEMPLATE(IDD_REPORT, IDC_REPORT_LIST, 1000),
+    {IDD_REV_COUNTER, L"Machine", 0, kRevCounterControls, std::size(kRevCounterControls)},
+    CALVANE_MAP_SCALE_TEMPLATE(IDD_MAP_SCALE, L"Machine", IDC_SCALE_GROUP, IDC_SCALE_VERTICAL,
+                               IDC_SCALE_VERTICAL_LABEL, IDC_SCALE_HORIZONTAL, IDC_SCALE_HORIZONTAL_LABEL),
 };
 
 CALVANE_VERSION_INFO(kVersion, 1, 0, 0, 0);

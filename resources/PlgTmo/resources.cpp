@@ -1,9 +1,9 @@
-// Resources of PlgTmo: string table, the report window and version
-// information.
+// Resources of PlgTmo: string table, the report window, the test dialog
+// with its warning picture, and version information.
 #include "common/framework_strings.h"
 #include "common/report_template.h"
 #include "tmo_ids.h"
-#include "tmo_ids.h"
+#include "warning_picture.h"
 
 namespace {
 
@@ -22,18 +22,66 @@ constexpr cp::StringResource kStrings[] = {
             L"configuration not known by the ECU"},
     {IDS_CHANNEL_WRONG, L"Error in engine commands tests configuration"},
     {IDS_TYPE_UNKNOWN, L"Unknown engine commands tests configuration type"},
-    {19000, L"During the command test, the selected ECU command is executed every second.\nThe injection commands "
+    {IDS_RUN_CHANNEL_A + 0, L"RUN test injection A"},
+    {IDS_RUN_CHANNEL_A + 1, L"RUN test injection B"},
+    {IDS_RUN_CHANNEL_A + 2, L"RUN test injection C"},
+    {IDS_RUN_CHANNEL_A + 3, L"RUN test injection D"},
+    {IDS_RUN_CHANNEL_A + 4, L"RUN test injection E"},
+    {IDS_RUN_CHANNEL_A + 5, L"RUN test injection F"},
+    {IDS_STOP_CHANNEL_A + 0, L"STOP test injection A"},
+    {IDS_STOP_CHANNEL_A + 1, L"STOP test injection B"},
+    {IDS_STOP_CHANNEL_A + 2, L"STOP test injection C"},
+    {IDS_STOP_CHANNEL_A + 3, L"STOP test injection D"},
+    {IDS_STOP_CHANNEL_A + 4, L"STOP test injection E"},
+    {IDS_STOP_CHANNEL_A + 5, L"STOP test injection F"},
+    {IDS_LEAVE_WAITING, L"IT IS NOT RECOMMENDED to leave this function while waiting for reconfiguration of ECU in "
+            L"test mode.\nUnless you have a real problem, switch the ECU back on if you have switched it off, wait for "
+            L"the ECU reconfiguration is complete before exiting this test function.\n\nIf you exit now, the ECU will "
+            L"not receive the order of reconfiguration in normal mode and the engine will not start.\nIf you still want "
+            L"to leave the test function, YOU WILL HAVE TO SWITCH THE ECU ON TWICE.\n\nDO YOU STILL WANT TO LEAVE THE "
+            L"TEST FUNCTION ?"},
+    {IDS_TESTS_WARNING, L"WARNING:\nThe engine should never turn during the test of injection commands."},
+    {IDS_TESTS_HELP, L"During the command test, the selected ECU command is executed every second.\nThe injection commands "
             L"are activated 1 millisecond.\n\nTO PERFORM A TEST:\n- First select the command to test\n- The button "
             L"\"Run test\" allow to begin the test\n- Once the test is launched, the button \"Stop test\" allows to "
             L"stop the running test."},
 };
 
-constexpr cp::DialogTemplate kDialogs[] = {
-    CALVANE_REPORT_TEMPLATE(IDD_REPORT, IDC_REPORT_LIST, 1014),
+constexpr uint32_t kVisible = cp::WS_VISIBLE;
+constexpr uint32_t kGroup = kVisible | cp::BS_GROUPBOX;
+constexpr uint32_t kRadio = cp::WS_TABSTOP | cp::WS_DISABLED | cp::BS_AUTORADIOBUTTON;  // hidden
+
+constexpr cp::DialogControl kTestControls[] = {
+    {IDC_TESTS_GROUP, L"Button", L"Engine commands test", kGroup, 7, 7, 330, 200},
+    {IDC_SELECTION_GROUP, L"Button", L"Selection of the command to test", kGroup, 14, 18, 150, 150},
+    {IDC_WAITING, L"Static", L"WAITING FOR THE RECONFIGURATION OF THE ECU", kVisible, 20, 30, 138, 20},
+    {IDC_CHANNEL_A + 0, L"Button", L"Injection channel A", kRadio | 0x00020000u, 20, 54, 130, 10},
+    {IDC_CHANNEL_A + 1, L"Button", L"Injection channel B", kRadio, 20, 66, 130, 10},
+    {IDC_CHANNEL_A + 2, L"Button", L"Injection channel C", kRadio, 20, 78, 130, 10},
+    {IDC_CHANNEL_A + 3, L"Button", L"Injection channel D", kRadio, 20, 90, 130, 10},
+    {IDC_CHANNEL_A + 4, L"Button", L"Injection channel E", kRadio, 20, 102, 130, 10},
+    {IDC_CHANNEL_A + 5, L"Button", L"Injection channel F", kRadio, 20, 114, 130, 10},
+    {IDC_RUN_STOP, L"Button", L"S\u00e9lect a command type before running a test", cp::WS_TABSTOP | cp::WS_DISABLED,
+     20, 140, 138, 20},
+    {IDC_NOTE_GROUP, L"Button", L"Use note", kGroup, 170, 18, 160, 184},
+    {IDC_PICTURE, L"Static", L"", kVisible | 0xEu, 176, 30, 177, 177},
+    {IDC_WARNING_TEXT, L"Static", L"warning", kVisible, 176, 120, 148, 24},
+    {IDC_HELP_TEXT, L"Static", L"Help", kVisible, 176, 146, 148, 54},
+    {1, L"Button", L"Exit tests", kVisible | cp::WS_TABSTOP | 0x1u, 14, 178, 150, 20},
 };
 
+constexpr cp::DialogTemplate kDialogs[] = {
+    CALVANE_REPORT_TEMPLATE(IDD_REPORT, IDC_REPORT_LIST, 1014),
+    {IDD_TESTS, L"ENGINE COMMANDS TESTS", 0, kTestControls, std::size(kTestControls)},
+};
+
+constexpr auto kWarningPicture = calvane::resources::WarningPicture();
+constexpr cp::ImageResource kImages[] = {{IDI_WARNING, kWarningPicture.data(), kWarningPicture.size()}};
+
 CALVANE_VERSION_INFO(kVersion, 1, 0, 0, 0);
-CALVANE_RESOURCE_MODULE(kModule, L"PlgTmo", kStrings, kDialogs, std::size(kDialogs), &kVersion);
+constexpr auto kModule_sorted = cp::SortedById(kStrings);
+constexpr cp::ResourceModule kModule{L"PlgTmo", kModule_sorted.data(), kModule_sorted.size(), kDialogs,
+                                     std::size(kDialogs), &kVersion, true, kImages, std::size(kImages)};
 
 }  // namespace
 

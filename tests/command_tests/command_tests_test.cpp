@@ -134,15 +134,22 @@ TEST_P(CommandTestsCheck, ReportsMarksAndGatesTheEdit) {
     EXPECT_EQ(ReportRows(), c.rows);
     EXPECT_EQ(Mark(), c.mark);
     EXPECT_EQ(Ends(kRun), 0);
+    // An accepted edit opens the test dialog, which asks for test mode;
+    // RST ends it and puts the ECU back in normal mode.
+    if (c.editBox.empty()) b.QueueDialog(benchtest::Dialog(1010, {benchtest::Call("RST", kEdit)}));
     b.Call("DEB", kIndex, kEdit);
     if (c.editBox.empty()) {
         EXPECT_TRUE(BoxTexts().empty());
+        // A table already in test mode is not written again, and nothing is owed.
+        const bool inTestMode = c.table == Table(0x8000);
+        EXPECT_EQ(Writes(), inTestMode ? 0u : 2u);
+        EXPECT_EQ(b.calpack().Find(kTable)->value.words, inTestMode ? c.table : Table(0));
     } else {
         EXPECT_EQ(BoxTexts(), std::vector<std::wstring>{kMachine + L"\n" + c.editBox});
+        EXPECT_EQ(Writes(), 0u);
+        EXPECT_TRUE(b.triggered().empty());
     }
     EXPECT_EQ(Ends(kEdit), 1);
-    EXPECT_EQ(Writes(), 0u);
-    EXPECT_TRUE(b.triggered().empty());
     b.Call("SAV", kIndex, kRun);
     EXPECT_EQ(b.refusedSaves(), c.mark == 1 ? 1 : 0);
 }
@@ -339,3 +346,116 @@ TEST_F(CommandTests, ChangeNoticeWhoseRereadFailsLeavesATableOfUnknownFormat) {
 }
 
 }  // namespace
+
+namespace {
+
+// The test commands written to the table, as the transcript gives them.
+std::vector<std::string> TableWrites(const Bench& b) {
+    std::vector<std::string> out;
+    for (const auto& w : b.writes())
+        if (w.code == calvane::HOST_WRITE_VAR_DATA && w.name == kTable) out.push_back(w.what);
+    return out;
+}
+
+}  // namespace
+
+TEST_F(CommandTests, TestDialogWaitsForTheEcuThenFiresAndStopsAChannel) {
+    for (bool echo : {false, true}) {
+        SCOPED_TRACE(echo ? "echo" : "no echo");
+        Bench& b = Start(Pack(Table(0)));
+        using benchtest::Click;
+        std::vector<calbench::Act> acts{Click(1022)};  // not shown yet: nothing happens
+        // The first disconnection only arms; the reconnection shows the radios.
+        acts.push_back(benchtest::Call("DEC", ""));
+        acts.push_back(benchtest::Call("CON", ""));
+        acts.push_back(Click(1022));
+        acts.push_back(Click(1041));
+        if (echo) acts.push_back(benchtest::Call("VAL", kTable));
+        acts.push_back(Click(1041));
+        acts.push_back(Click(2));  // Escape: the tests go on
+        acts.push_back(Click(1));
+        b.QueueDialog(benchtest::Dialog(1010, acts));
+        b.Call("DEB", kIndex, kEdit);
+        const std::string text = b.TranscriptText();
+        EXPECT_NE(text.find("RUN test injection C"), std::string::npos);
+        const auto writes = TableWrites(b);
+        ASSERT_EQ(writes.size(), 4u) << text;
+        EXPECT_NE(writes[0].find("8 32768 0 0"), std::string::npos) << writes[0];
+        EXPECT_NE(writes[1].find("8 40962 1000 1000"), std::string::npos) << writes[1];
+        EXPECT_NE(writes[2].find("8 32768 0 0"), std::string::npos) << writes[2];
+        EXPECT_NE(writes[3].find("8 0 0 0"), std::string::npos) << writes[3];
+        EXPECT_EQ(b.calpack().Find(kTable)->value.words, Table(0));
+        EXPECT_TRUE(BoxTexts().empty());
+        EXPECT_EQ(Ends(kEdit), 0);  // the final table's FEM ends it
+        b.Call("FEM", kIndex, kTable);
+        EXPECT_EQ(Ends(kEdit), 1);
+        b.Call("RST", kIndex, kEdit);
+        EXPECT_EQ(Ends(kEdit), 1);
+        TearDown();
+        bench_.reset();
+    }
+}
+
+TEST_F(CommandTests, LeavingBeforeTheReconfigurationAsksAndNoKeepsTheTests) {
+    Bench& b = Start(Pack(Table(0)));
+    b.QueueBoxAnswer(7);  // IDNO
+    b.QueueDialog(benchtest::Dialog(1010, {benchtest::Click(1), benchtest::Call("RST", kEdit)}));
+    b.Call("DEB", kIndex, kEdit);
+    ASSERT_EQ(BoxTexts().size(), 1u);
+    EXPECT_EQ(BoxTexts()[0].rfind(kMachine + L"\n\nIT IS NOT RECOMMENDED to leave this function", 0), 0u);
+    // Only test mode, then RST's normal mode: "no" wrote nothing.
+    const auto writes = TableWrites(b);
+    ASSERT_EQ(writes.size(), 2u);
+    EXPECT_NE(writes[1].find("8 0 0 0"), std::string::npos);
+    EXPECT_EQ(Ends(kEdit), 1);
+}
+
+TEST_F(CommandTests, RstWhileAChannelFiresWritesNormalModeBeforeTheDialogEnds) {
+    Bench& b = Start(Pack(Table(0x8000)));  // already in test mode: radios shown at once
+    using benchtest::Click;
+    // A click on the warning picture opens nothing.
+    b.QueueDialog(benchtest::Dialog(1010, {Click(1044), Click(1020), Click(1041), benchtest::Call("RST", kEdit)}));
+    b.Call("DEB", kIndex, kEdit);
+    const auto writes = TableWrites(b);
+    // Test mode is already in the table: the fired channel, then normal mode.
+    ASSERT_EQ(writes.size(), 2u);
+    EXPECT_NE(writes[0].find("8 40960 1000 1000"), std::string::npos);
+    EXPECT_NE(writes[1].find("8 0 0 0"), std::string::npos);
+    const std::string text = b.TranscriptText();
+    EXPECT_LT(text.rfind("HOST_TRIGGER_VAR \"TAB_TSTCMD\""), text.find("dialog end 1010"));
+    EXPECT_NE(text.find("image=1044"), std::string::npos);
+    EXPECT_EQ(text.find("shell"), std::string::npos);
+    EXPECT_EQ(Ends(kEdit), 1);
+}
+
+// A command sent while the tests run fails: the box, the action ended once;
+// the tests go on and the way out still puts the ECU back in normal mode.
+TEST_F(CommandTests, TransmissionErrorOfACommandEndsTheActionOnce) {
+    Calpack pack = Pack(Table(0x8000));
+    pack.Find(kTable)->errorCode = 5;
+    pack.Find(kTable)->errorText = "line down";
+    Bench& b = Start(pack);
+    using benchtest::Click;
+    b.QueueDialog(benchtest::Dialog(1010, {Click(1020), Click(1041), benchtest::Call("ERR", kTable),
+                                           benchtest::Call("ERR", kTable), benchtest::Call("RST", kEdit)}));
+    b.Call("DEB", kIndex, kEdit);
+    ASSERT_EQ(BoxTexts().size(), 1u);
+    EXPECT_EQ(BoxTexts()[0], kMachine + L"\nFinal transmission error\nline down\nAction aborted");
+    EXPECT_EQ(Ends(kEdit), 1);
+    const auto writes = TableWrites(b);
+    ASSERT_FALSE(writes.empty());
+    EXPECT_NE(writes.back().find("8 0 0 0"), std::string::npos);
+    b.Call("FEM", kIndex, kTable);
+    EXPECT_EQ(Ends(kEdit), 1);
+}
+
+// Before any command was sent an ERR is not the tests' own: nothing happens.
+TEST_F(CommandTests, TransmissionErrorBeforeAnyCommandDoesNothing) {
+    Calpack pack = Pack(Table(0x8000));  // already in test mode: nothing written at the start
+    pack.Find(kTable)->errorCode = 5;
+    Bench& b = Start(pack);
+    b.QueueDialog(benchtest::Dialog(1010, {benchtest::Call("ERR", kTable), benchtest::Call("RST", kEdit)}));
+    b.Call("DEB", kIndex, kEdit);
+    EXPECT_TRUE(BoxTexts().empty());
+    EXPECT_EQ(Ends(kEdit), 1);  // RST's end
+}

@@ -149,11 +149,25 @@ TEST(Dispatch, VerbsOtherThanRunTouchNoEmptyOrInvalidSlot) {
     ASSERT_TRUE(bench.Call("RUN", kIndex, kTable));  // slot 8 occupied, 9 empty
     const size_t before = bench.calls().size();
     for (uint32_t index : {0xFFFFFFFFu, 1024u, 9u})
-        for (const char* verb : {"CLS", "SAV", "VAL", "DEB", "RST", "FEM", "ERR", "CON", "DEC", "TIM", "VER"})
+        for (const char* verb : {"CLS", "SAV", "VAL", "RST", "FEM", "ERR", "CON", "DEC", "TIM", "VER"})
             ASSERT_TRUE(bench.Call(verb, index, kTable)) << verb;
     ASSERT_TRUE(bench.CallExport("EDTSETTST", 9, "EDIT"));
     EXPECT_EQ(bench.calls().size(), before);
     EXPECT_TRUE(bench.actionsDone().empty());
+    EXPECT_TRUE(bench.boxes().empty());
+    EXPECT_EQ(StateOf(kIndex).s.flags, static_cast<int>(SF_RUNNING));
+}
+
+// An edit request begins an action: on a slot without an object (a refused
+// RUN, an index past the slots) it is ended at once and touches nothing else.
+TEST(Dispatch, EditRequestOnAnEmptyOrInvalidSlotEndsItsAction) {
+    Bench bench(Pack(kGood));
+    Open(bench);
+    ASSERT_TRUE(bench.Call("RUN", kIndex, kTable));
+    for (uint32_t index : {0xFFFFFFFFu, 1024u, 9u}) ASSERT_TRUE(bench.Call("DEB", index, "EDIT"));
+    const std::vector<std::pair<int32_t, std::string>> ended = {
+        {-1, "EDIT"}, {1024, "EDIT"}, {9, "EDIT"}};
+    EXPECT_EQ(bench.actionsDone(), ended);
     EXPECT_TRUE(bench.boxes().empty());
     EXPECT_EQ(StateOf(kIndex).s.flags, static_cast<int>(SF_RUNNING));
 }

@@ -23,6 +23,7 @@ namespace {
 using calbench::Bench;
 using calbench::Calpack;
 using calbench::Value;
+using benchtest::Select;
 using Words = std::vector<uint16_t>;
 
 constexpr uint32_t kIndex = 8;
@@ -541,17 +542,20 @@ TEST_F(Outputs, MoreThanThirtyTwoOutputs) {
 
 TEST_F(Outputs, EditActionsEndAtOnceAndRstClosesThem) {
     Bench& b = Start(TwoPumps());
+    // An entry whose variable Calvane cannot name: its read's box, the end.
     b.Call("DEB", kIndex, "EDIT");
     EXPECT_EQ(Ends("EDIT"), 1);
+    ASSERT_EQ(b.boxes().size(), 1u);
     // Until RST, a further action is refused with 17010.
     b.Call("NOR", kIndex, "NORM");
     EXPECT_EQ(Ends("NORM"), 1);
-    ASSERT_EQ(b.boxes().size(), 1u);
+    ASSERT_EQ(b.boxes().size(), 2u);
     EXPECT_NE(b.boxes().back().text.find(L"An other action is running on this machine"), std::wstring::npos);
     b.Call("RST", kIndex, "EDIT");
+    // The rev-counter dialog, left with Cancel.
     b.Call("CTO", kIndex, "CTO_" + TableName(0));
     EXPECT_EQ(Ends("CTO_" + TableName(0)), 1);
-    EXPECT_EQ(b.boxes().size(), 1u);
+    EXPECT_EQ(b.boxes().size(), 2u);
     b.Call("RST", kIndex, "CTO_" + TableName(0));
     // Not running: 17014.
     b.Call("CLS", kIndex, kSet);
@@ -618,3 +622,206 @@ TEST_F(Outputs, EightBitTextsAreSavedAndTheSweepTellsPrescribedRewrites) {
 }
 
 }  // namespace
+
+// ---- editing actions ------------------------------------------------------------
+
+namespace {
+
+constexpr int32_t kMapAId = 0x00040001, kMapBId = 0x00040002, kInputId = 0x00050001;
+
+// An action variable whose related name is `related`.
+calbench::Variable Action(const std::string& name, int32_t id, const std::string& related) {
+    auto v = Var(name, id, Value::Int(0));
+    v.related = related;
+    return v;
+}
+
+// A map of x by 1 points holding `values`.
+Words Map1D(const Words& values) {
+    Words m{0, static_cast<uint16_t>(values.size()), 1, 0, 0, 0, 0, 0, 0};
+    for (size_t i = 0; i < values.size(); ++i) m.push_back(static_cast<uint16_t>(10 * (i + 1)));
+    m.push_back(1);
+    m.insert(m.end(), values.begin(), values.end());
+    m[0] = static_cast<uint16_t>(m.size() * 2);
+    return m;
+}
+
+// Output 0 with map 1 "MAP_A" and map 2 "MAP_B"; the actions' variables.
+Calpack EditPack(uint16_t type, const Words& mapValues) {
+    const bool onOff = (type >> 8) == 0x10;
+    Output o = Pwm(type, 0x8000, onOff ? 0 : 100);
+    if (onOff) o.description[2] = 0x0001;  // on-off variant 0 allowed
+    o.map1 = kMapAId;
+    o.map2 = kMapBId;
+    o.companion1 = kMapBId + 1;
+    o.companion2 = kMapBId + 2;
+    Calpack pack = Pack({o, Pwm(0x2006)}, false);
+    pack.Add(Var("CMP_A", kMapBId + 1, Value::Int(0)));
+    pack.Add(Var("CMP_B", kMapBId + 2, Value::Int(0)));
+    pack.Add(Var("MAP_A", kMapAId, Value::Words(Map1D(mapValues))));
+    pack.Add(Var("MAP_B", kMapBId, Value::Words(Map1D({1, 2}))));
+    pack.Add(Var("IN_P", kInputId, Value::Int(0)));
+    pack.Find("IN_P")->label = "Input P";
+    pack.Add(Action("NORM", 0x00080001, "MAP_A"));
+    pack.Add(Action("EDIT_MAP2", 0x00080002, "MAP_B"));
+    pack.Add(Action("EDIT_TEXT", 0x00080003, TextName(0)));
+    pack.Add(Action("EDIT_NONE", 0x00080004, "SOMETHING"));
+    return pack;
+}
+
+}  // namespace
+
+TEST_F(Outputs, NorCapsMapValuesByCommandType) {
+    struct Case {
+        const char* what;
+        uint16_t type;
+        Words values, expected;
+        bool written;
+    };
+    const Case cases[] = {
+        {"on-off", 0x1000, {0, 1, 5}, {0, 1, 1}, true},
+        {"pwm", 0x2000, {0, 0x8000, 0x9000}, {0, 0x8000, 0x8000}, true},
+        {"pwm unchanged", 0x2000, {0, 1, 5}, {0, 1, 5}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bench& b = Start(EditPack(c.type, c.values));
+        ASSERT_EQ(V(TableName(0)).mark, 0) << b.TranscriptText();
+        const size_t mark = Mark();
+        b.Call("NOR", kIndex, "NORM");
+        EXPECT_EQ(Ends("NORM"), 1);
+        EXPECT_TRUE(BoxTexts().empty());
+        const Words& map = V("MAP_A").value.words;
+        EXPECT_EQ(Words(map.end() - 3, map.end()), c.expected);
+        EXPECT_EQ(Called(mark, calvane::HOST_WRITE_VAR_DATA, "MAP_A"), c.written);
+        EXPECT_EQ(Triggers("MAP_A"), c.written ? 1 : 0);
+        // Until RST a further action is refused.
+        b.Call("NOR", kIndex, "NORM2");
+        EXPECT_EQ(Ends("NORM2"), 1);
+        ASSERT_EQ(BoxTexts().size(), 1u);
+        EXPECT_EQ(BoxTexts()[0], kMachine + L"\nThis function can not be executed\nAn other action is running on this machine");
+        b.Call("RST", kIndex, "NORM");
+        TearDown();
+        bench_.reset();
+    }
+}
+
+TEST_F(Outputs, RevCounterDialogMakesTheOutputARevCounter) {
+    Bench& b = Start(EditPack(0x2000, {0, 1}));
+    // No "_", or a name after it that no output's table carries: 17503.
+    for (const char* name : {"CTOX", "CTO_NOTHING"}) {
+        b.Call("CTO", kIndex, name);
+        EXPECT_EQ(Ends(name), 1) << name;
+        EXPECT_EQ(BoxTexts().back(), kMachine + L"\nNo rev-counter output is known by the ECU") << name;
+        b.Call("RST", kIndex, name);
+    }
+    const std::string action = "CTO_" + TableName(0);
+    b.QueueDialog(benchtest::Dialog(1011, {Select(1069, 3), benchtest::Click(1)}));
+    b.Call("CTO", kIndex, action);
+    const std::string text = b.TranscriptText();
+    EXPECT_NE(text.find("dialog open 1011 \"RPM counter configuration Bench ECU\""), std::string::npos) << text;
+    EXPECT_NE(text.find("\"01\""), std::string::npos);
+    EXPECT_NE(text.find("\"08\""), std::string::npos);
+    EXPECT_EQ(text.find("\"09\""), std::string::npos);
+    const Words& t = V(TableName(0)).value.words;
+    EXPECT_EQ(t[6], 0x3001);
+    EXPECT_EQ(t[16], 4);
+    EXPECT_EQ(t[7], 0x8000);  // push-pull offered
+    EXPECT_EQ(Triggers(TableName(0)), 1);
+    EXPECT_EQ(Triggers(TableName(1)), 0);
+    EXPECT_EQ(Ends(action), 0);  // waits for its FEM
+    b.Call("FEM", kIndex, TableName(1));
+    EXPECT_EQ(Ends(action), 0);
+    b.Call("FEM", kIndex, TableName(0));
+    EXPECT_EQ(Ends(action), 1);
+    b.Call("FEM", kIndex, TableName(0));
+    b.Call("RST", kIndex, action);
+    EXPECT_EQ(Ends(action), 1);
+}
+
+TEST_F(Outputs, MapScaleDialogOfMap2ChangesOnlyItsWords) {
+    Bench& b = Start(EditPack(0x2000, {0, 1}));
+    const Words before = V(TableName(0)).value.words;
+    b.QueueDialog(benchtest::Dialog(1012, {Select(1022, 1), benchtest::Click(1)}));
+    b.Call("DEB", kIndex, "EDIT_MAP2");
+    EXPECT_NE(b.TranscriptText().find("dialog open 1012 \"Output 0 Bench ECU\""), std::string::npos);
+    const Words& after = V(TableName(0)).value.words;
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t w = 0; w < after.size(); ++w)
+        if (w < 12 || w > 15) {
+            EXPECT_EQ(after[w], before[w]) << w;
+        }
+    EXPECT_NE(Words(after.begin() + 12, after.begin() + 16), Words(before.begin() + 12, before.begin() + 16));
+    EXPECT_EQ(Triggers(TableName(0)), 1);
+    // A transmission error code of 0 is no error; another ends the action.
+    V(TableName(0)).errorCode = 0;
+    b.Call("ERR", kIndex, TableName(0));
+    EXPECT_EQ(Ends("EDIT_MAP2"), 0);
+    EXPECT_TRUE(BoxTexts().empty());
+    V(TableName(0)).errorCode = 5;
+    V(TableName(0)).errorText = "Timeout";
+    b.Call("ERR", kIndex, TableName(0));
+    EXPECT_EQ(Ends("EDIT_MAP2"), 1);
+    EXPECT_EQ(BoxTexts(), (std::vector<std::wstring>{kMachine + L"\nFinal transmission error\nTimeout\nAction aborted"}));
+    b.Call("FEM", kIndex, TableName(0));
+    EXPECT_EQ(Ends("EDIT_MAP2"), 1);
+    b.Call("RST", kIndex, "EDIT_MAP2");
+}
+
+TEST_F(Outputs, EditEndsOnceWhateverWayItGoes) {
+    // RST while the dialog is open: nothing written, ended once.
+    {
+        Bench& b = Start(EditPack(0x2000, {0, 1}));
+        const Words before = V(TableName(0)).value.words;
+        b.QueueDialog(benchtest::Dialog(1012, {Select(1022, 1), benchtest::Call("RST", "EDIT_MAP2")}));
+        b.Call("DEB", kIndex, "EDIT_MAP2");
+        EXPECT_EQ(Ends("EDIT_MAP2"), 1);
+        EXPECT_EQ(V(TableName(0)).value.words, before);
+        // A further edit is accepted again.
+        b.Call("DEB", kIndex, "EDIT_NONE");
+        EXPECT_EQ(Ends("EDIT_NONE"), 1);
+        EXPECT_TRUE(BoxTexts().empty());
+        TearDown();
+        bench_.reset();
+    }
+    // A refused write at OK: its box, ended once, nothing sent.
+    {
+        Calpack pack = EditPack(0x2000, {0, 1});
+        Bench& b = Start(pack);
+        b.AddFault(calbench::Fault::Error(calvane::HOST_WRITE_VAR_DATA, TableName(0), 3));
+        b.QueueDialog(benchtest::Dialog(1012, {Select(1022, 1), benchtest::Click(1)}));
+        b.Call("DEB", kIndex, "EDIT_MAP2");
+        EXPECT_EQ(Ends("EDIT_MAP2"), 1);
+        EXPECT_EQ(Triggers(TableName(0)), 0);
+        EXPECT_EQ(BoxTexts().size(), 1u);
+        b.Call("RST", kIndex, "EDIT_MAP2");
+        TearDown();
+        bench_.reset();
+    }
+    // OK without a change, and a setting below index 8: no send, ended at once.
+    for (uint32_t index : {kIndex, 7u}) {
+        Bench& b = Start(EditPack(0x2000, {0, 1}), index);
+        b.QueueDialog(benchtest::Dialog(1011, {benchtest::Click(1)}));
+        if (index == kIndex) b.QueueDialog(benchtest::Dialog(1012, {benchtest::Click(1)}));
+        b.Call(index == kIndex ? "DEB" : "CTO", index, index == kIndex ? "EDIT_MAP2" : "CTO_" + TableName(0));
+        EXPECT_EQ(Ends(index == kIndex ? "EDIT_MAP2" : "CTO_" + TableName(0)), 1) << index;
+        EXPECT_TRUE(bench_->triggered().empty()) << index;
+        TearDown();
+        bench_.reset();
+    }
+}
+
+TEST_F(Outputs, OutputNotReceivedBlocksEveryEditor) {
+    Calpack pack = EditPack(0x2000, {0, 1});
+    pack.Find(TableName(1))->flags = 0;  // not received
+    Bench& b = Start(pack);
+    for (const char* verb : {"DEB", "NOR"}) {
+        const std::string name = verb == std::string("DEB") ? "EDIT_MAP2" : "NORM";
+        b.Call(verb, kIndex, name);
+        EXPECT_EQ(Ends(name), 1) << verb;
+        EXPECT_EQ(BoxTexts().back(), kMachine + L"\nOutput 1\nThe data to be tuned has not been received from the "
+                                                L"machine\n\nThe setting can not be done yet")
+            << verb;
+        b.Call("RST", kIndex, name);
+    }
+}

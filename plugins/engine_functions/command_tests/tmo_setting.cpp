@@ -1,5 +1,7 @@
 #include "tmo_setting.h"
 
+#include "tmo_dialog.h"
+
 #include "calvane/framework/strings.h"
 #include "calvane/platform/windows.h"
 #include "tmo_ids.h"
@@ -144,12 +146,9 @@ void CTmoInstance::RunEditor() {
     RunSettingDialog();
 }
 
-std::unique_ptr<calvane::platform::CDialog> CTmoInstance::CreateEditor(calvane::platform::CWnd* /*parent*/,
-                                                                       int32_t /*item*/,
-                                                                       const std::wstring& /*title*/) {
-    // The test dialog is not part of this build: the edit action ends at
-    // once after its gates.
-    return nullptr;
+std::unique_ptr<calvane::platform::CDialog> CTmoInstance::CreateEditor(calvane::platform::CWnd* parent,
+                                                                       int32_t /*item*/, const std::wstring& title) {
+    return std::make_unique<COxaCalTmoDialog>(parent, this, title, m_config);
 }
 
 bool CTmoInstance::SendIfLive() {

@@ -101,6 +101,11 @@ public:
     void OnClose(const std::string& name) override;
     void OnTransmitEnd(const std::string& name) override;
     void DestroyWindows() override;
+    // The tests send their commands while the dialog runs: a transmission
+    // error of one of them aborts the action as the final table's would.
+    bool AnswersErrorWhileEditing(const calvane::CEditAction& /*action*/) const override {
+        return !m_lastWritten.empty();
+    }
 
     // A test command was written and normal mode has not been written and
     // sent since (the safe state is owed to the machine).
