@@ -1,5 +1,6 @@
-// Resources of PlgEmg: string table and version information.
+// Resources of PlgEmg: string table, the report window and version information.
 #include "common/framework_strings.h"
+#include "common/report_template.h"
 #include "plgemg_ids.h"
 
 namespace {
@@ -7,6 +8,16 @@ constexpr calvane::platform::StringResource kStrings[] = {
     CALVANE_ACTION_ERRORS(17000),
     CALVANE_SESSION_TEXTS(CALVANE_TEXT_17010_ACTION, CALVANE_TEXT_17011_ACTION,
                           CALVANE_TEXT_17015_COMMAND, CALVANE_TEXT_17016_HAS),
+    // Texts of the engine configuration setting.
+    {IDS_MAJOR_ERROR, L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nEngine management homogeneity "
+            L"control aborted.\nContact Torvel"},
+    {IDS_DIALOG_TITLE, L"Engine management configuration"},
+    {IDS_COMMAND_FORMAT, L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nCommand table format unknown\n"
+            L"Action canceled"},
+    {IDS_NOT_RECEIVED, L"The data to be tuned has not been received from the machine\n\nThe setting can not be done yet"},
+    {IDS_TABLES_UPDATING, L"The flywheel description tables are being automatically updated\nWait for some seconds and try again "
+            L"to run this configuration function"},
+    {IDS_REPORT_TITLE, L"Engine configuration errors"},
     // Machine reset texts of the engine configuration setting.
     {18000, L"Machine reset failed\nSorry, you have to switch off machine by hand"},
     {18001, L"The machine must be reset to activate this configuration\nDo you want that Calvane do it now ?"},
@@ -30,8 +41,11 @@ constexpr calvane::platform::StringResource kStrings[] = {
     {IDS_EXHAUST_MARKS, L"The ECU does not allow the exhaust phase marks # selected"},
     {IDS_EXHAUST_TYPE_UNKNOWN, L"Selected exhaust phase type mark is not known"},
 };
+constexpr calvane::platform::DialogTemplate kDialogs[] = {
+    CALVANE_REPORT_TEMPLATE(IDD_REPORT, IDC_REPORT_LIST, IDC_REPORT_GROUP),
+};
 CALVANE_VERSION_INFO(kVersion, 1, 0, 0, 0);
-CALVANE_RESOURCE_MODULE(kModule, L"PlgEmg", kStrings, nullptr, 0, &kVersion);
+CALVANE_RESOURCE_MODULE(kModule, L"PlgEmg", kStrings, kDialogs, std::size(kDialogs), &kVersion);
 }  // namespace
 
 CALVANE_DEFINE_RESOURCES(kModule)

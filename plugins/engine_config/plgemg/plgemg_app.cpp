@@ -1,14 +1,12 @@
-// The engine configuration (older generation) plug-in: application object and handshake.
+// The engine configuration plug-in (older generation): application object, handshake and exports.
 #include "calvane/framework/exports.h"
-#include "calvane/framework/setting.h"
+#include "plgemg_setting.h"
 
-namespace {
+CALVANE_PLUGIN(CPlgEmgApp, plgemg::COldEmgInstance, PLGEMG100)
 
-class COldEmgInstance : public calvane::CSettingInstance {
-public:
-    using CSettingInstance::CSettingInstance;
-};
-
-}  // namespace
-
-CALVANE_PLUGIN(CPlgEmgApp, COldEmgInstance, PLGEMG100)
+CALVANE_SETTING_EXPORTS_CORE(EMG)
+CALVANE_SETTING_EXPORT(VAL, EMG)
+// TIM, CON and DEC: one function that only switches the module state.
+CALVANE_EMPTY_EXPORT(TIMSETEMG)
+CALVANE_EXPORT_ALIAS(CONSETEMG, TIMSETEMG);
+CALVANE_EXPORT_ALIAS(DECSETEMG, TIMSETEMG);
