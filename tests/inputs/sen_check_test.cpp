@@ -45,7 +45,7 @@ FakeSenHost Host() {
 
 // One measurement's record: id 0x20001, the code, word 3, the source id and
 // the replacement and trigger words.
-struct Spec {
+struct Given {
     uint32_t r8 = 0x0008;
     uint32_t r9 = 0;
     uint16_t code = 0x200;
@@ -62,7 +62,7 @@ struct Measurement {
     ChannelList channels{Channels()};
     MeasurementCheckInput input;
 
-    explicit Measurement(const Spec& s) {
+    explicit Measurement(const Given& s) {
         words = {1, 2, s.code, s.flags, IdLow(s.source), IdHigh(s.source), IdLow(s.replacement),
                  IdHigh(s.replacement), IdLow(s.trigger), IdHigh(s.trigger), s.blackout, s.shortCircuit};
         input.descriptor.measurementId = 0x20001;
@@ -75,8 +75,8 @@ struct Measurement {
     }
 };
 
-MeasurementOutcome Check(const Spec& spec, CheckSets& sets, FakeSenHost& host) {
-    Measurement m(spec);
+MeasurementOutcome Check(const Given& given, CheckSets& sets, FakeSenHost& host) {
+    Measurement m(given);
     return CheckMeasurement(m.input, sets, host, LoadSenStringA);
 }
 
@@ -86,7 +86,7 @@ TEST(MeasurementRulesTest, MessagesAndDescriptions) {
     const std::string err = Text(IDS_CONFIGURATION_ERROR);
     struct Case {
         const char* name;
-        Spec spec;
+        Given given;
         std::vector<uint32_t> messages;
         bool writes;
         std::string label;
@@ -133,14 +133,14 @@ TEST(MeasurementRulesTest, MessagesAndDescriptions) {
     for (const Case& c : cases) {
         FakeSenHost host = Host();
         CheckSets sets;
-        const MeasurementOutcome out = Check(c.spec, sets, host);
+        const MeasurementOutcome out = Check(c.given, sets, host);
         EXPECT_EQ(out.messages, c.messages) << c.name;
         EXPECT_EQ(out.ok, c.messages.empty()) << c.name;
         EXPECT_EQ(out.writeDescription, c.writes) << c.name;
         EXPECT_EQ(out.label, c.label) << c.name;
         EXPECT_EQ(out.text, c.text) << c.name;
-        EXPECT_EQ(out.record.channel, c.fullRecord ? c.spec.code : 0xFFFF) << c.name;
-        EXPECT_EQ(out.record.flags, c.fullRecord ? c.spec.flags : 0) << c.name;
+        EXPECT_EQ(out.record.channel, c.fullRecord ? c.given.code : 0xFFFF) << c.name;
+        EXPECT_EQ(out.record.flags, c.fullRecord ? c.given.flags : 0) << c.name;
     }
 }
 
@@ -177,9 +177,9 @@ TEST(MeasurementRulesTest, SharedChannelsAndVariables) {
     EXPECT_EQ(Check({.r8 = 0x4000, .code = 0xFFFE, .source = kNetVar}, sets, host).messages,
               std::vector<uint32_t>{IDS_NETWORK_USED});
 
-    const Spec replaced{.r9 = 1, .code = 0x201, .flags = 0x1, .replacement = kRepVar};
+    const Given replaced{.r9 = 1, .code = 0x201, .flags = 0x1, .replacement = kRepVar};
     EXPECT_TRUE(Check(replaced, sets, host).ok);
-    Spec again = replaced;
+    Given again = replaced;
     again.code = 0x200;
     sets.measurementChannels.clear();
     EXPECT_EQ(Check(again, sets, host).messages, std::vector<uint32_t>{IDS_REPLACEMENT_USED});
@@ -188,7 +188,7 @@ TEST(MeasurementRulesTest, SharedChannelsAndVariables) {
 TEST(MeasurementRulesTest, RecordWords) {
     struct Case {
         const char* name;
-        Spec spec;
+        Given given;
         std::vector<uint32_t> messages;
         uint32_t source, replacement, trigger;
         uint16_t blackout, shortCircuit;
@@ -220,7 +220,7 @@ TEST(MeasurementRulesTest, RecordWords) {
     for (const Case& c : cases) {
         FakeSenHost host = Host();
         CheckSets sets;
-        const MeasurementOutcome out = Check(c.spec, sets, host);
+        const MeasurementOutcome out = Check(c.given, sets, host);
         EXPECT_EQ(out.messages, c.messages) << c.name;
         EXPECT_EQ(out.record.id, 0x20001u) << c.name;
         EXPECT_EQ(out.record.sourceId, c.source) << c.name;
