@@ -11,6 +11,8 @@
 #include <calbench/bench.h>
 
 #include <cwctype>
+#include <iostream>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -147,17 +149,23 @@ inline std::set<std::string> EnglishOnlyLines(const std::string& stem) {
 }
 
 // Every line the plug-in showed: boxes, windows (captions and rows), modal
-// dialogs (captions and controls) and help pop-ups.
+// dialogs (captions and controls), help pop-ups and file dialogs.
 inline std::vector<std::string> ShownLines(const calbench::Bench& bench) {
     std::vector<std::string> out;
     for (const auto& line : bench.transcript()) {
         const bool shown = line.rfind("box ", 0) == 0 || line.rfind("window ", 0) == 0 ||
                            line.rfind("dialog open ", 0) == 0 || line.rfind("  control ", 0) == 0 ||
-                           line.rfind("help ", 0) == 0;
+                           line.rfind("help ", 0) == 0 || line.rfind("file ", 0) == 0;
         if (!shown) continue;
+        // A list row is its cells joined by " | ".
         for (const auto& s : french_detail::QuotedStrings(line)) {
             std::set<std::string> lines;
-            french_detail::AddLines(lines, s);
+            for (size_t at = 0;;) {
+                const size_t bar = s.find(" | ", at);
+                french_detail::AddLines(lines, s.substr(at, bar == std::string::npos ? std::string::npos : bar - at));
+                if (bar == std::string::npos) break;
+                at = bar + 3;
+            }
             out.insert(out.end(), lines.begin(), lines.end());
         }
     }
@@ -182,6 +190,7 @@ inline std::vector<std::string> EnglishLeftovers(const calbench::Bench& bench, c
 inline void ExpectShownInFrench(const calbench::Bench& bench, const std::string& stem) {
     EXPECT_FALSE(ShownLines(bench).empty()) << bench.TranscriptText();
     const auto left = EnglishLeftovers(bench, stem);
+    if (getenv("FRENCH_RUN_SHOW")) for (const auto& l : bench.transcript()) if (l.rfind("dialog open", 0) == 0 || l.rfind("window ", 0) == 0 || l.rfind("box", 0) == 0) std::cerr << l << "\n";
     EXPECT_TRUE(left.empty()) << ::testing::PrintToString(left) << "\n" << bench.TranscriptText();
 }
 
