@@ -7,6 +7,7 @@
 #include <calbench/bench.h>
 
 #include "bench_test.h"
+#include "french_run.h"
 
 #include <memory>
 #include <string>
@@ -136,6 +137,15 @@ protected:
     uint32_t index_ = kLive;
     std::unique_ptr<Bench> bench_;
 };
+
+// A French run shows its report and its boxes in French.
+TEST_F(PlgEmgSetting, FrenchRunShowsNoEnglishText) {
+    Calpack pack = Pack(Stale());
+    pack.machine.language = 1036;
+    Bench& b = Start(pack);
+    b.Call("DEB", kLive, kEdit);
+    benchtest::ExpectShownInFrench(b, "PlgEmg");
+}
 
 TEST_F(PlgEmgSetting, ConsistentConfigurationMarksZeroAndSwitchesByCylinderMask) {
     Bench& b = Start(Pack(Consistent()));
