@@ -7,6 +7,7 @@
 #include <calbench/bench.h>
 
 #include "bench_test.h"
+#include "french_run.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -704,6 +705,18 @@ TEST_F(Outputs, NorCapsMapValuesByCommandType) {
         TearDown();
         bench_.reset();
     }
+}
+
+// A French run shows its boxes and the rev-counter dialog in French.
+TEST_F(Outputs, FrenchRunShowsNoEnglishText) {
+    Calpack pack = EditPack(0x2000, {0, 1});
+    pack.machine.language = 1036;
+    Bench& b = Start(pack);
+    b.Call("CTO", kIndex, "CTOX");
+    b.Call("RST", kIndex, "CTOX");
+    b.QueueDialog(benchtest::Dialog(1011, {benchtest::Click(2)}));
+    b.Call("CTO", kIndex, "CTO_" + TableName(0));
+    benchtest::ExpectShownInFrench(b, "PlgCmd");
 }
 
 TEST_F(Outputs, RevCounterDialogMakesTheOutputARevCounter) {

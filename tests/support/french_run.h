@@ -10,9 +10,7 @@
 
 #include <calbench/bench.h>
 
-#include <cwctype>
-#include <iostream>
-#include <cstdlib>
+#include <cctype>
 #include <set>
 #include <string>
 #include <vector>
@@ -149,14 +147,20 @@ inline std::set<std::string> EnglishOnlyLines(const std::string& stem) {
 }
 
 // Every line the plug-in showed: boxes, windows (captions and rows), modal
-// dialogs (captions and controls), help pop-ups and file dialogs.
+// dialogs (captions and controls), help pop-ups, file dialogs and value
+// texts, and the texts it wrote for Calvane to show.
 inline std::vector<std::string> ShownLines(const calbench::Bench& bench) {
-    std::vector<std::string> out;
+    std::vector<std::string> texts;
     for (const auto& line : bench.transcript()) {
         const bool shown = line.rfind("box ", 0) == 0 || line.rfind("window ", 0) == 0 ||
                            line.rfind("dialog open ", 0) == 0 || line.rfind("  control ", 0) == 0 ||
-                           line.rfind("help ", 0) == 0 || line.rfind("file ", 0) == 0;
-        if (!shown) continue;
+                           line.rfind("help ", 0) == 0 || line.rfind("file ", 0) == 0 ||
+                           line.rfind("format ", 0) == 0;
+        if (shown) texts.push_back(line);
+    }
+    for (const auto& w : bench.writes()) texts.push_back(w.what);
+    std::vector<std::string> out;
+    for (const auto& line : texts) {
         // A list row is its cells joined by " | ".
         for (const auto& s : french_detail::QuotedStrings(line)) {
             std::set<std::string> lines;
@@ -190,7 +194,6 @@ inline std::vector<std::string> EnglishLeftovers(const calbench::Bench& bench, c
 inline void ExpectShownInFrench(const calbench::Bench& bench, const std::string& stem) {
     EXPECT_FALSE(ShownLines(bench).empty()) << bench.TranscriptText();
     const auto left = EnglishLeftovers(bench, stem);
-    if (getenv("FRENCH_RUN_SHOW")) for (const auto& l : bench.transcript()) if (l.rfind("dialog open", 0) == 0 || l.rfind("window ", 0) == 0 || l.rfind("box", 0) == 0) std::cerr << l << "\n";
     EXPECT_TRUE(left.empty()) << ::testing::PrintToString(left) << "\n" << bench.TranscriptText();
 }
 
