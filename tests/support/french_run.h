@@ -1,8 +1,9 @@
 // What a run in French must not show: a text of the plug-in's own resources
 // in English where its French library words it otherwise. The bench's
-// transcript holds every box, window caption, report row, dialog control and
-// help text the plug-in showed; each of their lines is compared with the
-// lines of the English texts whose French differs.
+// transcript holds every box, window caption, report row, dialog control,
+// help text and value text the plug-in showed, and its writes the texts it
+// gave Calvane to show; each of their lines is compared with the lines of the
+// English texts whose French differs.
 #pragma once
 
 #include <dlfcn.h>
