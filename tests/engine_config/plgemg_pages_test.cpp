@@ -1,0 +1,127 @@
+// PlgEmg's configuration pages: how the tuner's angle text reads, what the
+// phase page offers and writes, and the dialog whose pages cannot all be
+// created.
+#include <gtest/gtest.h>
+
+#include <calbench/bench.h>
+
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "calvane/platform/module.h"
+#include "common/page_helpers.h"
+#include "common/engine_setting.h"
+#include "plgemg/plgemg_dialog.h"
+#include "plgemg/plgemg_pages.h"
+
+namespace plgemg {
+namespace {
+
+TEST(PlgEmgPages, AngleTextsGiveTheFirstUnitsShownAsTyped) {
+    const struct {
+        const wchar_t* text;
+        int64_t units;
+    } cases[] = {
+        {L"10.5", 955}, {L"12", 1092}, {L" 12.00 ", 1092}, {L".5", 0}, {L"x12", 0}, {L"", 0},
+        {L"10.05", 915}, {L"719.99", 65535}, {L"720", 65536},
+    };
+    const auto parse = [](const wchar_t* text) { return emg::ParseAngleText(text, emg::AngleUnits::FirstShown); };
+    for (const auto& c : cases) EXPECT_EQ(parse(c.text), c.units) << c.text;
+    EXPECT_EQ(parse(L"10.123"), parse(L"10.12"));  // the third decimal is cut
+    EXPECT_FALSE(emg::AngleFitsWord(parse(L"99999")));  // too long for a word, far beyond 720 degrees
+    EXPECT_EQ(emg::FormatAngle(955), L"10.50");
+    EXPECT_EQ(emg::FormatAngle(1092), L"12.00");
+    EXPECT_TRUE(emg::AngleFitsWord(65535));
+    EXPECT_FALSE(emg::AngleFitsWord(65536));
+}
+
+TEST(PlgEmgPages, MarksRangesAndTheLeadingPhase) {
+    EXPECT_EQ(MarksRangeOf(kPhaseNone), (MarksRange{0, 0}));
+    EXPECT_EQ(MarksRangeOf(kPhaseMarksState), (MarksRange{1, 16}));
+    EXPECT_EQ(MarksRangeOf(kPhaseRegularTeeth), (MarksRange{3, 16}));
+    EXPECT_EQ(MarksRangeOf(kPhaseMissingTooth), (MarksRange{5, 16}));
+    EXPECT_EQ(MarksRangeOf(kPhaseSupplementaryTooth), (MarksRange{4, 16}));
+    EXPECT_EQ(MarksWithin(kPhaseMissingTooth, 3), 5);
+    EXPECT_EQ(MarksWithin(kPhaseMarksPosition, 17), 1);
+    EXPECT_EQ(AllowedPhaseTypes(0x0005), (std::vector<int>{0, 1, 3}));
+
+    std::vector<uint16_t> t2(18, 0);
+    t2[kT2IntakeType] = kPhaseMarksState;
+    t2[kT2ExhaustType] = kPhaseSupplementaryTooth;
+    t2[kT2IntakeMarks] = 0x8004;
+    EXPECT_FALSE(LeadsOnIntake(t2));  // both marked: the intake is auxiliary
+    t2[kT2IntakeType] = kPhaseRegularTeeth;
+    EXPECT_FALSE(LeadsOnIntake(t2));  // only the exhaust marked
+    t2[kT2ExhaustType] = kPhaseNone;
+    EXPECT_TRUE(LeadsOnIntake(t2));
+
+    // The phase that does not lead is marked auxiliary; no phase, no marks.
+    WritePhaseChoices(t2, {kPhaseMarksState, 4}, {kPhaseSupplementaryTooth, 6}, false);
+    EXPECT_EQ(std::vector<uint16_t>(t2.begin() + 14, t2.end()), (std::vector<uint16_t>{1, 0x8004, 5, 6}));
+    WritePhaseChoices(t2, {kPhaseMarksPosition, 2}, {kPhaseNone, 6}, true);
+    EXPECT_EQ(std::vector<uint16_t>(t2.begin() + 14, t2.end()), (std::vector<uint16_t>{2, 2, 0, 0}));
+}
+
+TEST(PlgEmgPages, EnginePageStartsFromTheCopies) {
+    std::vector<uint16_t> t2(18, 0);
+    t2[kT2Teeth] = 60;
+    t2[kT2Positions] = 60;
+    t2[kT2IntakeType] = kPhaseMarksState;
+    const std::vector<uint16_t> t1{6, 4, 955};
+    // A regular target needs a leading phase on marks position; 60 teeth are 58.
+    EngineChoices c = ReadEngineChoices(t2, t1, 0x81FF);
+    EXPECT_EQ(c.teeth, 58);
+    EXPECT_EQ(c.kind, -2);
+    EXPECT_FALSE(c.regularAllowed);
+    EXPECT_TRUE(c.specific);
+    EXPECT_EQ(c.angle, 955);
+    t2[kT2IntakeType] = kPhaseMarksPosition;
+    t2[kT2Teeth] = 36;
+    t2[kT2Positions] = 36;
+    c = ReadEngineChoices(t2, t1, 0x81FF);
+    EXPECT_EQ(c.kind, 0);
+    EXPECT_TRUE(c.regularAllowed);
+    // Without specific angles in the mask the angle is not read; without
+    // any count the page holds none.
+    c = ReadEngineChoices(t2, t1, 0x01FF);
+    EXPECT_FALSE(c.specific);
+    EXPECT_EQ(c.angle, 0);
+    EXPECT_EQ(ReadEngineChoices(t2, t1, 0x8000).cylinders, 0);
+    EXPECT_EQ(ReadEngineChoices(t2, std::vector<uint16_t>{6, 7, 0}, 0x0028).cylinders, 4);
+}
+
+// Resources in which the phase page is missing.
+namespace cp = calvane::platform;
+const cp::StringResource kStrings[] = {{17102, L"Impossible to create edition dialogs.\nFunction canceled."}};
+const cp::DialogControl kFrame[] = {
+    {1078, L"SysTabControl32", L"", cp::WS_VISIBLE, 7, 5, 321, 338},
+    {1080, L"Static", L"Function placement", 0, 14, 19, 305, 160},
+    {1064, L"Static", L"", cp::WS_VISIBLE, 21, 192, 289, 139},
+    {1, L"Button", L"OK", cp::WS_VISIBLE, 21, 349, 50, 14},
+};
+const cp::DialogControl kPage[] = {{1117, L"ComboBox", L"", cp::WS_VISIBLE | cp::CBS_DROPDOWNLIST, 240, 14, 50, 80}};
+const cp::DialogTemplate kDialogs[] = {
+    {1008, L"ENGINE CONFIGURATION", 0, kFrame, std::size(kFrame)},
+    {1010, L"", cp::WS_CHILD | cp::DS_CONTROL, kPage, std::size(kPage)},
+};
+const cp::ResourceModule kModule{L"NoPhasePage", kStrings, std::size(kStrings), kDialogs, std::size(kDialogs), nullptr};
+
+TEST(PlgEmgPages, DialogWhosePageCannotBeCreatedIsCancelledWithItsBox) {
+    calbench::Bench bench;  // answers the boxes
+    const cp::ResourceModule* previous = cp::AfxGetResourceHandle();
+    cp::AfxSetResourceHandle(&kModule);
+    std::vector<std::vector<uint16_t>> tables(emg::kItemCount);
+    {
+        COxaCalEmgDialog dialog(nullptr, nullptr, L"Engine management configuration", tables, {4, 0x81FF},
+                                {4, 0x1F}, {4, 0x1F});
+        EXPECT_EQ(dialog.DoModal(), cp::IDCANCEL);
+        EXPECT_FALSE(dialog.m_pEnginePage);  // the page made is gone again
+    }
+    cp::AfxSetResourceHandle(previous);
+    ASSERT_EQ(bench.boxes().size(), 1u);
+    EXPECT_EQ(bench.boxes()[0].text, L"Impossible to create edition dialogs.\nFunction canceled.");
+}
+
+}  // namespace
+}  // namespace plgemg
