@@ -1,6 +1,7 @@
 // PlgEmg's configuration pages: how the tuner's angle text reads, what the
 // phase page offers and writes, and the dialog whose pages cannot all be
 // created.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <calbench/bench.h>
@@ -89,6 +90,70 @@ TEST(PlgEmgPages, EnginePageStartsFromTheCopies) {
     EXPECT_EQ(c.angle, 0);
     EXPECT_EQ(ReadEngineChoices(t2, t1, 0x8000).cylinders, 0);
     EXPECT_EQ(ReadEngineChoices(t2, std::vector<uint16_t>{6, 7, 0}, 0x0028).cylinders, 4);
+}
+
+// The dialog's texts and templates as the plug-in carries them.
+TEST(PlgEmgPages, TextsAndTemplatesStandInThePluginResources) {
+    const std::string path = std::string(CALVANE_PLUGIN_DIR) + "/PlgEmg.so";
+    void* lib = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(lib, nullptr) << dlerror();
+    auto proc = reinterpret_cast<calvane::platform::ResourceProc>(dlsym(lib, calvane::platform::kResourceSymbol));
+    ASSERT_NE(proc, nullptr);
+    const calvane::platform::ResourceModule* module = proc();
+    const auto text = [&](uint32_t id) {
+        for (size_t i = 0; i < module->stringCount; ++i)
+            if (module->strings[i].id == id) return std::wstring(module->strings[i].text);
+        return std::wstring();
+    };
+    const std::pair<uint32_t, const wchar_t*> strings[] = {
+        {17100, L"Engine management configuration"},
+        {17102, L"Impossible to create edition dialogs.\nFunction canceled."},
+        {17200, L"Engine"},
+        {17500, L"Phases"},
+        {17210, L"No phase"},
+        {17211, L"On marks position"},
+        {17212, L"On marks state"},
+        {17213, L"Regular teeth"},
+        {17214, L"One missing tooth"},
+        {17215, L"One supplementary tooth"},
+        {17900, L"Engine configuration errors"},
+        {18122, L"The RPM synchronisation test value must be between 0 and 65535"},
+    };
+    for (const auto& [id, expected] : strings) EXPECT_EQ(text(id), expected) << id;
+    for (uint32_t id : {17201u, 17501u, 18124u, 20004u, 20005u, 20007u, 20008u, 20009u, 20010u})
+        EXPECT_FALSE(text(id).empty()) << id;
+
+    const auto caption = [&](int templateId, int controlId) {
+        for (size_t i = 0; i < module->dialogCount; ++i) {
+            const calvane::platform::DialogTemplate& t = module->dialogs[i];
+            if (t.id != templateId) continue;
+            for (size_t k = 0; k < t.controlCount; ++k)
+                if (t.controls[k].id == controlId) return std::wstring(t.controls[k].caption);
+        }
+        return std::wstring(L"<none>");
+    };
+    const struct {
+        int templateId, controlId;
+        const wchar_t* caption;
+    } controls[] = {
+        {1008, 1, L"OK"}, {1008, 2, L"Cancel"}, {1008, 1063, L"Configuration note"},
+        {1008, 1080, L"Function placement"}, {1008, 1078, L""}, {1008, 1064, L""},
+        {1010, 1073, L"Engine setting"}, {1010, 1117, L""}, {1010, 1068, L"Engine cylinder #"},
+        {1010, 1060, L"Regular angle between cylinders"}, {1010, 1065, L"Specific angle"}, {1010, 1074, L""},
+        {1010, 1075, L"Angle between 1st and 2nd cylinder"}, {1010, 1055, L"Flywheel setting"},
+        {1010, 1056, L"All the same teeth"}, {1010, 1059, L"One extra tooth"}, {1010, 1057, L"One missing tooth"},
+        {1010, 1058, L"Two adjoining missing teeth"}, {1010, 1061, L""},
+        {1010, 1062, L"Actual total teeth # on flywheel"}, {1010, 1118, L"Synchronisation setting"},
+        {1010, 1107, L""}, {1010, 1108, L"Synchronisation test minimum RPM (0 \u00E0 65535)"},
+        {1016, 1076, L"Intake camshaft phase setting"}, {1016, 1071, L""}, {1016, 1077, L"Intake phase type"},
+        {1016, 1066, L""}, {1016, 1069, L"Actual phase marks # on intake camshaft"},
+        {1016, 1079, L"Exhaust camshaft phase setting"}, {1016, 1072, L""}, {1016, 1081, L"Exhaust phase type"},
+        {1016, 1067, L""}, {1016, 1070, L"Actual phase marks # on exhaust camshaft"},
+        {1016, 1119, L"Leading phase selection"}, {1016, 1120, L"Leading phase is on intake camshaft"},
+        {1016, 1121, L"Leading phase is on exhaust camshaft"},
+    };
+    for (const auto& c : controls) EXPECT_EQ(caption(c.templateId, c.controlId), c.caption) << c.controlId;
+    dlclose(lib);
 }
 
 // Resources in which the phase page is missing.
