@@ -8,6 +8,7 @@
 #include <calbench/bench.h>
 
 #include "bench_test.h"
+#include "french_run.h"
 
 #include <algorithm>
 #include <memory>
@@ -449,6 +450,23 @@ TEST_F(PlgEmgSetting, HelpTextsFollowTheControl) {
     EXPECT_TRUE(Has(help[1], "A test of lost of synchronization"));
     EXPECT_TRUE(Has(help[2], "LEADING PHASE SELECTION:"));
     EXPECT_TRUE(Has(help[3], "The exhaust phase signal"));
+}
+
+// A French run shows the report, both pages, a refusal and the help in
+// French.
+TEST_F(PlgEmgSetting, FrenchRunShowsNoEnglishText) {
+    Engine e = Consistent();
+    e.t2[plgemg::kT2ExhaustType] = plgemg::kPhaseMarksState;
+    e.t2[plgemg::kT2ExhaustMarks] = 2;
+    Calpack pack = Pack(e);
+    pack.machine.language = 1036;
+    Bench& b = Start(pack);
+    ASSERT_EQ(Rows().size(), 1u);
+    Edit({benchtest::Help(1117), benchtest::Text(kRpmEdit, L"70000"), benchtest::Select(kTab, 1),
+          benchtest::Text(kRpmEdit, L"0"), benchtest::Select(kTab, 1), benchtest::Help(1120), benchtest::Click(1),
+          benchtest::Click(2)});
+    EXPECT_EQ(Boxes().size(), 1u);
+    benchtest::ExpectShownInFrench(b, "PlgEmg");
 }
 
 TEST(PlgEmgSettingSweep, EditRoad) {
