@@ -429,12 +429,20 @@ TEST_F(PlgEmgSetting, EditedFaultsGoToTheReportAndTheDialogStays) {
     EXPECT_EQ(Ends(kEdit), 1);
 }
 
-TEST_F(PlgEmgSetting, SecondEditWhileTheDialogIsOpenIsRefused) {
+TEST_F(PlgEmgSetting, SecondEditWhileTheDialogIsOpenIsRefusedAndResetClosesIt) {
     Start(Pack(Consistent()));
     Edit({benchtest::Call("DEB", "OTHER_EDIT"), benchtest::Call("DEB", kEdit), benchtest::Click(2)});
     const std::wstring busy = L"Bench ECU\nThis function can not be executed\nAn other action is running on this machine";
     EXPECT_EQ(Boxes(), (std::vector<std::wstring>{busy, busy}));
     EXPECT_EQ(Ends("OTHER_EDIT"), 1);
+    EXPECT_EQ(Ends(kEdit), 1);
+
+    // RST closes the open dialog from outside: the action ends once, nothing is written.
+    Bench& b = Start(Pack(Consistent()));
+    Edit({benchtest::Text(kRpmEdit, L"500"), benchtest::Select(kTab, 1), benchtest::Call("RST", kEdit)});
+    EXPECT_TRUE(TablesWritten().empty());
+    EXPECT_EQ(Ends(kEdit), 1);
+    b.Call("RST", kLive, kEdit);
     EXPECT_EQ(Ends(kEdit), 1);
 }
 
