@@ -47,16 +47,12 @@ TEST(PlgEmgPages, MarksRangesAndTheLeadingPhase) {
     EXPECT_EQ(MarksWithin(kPhaseMarksPosition, 17), 1);
     EXPECT_EQ(AllowedPhaseTypes(0x0005), (std::vector<int>{0, 1, 3}));
 
-    std::vector<uint16_t> t2(18, 0);
-    t2[kT2IntakeType] = kPhaseMarksState;
-    t2[kT2ExhaustType] = kPhaseSupplementaryTooth;
-    t2[kT2IntakeMarks] = 0x8004;
-    EXPECT_FALSE(LeadsOnIntake(t2));  // both marked: the intake is auxiliary
-    t2[kT2IntakeType] = kPhaseRegularTeeth;
-    EXPECT_FALSE(LeadsOnIntake(t2));  // only the exhaust marked
-    t2[kT2ExhaustType] = kPhaseNone;
-    EXPECT_TRUE(LeadsOnIntake(t2));
+    EXPECT_FALSE(LeadsOnIntake(kPhaseMarksState, kPhaseSupplementaryTooth, 0x8004));  // both marked: auxiliary
+    EXPECT_TRUE(LeadsOnIntake(kPhaseMarksState, kPhaseSupplementaryTooth, 4));
+    EXPECT_FALSE(LeadsOnIntake(kPhaseRegularTeeth, kPhaseSupplementaryTooth, 4));  // only the exhaust marked
+    EXPECT_TRUE(LeadsOnIntake(kPhaseRegularTeeth, kPhaseNone, 0x8004));
 
+    std::vector<uint16_t> t2(18, 0);
     // The phase that does not lead is marked auxiliary; no phase, no marks.
     WritePhaseChoices(t2, {kPhaseMarksState, 4}, {kPhaseSupplementaryTooth, 6}, false);
     EXPECT_EQ(std::vector<uint16_t>(t2.begin() + 14, t2.end()), (std::vector<uint16_t>{1, 0x8004, 5, 6}));

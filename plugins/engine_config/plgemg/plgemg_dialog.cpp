@@ -13,13 +13,13 @@ namespace plgemg {
 
 namespace cp = calvane::platform;
 
+namespace {
+
 using emg::Enable;
 using emg::FillCombo;
 using emg::FillTwoDigitCombo;
 using emg::SelectedValue;
 using emg::SelectValue;
-
-namespace {
 
 struct KindRadio {
     int id, kind;
@@ -166,10 +166,7 @@ void COxaCalPha::LoadFromTables() {
     m_bLeadingChoice = m_intake.types.size() > 1 && m_exhaust.types.size() > 1;
     FillTypeCombo(m_intake);
     FillTypeCombo(m_exhaust);
-    // Which phase leads, as the table holds it.
-    const bool intakeMarked = IsMarkedPhase(m_intake.choice.type);
-    const bool exhaustMarked = IsMarkedPhase(m_exhaust.choice.type);
-    m_bLeadIntake = intakeMarked && exhaustMarked ? (word(kT2IntakeMarks) & kAuxiliaryMark) == 0 : !exhaustMarked;
+    m_bLeadIntake = LeadsOnIntake(m_intake.choice.type, m_exhaust.choice.type, word(kT2IntakeMarks));
     Enable(this, IDC_LEAD_INTAKE_RADIO, m_bLeadingChoice);
     Enable(this, IDC_LEAD_EXHAUST_RADIO, m_bLeadingChoice);
     CheckDlgButton(IDC_LEAD_INTAKE_RADIO, m_bLeadIntake ? 1 : 0);

@@ -80,10 +80,9 @@ int MarksWithin(int type, int marks) {
     return marks >= r.low && marks <= r.high ? marks : r.low;
 }
 
-bool LeadsOnIntake(std::span<const uint16_t> t2) {
-    const bool intakeMarked = IsMarkedPhase(Word(t2, kT2IntakeType));
-    const bool exhaustMarked = IsMarkedPhase(Word(t2, kT2ExhaustType));
-    if (intakeMarked && exhaustMarked) return Leads(t2, kT2IntakeMarks);
+bool LeadsOnIntake(int intakeType, int exhaustType, uint16_t intakeMarks) {
+    const bool exhaustMarked = IsMarkedPhase(exhaustType);
+    if (IsMarkedPhase(intakeType) && exhaustMarked) return (intakeMarks & kAuxiliaryMark) == 0;
     return !exhaustMarked;
 }
 

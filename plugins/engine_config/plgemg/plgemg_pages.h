@@ -57,9 +57,9 @@ MarksRange MarksRangeOf(int type);
 int MarksWithin(int type, int marks);
 
 // Whether the intake phase leads, as the table holds it: with both phases
-// marked, when the intake marks carry no auxiliary mark; with only the
-// exhaust marked, never; otherwise always.
-bool LeadsOnIntake(std::span<const uint16_t> t2);
+// marked, when the intake marks word carries no auxiliary mark; with only
+// the exhaust marked, never; otherwise always.
+bool LeadsOnIntake(int intakeType, int exhaustType, uint16_t intakeMarks);
 
 // One phase as the page holds it.
 struct PhaseChoice {
