@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <regex>
 #include <string>
@@ -1203,4 +1204,79 @@ TEST_F(Outputs, MotorSetPointMapsOpenTheFirstCheckedOutputOfTheirType) {
         TearDown();
         bench_.reset();
     }
+}
+
+TEST_F(Outputs, RefusalsAndCaptionsCarryTheirTexts) {
+    struct Case {
+        const char* what;
+        std::function<Calpack()> pack;
+        const char* verb;
+        std::string action;
+        std::vector<std::wstring> boxes;
+        std::string shown;  // a part of the transcript
+        std::vector<calbench::Fault> faults = {};
+    };
+    const auto wrongSize = [] {
+        Output bad = Pwm(0x2000);
+        bad.table.push_back(0);
+        bad.table[0] = 42;
+        Calpack pack = Pack({bad, Pwm(0x2000)}, false);
+        AddTextActions(pack, 2);
+        return pack;
+    };
+    const auto failedMap = [] {
+        Calpack pack = EditPack(0x2000, {0, 1});
+        pack.Find(TableName(0))->value.words[16] = 5;  // out of its limits
+        return pack;
+    };
+    const auto angular = [] {
+        Output o = Pwm(0x0001, 0, 0);
+        o.description[6] = 0x0001;
+        Calpack pack = Pack({o}, false);
+        AddTextActions(pack, 1);
+        return pack;
+    };
+    const Case cases[] = {
+        {"an output of the wrong size", wrongSize, "DEB", "EDIT_TEXT_1",
+         {kMachine + L"\nOutput 0\nCALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nCommand "
+                     L"table format unknown\nAction canceled"},
+         ""},
+        {"a map of a failed output", failedMap, "NOR", "NORM",
+         {kMachine + L"\nOutput 0\nThe configuration has first to be corrected before operating on the map\nAction "
+                     L"canceled"},
+         ""},
+        {"a rev counter paired with a twin", [] { return TwinPack(0x0001, 0x2800); }, "CTO", "CTO_" + TableName(0),
+         {L"RPM counter configuration Bench ECU\nThe command paired with the rev-counter output does not allow to set "
+          L"the configuration.\nYou have first to unpair the twin command"},
+         ""},
+        {"a label that cannot be read", [] { return TwinPack(0x0001, 0x2800); }, "DEB", "EDIT_TEXT_1",
+         {L"Bench ECU\nAction canceled\nDll action error"},
+         "dialog open 1013 \"Auxiliary output configuration Bench ECU\"",
+         {calbench::Fault::Error(calvane::HOST_READ_VAR_LABEL, TableName(1), 3)}},
+        {"an input without a variable", [] { return EditPack(0x2000, {0, 1}); }, "DEB", "EDIT_MAP2", {},
+         "  control 1022 ComboBox \"NO DATA\" items=[\"NO DATA\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bench& b = Start(c.pack());
+        for (const auto& f : c.faults) b.AddFault(f);
+        b.Call(c.verb, kIndex, c.action);
+        const std::string t = b.TranscriptText();
+        EXPECT_EQ(BoxTexts(), c.boxes) << t;
+        if (!c.shown.empty()) {
+            EXPECT_NE(t.find(c.shown), std::string::npos) << t;
+        }
+        EXPECT_EQ(Ends(c.action), 1);
+        EXPECT_TRUE(b.triggered().empty());
+        b.Call("RST", kIndex, c.action);
+        TearDown();
+        bench_.reset();
+    }
+    // The parameter of an angular type counts pulses.
+    Bench& b = Start(angular());
+    b.QueueDialog(Dialog(1013, {Select(1075, 1), Click(2)}));
+    b.Call("DEB", kIndex, "EDIT_TEXT_0");
+    EXPECT_EQ(ControlIn(b, "dialog end 1013", 1037),
+              "  control 1037 Static \"Pulses # for 720\u00b0 engine cycle (1 - 8)\"");
+    b.Call("RST", kIndex, "EDIT_TEXT_0");
 }
