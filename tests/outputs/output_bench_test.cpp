@@ -1280,3 +1280,17 @@ TEST_F(Outputs, RefusalsAndCaptionsCarryTheirTexts) {
               "  control 1037 Static \"Pulses # for 720\u00b0 engine cycle (1 - 8)\"");
     b.Call("RST", kIndex, "EDIT_TEXT_0");
 }
+
+TEST_F(Outputs, FaultSweepOfTheOutputSettingsDialog) {
+    const auto result = benchtest::Sweep(benchtest::PluginPath("PlgCmd"), PeakHoldPack(100, 300, 300), [](Bench& b) {
+        b.SetActionVerbs({"RUN", "DEB"});
+        b.Call("RUN", kIndex, kSet);
+        b.QueueDialog(Dialog(1013, {benchtest::Text(1028, L"500"), Click(1083), Click(1)}));
+        b.QueueDialog(Dialog(1014, {Spin(1095, -1), Click(1)}));
+        b.Call("DEB", kIndex, "EDIT_TEXT_0");
+        b.Call("FEM", kIndex, TableName(0));
+        b.Call("RST", kIndex, "EDIT_TEXT_0");
+    });
+    EXPECT_GT(result.calls, 20);
+    EXPECT_EQ(UnexpectedFailures(result), std::vector<std::string>{}) << result.Text();
+}
