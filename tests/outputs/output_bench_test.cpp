@@ -951,19 +951,32 @@ TEST_F(Outputs, OutputSettingsDialogRefusesAValueOutOfRangeAndWritesTheChoice) {
 }
 
 TEST_F(Outputs, OutputSettingsDialogCancelAndRstWriteNothing) {
-    for (const bool rst : {false, true}) {
-        Calpack pack = Pack({Pwm(0x0001, 0, 0)}, false);
-        AddTextActions(pack, 1);
-        Bench& b = Start(pack);
+    enum class Way { Cancel, Rst, RstDuringTuning };
+    for (const Way way : {Way::Cancel, Way::Rst, Way::RstDuringTuning}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        Bench& b = Start(PeakHoldPack(100, 300, 300));
         const Words before = V(TableName(0)).value.words;
-        std::vector<calbench::Act> acts{Select(1024, 1)};
-        acts.push_back(rst ? benchtest::Call("RST", "EDIT_TEXT_0") : Click(2));
-        b.QueueDialog(Dialog(1013, acts));
+        const auto rst = benchtest::Call("RST", "EDIT_TEXT_0");
+        switch (way) {
+            case Way::Cancel: b.QueueDialog(Dialog(1013, {Select(1024, 2), Click(2)})); break;
+            case Way::Rst: b.QueueDialog(Dialog(1013, {Select(1024, 2), rst})); break;
+            case Way::RstDuringTuning:
+                // The tuning ends with the dialog it was opened from.
+                b.QueueDialog(Dialog(1013, {Select(1024, 2), Click(1083)}));
+                b.QueueDialog(Dialog(1014, {Spin(1095, -1), rst}));
+                break;
+        }
         b.Call("DEB", kIndex, "EDIT_TEXT_0");
-        EXPECT_EQ(Ends("EDIT_TEXT_0"), 1) << rst;
-        EXPECT_EQ(V(TableName(0)).value.words, before) << rst;
-        EXPECT_TRUE(b.triggered().empty()) << rst;
-        if (!rst) b.Call("RST", kIndex, "EDIT_TEXT_0");
+        EXPECT_EQ(Ends("EDIT_TEXT_0"), 1);
+        EXPECT_EQ(V(TableName(0)).value.words, before);
+        EXPECT_TRUE(b.triggered().empty());
+        EXPECT_TRUE(b.scriptErrors().empty()) << ::testing::PrintToString(b.scriptErrors());
+        // No dialog was left for the bench to close.
+        if (way != Way::Cancel) {
+            EXPECT_EQ(b.TranscriptText().find("act click 2"), std::string::npos) << b.TranscriptText();
+        }
+        if (way == Way::Cancel) b.Call("RST", kIndex, "EDIT_TEXT_0");
+        EXPECT_EQ(Ends("EDIT_TEXT_0"), 1);
         TearDown();
         bench_.reset();
     }
