@@ -1307,3 +1307,23 @@ TEST_F(Outputs, FaultSweepOfTheOutputSettingsDialog) {
     EXPECT_GT(result.calls, 20);
     EXPECT_EQ(UnexpectedFailures(result), std::vector<std::string>{}) << result.Text();
 }
+
+TEST_F(Outputs, AHiddenInversionBoxInvertsNothing) {
+    // An inverted PWM output that may become a motorised throttle, which
+    // cannot be inverted and always works push-pull.
+    Output o = Pwm(0x2000, 0x8001, 100);
+    o.description[5] = 0x0100;  // twin PWM variant 8
+    Calpack pack = Pack({o}, false);
+    AddTextActions(pack, 1);
+    Bench& b = Start(pack);
+    b.QueueDialog(Dialog(1013, {Select(1024, 3), Click(1)}));
+    b.Call("DEB", kIndex, "EDIT_TEXT_0");
+    EXPECT_EQ(ControlIn(b, "dialog open 1013", 1082), "  control 1082 Button \"Command output inverted\" check=1");
+    EXPECT_NE(ControlIn(b, "dialog end 1013", 1082).find(" hidden"), std::string::npos);
+    EXPECT_EQ(ControlIn(b, "dialog end 1013", 1086), "  control 1086 Button \"Push-Pull mode\" disabled check=1");
+    const Words& w = V(TableName(0)).value.words;
+    EXPECT_EQ(w[6], 0x2808);
+    EXPECT_EQ(w[7], 0x8000);
+    b.Call("FEM", kIndex, TableName(0));
+    b.Call("RST", kIndex, "EDIT_TEXT_0");
+}
