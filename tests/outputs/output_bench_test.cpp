@@ -7,6 +7,7 @@
 #include <calbench/bench.h>
 
 #include "bench_test.h"
+#include "french_run.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -1326,4 +1327,21 @@ TEST_F(Outputs, AHiddenInversionBoxInvertsNothing) {
     EXPECT_EQ(w[7], 0x8000);
     b.Call("FEM", kIndex, TableName(0));
     b.Call("RST", kIndex, "EDIT_TEXT_0");
+}
+
+// A French run of both dialogs, their warnings, value box and help, shows
+// nothing of the English texts.
+TEST_F(Outputs, FrenchRunOfTheDialogsShowsNoEnglishText) {
+    Calpack pack = PeakHoldPack(100, 300, 300);
+    pack.machine.language = 1036;
+    Bench& b = Start(pack);
+    b.QueueDialog(Dialog(1013, {Help(1025), Help(1028), Help(1081), Help(1086), Help(1082), benchtest::Text(1028, L"9"),
+                                Click(1), Click(1083), Select(1025, 1), Help(1082), Click(2)}));
+    b.QueueDialog(Dialog(1014, {Help(1088), Help(1094), Help(1099), Spin(1090, 1), Click(2)}));
+    b.Call("DEB", kIndex, "EDIT_TEXT_0");
+    b.Call("RST", kIndex, "EDIT_TEXT_0");
+    benchtest::ExpectShownInFrench(b, "PlgCmd");
+    EXPECT_EQ(Helps(b).size(), 9u);
+    EXPECT_NE(b.TranscriptText().find("dialog open 1014 \"Commande d'actionneur cr\u00eate et maintien Bench ECU\""),
+              std::string::npos);
 }
