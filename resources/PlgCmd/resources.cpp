@@ -20,7 +20,8 @@ constexpr calvane::platform::StringResource kStrings[] = {
     {IDS_REPORT_TITLE, L"Auxiliary outputs configuration errors"},
 
     // The editing actions and their dialogs.
-    {IDS_MAP_NEEDS_GOOD_CONFIG, L"The configuration has first to be corrected before operating on the map\nAction canceled"},
+    {IDS_MAP_NEEDS_GOOD_CONFIG, L"The configuration has first to be corrected before operating on the map\nAction "
+            L"canceled"},
     {IDS_OUTPUT_TITLE, L"Auxiliary output configuration"},
     {IDS_REV_COUNTER_TITLE, L"RPM counter configuration"},
     {IDS_REV_COUNTER_TWIN, L"The command paired with the rev-counter output does not allow to set the configuration.\n"
@@ -35,23 +36,43 @@ constexpr calvane::platform::StringResource kStrings[] = {
     {IDS_NO_HOLD_REGULATION, L"No hold regulation"},
     {IDS_VALUE_EDIT_ERROR, L"Value edition error.\nPlease, repeat again."},
     {IDS_CORRECT_TWIN_FIRST, L"It should be better to CANCEL and first correct the other twin command"},
-    {IDS_TUNE_POSITIVE_FIRST, L"Twin command configuration cannot work\nIt is better to first tune the positive twin command if you need this one to be the negative command part"},
-    {IDS_POSITIVE_WITHHELD, L"Twin command configuration cannot work\nYou cannot acces to positive command configurations until the other twin command is corrected"},
+    {IDS_TUNE_POSITIVE_FIRST, L"Twin command configuration cannot work\nIt is better to first tune the positive twin "
+            L"command if you need this one to be the negative command part"},
+    {IDS_POSITIVE_WITHHELD, L"Twin command configuration cannot work\nYou cannot acces to positive command "
+            L"configurations until the other twin command is corrected"},
     {IDS_OUTPUT_TO_GROUND, L"Output state to Ground"},
     {IDS_OUTPUT_INVERTED, L"Command output inverted"},
     {IDS_PWM_FREQUENCY, L"PWM frequency"},
     {IDS_PULSES_PER_CYCLE, L"Pulses # for 720\u00b0 engine cycle"},
 
     // Their context help.
-    {IDS_HELP_TYPES, L"Select an availiable configuration of the output between the four categories.\nAll the outputs do not have the same capabilities.\nNote that following the engine configuration, the configuration is fixed and the choice is not enabled.\nIf you do not need this output, select 'Not used command' for all the four categories."},
+    {IDS_HELP_TYPES, L"Select an availiable configuration of the output between the four categories.\nAll the outputs "
+            L"do not have the same capabilities.\nNote that following the engine configuration, the configuration is "
+            L"fixed and the choice is not enabled.\nIf you do not need this output, select 'Not used command' for all "
+            L"the four categories."},
     {IDS_HELP_PARAMETER, L"This is used to set the pulses number by engine cycle or the PWM frequency."},
-    {IDS_HELP_PEAK_HOLD_MODE, L"This ECU output supports two modes of piloting, On-Off or Peak and Hold.\nPEAK and HOLD:\nThe output regulates the device current.\nMust be used with low impedance devices, when command current is over 3 amps.\nON-OFF:\nThe ouput sets the ground, which is the standard command use."},
-    {IDS_HELP_PUSH_PULL_MODE, L"This ECU output supports two modes of piloting, On-Off or Push-Pull.\nPUSH-PULL:\nThe output sets ground or +15 (alimentation tension).\nON-OFF:\nThe ouput sets the ground, which is the standard command use."},
-    {IDS_HELP_INVERSION, L"The output can be direct or inverted.\nDIRECT:\nThe 1st part of the command is active (device commanded to ground), and the 2nd part is not.\nINVERTED:\nThe 1st part of the command is passive (device not commanded to ground), and the 2nd active.\nWhen inverted, the device goes reverse."},
-    {IDS_HELP_FIXED_STATE, L"You have selected a fixed ouput mode.\nIt will output ground if this box is checked.\nIf this box is not checked, it will output the 12 volts battery tension if it is a push-pull output, or nothing if it is an open drain output."},
-    {IDS_HELP_PEAK_DURATION, L"The peak is the start of the command.\nIt is used to set a short time strong current to get the device starting.\nThis peak time tuning is the time on witch the strong current will be allowed at the command start.\nTo get no peak and go directly to the command hold, select 'No peak'."},
-    {IDS_HELP_PEAK_LEVEL, L"The peak is the start of the command.\nIt is used to set a short time strong current to get the device starting.\nThis peak level tuning is the current level that will be allowed at the command start.\nTo get a maximum level, select 'no regulation'."},
-    {IDS_HELP_HOLD_LEVEL, L"The hold is the command body, following the peak.\nIt is used to set a weaker current to get the device keep on going, without breaking it.\nThis hold level tuning is the current level that will be allowed for the remaining of the command.\nFor a maximum level, select 'no regulation'.\n\nA null peak time (no peak) and no hold regulation is an ON-OFF command."},
+    {IDS_HELP_PEAK_HOLD_MODE, L"This ECU output supports two modes of piloting, On-Off or Peak and Hold.\nPEAK and "
+            L"HOLD:\nThe output regulates the device current.\nMust be used with low impedance devices, when command "
+            L"current is over 3 amps.\nON-OFF:\nThe ouput sets the ground, which is the standard command use."},
+    {IDS_HELP_PUSH_PULL_MODE, L"This ECU output supports two modes of piloting, On-Off or Push-Pull.\nPUSH-PULL:\nThe "
+            L"output sets ground or +15 (alimentation tension).\nON-OFF:\nThe ouput sets the ground, which is the "
+            L"standard command use."},
+    {IDS_HELP_INVERSION, L"The output can be direct or inverted.\nDIRECT:\nThe 1st part of the command is active "
+            L"(device commanded to ground), and the 2nd part is not.\nINVERTED:\nThe 1st part of the command is "
+            L"passive (device not commanded to ground), and the 2nd active.\nWhen inverted, the device goes reverse."},
+    {IDS_HELP_FIXED_STATE, L"You have selected a fixed ouput mode.\nIt will output ground if this box is checked.\nIf "
+            L"this box is not checked, it will output the 12 volts battery tension if it is a push-pull output, or "
+            L"nothing if it is an open drain output."},
+    {IDS_HELP_PEAK_DURATION, L"The peak is the start of the command.\nIt is used to set a short time strong current "
+            L"to get the device starting.\nThis peak time tuning is the time on witch the strong current will be "
+            L"allowed at the command start.\nTo get no peak and go directly to the command hold, select 'No peak'."},
+    {IDS_HELP_PEAK_LEVEL, L"The peak is the start of the command.\nIt is used to set a short time strong current to "
+            L"get the device starting.\nThis peak level tuning is the current level that will be allowed at the "
+            L"command start.\nTo get a maximum level, select 'no regulation'."},
+    {IDS_HELP_HOLD_LEVEL, L"The hold is the command body, following the peak.\nIt is used to set a weaker current to "
+            L"get the device keep on going, without breaking it.\nThis hold level tuning is the current level that "
+            L"will be allowed for the remaining of the command.\nFor a maximum level, select 'no regulation'.\n\nA "
+            L"null peak time (no peak) and no hold regulation is an ON-OFF command."},
 
     // Messages of the homogeneity control.
     {IDS_TABLE_UNKNOWN, L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\n"
