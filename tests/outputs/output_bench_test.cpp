@@ -1345,3 +1345,48 @@ TEST_F(Outputs, FrenchRunOfTheDialogsShowsNoEnglishText) {
     EXPECT_NE(b.TranscriptText().find("dialog open 1014 \"Commande d'actionneur cr\u00eate et maintien Bench ECU\""),
               std::string::npos);
 }
+
+TEST_F(Outputs, OpeningBringsTheTableInsideWhatTheOutputOffers) {
+    struct Case {
+        const char* what;
+        Output output;
+        Words written;
+        std::string pushPull;  // box 1086 when the dialog opens
+    };
+    Output angular = Pwm(0x3000, 0x8000, 4);  // a type the output does not offer
+    angular.table[8] = 5, angular.table[10] = 6;
+    Output fixed = Pwm(0x2000, 0, 100);
+    fixed.description[1] = 0x0800;  // always push-pull
+    Output peak = Pwm(0x2000, 0x4000, 100);
+    peak.description[1] = 0x4000;
+    peak.description[11] = 5000, peak.description[12] = 1000, peak.description[13] = 50;
+    peak.table[17] = 100, peak.table[18] = 120;
+
+    Words fixedWritten = Table(0x2000, 0x0800, 100);
+    Words peakWritten = Table(0x2000, 0x4000, 100);
+    peakWritten[17] = 100, peakWritten[18] = 150;  // raised to the next step
+    for (Words* w : {&fixedWritten, &peakWritten})
+        for (size_t k = 12; k < 16; k += 2) (*w)[k + 1] = kNone;
+    const Case cases[] = {
+        {"a type not offered opens as not used", angular, NotUsedTable(),
+         "  control 1086 Button \"Push-Pull mode\" disabled"},
+        {"a fixed push-pull is checked", fixed, fixedWritten, "  control 1086 Button \"Push-Pull mode\" disabled check=1"},
+        {"a peak current between two steps", peak, peakWritten, "  control 1086 Button \"Push-Pull mode\" disabled"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Calpack pack = Pack({c.output}, false);
+        AddTextActions(pack, 1);
+        Bench& b = Start(pack);
+        ASSERT_EQ(V(TableName(0)).mark, 1);  // each fails its check, and may still be edited
+        b.QueueDialog(Dialog(1013, {Click(1)}));
+        b.Call("DEB", kIndex, "EDIT_TEXT_0");
+        EXPECT_EQ(ControlIn(b, "dialog open 1013", 1086), c.pushPull);
+        EXPECT_EQ(V(TableName(0)).value.words, c.written);
+        b.Call("FEM", kIndex, TableName(0));
+        EXPECT_EQ(Ends("EDIT_TEXT_0"), 1);
+        b.Call("RST", kIndex, "EDIT_TEXT_0");
+        TearDown();
+        bench_.reset();
+    }
+}
