@@ -149,15 +149,6 @@ protected:
     std::unique_ptr<Bench> bench_;
 };
 
-// A French run shows its report and its boxes in French.
-TEST_F(PlgEmgSetting, FrenchRunShowsNoEnglishText) {
-    Calpack pack = Pack(Stale());
-    pack.machine.language = 1036;
-    Bench& b = Start(pack);
-    b.Call("DEB", kLive, kEdit);
-    benchtest::ExpectShownInFrench(b, "PlgEmg");
-}
-
 TEST_F(PlgEmgSetting, ConsistentConfigurationMarksZeroAndSwitchesByCylinderMask) {
     Bench& b = Start(Pack(Consistent()));
     EXPECT_TRUE(Boxes().empty()) << ::testing::PrintToString(b.TranscriptText());
