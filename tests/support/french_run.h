@@ -129,10 +129,10 @@ inline std::set<std::string> EnglishOnlyLines(const std::string& stem) {
     }
     for (size_t i = 0; i < en->dialogCount; ++i) {
         const auto& d = en->dialogs[i];
-        const auto* fd_ = fd::FindTemplate(*fr, d.id);
-        if (!fd_ || fd::Utf8(fd_->caption) != fd::Utf8(d.caption)) fd::AddLines(english, fd::Utf8(d.caption));
+        const auto* frd = fd::FindTemplate(*fr, d.id);
+        if (!frd || fd::Utf8(frd->caption) != fd::Utf8(d.caption)) fd::AddLines(english, fd::Utf8(d.caption));
         for (size_t c = 0; c < d.controlCount; ++c) {
-            const wchar_t* f = fd::ControlText(fd_, d.controls[c].id, d.controls[c].cls ? d.controls[c].cls : L"");
+            const wchar_t* f = fd::ControlText(frd, d.controls[c].id, d.controls[c].cls ? d.controls[c].cls : L"");
             const std::string e = fd::Utf8(d.controls[c].caption);
             if (!f || fd::Utf8(f) != e) fd::AddLines(english, e);
         }
