@@ -18,10 +18,10 @@ namespace {
 // The reads of the command-text reader, through the setting's wrappers.
 using CommandHost = fw::SettingCommandHost<>;
 
-// The reads the check makes on its way.
+// The reads and writes the check makes on its way.
 class CheckHost final : public GearboxCheckHost {
 public:
-    explicit CheckHost(CSettingInstance& s) : s_(s) {}
+    explicit CheckHost(CGeaInstance& s) : s_(s) {}
     bool ReadVariableRange(const std::string& name, int32_t& minimum, int32_t& maximum) override {
         return s_.ReadVariableRange(name, minimum, maximum);
     }
@@ -29,9 +29,14 @@ public:
     bool ReadVariableCategory(const std::string& name, int32_t& category) override {
         return s_.ReadVariableCategory(name, category);
     }
+    void ClearErrorMark() override { s_.WriteVariableInt(s_.m_strTable, calvane::HOST_WRITE_VAR_INT, 0); }
+    void BindScale(const ScaleBinding& b) override {
+        const int32_t code = b.axis == Axis::Vertical ? calvane::HOST_SET_SCALE_X : calvane::HOST_SET_SCALE_Y;
+        s_.WriteVariableInt(s_.m_strMap[b.map], code, b.id);
+    }
 
 private:
-    CSettingInstance& s_;
+    CGeaInstance& s_;
 };
 
 }  // namespace
@@ -180,11 +185,7 @@ int CGeaInstance::CheckGearboxTable() {
     CheckHost host(*this);
     const GearboxCheckOutcome out = gea::CheckGearboxTable(in, host);
 
-    if (out.clearMarkFirst) WriteVariableInt(m_strTable, calvane::HOST_WRITE_VAR_INT, 0);
-    for (const ScaleBinding& b : out.bindings) {
-        const int32_t code = b.axis == Axis::Vertical ? calvane::HOST_SET_SCALE_X : calvane::HOST_SET_SCALE_Y;
-        WriteVariableInt(m_strMap[b.map], code, b.id);
-    }
+    // The mark of an unusable input and the bindings went out on the way.
     m_nCheck = out.check;
     WriteErrorMark(m_strTable, m_nCheck);
     ApplyCommandTable(out.commandKind, out.commandReady);

@@ -241,6 +241,45 @@ TEST_F(Gearbox, GoodTableMarksZeroBindsTheScalesAndSwitchesTheEntriesOn) {
     EXPECT_EQ(V(kTable).mark, 1);
 }
 
+// The check's writes in the order it makes them, with the category reads
+// of the scale inputs between them.
+std::vector<std::string> CheckOrder(const Bench& b) {
+    std::vector<std::string> order;
+    for (const auto& c : b.calls()) {
+        switch (c.code) {
+            case calvane::HOST_READ_VAR_CATEGORY: order.push_back("category " + c.name); break;
+            case calvane::HOST_SET_SCALE_X: order.push_back("X " + c.name); break;
+            case calvane::HOST_SET_SCALE_Y: order.push_back("Y " + c.name); break;
+            case calvane::HOST_WRITE_VAR_INT: order.push_back("mark " + c.name); break;
+            case calvane::HOST_SET_ENTRY_ATTR_B: order.push_back("function " + c.name); break;
+            default: break;
+        }
+    }
+    return order;
+}
+
+TEST_F(Gearbox, EachScaleInputIsBoundRightAfterItsTestThenTheMarkAndTheEntriesFollow) {
+    Start(Pack());
+    EXPECT_EQ(CheckOrder(*bench_),
+              (std::vector<std::string>{"category ENGINE_SPEED", "X MAP_UPTIME", "X MAP_DOWNTIME",
+                                        "category ENGINE_SPEED", "X MAP_UPQTY", "category WATER", "Y MAP_UPQTY",
+                                        "X MAP_UPSLOPE", "Y MAP_UPSLOPE", "X MAP_DOWNQTY", "Y MAP_DOWNQTY",
+                                        "X MAP_DOWNSLOPE", "Y MAP_DOWNSLOPE", "mark " + kTable, "function F_SHIFT"}))
+        << bench_->TranscriptText();
+}
+
+TEST_F(Gearbox, UnusablePositionInputClearsTheMarkBeforeItClearsTheScales) {
+    Calpack pack = Pack();
+    pack.Find(kSensors)->value.words[1 + 6] = 0;  // the position input's type code: no kind
+    Start(std::move(pack));
+    EXPECT_EQ(CheckOrder(*bench_),
+              (std::vector<std::string>{"mark " + kTable, "X MAP_UPTIME", "X MAP_DOWNTIME", "X MAP_UPQTY",
+                                        "Y MAP_UPQTY", "X MAP_UPSLOPE", "Y MAP_UPSLOPE", "X MAP_DOWNQTY",
+                                        "Y MAP_DOWNQTY", "X MAP_DOWNSLOPE", "Y MAP_DOWNSLOPE", "function F_SHIFT"}))
+        << bench_->TranscriptText();
+    EXPECT_TRUE(ReportRows().empty());
+}
+
 TEST_F(Gearbox, FaultyTablesReportMarkOneAndClearEveryScale) {
     struct Case {
         const char* what;
