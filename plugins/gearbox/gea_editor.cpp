@@ -304,7 +304,9 @@ cp::BOOL CGeaGearPage::OnInitDialog() {
     if (auto* count = Item<cp::CComboBox>(this, m_ids.countCombo)) {
         count->ResetContent();
         m_counts.clear();
-        for (uint32_t n = 1; n <= s.m_nMaxGears; ++n) {
+        // A descriptor may allow more gears than a table can hold.
+        const uint32_t counts = std::min<uint32_t>(s.m_nMaxGears, static_cast<uint32_t>(kMaxTableGears));
+        for (uint32_t n = 1; n <= counts; ++n) {
             const int i = count->AddString(TwoDigits(n));
             count->SetItemData(i, n);
             m_counts.push_back(static_cast<uint16_t>(n));
@@ -316,7 +318,7 @@ cp::BOOL CGeaGearPage::OnInitDialog() {
         m_names = {kGearReverse, kGearNeutral};
         name->AddString(calvane::LoadResString(IDS_REVERSE));
         name->AddString(calvane::LoadResString(IDS_NEUTRAL));
-        for (uint32_t n = 1; n <= s.m_nMaxGears; ++n) {
+        for (uint32_t n = 1; n <= std::min(s.m_nMaxGears, kMaxGearNumber); ++n) {
             name->AddString(TwoDigits(n));
             m_names.push_back(static_cast<uint16_t>(kGearNeutral + n));
         }

@@ -54,6 +54,10 @@ inline constexpr size_t kWordDownshiftLevel = 17;
 inline constexpr size_t kWordUpshiftLevel = 18;
 inline constexpr size_t kFixedWords = 39;  // header, settings and the ten slots
 inline constexpr size_t kGearWords = 3;    // low position, high position, name code
+// The most gears a table can hold (its byte size is a 16-bit word), and the
+// highest gear number a name code can carry (0x8000 + n).
+inline constexpr size_t kMaxTableGears = (0xFFFF / 2 - kFixedWords) / kGearWords;
+inline constexpr uint32_t kMaxGearNumber = 0x7FFF;
 
 inline constexpr uint16_t kMaxBlankingTime = 10000;
 inline constexpr uint16_t kMaxRpm = 60000;

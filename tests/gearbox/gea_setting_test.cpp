@@ -670,6 +670,27 @@ TEST_F(Gearbox, OnOffSwitchShowsEmptyDisabledLevelsAndStoresTheirRestValues) {
     bench_->Call("FEM", kIndex, kTable);
 }
 
+TEST_F(Gearbox, DescriptorAllowingMoreGearsThanATableHoldsOffersWhatATableHolds) {
+    // The largest maximum gear count; gear 1's window is reversed, so that
+    // the editor repairs the table.
+    Calpack pack = Pack(GearTable({{900, 100, 0x8000}, {1000, 1900, 0x8001}}));
+    pack.Find(kSet)->value.dwords[13] = 0xFFFFFFFF;
+    Start(std::move(pack));
+    // The last count a table can hold: 10909 gears in 32766 words.
+    constexpr int kMostGears = (0xFFFF / 2 - 39) / 3;
+    bench_->QueueDialog(DialogScript{kEditorTemplate, {Select(1050, kMostGears - 1), Click(ui::IDOK)}});
+    bench_->Call("DEB", kIndex, kEdit);
+    const std::vector<uint16_t> now = TableNow();
+    ASSERT_EQ(now.size(), 39u + 3u * kMostGears) << bench_->scriptErrors().size();
+    EXPECT_EQ(now[0], 2 * now.size());
+    // The repair keeps the gear numbers as they are.
+    EXPECT_EQ(std::vector<uint16_t>(now.begin() + 39, now.begin() + 45),
+              (std::vector<uint16_t>{100, 100, 0x8000, 1000, 1900, 0x8001}));
+    EXPECT_EQ(now.back(), 0x8000 + kMostGears - 1);
+    bench_->Call("FEM", kIndex, kTable);
+    EXPECT_EQ(Ends(*bench_, kEdit), 1);
+}
+
 TEST_F(Gearbox, RestrictedEditorHasTwoPagesAndWritesATruncatedTable) {
     std::vector<Gear> gears;
     for (uint16_t g = 0; g < 8; ++g) gears.push_back({100, 200, static_cast<uint16_t>(0x8000 + g)});
