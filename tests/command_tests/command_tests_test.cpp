@@ -7,6 +7,7 @@
 
 #include "bench_test.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -458,4 +459,49 @@ TEST_F(CommandTests, TransmissionErrorBeforeAnyCommandDoesNothing) {
     b.Call("DEB", kIndex, kEdit);
     EXPECT_TRUE(BoxTexts().empty());
     EXPECT_EQ(Ends(kEdit), 1);  // RST's end
+}
+
+// RUN reads the user list and the channel count before it judges either.
+TEST_F(CommandTests, RunReadsBothConstantsBeforeItRefusesAZeroOne) {
+    Calpack pack = Pack(Table(0));
+    pack.constants.erase("VALUSER_LSTSEL");
+    Bench& b = Start(pack);
+    std::vector<std::string> constants;
+    for (const auto& c : b.calls())
+        if (c.code == calvane::HOST_GET_CONSTANT) constants.push_back(c.name);
+    EXPECT_EQ(constants, (std::vector<std::string>{"VALUSER_LSTSEL", "NBTRK_ESS"}));
+    EXPECT_EQ(Ends(kRun), 1);
+}
+
+// A faulty table is marked, then its report is shown.
+TEST_F(CommandTests, ReportIsShownAfterTheErrorMark) {
+    Bench& b = Start(Pack(Table(0x4000)));
+    const auto& lines = b.transcript();
+    const auto mark = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("HOST_WRITE_VAR_INT \"TAB_TSTCMD\"") != std::string::npos;
+    });
+    const auto shown = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.rfind("window", 0) == 0 && l.find("show") != std::string::npos;
+    });
+    ASSERT_NE(mark, lines.end()) << b.TranscriptText();
+    ASSERT_NE(shown, lines.end()) << b.TranscriptText();
+    EXPECT_LT(mark - lines.begin(), shown - lines.begin()) << b.TranscriptText();
+}
+
+// The ECU comes back in normal mode while the tests wait: the dialog closes
+// as OK and, with nothing written by its end, the action ends at once.
+TEST_F(CommandTests, EcuBackInNormalModeEndsTheTestsWithoutASend) {
+    Calpack pack = Pack(Table(0));
+    // The ECU's table as Calvane reads it back: normal mode.
+    pack.Find(kTable)->answers[calvane::HOST_READ_VAR_ARRAY] =
+        calbench::Answer::FromJson(calbench::json{{"words", {8, 0, 0, 0}}});
+    Bench& b = Start(pack);
+    b.QueueDialog(benchtest::Dialog(1010, {benchtest::Call("VAL", kTable)}));
+    b.Call("DEB", kIndex, kEdit);
+    const auto writes = TableWrites(b);
+    ASSERT_EQ(writes.size(), 1u) << b.TranscriptText();  // test mode, at the opening
+    EXPECT_NE(writes[0].find("8 32768 0 0"), std::string::npos);
+    EXPECT_EQ(b.triggered().size(), 1u);
+    EXPECT_EQ(Ends(kEdit), 1);
+    EXPECT_NE(b.TranscriptText().find("dialog end 1010 -> 1"), std::string::npos) << b.TranscriptText();
 }
