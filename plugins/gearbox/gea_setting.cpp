@@ -153,13 +153,12 @@ int CGeaInstance::ReadInputKinds() {
     m_bPositionKnown = kinds.positionKnown;
     m_nPositionKind = kinds.positionKind;
     m_nSwitchKind = kinds.switchKind;
-    if ((m_nPositionKind & kKindCalculated) != 0) {
-        m_nPositionSourceId = kinds.positionSourceId;
-        if (!GetVariableName(m_nPositionSourceId, m_strPositionSource)) m_strPositionSource.clear();
-    }
-    if ((m_nSwitchKind & kKindCalculated) != 0) {
-        m_nSwitchSourceId = kinds.switchSourceId;
-        if (!GetVariableName(m_nSwitchSourceId, m_strSwitchSource)) m_strSwitchSource.clear();
+    // Each calculated record's source is named as its record is read; a
+    // later record of the same input overrides it.
+    for (const auto& [position, id] : kinds.sources) {
+        (position ? m_nPositionSourceId : m_nSwitchSourceId) = id;
+        std::string& source = position ? m_strPositionSource : m_strSwitchSource;
+        if (!GetVariableName(id, source)) source.clear();
     }
     return 1;
 }

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calvane/framework/id_slots.h"
@@ -150,6 +151,9 @@ struct InputKinds {
     int32_t positionSourceId = -1;
     uint32_t switchKind = kKindNoInput;
     int32_t switchSourceId = -1;
+    // Every calculated record's source, in table order (true: the
+    // position's), so that the setting names them in the order read.
+    std::vector<std::pair<bool, int32_t>> sources;
 };
 
 // Walks the 16-word records (from word 1) of a received table

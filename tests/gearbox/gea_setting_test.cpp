@@ -8,6 +8,7 @@
 #include "bench_test.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -278,6 +279,34 @@ TEST_F(Gearbox, UnusablePositionInputClearsTheMarkBeforeItClearsTheScales) {
                                         "Y MAP_DOWNQTY", "X MAP_DOWNSLOPE", "Y MAP_DOWNSLOPE", "function F_SHIFT"}))
         << bench_->TranscriptText();
     EXPECT_TRUE(ReportRows().empty());
+}
+
+TEST_F(Gearbox, CalculatedInputsAreNamedInTheOrderOfTheirRecords) {
+    // The shift switch's record first, then the position's; both calculated.
+    Calpack pack = Pack();
+    std::vector<uint16_t> sensors = {0};
+    for (auto [id, source] : {std::pair{kSwitchId, 302}, std::pair{kPositionId, 301}}) {
+        std::vector<uint16_t> r = SensorRecord(id, 0xFFFD);
+        r[8] = static_cast<uint16_t>(source);
+        sensors.insert(sensors.end(), r.begin(), r.end());
+    }
+    sensors[0] = static_cast<uint16_t>(2 * sensors.size());
+    pack.Find(kSensors)->value = Value::Words(sensors);
+    for (auto [name, id] : {std::pair{"POSITION_SOURCE", 301}, std::pair{"SWITCH_SOURCE", 302}}) {
+        Variable v = Var(name, id, Value::Int(0));
+        v.range = std::array<int32_t, 2>{0, 5000};
+        pack.Add(v);
+    }
+    Start(std::move(pack));
+    std::vector<std::string> named;
+    for (const auto& c : bench_->calls())
+        if (c.code == calvane::HOST_GET_VAR_NAME && c.answer.find("_SOURCE") != std::string::npos)
+            named.push_back(c.answer);
+    ASSERT_EQ(named.size(), 2u) << bench_->TranscriptText();
+    EXPECT_NE(named[0].find("SWITCH_SOURCE"), std::string::npos) << named[0];
+    EXPECT_NE(named[1].find("POSITION_SOURCE"), std::string::npos) << named[1];
+    // The position's range is its source's.
+    EXPECT_NE(bench_->TranscriptText().find("HOST_READ_VAR_RANGE \"POSITION_SOURCE\""), std::string::npos);
 }
 
 TEST_F(Gearbox, FaultyTablesReportMarkOneAndClearEveryScale) {
