@@ -62,7 +62,7 @@ inline constexpr uint32_t kMaxGearNumber = 0x7FFF;
 
 inline constexpr uint16_t kMaxBlankingTime = 10000;
 inline constexpr uint16_t kMaxRpm = 60000;
-inline constexpr uint16_t kMaxPedal = IDC_MAX_PEDAL;
+inline constexpr uint16_t kMaxPedal = 1000;
 // The range of a measured (not calculated) position or switch input, in mV.
 inline constexpr int32_t kMeasuredMinimum = 0;
 inline constexpr int32_t kMeasuredMaximum = 5000;
