@@ -117,10 +117,13 @@ CGeaEditor::CGeaEditor(CGeaInstance& instance, cp::CWnd* parent, std::wstring ti
       m_switch(this, full ? kFullSwitch : kLimitedSwitch),
       m_sheet(calvane::LoadResString(IDS_SHEET_CAPTION), nullptr) {
     EditLimits limits;
-    InputRange((instance.m_nPositionKind & kKindCalculated) != 0, instance.m_strPositionSource, limits.positionMin,
-               limits.positionMax);
-    InputRange((instance.m_nSwitchKind & kKindCalculated) != 0, instance.m_strSwitchSource, limits.switchMin,
-               limits.switchMax);
+    // Only a table that did not pass is repaired, within the inputs' ranges.
+    if (instance.m_nCheck < 1) {
+        InputRange((instance.m_nPositionKind & kKindCalculated) != 0, instance.m_strPositionSource,
+                   limits.positionMin, limits.positionMax);
+        InputRange((instance.m_nSwitchKind & kKindCalculated) != 0, instance.m_strSwitchSource, limits.switchMin,
+                   limits.switchMax);
+    }
     limits.maxGears = instance.m_nMaxGears;
     limits.allowedSwitchKinds = instance.m_nAllowedSwitchKinds;
     limits.switchKind = instance.m_nSwitchKind;

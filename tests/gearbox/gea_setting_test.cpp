@@ -281,8 +281,9 @@ TEST_F(Gearbox, UnusablePositionInputClearsTheMarkBeforeItClearsTheScales) {
     EXPECT_TRUE(ReportRows().empty());
 }
 
-TEST_F(Gearbox, CalculatedInputsAreNamedInTheOrderOfTheirRecords) {
-    // The shift switch's record first, then the position's; both calculated.
+// Both inputs calculated, each from a source variable of range 0 to 5000;
+// the shift switch's record comes first.
+Calpack CalculatedInputs() {
     Calpack pack = Pack();
     std::vector<uint16_t> sensors = {0};
     for (auto [id, source] : {std::pair{kSwitchId, 302}, std::pair{kPositionId, 301}}) {
@@ -297,7 +298,11 @@ TEST_F(Gearbox, CalculatedInputsAreNamedInTheOrderOfTheirRecords) {
         v.range = std::array<int32_t, 2>{0, 5000};
         pack.Add(v);
     }
-    Start(std::move(pack));
+    return pack;
+}
+
+TEST_F(Gearbox, CalculatedInputsAreNamedInTheOrderOfTheirRecords) {
+    Start(CalculatedInputs());
     std::vector<std::string> named;
     for (const auto& c : bench_->calls())
         if (c.code == calvane::HOST_GET_VAR_NAME && c.answer.find("_SOURCE") != std::string::npos)
@@ -717,6 +722,21 @@ TEST_F(Gearbox, DescriptorAllowingMoreGearsThanATableHoldsOffersWhatATableHolds)
               (std::vector<uint16_t>{100, 100, 0x8000, 1000, 1900, 0x8001}));
     EXPECT_EQ(now.back(), 0x8000 + kMostGears - 1);
     bench_->Call("FEM", kIndex, kTable);
+    EXPECT_EQ(Ends(*bench_, kEdit), 1);
+}
+
+// A good table is edited as it stands: only the pages read their inputs'
+// ranges, the gears page the position's and the switch page the switch's.
+TEST_F(Gearbox, EditorOfAGoodTableReadsEachRangeOnceOnItsPage) {
+    Start(CalculatedInputs());
+    ASSERT_EQ(V(kTable).mark, 0) << bench_->TranscriptText();
+    const size_t before = bench_->calls().size();
+    bench_->QueueDialog(DialogScript{kEditorTemplate, {Click(ui::IDCANCEL)}});
+    bench_->Call("DEB", kIndex, kEdit);
+    std::vector<std::string> ranges;
+    for (size_t i = before; i < bench_->calls().size(); ++i)
+        if (bench_->calls()[i].code == calvane::HOST_READ_VAR_RANGE) ranges.push_back(bench_->calls()[i].name);
+    EXPECT_EQ(ranges, (std::vector<std::string>{"POSITION_SOURCE", "SWITCH_SOURCE"})) << bench_->TranscriptText();
     EXPECT_EQ(Ends(*bench_, kEdit), 1);
 }
 
