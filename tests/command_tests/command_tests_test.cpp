@@ -505,3 +505,27 @@ TEST_F(CommandTests, EcuBackInNormalModeEndsTheTestsWithoutASend) {
     EXPECT_EQ(Ends(kEdit), 1);
     EXPECT_NE(b.TranscriptText().find("dialog end 1010 -> 1"), std::string::npos) << b.TranscriptText();
 }
+
+// Calvane echoes each write inside it: the echo of the final normal mode is
+// the plug-in's own and owes nothing. It is written once; when its send is
+// refused, RST sends it again.
+TEST_F(CommandTests, EchoOfTheFinalTableIsWrittenOnceAndARefusedSendIsRepeatedAtReset) {
+    Bench& b = Start(Pack(Table(0)));
+    b.SetEcho(calbench::Echo::Inside);
+    using benchtest::Click;
+    b.QueueDialog(benchtest::Dialog(
+        1010, {benchtest::Call("DEC", ""), benchtest::Call("CON", ""), Click(1020), Click(1041), Click(1)}));
+    // The fourth send (after test mode, the disconnection's and the fired
+    // channel's): the final table's.
+    b.AddFault(calbench::Fault::Error(calvane::HOST_TRIGGER_VAR, kTable, calvane::HOST_ERR_ACTION, 4));
+    b.Call("DEB", kIndex, kEdit);
+    auto writes = TableWrites(b);
+    ASSERT_EQ(writes.size(), 3u) << b.TranscriptText();
+    EXPECT_NE(writes[2].find("8 0 0 0"), std::string::npos);
+    EXPECT_EQ(Ends(kEdit), 1);
+    const size_t sent = b.triggered().size();
+    b.Call("RST", kIndex, kEdit);
+    EXPECT_EQ(TableWrites(b).size(), 3u);
+    EXPECT_EQ(b.triggered().size(), sent + 1) << b.TranscriptText();
+    EXPECT_EQ(Ends(kEdit), 1);
+}

@@ -120,11 +120,15 @@ void CTmoInstance::OnValueChanged(const std::string& name) {
     // The ECU has left test mode: the tests are over. A table back in normal
     // mode is owed nothing; what a test command left in it is replaced by
     // normal mode, which the commit sends.
+    // The echo of the plug-in's own write of normal mode tells nothing of the
+    // machine: that write goes on and the commit sends it.
     if (m_pDialog != nullptr && m_config.size() == kTestTableWords && (m_config[kCommand] & TEST_RUN) == 0) {
-        if (m_config == NormalModeTable()) {
-            m_bRestorePending = false;
-        } else if (m_bRestorePending) {
-            WriteConfigIfChanged(NormalModeTable());
+        if (!m_bOwnWrite) {
+            if (m_config == NormalModeTable()) {
+                m_bRestorePending = false;
+            } else if (m_bRestorePending) {
+                WriteConfigIfChanged(NormalModeTable());
+            }
         }
         m_pDialog->EndDialog(calvane::platform::IDOK);
     }
@@ -161,6 +165,15 @@ std::unique_ptr<calvane::platform::CDialog> CTmoInstance::CreateEditor(calvane::
     return std::make_unique<COxaCalTmoDialog>(parent, this, title, m_config);
 }
 
+bool CTmoInstance::WriteTable(const std::vector<uint16_t>& table) {
+    // A change notice that Calvane sends inside the write is the echo of it.
+    const bool outer = m_bOwnWrite;
+    m_bOwnWrite = true;
+    const bool written = WriteVariableShorts(table, m_strTable);
+    m_bOwnWrite = outer;
+    return written;
+}
+
 bool CTmoInstance::SendIfLive() {
     int32_t connection = -1;
     if (m_nIndex < kFirstLiveIndex || !ReadConnectionState(connection) || connection == -1) return true;
@@ -174,7 +187,7 @@ void CTmoInstance::WriteTestCommand(const std::vector<uint16_t>& table) {
     // Even a refused write may have reached the machine's table: from the
     // first test command on, normal mode is owed.
     if (!normal) m_bRestorePending = true;
-    if (!WriteVariableShorts(table, m_strTable)) return;
+    if (!WriteTable(table)) return;
     m_lastWritten = table;
     if (SendIfLive() && normal) m_bRestorePending = false;
 }
@@ -184,7 +197,7 @@ bool CTmoInstance::WriteConfigIfChanged(const std::vector<uint16_t>& table) {
     // Written now or by the last command: either way the commit sends it.
     const bool written = WriteBackIfChanged(true, [&] {
         if (table == m_lastWritten) return true;
-        if (!WriteVariableShorts(table, m_strTable)) return false;
+        if (!WriteTable(table)) return false;
         m_lastWritten = table;
         return true;
     });
@@ -197,7 +210,7 @@ bool CTmoInstance::RestoreNormalMode() {
     if (!m_bRestorePending || m_strTable.empty()) return true;
     const std::vector<uint16_t> normal = NormalModeTable();
     if (m_lastWritten != normal) {
-        if (!WriteVariableShorts(normal, m_strTable)) return false;
+        if (!WriteTable(normal)) return false;
         m_lastWritten = normal;
     }
     if (!SendIfLive()) return false;
