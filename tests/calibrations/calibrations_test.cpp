@@ -299,6 +299,8 @@ TEST_F(Calibrations, TickOverWritesAndSendsByIndex) {
         B().QueueDialog(benchtest::Dialog(1009, {benchtest::Text(1067, L"70000"), Click(1), benchtest::Text(1067, L"950"),
                                                  Click(1)}));
         Page("DEBSETRAC", "RAC", index);
+        // The send step asks for the connection first, whatever the index.
+        EXPECT_EQ(SentTo(calvane::HOST_READ_CONNECTION, "").size(), 1u) << index;
         EXPECT_EQ(DataWrites("BASE_REGRAL"), (std::vector<std::string>{"int 950"}));
         EXPECT_EQ(DataWrites("OFFSET_ANGRAL").size(), 1u);
         EXPECT_FALSE(Boxes().empty());  // the range prompt of 70000
@@ -352,6 +354,7 @@ TEST_F(Calibrations, ResetOfTheTdcPageReleasesTheFixedPhase) {
     ASSERT_TRUE(B().ActOnWindow(1003, {benchtest::Spin(1018, -1)}));
     B().Unload();
     EXPECT_EQ(B().calpack().Find("FIXED_PHASE_0")->value.integer, 0);
+    EXPECT_EQ(Ends("PMH2"), 1);
 }
 
 TEST_F(Calibrations, CurveChangeDuringAPageWaitsForItsReset) {
@@ -460,6 +463,80 @@ TEST(CalibrationsSweep, EveryFailingCallLeavesNothingHalfDone) {
             f.find("call 5 HOST_GET_MACHINE_NAME") == std::string::npos)
             failures.push_back(f);
     EXPECT_TRUE(failures.empty()) << ::testing::PrintToString(failures);
+}
+
+TEST_F(Calibrations, CommandTextAnsweredWithoutATextHasNoRules) {
+    bench_ = std::make_unique<Bench>(Pack());
+    ASSERT_TRUE(bench_->Load(benchtest::PluginPath("PlgCal")));
+    ASSERT_TRUE(bench_->Handshake().ok());
+    B().AddFault(calbench::Fault::Ill(calvane::HOST_READ_VAR_ARRAY, "CMD_TEXT", calbench::Shape::NoBuffer));
+    B().Call("RUN", kIndex, kConfig);
+    EXPECT_TRUE(Boxes().empty()) << ::testing::PrintToString(Boxes());
+    EXPECT_EQ(Ends(kConfig), 0);
+    EXPECT_TRUE(SentTo(calvane::HOST_SET_ENTRY_ATTR_B, "F_PED").empty());
+}
+
+TEST_F(Calibrations, CurveNoLongerReceivedLosesItsReportLine) {
+    Calpack pack = Pack();
+    auto curve = kGoodCurve;
+    curve[13] = 500;
+    pack.Find("CURVE_PED")->value = Value::Words(curve);
+    Start(pack);
+    B().Call("SAV", kIndex, kConfig);  // shows the report
+    EXPECT_TRUE(benchtest::ReportHasRow(B(), k18001));
+    B().calpack().Find("CURVE_PED")->flags = 0x20000000u;
+    B().Call("VAL", kIndex, "CURVE_PEL");
+    B().Call("SAV", kIndex, kConfig);
+    EXPECT_FALSE(benchtest::ReportHasRow(B(), k18001)) << ::testing::PrintToString(benchtest::ReportRows(B()));
+}
+
+TEST_F(Calibrations, TransmissionErrorAfterTheMarkPageEndedShowsItsBoxOnly) {
+    Start();
+    Page("DEBSETPMH", "PMH");
+    ASSERT_TRUE(B().ActOnWindow(1003, {Click(1)}));
+    EXPECT_EQ(Ends("PMH"), 1);
+    auto* mark = B().calpack().Find("AVANCE_RPMH_0");
+    mark->errorCode = 5;
+    mark->errorText = "E";
+    Page("ERRSETPMH", "AVANCE_RPMH_0");
+    ASSERT_FALSE(Boxes().empty());
+    EXPECT_EQ(Boxes().back(), L"M1\nFinal transmission error\nE\nAction aborted");
+    EXPECT_EQ(Ends("PMH"), 1);
+    Page("RSTSETPMH", "PMH");
+}
+
+TEST_F(Calibrations, PageBegunAgainEndsTheActionItTakesOver) {
+    Start();
+    B().QueueDialog(benchtest::Dialog(1009, {Click(1)}));
+    Page("DEBSETRAC", "RAC");
+    Page("FEMSETRAC", "BASE_REGRAL");
+    Page("FEMSETRAC", "OFFSET_REGRAL");
+    EXPECT_EQ(Ends("RAC"), 0);  // waits for the third acknowledgement
+    B().QueueDialog(benchtest::Dialog(1009, {Click(1)}));
+    Page("DEBSETRAC", "RAC2");
+    EXPECT_EQ(Boxes().back(), k17010);
+    EXPECT_EQ(Ends("RAC"), 1);
+    // The new action counts its own acknowledgements.
+    Page("FEMSETRAC", "OFFSET_ANGRAL");
+    EXPECT_EQ(Ends("RAC2"), 0);
+    Page("FEMSETRAC", "BASE_REGRAL");
+    Page("FEMSETRAC", "OFFSET_REGRAL");
+    EXPECT_EQ(Ends("RAC2"), 1);
+    EXPECT_EQ(Ends("RAC"), 1);
+}
+
+TEST_F(Calibrations, CloseDuringAPotentiometerPageWritesAndSendsNothing) {
+    Calpack pack = Pack();
+    for (int v : {900, 4000}) pack.Add(Var("LIVE_" + std::to_string(v), 0, Value::Int(v)));
+    Start(pack);
+    B().QueueDialog(benchtest::Dialog(1002, {Export("VALSETPED", "LIVE_4000"), Click(1005),
+                                             Export("VALSETPED", "LIVE_900"), Click(1006),
+                                             Export("CLSSETCAL", kConfig), Click(1)}));
+    Page("DEBSETPED", "CURVE_PED");
+    EXPECT_TRUE(Boxes().empty()) << ::testing::PrintToString(Boxes());
+    EXPECT_TRUE(DataWrites("CURVE_PED").empty());
+    EXPECT_TRUE(bench_->triggered().empty()) << ::testing::PrintToString(bench_->triggered());
+    EXPECT_EQ(Ends("CURVE_PED"), 1);
 }
 
 }  // namespace
