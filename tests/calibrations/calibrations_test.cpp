@@ -539,4 +539,21 @@ TEST_F(Calibrations, CloseDuringAPotentiometerPageWritesAndSendsNothing) {
     EXPECT_EQ(Ends("CURVE_PED"), 1);
 }
 
+TEST_F(Calibrations, PageBeginOnASlotWithoutSettingEndsItsAction) {
+    Start();
+    for (const char* page : {"DEBSETPED", "DEBSETRAC", "DEBSETPMH"}) {
+        for (const uint32_t index : {9u, 1024u}) {
+            const std::string name = std::string(page) + std::to_string(index);
+            Page(page, name, index);
+            EXPECT_EQ(Ends(name), 1) << name;
+        }
+    }
+    EXPECT_TRUE(Boxes().empty());
+    // The other page verbs on such a slot do nothing.
+    Page("RSTSETPED", "X", 9);
+    Page("FEMSETPMH", "AVANCE_RPMH_0", 9);
+    Page("ERRSETRAC", "BASE_REGRAL", 9);
+    EXPECT_EQ(Ends("X") + Ends("AVANCE_RPMH_0") + Ends("BASE_REGRAL"), 0);
+}
+
 }  // namespace
