@@ -318,6 +318,20 @@ void CCalInstance::DestroyWindows() {
 
 // ---- setting-wide verbs ------------------------------------------------------------
 
+void CCalInstance::Start(const std::string& name) {
+    if ((m_nFlags & (calvane::SF_RUNNING | calvane::SF_BUSY)) != 0) return;
+    // A page begun while the setting was closed (a mark page, or a page
+    // waiting for its transmission or its RST) keeps its bits: its window
+    // and forced phase can still be put back by RST, and its action ends.
+    constexpr uint32_t kPageBits = CAL_BUSY_MASK | CF_PMH_DIALOG | CF_PHA_DIALOG | CF_PHE_DIALOG | CF_RAC_ACK_BASE |
+                                   CF_RAC_ACK_OFFSET | CF_RAC_ACK_ANGLE;
+    const uint32_t pages = m_nFlags & kPageBits;
+    const bool editing = m_bEditing;
+    CSettingInstance::Start(name);
+    m_nFlags |= pages;
+    if ((pages & (CF_PED_PAGE | CF_PEL_PAGE | CF_PAP_PAGE | CF_EGR_PAGE)) != 0) m_bEditing = editing;
+}
+
 void CCalInstance::OnSensorListChanged(const std::string& name) {
     if ((m_nFlags & calvane::SF_RUNNING) == 0 || name != m_strSensorList) return;
     int32_t valid = 0;
@@ -688,6 +702,9 @@ void CCalInstance::ResetMark(MarkPage page, const std::string& name) {
         dialog->ReleaseFixedPhase();
         dialog->DestroyWindow();
         dialog.reset();
+        // The window closed from outside ends an action that OK or Cancel
+        // had not ended, as RST does to the modal pages.
+        EndEditAction(action);
     }
     ResetEditAction(action, name);
 }

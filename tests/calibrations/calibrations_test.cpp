@@ -338,6 +338,24 @@ TEST_F(Calibrations, TdcPageTunesFixesAndReleases) {
     ASSERT_TRUE(B().ActOnWindow(1003, {Click(1)}));
     EXPECT_EQ(Ends("PMH"), 1);
     Page("RSTSETPMH", "PMH");
+    EXPECT_EQ(Ends("PMH"), 1);
+}
+
+TEST_F(Calibrations, MarkPageOutlivesANewStartOfTheSetting) {
+    Start();
+    B().Call("CLS", kIndex, kConfig);
+    Page("DEBSETPMH", "PMH");
+    ASSERT_TRUE(B().ActOnWindow(1003, {benchtest::Spin(1018, -1)}));
+    B().Call("RUN", kIndex, kConfig);
+    // Still the page's: another page is refused, RST closes it and puts
+    // the injection phase back.
+    Page("DEBSETPED", "CURVE_PED");
+    EXPECT_EQ(Boxes(), std::vector<std::wstring>{k17010});
+    EXPECT_EQ(Ends("CURVE_PED"), 1);
+    Page("RSTSETPMH", "PMH");
+    EXPECT_EQ(B().calpack().Find("FIXED_PHASE_0")->value.integer, 0);
+    EXPECT_FALSE(B().ActOnWindow(1003, {Click(1)}));
+    EXPECT_EQ(Ends("PMH"), 1);
 }
 
 TEST_F(Calibrations, ResetOfTheTdcPageReleasesTheFixedPhase) {
@@ -348,6 +366,7 @@ TEST_F(Calibrations, ResetOfTheTdcPageReleasesTheFixedPhase) {
     Page("RSTSETPMH", "PMH");
     EXPECT_EQ(DataWrites("FIXED_PHASE_0").back(), "int 0");
     EXPECT_EQ(Triggers("FIXED_PHASE_0"), 3);
+    EXPECT_EQ(Ends("PMH"), 1);  // neither OK nor Cancel had ended it
     EXPECT_FALSE(B().ActOnWindow(1003, {Click(1)}));
     // Unload with the window open releases it too.
     Page("DEBSETPMH", "PMH2");
