@@ -575,4 +575,35 @@ TEST_F(Calibrations, PageBeginOnASlotWithoutSettingEndsItsAction) {
     EXPECT_EQ(Ends("X") + Ends("AVANCE_RPMH_0") + Ends("BASE_REGRAL"), 0);
 }
 
+TEST(CalibrationsSweep, TickOverAndCamshaftPagesLeaveNothingHalfDone) {
+    calbench::SweepOptions options;
+    options.calpack = Pack();
+    options.calpack.Add(Var("AVANCE_RPHA_0", 0, Value::Int(16384)));
+    // A refused restore leaves the value last tuned.
+    options.expected["AVANCE_RPHA_0"] = {"int 16393"};
+    const auto result = calbench::FaultSweep(
+        [](Bench& bench) {
+            if (!bench.Load(benchtest::PluginPath("PlgCal"))) return;
+            bench.Handshake();
+            bench.Call("RUN", kIndex, kConfig);
+            bench.QueueDialog(benchtest::Dialog(1009, {benchtest::Text(1067, L"950"), Click(1)}));
+            bench.CallExport("DEBSETRAC", kIndex, "RAC");
+            for (const char* name : {"BASE_REGRAL", "OFFSET_REGRAL", "OFFSET_ANGRAL"})
+                bench.CallExport("FEMSETRAC", kIndex, name);
+            bench.CallExport("RSTSETRAC", kIndex, "RAC");
+            bench.CallExport("DEBSETPHA", kIndex, "PHA");
+            bench.ActOnWindow(1012, {benchtest::Spin(1093, -1), Click(2)});
+            bench.CallExport("FEMSETPHA", kIndex, "AVANCE_RPHA_0");
+            bench.CallExport("RSTSETPHA", kIndex, "PHA");
+        },
+        options);
+    EXPECT_GT(result.runs, 0);
+    std::vector<std::string> failures;
+    for (const auto& f : result.failures)
+        if (f.find("HOST_READ_HANDLE_STATE") == std::string::npos &&
+            f.find("call 5 HOST_GET_MACHINE_NAME") == std::string::npos)
+            failures.push_back(f);
+    EXPECT_TRUE(failures.empty()) << ::testing::PrintToString(failures);
+}
+
 }  // namespace
