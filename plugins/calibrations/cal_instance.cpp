@@ -453,6 +453,7 @@ void CCalInstance::BeginPot(PotPage page, const std::string& name) {
     }
     const bool forced = dialog->OutputForced();
     dialog.reset();
+    m_page = &action;  // the release and the sending below serve this page's action
     // Whatever way the page was left, an output it forced is released.
     if (forced) ForceOutput(InfoOf(page).output, POT_FORCE_RELEASE);
     if (result == cp::IDCANCEL) {
