@@ -119,9 +119,9 @@ void CTmoInstance::OnValueChanged(const std::string& name) {
     DeferCheck();
     // The ECU has left test mode: the tests are over. A table back in normal
     // mode is owed nothing; what a test command left in it is replaced by
-    // normal mode, which the commit sends.
-    // The echo of the plug-in's own write of normal mode tells nothing of the
-    // machine: that write goes on and the commit sends it.
+    // normal mode, which the commit sends. The echo of the plug-in's own
+    // write of normal mode tells nothing of the machine: that write goes on
+    // and the commit sends it.
     if (m_pDialog != nullptr && m_config.size() == kTestTableWords && (m_config[kCommand] & TEST_RUN) == 0) {
         if (!m_bOwnWrite) {
             if (m_config == NormalModeTable()) {
