@@ -327,6 +327,18 @@ TEST(CommandTestsSweep, RunSaveValueDecAndTheEditSurviveEveryFailingCall) {
              b.Call("RST", kIndex, kEdit);
              b.Call("CLS", kIndex, kRun);
          }},
+        {"the tests, each write echoed inside it", Table(0),
+         [](Bench& b) {
+             b.SetEcho(calbench::Echo::Inside);
+             b.Call("RUN", kIndex, kRun);
+             if (!b.actionsDone().empty()) return;
+             using benchtest::Click;
+             b.QueueDialog(benchtest::Dialog(1010, {benchtest::Call("DEC", ""), benchtest::Call("CON", ""), Click(1020),
+                                                    Click(1041), Click(1041), Click(1)}));
+             b.Call("DEB", kIndex, kEdit);
+             b.Call("FEM", kIndex, kTable);
+             b.Call("RST", kIndex, kEdit);
+         }},
     };
     for (const Case& c : cases) {
         const auto result = benchtest::Sweep(PluginPath(), Pack(c.table), c.drive);
