@@ -12,6 +12,7 @@
 #include "pil_bench_pack.h"
 #include "pil_ids.h"
 #include "pil_order_dialog.h"
+#include "pil_paste_dialog.h"
 
 namespace {
 
@@ -240,8 +241,10 @@ TEST_F(PilDialogs, InitialisationListsTheMemorisedModulesAndWritesTheChangedOnes
     const Case cases[] = {
         {"YES to all and OK", {Click(IDC_INIT_YES_ALL_OK)}, {"CFG_0", "CFG_1"}, {0xC002, 0xC002}},
         {"a double click toggles its row", {Cell(IDC_INIT_LIST, 0, 0, true), Click(1)}, {"CFG_0"}, {0xC002, 0x8002}},
-        {"toggle selected, then no to selected", {Cell(IDC_INIT_LIST, 1), Click(IDC_INIT_TOGGLE_SELECTED),
-          Cell(IDC_INIT_LIST, 0), Click(IDC_INIT_NO_SELECTED), Click(1)}, {"CFG_1"}, {0x8002, 0xC002}},
+        {"toggle selected inverts each row", {Cell(IDC_INIT_LIST, 0, 0, true), Cell(IDC_INIT_LIST, 1, calvane::ui::kKeyControl),
+          Click(IDC_INIT_TOGGLE_SELECTED), Click(1)}, {"CFG_1"}, {0x8002, 0xC002}},
+        {"yes to selected, then no to all but row 1", {Click(IDC_INIT_YES_SELECTED), Click(IDC_INIT_NO_ALL),
+          Cell(IDC_INIT_LIST, 0), Click(IDC_INIT_YES_SELECTED), Click(1)}, {"CFG_0"}, {0xC002, 0x8002}},
         {"OK without a change", {Click(1)}, {}, {0x8002, 0x8002}},
     };
     for (const Case& c : cases) {
@@ -278,59 +281,148 @@ TEST_F(PilDialogs, InitialisationWithoutAMemorisedModuleEndsAtOnce) {
     b.Call("RST", kIndex, "EDIT_0");
 }
 
-TEST_F(PilDialogs, InitialisationHelpNamesEachButton) {
-    Bench& b = Start(Pack({Config(0x8002), Config(0x8002)}));
-    b.QueueDialog(Dialog(IDD_INIT_DIALOG, {benchtest::Help(IDC_INIT_TOGGLE_SELECTED), benchtest::Help(IDC_INIT_LIST_GROUP),
-                                           Click(2)}));
-    b.CallExport("INISETPIL", kIndex, "EDIT_0");
-    const std::string text = b.TranscriptText();
-    EXPECT_NE(text.find("TOGGLE SELECTED:"), std::string::npos);
-    EXPECT_NE(text.find("The goal is to determine for each module"), std::string::npos);
-    EXPECT_EQ(Ends("EDIT_0"), 1);
-    b.Call("RST", kIndex, "EDIT_0");
+TEST_F(PilDialogs, ContextHelpOfEachControl) {
+    struct Case {
+        int templateId, control;
+        std::string text;  // how the pop-up begins; empty: none
+    };
+    const Case cases[] = {
+        {IDD_INIT_DIALOG, 1, "When all the modules initialisations are in the state that you need"},
+        {IDD_INIT_DIALOG, IDC_INIT_LIST, "MODULE STATE:\\nDouble click on a module"},
+        {IDD_INIT_DIALOG, IDC_INIT_YES_SELECTED, "YES to SELECTED:"},
+        {IDD_INIT_DIALOG, IDC_INIT_NO_SELECTED, "NO to SELECTED:"},
+        {IDD_INIT_DIALOG, IDC_INIT_TOGGLE_SELECTED, "TOGGLE SELECTED:"},
+        {IDD_INIT_DIALOG, IDC_INIT_YES_ALL, "YES to ALL:\\nSets"},
+        {IDD_INIT_DIALOG, IDC_INIT_NO_ALL, "NO to ALL:\\nRemoves"},
+        {IDD_INIT_DIALOG, IDC_INIT_YES_ALL_OK, "YES to ALL and OK:"},
+        {IDD_INIT_DIALOG, IDC_INIT_NO_ALL_OK, "NO to ALL and OK:"},
+        {IDD_INIT_DIALOG, IDC_INIT_SELECT_GROUP, "The goal is to determine for each module"},
+        {IDD_ORDER_DIALOG, IDC_ORDER_LIST, "The modules can be calculated in an other order"},
+        {IDD_ORDER_DIALOG, IDC_ORDER_GROUP, "The modules can be calculated in an other order"},
+        {IDD_ORDER_DIALOG, IDC_ORDER_APPLY, ""},
+    };
+    for (const Case& c : cases) {
+        Bench& b = Start(OrderPack({6, 1, 0}, 2));
+        b.QueueDialog(Dialog(c.templateId, {benchtest::Help(c.control)}));
+        b.CallExport(c.templateId == IDD_INIT_DIALOG ? "INISETPIL" : "DEBORDPIL", kIndex, "EDIT_0");
+        std::vector<std::string> helps;
+        for (const auto& line : b.transcript())
+            if (line.rfind("help ", 0) == 0) helps.push_back(line);
+        if (c.text.empty()) {
+            EXPECT_TRUE(helps.empty()) << c.control;
+        } else {
+            ASSERT_EQ(helps.size(), 1u) << c.control;
+            EXPECT_EQ(helps[0].rfind("help \"" + c.text, 0), 0u) << helps[0];
+        }
+        EXPECT_EQ(Ends("EDIT_0"), 1) << c.control;  // Escape or Cancel
+        b.Call("RST", kIndex, "EDIT_0");
+        b.CallExport("RSTORDPIL", kIndex, "EDIT_0");
+    }
 }
 
 // ---- the special-paste dialog ---------------------------------------------------------------
 
+TEST(PilPasteRules, TheCopyBoxesChooseTheWordsPasted) {
+    struct Case {
+        const char* what;
+        Words target, copied;
+        bool configuration, initialisation;
+        Words expected;
+    };
+    const Case cases[] = {
+        {"Average without its initialisation keeps the target's memorisation and values",
+         Config(0xC008, 1, 2), Config(0x8002, 7, 9), true, false, Config(0xC002, 1, 2)},
+        {"Average with its initialisation", Config(0xC008, 1, 2), Config(0x8002, 7, 9), true, true,
+         Config(0x8002, 7, 9)},
+        {"Coordinate without its initialisation keeps the target's 0x2000 and word 6",
+         Config(0x0020, 0, 7), Config(0x2001, 5, 0x123), true, false, Config(0x0001, 5, 7)},
+        {"only the initialisation of a Coordinate: the target keeps its type", Config(0x0020, 0, 7),
+         Config(0x2001, 5, 0x123), false, true, Config(0x2020, 5, 0x123)},
+        {"only the initialisation of an Average", Config(0x0008, 1, 2), Config(0xC002, 7, 9), false, true,
+         Config(0xC008, 7, 9)},
+        {"Differential: its type and values", Config(0xC002, 1, 2), Config(0x0004, 0x8000, 0x8000), true, true,
+         Config(0x0004, 0x8000, 0x8000)},
+        {"no type bit but others: nothing", Config(0xC002, 1, 2), Config(0x0040, 3, 4), true, true,
+         Config(0xC002, 1, 2)},
+        {"only the initialisation of a Temporal: nothing", Config(0xC002, 1, 2), Config(0x0010, 3, 4), false, true,
+         Config(0xC002, 1, 2)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(pil::PasteConfiguration(c.target, c.copied, c.configuration, c.initialisation), c.expected)
+            << c.what;
+}
+
 TEST_F(PilDialogs, SpecialPasteOfTheInitialisationAndAnEditedTitle) {
     struct Case {
         const char* what;
-        int32_t current;  // the host's current value; the list is {1, 2}
-        Names titles;     // PIL_01's titles afterwards
+        int32_t current;  // the host's current value; its list is {1, 2}
+        Acts acts;
+        Names titles;        // PIL_01's titles afterwards
+        Words config;        // CFG_1 afterwards
     };
+    Words withInput = Config(0x0020, 0, 7);
+    withInput[7] = static_cast<uint16_t>(kInput);
+    withInput[8] = 0;
+    const Acts onlyInit = {Check(IDC_PASTE_CONFIG, 0), Check(IDC_PASTE_VERTICAL, 0), Check(IDC_PASTE_HORIZONTAL, 0)};
+    const auto with = [](Acts acts, std::initializer_list<calbench::Act> more) {
+        acts.insert(acts.end(), more);
+        acts.push_back(Click(1));
+        return acts;
+    };
+    Words noInput = Config(0x2020, 5, 0x123);
     const Case cases[] = {
-        {"the first line edited", 1, {"Edited"}},
-        {"a line the copy does not have is appended", 2, {"Pilot title", "Edited"}},
+        {"an edit stored when the focus moves on ticks its box", 1,
+         with(onlyInit, {benchtest::Text(IDC_PASTE_PILOT_TITLES_COMBO, L"Edited"), Focus(IDC_PASTE_PILOT_HELP)}),
+         {"Edited"}, [&] { Words w = withInput; w[4] = 0x2020; w[5] = 5; w[6] = 0x123; return w; }()},
+        {"a line the copy does not have is appended; the click on the box ticks it", 2,
+         with(onlyInit, {benchtest::Text(IDC_PASTE_PILOT_TITLES_COMBO, L"Edited"), Click(IDC_PASTE_PILOT_TITLES)}),
+         {"Pilot title", "Edited"}, [&] { Words w = withInput; w[4] = 0x2020; w[5] = 5; w[6] = 0x123; return w; }()},
+        {"an empty input name pastes no input", 1, {Check(IDC_PASTE_CONFIG, 0), Click(1)}, {"Pilot title"}, noInput},
     };
     for (const Case& c : cases) {
-        // A Coordinate module forced at start with a transform is copied; the
-        // target is a Signed division.
-        Calpack pack = Pack({Config(0x2001, 5, 0x123), Config(0x0020, 0, 0)});
+        // A Coordinate module forced at start with a transform, without
+        // inputs, is copied; the target is a Signed division on SCALE_A.
+        Calpack pack = Pack({Config(0x2001, 5, 0x123), withInput});
         pack.machine.list20036 = {1, 2};
         pack.machine.value20035 = c.current;
+        pack.Find("PIL_01")->titles = {"Pilot title"};
         Bench& b = Start(pack);
         b.CallExport("COPSETPIL", kIndex, "EDIT_0");
         b.Call("RST", kIndex, "EDIT_0");
-        b.QueueDialog(Dialog(IDD_PASTE_DIALOG,
-                             {Check(IDC_PASTE_CONFIG, 0), Check(IDC_PASTE_VERTICAL, 0), Check(IDC_PASTE_HORIZONTAL, 0),
-                              benchtest::Text(IDC_PASTE_PILOT_TITLES_COMBO, L"Edited"), Focus(IDC_PASTE_PILOT_HELP),
-                              Click(1)}));
-        const size_t from = b.calls().size();
+        b.QueueDialog(Dialog(IDD_PASTE_DIALOG, c.acts));
         b.CallExport("COSSETPIL", kIndex, "EDIT_1");
         EXPECT_EQ(ControlAt("open", IDD_PASTE_DIALOG, IDC_PASTE_TYPE_VALUE), "Static \"Coordinate calculation\"")
             << c.what;
         EXPECT_EQ(ControlAt("open", IDD_PASTE_DIALOG, IDC_PASTE_INIT_VALUE), "Static \"Fixed value\"") << c.what;
-        EXPECT_NE(ControlAt("end", IDD_PASTE_DIALOG, IDC_PASTE_PILOT_TITLES).find("check=1"), std::string::npos)
+        EXPECT_EQ(ControlAt("open", IDD_PASTE_DIALOG, IDC_PASTE_VERTICAL_VALUE),
+                  "Static \"No data selected or unknown\"")
             << c.what;
         EXPECT_EQ(V("PIL_01").titles, c.titles) << c.what;
-        EXPECT_EQ(V("CFG_1").value.words, Config(0x2020, 5, 0x123)) << c.what;
-        EXPECT_EQ(Calls(calvane::HOST_WRITE_VAR_TITLES, from), (Names{"PIL_01"})) << c.what;
+        EXPECT_EQ(V("CFG_1").value.words, c.config) << c.what;
         EXPECT_EQ(b.triggered(), (Names{"CFG_1"})) << c.what;  // the map is not pasted
         b.Call("FEM", kIndex, "CFG_1");
         EXPECT_EQ(Ends("EDIT_1"), 1) << c.what;
         b.Call("RST", kIndex, "EDIT_1");
         EXPECT_TRUE(BoxTexts().empty()) << c.what << ::testing::PrintToString(BoxTexts());
     }
+}
+
+TEST_F(PilDialogs, SpecialPasteOfAConfigurationTheTargetDoesNotAllow) {
+    Calpack pack = Pack({Config(0x0004, 0x8000, 0x8000), Config(0x0001)});
+    pack.Find(kTable)->value.dwords[4 + 5 + 4] = 0xE03B;  // the target allows no Differential
+    Bench& b = Start(pack);
+    b.CallExport("COPSETPIL", kIndex, "EDIT_0");
+    b.Call("RST", kIndex, "EDIT_0");
+    b.QueueDialog(Dialog(IDD_PASTE_DIALOG, {Click(1)}));
+    b.CallExport("COSSETPIL", kIndex, "EDIT_1");
+    EXPECT_EQ(ControlAt("open", IDD_PASTE_DIALOG, IDC_PASTE_TYPE_VALUE), "Static \"Unknown or error\"");
+    EXPECT_EQ(ControlAt("open", IDD_PASTE_DIALOG, IDC_PASTE_CONFIG), "Button \"Copy Configuration and map\" disabled");
+    EXPECT_EQ(ControlAt("open", IDD_PASTE_DIALOG, IDC_PASTE_INIT), "Button \"Copy initialisation type\" disabled");
+    // The inputs (none) are pasted; the table is as it was: nothing sent.
+    EXPECT_EQ(V("CFG_1").value.words, Config(0x0001));
+    EXPECT_TRUE(b.triggered().empty());
+    EXPECT_EQ(Ends("EDIT_1"), 1);
+    b.Call("RST", kIndex, "EDIT_1");
 }
 
 TEST_F(PilDialogs, SpecialPasteOfAClipboardOfTwelveWordsIsRefused) {
