@@ -74,7 +74,9 @@ COxaCalCosDialog::COxaCalCosDialog(cp::CWnd* parent, CPilInstance* setting, std:
     std::vector<int32_t> list;
     int32_t current = 0;
     int shown = 0;
-    if (setting->ReadHostIntList(list) && setting->ReadInt(calvane::HOST_READ_TEXT_20035, "", current)) {
+    const bool listRead = setting->ReadHostIntList(list);
+    const bool currentRead = setting->ReadInt(calvane::HOST_READ_TEXT_20035, "", current);
+    if (listRead && currentRead) {
         const auto at = std::find(list.begin(), list.end(), current);
         if (at != list.end()) shown = static_cast<int>(at - list.begin());
     }

@@ -180,6 +180,12 @@ TEST_F(PilDialogs, OrderOkWritesTheRowOrderOnlyWhenItChanged) {
           Click(IDC_ORDER_APPLY), Drag(IDC_ORDER_LIST, 2, 0), Click(1)},
          {8, 2, 0, 1}},
         {"the row order whatever the shown ordinals", {8, 0, 1, 2}, {Drag(IDC_ORDER_LIST, 0, 2), Click(1)}, {8, 2, 0, 1}},
+        // A drag begun on one of two scattered selected rows moves them both.
+        {"the selected rows gathered by a drag",
+         {8, 0, 1, 2},
+         {Cell(IDC_ORDER_LIST, 0), Cell(IDC_ORDER_LIST, 2, calvane::ui::kKeyControl), Drag(IDC_ORDER_LIST, 2, 1),
+          Click(1)},
+         {8, 1, 0, 2}},
     };
     for (const Case& c : cases) {
         Bench& b = Start(OrderPack(c.order, c.order.size() - 1));
