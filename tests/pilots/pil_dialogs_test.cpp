@@ -197,7 +197,7 @@ TEST_F(PilDialogs, OrderOkWritesTheRowOrderOnlyWhenItChanged) {
             EXPECT_TRUE(b.triggered().empty()) << c.what;
             EXPECT_EQ(Ends("ORDER_EDIT"), 1) << c.what;
         } else {
-            EXPECT_EQ(V(kOrder).value.words, c.written) << c.what;
+            EXPECT_EQ(V(kOrder).value.words, c.written) << c.what << "\n" << b.TranscriptText();
             EXPECT_EQ(b.triggered(), (Names{kOrder})) << c.what;
             b.CallExport("FEMORDPIL", kIndex, kOrder);
             EXPECT_EQ(Ends("ORDER_EDIT"), 1) << c.what;
