@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bench_test.h"
+#include "french_run.h"
 #include "pil_bench_pack.h"
 #include "pil_ids.h"
 #include "pil_order_dialog.h"
@@ -451,6 +452,29 @@ TEST_F(PilDialogs, SpecialPasteOfAClipboardOfTwelveWordsIsRefused) {
               L"Command table format unknown\nAction canceled");
     EXPECT_EQ(Ends("EDIT_1"), 1);
     b.Call("RST", kIndex, "EDIT_1");
+}
+
+// ---- French ---------------------------------------------------------------------------------
+
+// The three dialogs, their columns, states, boxes and help in French.
+TEST_F(PilDialogs, FrenchRunShowsTheDialogsInFrench) {
+    Calpack pack = OrderPack({8, 1, 1, 0});
+    pack.machine.language = 1036;
+    Bench& b = Start(pack);
+    b.QueueDialog(Dialog(IDD_ORDER_DIALOG, {benchtest::Help(IDC_ORDER_LIST), Click(1), Click(2)}));
+    b.CallExport("DEBORDPIL", kIndex, "ORDER_EDIT");
+    b.CallExport("RSTORDPIL", kIndex, "ORDER_EDIT");
+    b.QueueDialog(Dialog(IDD_INIT_DIALOG, {Click(IDC_INIT_YES_ALL), benchtest::Help(IDC_INIT_LIST), Click(2)}));
+    b.CallExport("INISETPIL", kIndex, "EDIT_0");
+    b.Call("RST", kIndex, "EDIT_0");
+    b.CallExport("COPSETPIL", kIndex, "EDIT_0");
+    b.Call("RST", kIndex, "EDIT_0");
+    b.QueueDialog(Dialog(IDD_PASTE_DIALOG, {Click(2)}));
+    b.CallExport("COSSETPIL", kIndex, "EDIT_1");
+    b.Call("RST", kIndex, "EDIT_1");
+    EXPECT_NE(b.TranscriptText().find("Utilisé plus d'une fois"), std::string::npos);
+    EXPECT_NE(b.TranscriptText().find("Exécuter"), std::string::npos);
+    benchtest::ExpectShownInFrench(b, "PlgPil");
 }
 
 // ---- every failing call -------------------------------------------------------------------
