@@ -310,9 +310,7 @@ void CCalInstance::DestroyWindows() {
         m_markDialogs[k]->DestroyWindow();
         m_markDialogs[k].reset();
     }
-    // The library goes: a page action still waiting for its end ends now.
-    for (CEditAction* action : {m_pot[0], m_pot[1], m_pot[2], m_pot[3], m_rac, m_mark[0], m_mark[1], m_mark[2]})
-        if (action != nullptr && action->IsOpen()) EndEditAction(*action);
+    // The base ends the page actions still waiting for their end.
     CSettingInstance::DestroyWindows();
 }
 
