@@ -709,6 +709,35 @@ TEST_F(FuelEditors, RefusedResetKeepsTheEditOpenAndOkStillWritesAndSends) {
     }
 }
 
+TEST_F(FuelEditors, ResetOfTheActionClosesEitherEditorEndsItOnceAndRunsTheDeferredCheck) {
+    for (int32_t right : {1, 0}) {
+        SCOPED_TRACE(right);
+        Bench& b = Start(EditorPack(Table(1), right));
+        // A change notice while the editor is open, then the reset of the
+        // action from inside it; the tuner's changes are not written.
+        std::vector<calbench::Act> acts;
+        if (right != 0) acts.push_back(benchtest::Check(1092, 0));
+        acts.push_back(benchtest::Call("VAL", kTable));
+        acts.push_back(benchtest::Call("RST", kEdit));
+        b.QueueDialog(benchtest::Dialog(right != 0 ? kFull : kRestricted, acts));
+        b.calpack().Find(kTable)->value = Value::Words({16, 1, 3, 0, 0xFFFF, 0, 0, 1});
+        b.Call("DEB", kIndex, kEdit);
+        EXPECT_EQ(Ends(kEdit), 1);
+        EXPECT_EQ(TableWrites(), 0);
+        EXPECT_TRUE(b.triggered().empty());
+        EXPECT_EQ(ReportRows(), std::vector<std::wstring>{k18004});
+        // The session is closed: a new edit opens (the restricted editor,
+        // since the bench gives that action no right) and is cancelled.
+        b.QueueDialog(benchtest::Dialog(kRestricted, {Click(2)}));
+        b.Call("DEB", kIndex, "AGAIN");
+        int opened = 0;
+        for (const auto& line : b.transcript()) opened += line.rfind("dialog open", 0) == 0 ? 1 : 0;
+        EXPECT_EQ(opened, 2);
+        EXPECT_EQ(Ends("AGAIN"), 1);
+        EXPECT_EQ(Ends(kEdit), 1);
+    }
+}
+
 TEST_F(FuelEditors, HelpShowsTheTextOfTheControlGroup) {
     Bench& b = Start(EditorPack(SwitchTable(1)));
     b.QueueDialog(benchtest::Dialog(kFull, {benchtest::Help(1080), benchtest::Help(1085), benchtest::Help(1092),
