@@ -60,6 +60,7 @@ COxaCalSenDialog::COxaCalSenDialog(cp::CWnd* parent, CSenInstance& setting, std:
     m_context.sets = &m_sets;
     m_states.assign(n, kConfigNotConnected);
     m_savedStates.assign(n, 0);
+    m_changedStates.assign(n, false);
     for (size_t i = 0; i < n; ++i) {
         int32_t state = 0;
         if (!setting.CSettingInstance::ReadInt(cv::HOST_READ_VAR_STATE, model.measurements[i].name, state)) state = 0;
@@ -397,7 +398,7 @@ void COxaCalSenDialog::OnCellChoice() {
     const uint32_t v = m_choices[static_cast<size_t>(sel)];
     const auto m = static_cast<size_t>(m_nEditMeas);
     if (ApplyCellChoice(m_settings, m_context, m, m_nEditKind, v)) {
-        m_bStatesChanged = true;
+        m_changedStates[m] = true;
         m_setting.WriteVariableInt(m_setting.model().measurements[m].name, cv::HOST_SET_VAR_STATE,
                                    v == kCodeNotConnected ? 0 : 1);
     }
@@ -486,8 +487,6 @@ cp::BOOL COxaCalSenDialog::OnNotify(int id, int code, cp::NMHDR* header, cp::LRE
 
 void COxaCalSenDialog::OnOK() {
     if (!Check()) {
-        RefreshMeasurementRows();
-        RefreshSpeedRows();
         m_setting.ShowMachineError(IDS_CORRECT_ERRORS_FIRST);
         return;
     }
@@ -518,10 +517,10 @@ void COxaCalSenDialog::PostNcDestroy() {
 void COxaCalSenDialog::RestoreStates() {
     if (m_bApplied || m_bRestored) return;
     m_bRestored = true;
-    if (!m_bStatesChanged) return;
     const SenModel& model = m_setting.model();
     for (size_t i = 0; i < m_savedStates.size() && i < model.count(); ++i)
-        m_setting.WriteVariableInt(model.measurements[i].name, cv::HOST_SET_VAR_STATE, m_savedStates[i]);
+        if (m_changedStates[i])
+            m_setting.WriteVariableInt(model.measurements[i].name, cv::HOST_SET_VAR_STATE, m_savedStates[i]);
 }
 
 // ---- the error-strategy panel ---------------------------------------------------------------------------------
@@ -864,6 +863,8 @@ void COxaCalSenDialog::OnSliderDraw(int id) {
 
 void COxaCalSenDialog::OnSpin(int id, int delta) {
     if (m_nSelected < 0 || delta == 0) return;
+    // Only the value the panel shows moves.
+    if (id == IDC_FIXED_SPIN ? m_nReplSel != 1 : !m_bLimitsArmed) return;
     const auto m = static_cast<size_t>(m_nSelected);
     size_t word = kSetReplacement + 1;
     int lo = m_nFixedMin, hi = m_nFixedMax, slider = IDC_FIXED_SLIDER;

@@ -98,7 +98,7 @@ private:
     std::vector<int> m_states;
     std::vector<int> m_measRows, m_speedRows;
     std::vector<int> m_savedStates;
-    bool m_bStatesChanged = false;  // a state was switched since construction
+    std::vector<bool> m_changedStates;  // the dialog switched that measurement's state
     bool m_bApplied = false;        // OK handed the copy over and it was taken
     bool m_bRestored = false;
     std::vector<uint32_t> m_choices;

@@ -892,6 +892,21 @@ TEST_F(SenConfig, ResetDuringTheDialogRunsTheDeferredCheckAndRestoresStates) {
     benchtest::ExpectNoAuditProblem(b);
 }
 
+TEST_F(SenConfig, RefusedWriteAtOkEndsOnceAndPutsTheStatesBack) {
+    Bench& b = Run(ConfigOptions());
+    b.AddFault(calbench::Fault::Error(calvane::HOST_WRITE_VAR_DATA, "TAB_SET", 5));
+    const size_t triggered = b.triggered().size();
+    b.QueueDialog(benchtest::Dialog(kConfig, {Cell(1089, 0, 1), benchtest::Select(1091, 2), benchtest::Click(1)}));
+    b.CallExport("DEBSETSEN", kSlot, "SET_EDIT");
+    EXPECT_EQ(Ends(b, "SET_EDIT"), 1);
+    EXPECT_EQ(b.triggered().size(), triggered);
+    EXPECT_EQ(StateWrites(b, "MES_P"), (std::vector<std::string>{"{-1, 0}", "{-1, 1}"}));
+    b.ClearFaults();
+    b.CallExport("RSTSETSEN", kSlot, "SET_EDIT");
+    EXPECT_EQ(Ends(b, "SET_EDIT"), 1);
+    benchtest::ExpectNoAuditProblem(b);
+}
+
 TEST_F(SenConfig, SecondBeginWhileOpenIsRefused) {
     Bench& b = Open(ConfigOptions(), {benchtest::Export("DEBSETSEN", "SET_OTHER"), benchtest::Click(2)});
     EXPECT_EQ(BoxTexts(b).back(), L"M1\nThis function can not be executed\nAn other action is running on this machine");
@@ -1012,6 +1027,37 @@ TEST(SenSweep, RunEditsAndCloseSurviveEveryFailingCall) {
         b.CallExport("FEMMODSEN", kSlot, "AVG_N");
         b.CallExport("RSTMODSEN", kSlot, "MOD_AVGMAP_N");
         b.Call("SAV", kSlot, kDesc);
+        b.Call("CLS", kSlot, kDesc);
+    }, options);
+    EXPECT_GT(result.runs, 0);
+    EXPECT_TRUE(result.ok()) << result.Text();
+}
+
+
+TEST(SenSweep, ConfigurationDialogSurvivesEveryFailingCall) {
+    calbench::SweepOptions options;
+    options.calpack = Pack(ConfigOptions());
+    // Without an access answer the conversion maps are not read.
+    options.expected["TAB_SENCFG"] = {
+        Value::Words({66, 200, 0, 0, 65535, 0, 65535, 512, 0, 0, 65535, 0, 65535, 0, 65535, 0, 65535,
+                      210, 0, 0, 65535, 0, 65535, 1536, 15488, 0, 65535, 0, 65535, 0, 65535, 0, 65535})
+            .Summary()};
+    options.expected["DESC_N"] = {Value::Text(" (inductive - 60 teeth)").Summary()};
+    const auto result = calbench::FaultSweep([](Bench& b) {
+        if (!b.Load(PluginPath())) return;
+        b.Handshake();
+        b.SetActionVerbs({"RUN", "DEB"});
+        b.Call("RUN", kSlot, kDesc);
+        if (!b.actionsDone().empty()) return;
+        // The pressure moved to CH_AN_1, then a move to not connected cancelled.
+        b.QueueDialog(benchtest::Dialog(kConfig, {Cell(1089, 0, 1), benchtest::Select(1091, 1), benchtest::Click(1)}));
+        b.CallExport("DEBSETSEN", kSlot, "SET_EDIT");
+        b.CallExport("ERRSETSEN", kSlot, "TAB_SET");
+        b.CallExport("FEMSETSEN", kSlot, "TAB_SET");
+        b.CallExport("RSTSETSEN", kSlot, "SET_EDIT");
+        b.QueueDialog(benchtest::Dialog(kConfig, {Cell(1089, 0, 1), benchtest::Select(1091, 2), benchtest::Click(2)}));
+        b.CallExport("DEBSETSEN", kSlot, "SET_AGAIN");
+        b.CallExport("RSTSETSEN", kSlot, "SET_AGAIN");
         b.Call("CLS", kSlot, kDesc);
     }, options);
     EXPECT_GT(result.runs, 0);
