@@ -62,8 +62,8 @@ inline constexpr ConfigurationTexts kConfigurationFrench = {
     L"Valeur fixe qui remplace la mesure quand une erreur est détectée",
     L"Déclenchement de l'erreur",
     L"Déclenchement standard, ou variable choisie pour déclencher l'erreur de mesure",
-    L"Erreur de coupure",
-    L"Valeur limite de la variable de déclenchement avant l'erreur de coupure",
+    L"Erreur de circuit ouvert",
+    L"Valeur limite de la variable de déclenchement avant l'erreur de circuit ouvert",
     L"Erreur de court-circuit",
     L"Valeur limite de la variable de déclenchement avant l'erreur de court-circuit",
 };

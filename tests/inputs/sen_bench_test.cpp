@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench_test.h"
+#include "french_run.h"
 
 namespace {
 
@@ -933,6 +934,20 @@ TEST_F(SenConfig, TeethListIsBoundedByTheHostConstantAndEightBits) {
         Bench& b = OpenPack(pack, {Cell(1090, 0, 3), benchtest::Click(2)});
         EXPECT_EQ(count(ControlLine(b, 1091)), expected);
     }
+}
+
+// A French run of the dialog: lists, a refused OK, the panel and both helps.
+TEST_F(SenConfig, FrenchRunShowsNoEnglishText) {
+    Options o = TwoOnOneChannel();
+    o.flags0 = 1;
+    Calpack pack = Pack(o);
+    pack.machine.language = 1036;
+    pack.Find("MES_P")->range = std::array<int32_t, 2>{0, 5000};
+    Bench& b = OpenPack(pack, {benchtest::Help(1089), Cell(1089, 0, 0), benchtest::Select(1097, 1),
+                               benchtest::Help(1118), benchtest::Click(1), Cell(1090, 0, 2), benchtest::Click(2)});
+    EXPECT_TRUE(HasLine(b, "dialog open 1013 \"Configuration des entrées M1\"")) << b.TranscriptText();
+    EXPECT_EQ(BoxTexts(b).size(), 1u);
+    benchtest::ExpectShownInFrench(b, "PlgSen");
 }
 
 // ---- the error-strategy panel ------------------------------------------------------------------
