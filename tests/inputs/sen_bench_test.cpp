@@ -950,6 +950,27 @@ TEST_F(SenConfig, FrenchRunShowsNoEnglishText) {
     benchtest::ExpectShownInFrench(b, "PlgSen");
 }
 
+// A calculated measurement on a pilot module variable, with an access answer
+// above 4: its channel and its variable cannot be changed.
+TEST_F(SenConfig, RestrictedAccessLocksAPilotCalculationVariable) {
+    Options o = ConfigOptions();
+    o.calculation = true;
+    o.settings = Settings(0xFFFD);
+    o.settings[10 + 4] = 401;
+    o.settings[10 + 5] = 0;
+    Calpack pack = Pack(o);
+    pack.machine.accessLevel = 6;
+    pack.Find("CALC_P")->category = 0x1 | 0x4;  // a calculation candidate of the pilot modules
+    for (int column : {1, 2}) {
+        SCOPED_TRACE(column);
+        Bench& b = OpenPack(pack, {Cell(1089, 0, column), benchtest::Click(2)});
+        const std::string combo = ControlLine(b, 1091);
+        EXPECT_NE(combo.find(column == 1 ? R"(items=["Calculated"])" : R"(items=["Pressure model"])"),
+                  std::string::npos)
+            << combo;
+    }
+}
+
 // ---- the error-strategy panel ------------------------------------------------------------------
 
 
@@ -962,6 +983,7 @@ TEST_F(SenConfig, PanelFixedValueAndLimitsReachTheRecord) {
               std::string::npos)
         << ControlLine(b, 1097);
     EXPECT_NE(ControlLine(b, 1120).find("\"1.01 bar\""), std::string::npos) << ControlLine(b, 1120);
+    EXPECT_NE(ControlLine(b, 1101).find("range=0..5000 pos=125"), std::string::npos) << ControlLine(b, 1101);
     const auto& s = Var("TAB_SET").value.words;
     ASSERT_EQ(s.size(), 34u);
     EXPECT_EQ(s[10 + 3] & 1, 1);
@@ -1064,15 +1086,14 @@ TEST(SenSweep, ConfigurationDialogSurvivesEveryFailingCall) {
         b.SetActionVerbs({"RUN", "DEB"});
         b.Call("RUN", kSlot, kDesc);
         if (!b.actionsDone().empty()) return;
-        // The pressure moved to CH_AN_1, then a move to not connected cancelled.
-        b.QueueDialog(benchtest::Dialog(kConfig, {Cell(1089, 0, 1), benchtest::Select(1091, 1), benchtest::Click(1)}));
+        // The pressure not connected, then moved to CH_AN_1 (a refused write
+        // puts its state back).
+        b.QueueDialog(benchtest::Dialog(kConfig, {Cell(1089, 0, 1), benchtest::Select(1091, 2), Cell(1089, 0, 1),
+                                                  benchtest::Select(1091, 1), benchtest::Click(1)}));
         b.CallExport("DEBSETSEN", kSlot, "SET_EDIT");
         b.CallExport("ERRSETSEN", kSlot, "TAB_SET");
         b.CallExport("FEMSETSEN", kSlot, "TAB_SET");
         b.CallExport("RSTSETSEN", kSlot, "SET_EDIT");
-        b.QueueDialog(benchtest::Dialog(kConfig, {Cell(1089, 0, 1), benchtest::Select(1091, 2), benchtest::Click(2)}));
-        b.CallExport("DEBSETSEN", kSlot, "SET_AGAIN");
-        b.CallExport("RSTSETSEN", kSlot, "SET_AGAIN");
         b.Call("CLS", kSlot, kDesc);
     }, options);
     EXPECT_GT(result.runs, 0);
