@@ -1,8 +1,6 @@
 #include "sen_dialog.h"
 
 #include <algorithm>
-#include <cwctype>
-#include <iterator>
 
 #include "calvane/framework/context_help.h"
 #include "calvane/framework/strings.h"
@@ -36,6 +34,9 @@ constexpr cv::HelpRange kHelp[] = {
     {IDC_STRATEGY_TITLE, IDC_FIXED_TEXT, IDS_HELP_STRATEGY},
     {IDC_FIXED_HEADING, IDC_FIXED_HEADING, IDS_HELP_STRATEGY},
 };
+
+// The record words are 16 bits: a range Calvane gives is taken within them.
+int ClampWord(int32_t v) { return std::clamp<int32_t>(v, 0, 0xFFFF); }
 
 bool Contains(const std::vector<int>& rows, int m) { return std::find(rows.begin(), rows.end(), m) != rows.end(); }
 
@@ -604,8 +605,8 @@ void COxaCalSenDialog::ShowStrategy(int i) {
         Enable(IDC_FIXED_SLIDER, en);
         int32_t lo = 0, hi = 0;
         if (m_setting.ReadVariableRange(model.measurements[m].name, lo, hi)) {
-            m_nFixedMin = lo;
-            m_nFixedMax = hi;
+            m_nFixedMin = ClampWord(lo);
+            m_nFixedMax = ClampWord(hi);
         }
         const int w7 = std::clamp<int>(m_settings.get(m, kSetReplacement + 1), m_nFixedMin,
                                        std::max(m_nFixedMin, m_nFixedMax));
@@ -706,8 +707,8 @@ void COxaCalSenDialog::ShowActivation() {
         if (m_setting.GetVariableName(static_cast<int32_t>(variable), varName)) {
             int32_t lo = 0, hi = 0;
             if (m_setting.ReadVariableRange(varName, lo, hi)) {
-                m_nBlackMin = m_nShortMin = lo;
-                m_nBlackMax = m_nShortMax = hi;
+                m_nBlackMin = m_nShortMin = ClampWord(lo);
+                m_nBlackMax = m_nShortMax = ClampWord(hi);
             }
             name = Label(varName);
         }
