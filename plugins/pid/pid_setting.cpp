@@ -326,6 +326,10 @@ void CPidInstance::OnClose(const std::string& name) {
     m_nFlags = (m_nFlags & ~calvane::SF_RUNNING) | calvane::SF_BUSY;
     if ((m_nFlags & calvane::SF_CHECKED) == 0 && !AllPidsValid()) m_nFlags |= calvane::SF_CHECKED;
     DestroyReport();
+    // An edit still waiting for its transmission ends now: once the PIDs are
+    // released, no FEM or ERR can be matched with its table.
+    calvane::CEditAction& action = EditAction();
+    if (action.IsOpen() && action.Stage() == calvane::EditStage::Transmitting) EndEditAction(action);
     ReleaseData();
     m_nFlags &= ~calvane::SF_BUSY;
 }

@@ -169,6 +169,27 @@ TEST_F(PidEditor, TransmissionErrorOnAPidPastTheThirtySecondEndsItsActionOnce) {
     }
 }
 
+TEST_F(PidEditor, CloseWhileTheEditIsSentEndsItsActionOnce) {
+    // After CLS the PIDs are gone: neither the FEM nor the ERR of the table
+    // sent can be matched any more.
+    for (const char* after : {"", "FEM", "ERR"}) {
+        Calpack pack = EditorPack();
+        pack.Find("PID_CONFIG_0")->errorCode = 5;
+        Bench& b = Start(pack);
+        b.QueueDialog(Dialog(kPidTemplate, {Select(kVariableCombo, 2), Click(1)}));
+        b.Call("DEB", kIndex, kEditConfig);
+        ASSERT_EQ(Triggers("PID_CONFIG_0"), 1u) << after;
+        EXPECT_EQ(Ends(kEditConfig), 0) << after;
+        b.Call("CLS", kIndex, kSet);
+        EXPECT_EQ(Ends(kEditConfig), 1) << after;
+        if (*after != '\0') b.Call(after, kIndex, "PID_CONFIG_0");
+        b.Call("RST", kIndex, kEditConfig);
+        EXPECT_EQ(Ends(kEditConfig), 1) << after;
+        EXPECT_TRUE(b.boxes().empty()) << after;
+        Finish();
+    }
+}
+
 TEST_F(PidEditor, OffersTheSelectListAndShowsTheNote) {
     Bench& b = Start();
     // A label that cannot be read shows "NO DATA" after the host's error box.
