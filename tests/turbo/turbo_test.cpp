@@ -9,6 +9,7 @@
 
 #include "bench_test.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -434,6 +435,22 @@ TEST_F(Turbo, SensorTableNotReceivedLeavesNoPressureInput) {
     EXPECT_EQ(b.calls().size(), calls);
     b.CallExport("CMDSETTUR", kLive, kCommands);
     EXPECT_GT(b.calls().size(), calls);
+}
+
+TEST_F(Turbo, PairPressuresBindMapsZeroAndOneOfBothBanksBeforeMapTwo) {
+    Bench& b = Start(Pack());
+    std::vector<std::string> order;
+    for (const auto& call : b.calls()) {
+        if (call.code != calvane::HOST_SET_SCALE_X && call.code != calvane::HOST_SET_SCALE_Y) continue;
+        const bool pairMap = std::find(kBank0.begin(), kBank0.end(), call.name) != kBank0.end() ||
+                             std::find(kBank1.begin(), kBank1.end(), call.name) != kBank1.end();
+        if (pairMap) order.push_back(call.name + (call.code == calvane::HOST_SET_SCALE_X ? " X" : " Y"));
+    }
+    // One pack: one round of pressure bindings at RUN.
+    const std::vector<std::string> expected = {kBank0[0] + " Y", kBank0[1] + " Y", kBank1[0] + " Y",
+                                               kBank1[1] + " Y", kBank0[2] + " Y", kBank0[2] + " X",
+                                               kBank1[2] + " Y", kBank1[2] + " X"};
+    EXPECT_EQ(order, expected);
 }
 
 TEST_F(Turbo, FewPairsBindOnlyTheMapsTheTableHas) {
