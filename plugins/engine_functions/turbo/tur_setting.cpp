@@ -34,9 +34,9 @@ constexpr const char* kAtmoPressure = "PRS_ATMO_0";
 
 CTurInstance::CTurInstance(int32_t index, cv::CPluginApp* app) : CSettingInstance(index, app) {
     m_options.prepare.build = cv::SettingOptions::Prepare::UserListsEx;
-    // The sections carry no titles: no heading rows.
-    m_options.report = cv::ReportOptions::Sections(kReportTemplate, kReportList, kTextReportTitle,
-                                                   cv::ReportOptions::Headings::Source::None);
+    // Each pack's section is headed by its table's label in upper case.
+    m_options.report = cv::ReportOptions::Sections(kReportTemplate, kReportList, kTextReportTitle);
+    m_options.report.headings.labelRead = cv::ReportOptions::Headings::LabelRead::Plain;
     // ERR of the pack written in the action; its box carries the pack's label.
     m_options.edit.errorLabelLine = true;
 }
@@ -44,7 +44,7 @@ CTurInstance::CTurInstance(int32_t index, cv::CPluginApp* app) : CSettingInstanc
 cv::ReportItems CTurInstance::ReportSections(size_t /*report*/) {
     // One section per pack of a running setting; a refusal report has none.
     if ((m_nFlags & cv::SF_RUNNING) == 0) return {};
-    return cv::ReportItems(m_packNames.size());
+    return cv::ReportItems(m_packNames);
 }
 
 // ---- RUN, SAV, CLS ----------------------------------------------------------
