@@ -97,7 +97,9 @@ void COxaCalMot::Init() {
     m_nAngle = c.angle;
     m_bSpecific = c.specific ? 1 : 0;
 
-    const bool severalRefs = m_nPhaseType == 1 || m_nPhaseType == 2;
+    // A single reference for the phase types that need one; every other
+    // type (also one the ECU does not know) offers up to four.
+    const bool severalRefs = !(m_nPhaseType == 0 || (m_nPhaseType >= 3 && m_nPhaseType <= 6));
     m_occurrenceList = severalRefs ? std::vector<int>{0, 1, 2, 3} : std::vector<int>{0};
     std::vector<std::wstring> texts;
     for (int i : m_occurrenceList) texts.push_back(TwoDigits(i + 1));
