@@ -618,6 +618,25 @@ TEST_F(EmgSetting, OccurrencesFollowThePhaseTypeOfTheCopy) {
     }
 }
 
+TEST_F(EmgSetting, TargetWithoutAFlywheelDescriptionIsNeverWritten) {
+    // 12 teeth, three references of four missing teeth each, on two
+    // cylinders: the rules take it, but no window of the size the cylinders
+    // ask for exists on it. The OK is refused as the check would report it.
+    Engine e = Consistent();
+    e.t2[11] = 1;
+    e.t2[12] = 58;  // marks state: the teeth count
+    Bench& b = Start(Pack(e), kLive);
+    ASSERT_TRUE(Rows().empty());
+    Edit({benchtest::Select(1029, 2), benchtest::Click(1036), benchtest::Select(kCylinderCombo, 1),
+          benchtest::Click(1)});
+    EXPECT_TRUE(Has(ControlLine(b, 1026), "items=[\"12\", \"15\"")) << ControlLine(b, 1026);
+    EXPECT_TRUE(Has(ControlLine(b, 1026), "sel=0"));
+    EXPECT_EQ(Rows(), std::vector<std::wstring>{k18114});
+    EXPECT_TRUE(TablesWritten().empty());
+    EXPECT_TRUE(b.triggered().empty());
+    EXPECT_EQ(Ends(kEdit), 1);  // closed by the cancel
+}
+
 TEST_F(EmgSetting, SpecificAngleIsShownAndWrittenInItsUnits) {
     Engine e = Consistent();
     e.t2[11] = 2;

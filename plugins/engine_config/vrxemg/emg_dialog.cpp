@@ -386,7 +386,15 @@ int COxaCalEmgDialog::ValidateConfiguration() {
     caps.cylinders = m_cylinderMask[1];
     caps.phaseTypes = m_phaseMask[1];
     caps.secondPhase = m_secondPhaseMask[1];
-    const emg::Messages messages = CheckEditedConfiguration(T2(), T1(), caps);
+    emg::Messages messages = CheckEditedConfiguration(T2(), T1(), caps);
+    // A few targets pass the rules and still have no description (no window
+    // of the size the cylinders ask for): the engine page's rebuild then left
+    // no flywheel tables, and such copies are never written. The ECU check
+    // reports the same data with the same text.
+    if (messages.empty()) {
+        std::vector<uint16_t> t2 = T2(), t3, t4, t5, t6;
+        if (!BuildFlywheelTables(t2, T1(), t3, t4, t5, t6)) messages.push_back(emg::kMsgFlywheelTablesDiffer);
+    }
     // One "\n"-led line per fault, as the report window takes them.
     const std::wstring text =
         emg::ComposeReportText(messages, [](uint32_t textId) { return calvane::LoadResString(textId); });
