@@ -192,6 +192,14 @@ bool CCouInstance::AcceptEditAction(const std::string& name) {
 }
 
 void CCouInstance::RunEditor() {
+    // The dialog edits the eight words of the table: a copy of another size
+    // (re-read while the table's value was absent, which leaves the state as
+    // it was) is refused as a table of unknown format, as the gate refuses it.
+    if (m_config.size() != kCutoffWords) {
+        ShowMachineError(LabelLine(m_strTable) + calvane::LoadResString(m_options.texts.formatText));
+        EndEditAction();
+        return;
+    }
     const std::wstring title = calvane::LoadResString(m_options.texts.dialogTitleText) + L" " + m_strMachine;
     const calvane::MapScaleAxes axes{calvane::MapScaleAxis::At(kVerticalLow), calvane::MapScaleAxis::At(kHorizontalLow)};
     auto dialog = std::make_unique<calvane::COxaCalMapDialog>(
