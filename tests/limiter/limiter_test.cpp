@@ -180,6 +180,26 @@ TEST_F(Limiter, CopyOfAnotherSizeLeftByAnAbsentTableIsNotEdited) {
     }
 }
 
+// The check writes the error mark first and then hands its text to the
+// report window, for a faulty table and for a table of the wrong size.
+TEST_F(Limiter, CheckWritesTheMarkBeforeTheReportShowsIt) {
+    std::vector<uint16_t> wrongSize(10, 0);
+    wrongSize[0] = 20;
+    for (const std::vector<uint16_t>& table : {Table(3), wrongSize}) {
+        bench_.reset();  // one bench at a time
+        Bench& b = Start(Pack(table));
+        size_t mark = 0, shown = 0;
+        const auto& lines = b.transcript();
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (mark == 0 && lines[i].rfind("call 8 HOST_WRITE_VAR_INT \"" + kTable + "\" {-1, 1}", 0) == 0) mark = i;
+            if (shown == 0 && lines[i].rfind("window shown 1009", 0) == 0) shown = i;
+        }
+        ASSERT_NE(mark, 0u) << b.TranscriptText();
+        ASSERT_NE(shown, 0u) << b.TranscriptText();
+        EXPECT_LT(mark, shown) << b.TranscriptText();
+    }
+}
+
 TEST_F(Limiter, GoodTableWritesMarkZeroOnEveryCheck) {
     Bench& b = Start(Pack(Table(1)));
     b.Call("VAL", kIndex, kTable);

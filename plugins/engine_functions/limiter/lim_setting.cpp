@@ -60,7 +60,10 @@ void CLimInstance::Check() {
         if (!report.empty()) report += L"\n";
         report += calvane::LoadResString(id);
     }
-    FinishCheck(result.check, report);
+    // The mark first, then the report window.
+    m_nCheck = result.check;
+    WriteErrorMark(m_strTable, result.check);
+    SetReportText(report);
 }
 
 void CLimInstance::RunEditor() {
