@@ -5,6 +5,7 @@
 #include <calbench/bench.h>
 
 #include "bench_test.h"
+#include "temp_dir.h"
 
 #include <cctype>
 #include <cstdio>
@@ -414,7 +415,7 @@ using benchtest::Ends;
 constexpr int kPackDialog = 1019;
 constexpr int kSelect = 1087;
 
-std::string TempPath(const std::string& file) { return ::testing::TempDir() + file; }
+std::string TempPath(const std::string& file) { return benchtest::OwnTempDir() + "/" + file; }
 void WriteBytes(const std::string& path, const std::string& bytes) {
     std::FILE* f = std::fopen(path.c_str(), "wb");
     ASSERT_NE(f, nullptr);
