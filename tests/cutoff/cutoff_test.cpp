@@ -430,7 +430,14 @@ INSTANTIATE_TEST_SUITE_P(
                    [](Calpack& p) { p.Find(kDesc)->value = Value::Dwords({16, 31, 32}); }, 2},
         RunFailure{"unknown_table", [](Calpack& p) { p.Find(kDesc)->value = Value::Dwords({12, 77, 32}); }},
         RunFailure{"unknown_map", [](Calpack& p) { p.Find(kDesc)->value = Value::Dwords({12, 31, 77}); }},
-        RunFailure{"pid_list_missing", [](Calpack& p) { p.constants.erase("VALUSER_LSTPID"); }}),
+        RunFailure{"pid_list_missing", [](Calpack& p) { p.constants.erase("VALUSER_LSTPID"); }},
+        // The load runs after incomplete lists too: its reader's box comes first.
+        RunFailure{"pid_list_missing_and_descriptor_unreadable",
+                   [](Calpack& p) {
+                       p.constants.erase("VALUSER_LSTPID");
+                       p.Find(kDesc)->value = Value::Dwords({16, 31, 32});
+                   },
+                   2}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(Cutoff, ListsRmeAndRxcMayBeMissing) {

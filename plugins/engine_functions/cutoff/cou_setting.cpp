@@ -45,6 +45,8 @@ CCouInstance::CCouInstance(int32_t index, calvane::CPluginApp* app) : CSettingIn
     m_options.prepare.fullAccess = true;
     m_options.prepare.userLists = calvane::UL_ALL;
     m_options.prepare.requiredLists = calvane::UL_BASIC;
+    // The load runs whether the lists were read or not.
+    m_options.prepare.loadAfterFailure = true;
     m_options.texts.notReceivedText = kTextNotReceived;
     // The refusal box carries the table's label, read as QueryVariableLabel
     // does (its own error box first when it fails).

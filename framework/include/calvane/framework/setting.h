@@ -107,6 +107,9 @@ struct SettingOptions {
         bool fullAccess = false;            // UserLists: m_bFullAccess from HOST_QUERY_MODE
         uint32_t userLists = UL_BASIC;      // which lists UserLists reads
         uint32_t requiredLists = UL_BASIC;  // the preparation fails while one of these is 0
+        // The load runs also after a preparation that failed (the RUN fails
+        // all the same, after the load's own boxes).
+        bool loadAfterFailure = false;
     };
     using Prepare = Preparation::Build;
     Preparation prepare;
