@@ -53,6 +53,8 @@ CCouInstance::CCouInstance(int32_t index, calvane::CPluginApp* app) : CSettingIn
     m_options.gate.labelLine = true;
     m_options.labelRead = calvane::LabelRead::Query;
     m_options.gate.labelErrorBox = true;
+    // The map-scale dialog edits the eight words of the table.
+    m_options.gate.tableWords = kCutoffWords;
     // A table that VAL cannot read again is one of unknown format.
     m_options.changes.unreadableTableUnknown = true;
     // An edited table stays marked for transmission until the next RUN.
@@ -194,14 +196,6 @@ bool CCouInstance::AcceptEditAction(const std::string& name) {
 }
 
 void CCouInstance::RunEditor() {
-    // The dialog edits the eight words of the table: a copy of another size
-    // (re-read while the table's value was absent, which leaves the state as
-    // it was) is refused as a table of unknown format, as the gate refuses it.
-    if (m_config.size() != kCutoffWords) {
-        ShowMachineError(LabelLine(m_strTable) + calvane::LoadResString(m_options.texts.formatText));
-        EndEditAction();
-        return;
-    }
     const std::wstring title = calvane::LoadResString(m_options.texts.dialogTitleText) + L" " + m_strMachine;
     const calvane::MapScaleAxes axes{calvane::MapScaleAxis::At(kVerticalLow), calvane::MapScaleAxis::At(kHorizontalLow)};
     auto dialog = std::make_unique<calvane::COxaCalMapDialog>(

@@ -79,7 +79,6 @@ public:
     void OnSave(const std::string& name) override;
     // DEB: only the action of the map's name edits.
     bool AcceptEditAction(const std::string& name) override;
-    // The map-scale dialog on a copy of the eight-word table.
     void RunEditor() override;
 
     // MAP: the map variable changed.

@@ -136,6 +136,11 @@ struct SettingOptions {
         // Editor title: the label of the edited item's variable
         // (dialogTitleText when unreadable); then " " + machine name.
         bool titleByItem = false;
+        // Non-zero: the editor edits a table of exactly this many words; a
+        // copy of another size (re-read while the table's value was absent,
+        // which leaves the state as it was) is refused as one of unknown
+        // format (formatText), so nothing is written with its size word.
+        size_t tableWords = 0;
     };
     using EditGate = Gate::Refuse;
     Gate gate;
