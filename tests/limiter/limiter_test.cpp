@@ -245,6 +245,26 @@ TEST_F(Limiter, LaunchUncheckedDisablesTheLaunchEditsAndKeepsTheirValues) {
     EXPECT_EQ(closing, (std::vector<std::string>{"1036", "1040", "1043", "1046", "1049"}));
 }
 
+// A refused write ends the action once: the commit after the dialog sends
+// nothing and does not end it again. The edit stays marked until RST, so a
+// change notice meanwhile waits for RST.
+TEST_F(Limiter, RefusedWriteEndsTheActionOnceAndTransmitsNothing) {
+    Bench& b = Start(Pack(Table(1)));
+    b.AddFault(calbench::Fault::Error(calvane::HOST_WRITE_VAR_DATA, kTable, calvane::HOST_ERR_ACTION));
+    b.QueueDialog(Dialog({Text(1034, L"7200"), Click(1)}));
+    b.Call("DEB", kIndex, kEdit);
+    EXPECT_EQ(BoxTexts(), std::vector<std::wstring>{kMachine + L"\nAction canceled\nDll action error"});
+    EXPECT_EQ(Ends(kEdit), 1);
+    EXPECT_TRUE(b.triggered().empty());
+    EXPECT_EQ(TableNow(), Table(1));
+    b.calpack().Find(kTable)->value.words = Table(5);
+    b.Call("VAL", kIndex, kTable);
+    EXPECT_FALSE(ReportVisible());
+    b.Call("RST", kIndex, kEdit);
+    EXPECT_EQ(ReportRows(), std::vector<std::wstring>{L"Unknown limiter configuration type"});
+    EXPECT_EQ(Ends(kEdit), 1);
+}
+
 TEST_F(Limiter, OkWithoutChangeWritesNothingAndEndsAtOnce) {
     Bench& b = Start(Pack(Table(1)));
     b.QueueDialog(Dialog({Click(1)}));
