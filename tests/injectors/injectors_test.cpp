@@ -625,6 +625,10 @@ TEST_F(Injectors, PackSaveRefusalsAndItsEnd) {
     b.CallExport("USIPAKCNI", kIndex, "USI3");
     EXPECT_EQ(BoxTexts().size(), 5u);
     EXPECT_EQ(Ends(b, "USI3"), 1);
+    // A slot without a setting: the pack save ends at once, without a box.
+    b.CallExport("USIPAKCNI", kIndex + 1, "USI4");
+    EXPECT_EQ(Ends(b, "USI4"), 1);
+    EXPECT_EQ(BoxTexts().size(), 5u);
 }
 
 TEST_F(Injectors, PackSaveCancelAndTooLargeWaitStructure) {
