@@ -433,6 +433,23 @@ TEST_F(CommandTests, LeavingBeforeTheReconfigurationAsksAndNoKeepsTheTests) {
     EXPECT_EQ(Ends(kEdit), 1);
 }
 
+// The dialog closed with Cancel from outside (not by RST, not by "Exit
+// tests"): the action ends once and the ECU is put back in normal mode at
+// once, not only when the plug-in is unloaded.
+TEST_F(CommandTests, DialogEndedWithCancelPutsTheEcuBackInNormalMode) {
+    Bench& b = Start(Pack(Table(0)));
+    b.QueueDialog(benchtest::Dialog(1010, {}));  // Escape is ignored; the dialog is ended with Cancel
+    b.Call("DEB", kIndex, kEdit);
+    EXPECT_EQ(Ends(kEdit), 1);
+    const auto writes = TableWrites(b);
+    ASSERT_EQ(writes.size(), 2u) << b.TranscriptText();
+    EXPECT_NE(writes[0].find("8 32768 0 0"), std::string::npos);
+    EXPECT_NE(writes[1].find("8 0 0 0"), std::string::npos);
+    EXPECT_EQ(b.calpack().Find(kTable)->value.words, Table(0));
+    b.Call("RST", kIndex, kEdit);
+    EXPECT_EQ(TableWrites(b).size(), 2u);
+}
+
 TEST_F(CommandTests, RstWhileAChannelFiresWritesNormalModeBeforeTheDialogEnds) {
     Bench& b = Start(Pack(Table(0x8000)));  // already in test mode: radios shown at once
     using benchtest::Click;

@@ -158,6 +158,12 @@ void CTmoInstance::RunEditor() {
         return;
     }
     RunSettingDialog();
+    // A dialog ended with Cancel from outside ends the action with the ECU
+    // still in test mode: it goes back to normal mode now. (After RST or
+    // "Exit tests" normal mode is already written; a refused send of it is
+    // repeated at RST.)
+    const bool ended = !EditAction().IsOpen() || EditAction().Stage() == calvane::EditStage::Ended;
+    if (ended && !m_lastWritten.empty() && m_lastWritten != NormalModeTable()) RestoreNormalMode();
 }
 
 std::unique_ptr<calvane::platform::CDialog> CTmoInstance::CreateEditor(calvane::platform::CWnd* parent,
