@@ -355,3 +355,25 @@ TEST_F(PilActions, ANoticeDuringTheEditWaitsAndAnErrorEndsTheAction) {
 }
 
 }  // namespace
+
+namespace {
+
+// A begin of the same kind after the box goes on; an action it takes over
+// that still waits for its transmission ends first, once.
+TEST_F(PilActions, ABeginWhileAnActionWaitsForItsTransmissionEndsThatActionOnce) {
+    Bench& b = Start(Pack());
+    b.QueueDialog(Dialog(IDD_CONFIG_DIALOG, {Check(IDC_MEMORISED_CHECK, 1), Click(1)}));
+    b.Call("DEB", kIndex, "EDIT_1");
+    ASSERT_EQ(b.triggered(), (Names{"CFG_1"}));
+    EXPECT_EQ(Ends("EDIT_1"), 0);
+    b.CallExport("COPSETPIL", kIndex, "EDIT_0");
+    EXPECT_EQ(BoxTexts(), (std::vector<std::wstring>{L"Bench ECU\n" + k17010}));
+    EXPECT_EQ(Ends("EDIT_1"), 1);
+    EXPECT_EQ(Ends("EDIT_0"), 1);  // the copy ran
+    b.Call("FEM", kIndex, "CFG_1");
+    b.Call("RST", kIndex, "EDIT_0");
+    EXPECT_EQ(Ends("EDIT_1"), 1);
+    EXPECT_EQ(Ends("EDIT_0"), 1);
+}
+
+}  // namespace
