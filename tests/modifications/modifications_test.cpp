@@ -298,6 +298,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, ModificationsRunFailure,
                                            RunFailure{"table size word 36", {12, 21, 22}, false,
                                                       WithWord(Table({}), 0, 36)}));
 
+// Incomplete user lists fail the RUN after the load has run: the load's own
+// box comes before the major error.
+TEST_F(Modifications, LoadRunsAfterIncompleteListsAndShowsItsBoxFirst) {
+    Calpack pack = Pack(Table({}), {16, 21, 22});
+    pack.constants.erase("VALUSER_LSTPID");
+    Start(pack);
+    const auto boxes = BoxTexts();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes.back(), kMachine + L"\n" + k17014);
+    EXPECT_EQ(Ends(kSet), 1);
+    EXPECT_EQ(TitleWrites(), 0);
+}
+
 // ---- TIT ------------------------------------------------------------------------
 
 TEST_F(Modifications, TitleNoticeRewritesOnlyForAnActivationVariable) {
