@@ -377,3 +377,25 @@ TEST_F(PilActions, ABeginWhileAnActionWaitsForItsTransmissionEndsThatActionOnce)
 }
 
 }  // namespace
+
+namespace {
+
+// A notice of the module of an ended copy waits for RST; a module action
+// begun meanwhile on another module re-checks the waiting one at once.
+TEST_F(PilActions, AWaitingRecheckOfAnotherModuleRunsWhenItsActionIsTakenOver) {
+    Bench& b = Start(Pack());
+    b.CallExport("COPSETPIL", kIndex, "EDIT_0");
+    ASSERT_EQ(Ends("EDIT_0"), 1);
+    ASSERT_EQ(V("CFG_0").mark, 0);
+    b.calpack().Find("CFG_0")->value = Value::Words(Config(0x4002));  // now faulty
+    b.Call("VAL", kIndex, "CFG_0");
+    EXPECT_EQ(V("CFG_0").mark, 0);  // waits for the end of the copy
+    b.QueueDialog(Dialog(IDD_CONFIG_DIALOG, {Click(2)}));
+    b.Call("DEB", kIndex, "EDIT_1");
+    EXPECT_EQ(V("CFG_0").mark, 1);
+    b.Call("RST", kIndex, "EDIT_1");
+    EXPECT_EQ(V("CFG_0").mark, 1);
+    EXPECT_EQ(Ends("EDIT_1"), 1);
+}
+
+}  // namespace
