@@ -14,19 +14,37 @@ namespace calvane {
 // new length (characters that do not fit are dropped).
 inline size_t AppendNumber(char* out, size_t length, size_t room, uint64_t magnitude, char sign, size_t width,
                            size_t minDigits) {
+    // The digits are made two at a time from the right.
+    static constexpr char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
     char digits[24];
-    size_t n = 0;
-    do {
-        digits[n++] = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    while (n < minDigits && n < sizeof digits) digits[n++] = '0';
+    char* const end = digits + sizeof digits;
+    char* first = end;
+    while (magnitude >= 100) {
+        const auto pair = static_cast<size_t>(magnitude % 100) * 2;
+        magnitude /= 100;
+        first -= 2;
+        first[0] = kPairs[pair];
+        first[1] = kPairs[pair + 1];
+    }
+    if (magnitude >= 10) {
+        const auto pair = static_cast<size_t>(magnitude) * 2;
+        first -= 2;
+        first[0] = kPairs[pair];
+        first[1] = kPairs[pair + 1];
+    } else {
+        *--first = static_cast<char>('0' + magnitude);
+    }
+    while (static_cast<size_t>(end - first) < minDigits && first > digits) *--first = '0';
+    const auto n = static_cast<size_t>(end - first);
     const auto put = [&](char c) {
         if (length < room) out[length++] = c;
     };
     for (size_t shown = n + (sign != 0 ? 1 : 0); shown < width; ++shown) put(' ');
     if (sign != 0) put(sign);
-    while (n > 0) put(digits[--n]);
+    for (const char* c = first; c != end; ++c) put(*c);
     return length;
 }
 
