@@ -4,12 +4,15 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <calbench/bench.h>
+#include <calbench/measure.h>
 #include <dlfcn.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace benchsupport {
@@ -68,6 +71,72 @@ inline void Report(benchmark::State& state, double seconds, double baselineSecon
     state.counters["ns_per_call"] = seconds * 1e9;
     state.counters["baseline_ns"] = baselineSeconds * 1e9;
     state.counters["ratio_to_baseline"] = baselineSeconds > 0 ? seconds / baselineSeconds : 0.0;
+}
+
+// ---- growth of RUN + CLS against the items of a setting -------------------
+
+// One RUN + CLS of a setting of n items, per item.
+struct GrowthFigures {
+    double totalPerItem = 0;  // seconds
+    double ownPerItem = 0;    // the same without the bench host's service time
+    double serviceCallsPerItem = 0;
+    double boxes = 0;  // message boxes shown by one RUN + CLS (0: the setting loaded and closed quietly)
+};
+
+// What a growth benchmark runs: the plug-in, the setting's variable, the
+// verbs that begin an action, and the slot.
+struct GrowthSetting {
+    std::string pluginPath;
+    std::string setName;
+    std::vector<std::string> actionVerbs = {"RUN", "DEB"};
+    uint32_t index = 8;
+};
+
+// The median over rounds (by own time) of RUN + CLS of a setting whose
+// Calpack holds n items. Every round starts on a fresh bench, so that
+// nothing the bench keeps grows with the rounds; small settings repeat the
+// pair within a round (about 1024 items a round) for the clock.
+inline GrowthFigures RunCloseGrowth(const GrowthSetting& setting, const calbench::Calpack& pack, size_t n) {
+    const int rounds = n >= 2048 ? 9 : n >= 512 ? 15 : 25;
+    const int64_t repeats = std::max<int64_t>(1, static_cast<int64_t>(1024 / std::max<size_t>(n, 1)));
+    std::vector<GrowthFigures> all;
+    for (int r = 0; r <= rounds; ++r) {
+        calbench::Bench bench(pack);
+        bench.SetActionVerbs(setting.actionVerbs);
+        bench.Load(setting.pluginPath);
+        bench.Handshake();
+        calbench::SetServiceTiming(true);
+        const uint64_t service0 = calbench::ServiceNanoseconds();
+        const uint64_t calls0 = calbench::ServiceCalls();
+        const auto start = Clock::now();
+        for (int64_t k = 0; k < repeats; ++k) {
+            bench.Call("RUN", setting.index, setting.setName);
+            bench.Call("CLS", setting.index, setting.setName);
+        }
+        const double total = Seconds(Clock::now() - start);
+        calbench::SetServiceTiming(false);
+        const double service = static_cast<double>(calbench::ServiceNanoseconds() - service0) * 1e-9;
+        const double items = static_cast<double>(n) * static_cast<double>(repeats);
+        if (r == 0) continue;  // warm-up
+        all.push_back({total / items, (total - service) / items,
+                       static_cast<double>(calbench::ServiceCalls() - calls0) / items,
+                       static_cast<double>(bench.boxes().size()) / static_cast<double>(repeats)});
+    }
+    std::sort(all.begin(), all.end(),
+              [](const GrowthFigures& a, const GrowthFigures& b) { return a.ownPerItem < b.ownPerItem; });
+    return all[all.size() / 2];
+}
+
+// The counters of a growth benchmark: the figures of n items and the ratio
+// of their own time per item to the baseline's.
+inline void ReportGrowth(benchmark::State& state, size_t n, const GrowthFigures& f, const GrowthFigures& base) {
+    state.counters["items"] = static_cast<double>(n);
+    state.counters["total_ns_per_item"] = f.totalPerItem * 1e9;
+    state.counters["own_ns_per_item"] = f.ownPerItem * 1e9;
+    state.counters["host_calls_per_item"] = f.serviceCallsPerItem;
+    state.counters["boxes"] = f.boxes;
+    state.counters["baseline_own_ns_per_item"] = base.ownPerItem * 1e9;
+    state.counters["ratio_to_baseline"] = base.ownPerItem > 0 ? f.ownPerItem / base.ownPerItem : 0.0;
 }
 
 }  // namespace benchsupport

@@ -82,60 +82,28 @@ Calpack Pack(size_t n) {
     return pack;
 }
 
-struct Figures {
-    double totalPerOutput = 0;  // seconds
-    double ownPerOutput = 0;    // the same without the bench host's service time
-    double serviceCallsPerOutput = 0;
-};
-
-// The median over rounds of one RUN + CLS of n outputs. Every round starts
-// on a fresh bench, so that nothing the bench keeps grows with the rounds.
-Figures RunClose(size_t n) {
-    const Calpack pack = Pack(n);
-    const int rounds = n >= 4096 ? 9 : n >= 512 ? 15 : 25;
-    const int64_t repeats = std::max<int64_t>(1, static_cast<int64_t>(1024 / n));
-    std::vector<Figures> all;
-    for (int r = 0; r <= rounds; ++r) {
-        calbench::Bench bench(pack);
-        bench.SetActionVerbs({"RUN", "DEB", "NOR", "CTO"});
-        bench.Load(kPlugin);
-        bench.Handshake();
-        calbench::SetServiceTiming(true);
-        const uint64_t service0 = calbench::ServiceNanoseconds();
-        const uint64_t calls0 = calbench::ServiceCalls();
-        const auto start = benchsupport::Clock::now();
-        for (int64_t k = 0; k < repeats; ++k) {
-            bench.Call("RUN", kIndex, kSet);
-            bench.Call("CLS", kIndex, kSet);
-        }
-        const double total = benchsupport::Seconds(benchsupport::Clock::now() - start);
-        calbench::SetServiceTiming(false);
-        const double service = static_cast<double>(calbench::ServiceNanoseconds() - service0) * 1e-9;
-        const double items = static_cast<double>(n) * static_cast<double>(repeats);
-        if (r == 0) continue;  // warm-up
-        all.push_back({total / items, (total - service) / items,
-                       static_cast<double>(calbench::ServiceCalls() - calls0) / items});
-    }
-    std::sort(all.begin(), all.end(), [](const Figures& a, const Figures& b) { return a.ownPerOutput < b.ownPerOutput; });
-    return all[all.size() / 2];
+const benchsupport::GrowthSetting& Setting() {
+    static const benchsupport::GrowthSetting setting{kPlugin, kSet, {"RUN", "DEB", "NOR", "CTO"}, kIndex};
+    return setting;
 }
 
-const Figures& Baseline() {
-    static const Figures figures = RunClose(64);
+const benchsupport::GrowthFigures& Baseline() {
+    static const benchsupport::GrowthFigures figures = benchsupport::RunCloseGrowth(Setting(), Pack(64), 64);
     return figures;
 }
 
 void BM_CmdRunClose(benchmark::State& state) {
     const auto n = static_cast<size_t>(state.range(0));
-    const Figures base = Baseline();
-    Figures f;
-    for (auto _ : state) f = RunClose(n);
+    const benchsupport::GrowthFigures base = Baseline();
+    const Calpack pack = Pack(n);
+    benchsupport::GrowthFigures f;
+    for (auto _ : state) f = benchsupport::RunCloseGrowth(Setting(), pack, n);
     state.counters["outputs"] = static_cast<double>(n);
-    state.counters["total_ns_per_output"] = f.totalPerOutput * 1e9;
-    state.counters["own_ns_per_output"] = f.ownPerOutput * 1e9;
-    state.counters["host_calls_per_output"] = f.serviceCallsPerOutput;
-    state.counters["baseline_own_ns_per_output"] = base.ownPerOutput * 1e9;
-    state.counters["ratio_to_baseline"] = base.ownPerOutput > 0 ? f.ownPerOutput / base.ownPerOutput : 0.0;
+    state.counters["total_ns_per_output"] = f.totalPerItem * 1e9;
+    state.counters["own_ns_per_output"] = f.ownPerItem * 1e9;
+    state.counters["host_calls_per_output"] = f.serviceCallsPerItem;
+    state.counters["baseline_own_ns_per_output"] = base.ownPerItem * 1e9;
+    state.counters["ratio_to_baseline"] = base.ownPerItem > 0 ? f.ownPerItem / base.ownPerItem : 0.0;
 }
 BENCHMARK(BM_CmdRunClose)->Arg(8)->Arg(64)->Arg(512)->Arg(4096)->Iterations(1)->Unit(benchmark::kMillisecond);
 
