@@ -1,5 +1,4 @@
-// The English texts of PlgCal, shared by its resources and its French library
-// (which keeps the long notes and help texts in English).
+// The English texts of PlgCal's string table.
 #pragma once
 
 #include "cal_ids.h"

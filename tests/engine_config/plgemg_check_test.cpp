@@ -226,15 +226,17 @@ TEST(OlderCheck, MessagesStandInThePluginStrings) {
               L"The ecu cannot manage en engine with 0 cylinder");
     dlclose(lib);
 
-    // The French library has no 18100 of its own: the check message is
-    // not hidden behind a reset text.
+    // In the French library too, 18100 is the check message, not a reset text.
     const std::string french = std::string(CALVANE_PLUGIN_DIR) + "/PlgEmgFRA.so";
     void* fra = dlopen(french.c_str(), RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(fra, nullptr) << dlerror();
     auto fraProc = reinterpret_cast<calvane::platform::ResourceProc>(dlsym(fra, calvane::platform::kResourceSymbol));
     ASSERT_NE(fraProc, nullptr);
     const calvane::platform::ResourceModule* fraModule = fraProc();
-    for (size_t i = 0; i < fraModule->stringCount; ++i) EXPECT_NE(fraModule->strings[i].id, 18100u);
+    std::wstring french18100;
+    for (size_t i = 0; i < fraModule->stringCount; ++i)
+        if (fraModule->strings[i].id == 18100u) french18100 = fraModule->strings[i].text;
+    EXPECT_EQ(french18100, L"L'injection séquentielle ne peut pas fonctionner sans configuration moteur phasée");
     dlclose(fra);
 }
 

@@ -5,6 +5,7 @@
 #include <calbench/bench.h>
 
 #include "bench_test.h"
+#include "french_run.h"
 
 #include <algorithm>
 #include <string>
@@ -339,6 +340,28 @@ TEST(LimiterSweep, RunSaveValueAndTheEditRoadSurviveEveryFailingCall) {
         EXPECT_GT(result.runs, 0) << c.what;
         EXPECT_TRUE(result.ok()) << c.what << "\n" << result.Text();
     }
+}
+
+// A French run shows the report, the dialog and its help in French; the same
+// run in English is what the comparison catches.
+TEST_F(Limiter, FrenchRunShowsNoEnglishText) {
+    Calpack pack = Pack(Table(3));
+    pack.machine.language = 1036;
+    Bench& b = Start(pack);
+    ASSERT_TRUE(ReportVisible());
+    b.QueueDialog(Dialog({Help(1036), Click(2)}));
+    b.Call("DEB", kIndex, kEdit);
+    benchtest::ExpectShownInFrench(b, "PlgLim");
+}
+
+TEST_F(Limiter, EnglishRunShowsItsEnglishTexts) {
+    Bench& b = Start(Pack(Table(3)));
+    b.QueueDialog(Dialog({Help(1036), Click(2)}));
+    b.Call("DEB", kIndex, kEdit);
+    const auto left = benchtest::EnglishLeftovers(b, "PlgLim");
+    for (const char* line : {"Unknown limiter configuration type", "Enable launch limiter",
+                             "Engine RPM limiter configuration errors Bench ECU"})
+        EXPECT_NE(std::find(left.begin(), left.end(), line), left.end()) << line;
 }
 
 }  // namespace

@@ -1,4 +1,282 @@
-// French resources of PlgCmd.
-#include "common/framework_strings.h"
+// French resources of PlgCmd: string table, the report window and the
+// rev-counter and map-scale dialogs.
+#include <iterator>
 
-CALVANE_FRENCH_FRAMEWORK_RESOURCES(L"PlgCmdFRA")
+#include "common/framework_strings.h"
+#include "common/map_scale_template.h"
+#include "common/report_template.h"
+#include "cmd_ids.h"
+
+namespace {
+constexpr calvane::platform::StringResource kFrenchStrings[] = {
+    CALVANE_ACTION_ERRORS_FRA(17000),
+    CALVANE_SESSION_TEXTS_FRA_OF(CALVANE_TEXT_17010_ACTION_FRA, CALVANE_TEXT_17011_ACTION_FRA,
+                                 CALVANE_TEXT_17015_COMMAND_FRA),
+    CALVANE_RESET_TEXTS_FRA,
+
+    // The setting.
+    {IDS_MAJOR_ERROR, L"ERREUR MAJEURE DU CALPACK\nCe Calpack ne peut être ni utilisé ni sauvegardé :\n"
+            L"Contrôle d'homogénéité des configurations des commandes auxiliaires interrompu.\nContactez Torvel"},
+    {IDS_REPORT_TITLE, L"Erreurs de configuration des sorties auxiliaires"},
+
+    // The editing actions and their dialogs.
+    {IDS_MAP_NEEDS_GOOD_CONFIG, L"La configuration doit d'abord être corrigée avant d'agir sur la cartographie\n"
+            L"Action annulée"},
+    {IDS_OUTPUT_TITLE, L"Configuration de la sortie auxiliaire"},
+    {IDS_REV_COUNTER_TITLE, L"Configuration du compte-tours"},
+    {IDS_REV_COUNTER_TWIN, L"La commande associée à la sortie compte-tours ne permet pas de régler la configuration.\n"
+            L"Vous devez d'abord dissocier la commande double"},
+    {IDS_NO_REV_COUNTER, L"Aucune sortie compte-tours n'est connue du calculateur"},
+    {IDS_NO_DATA, L"AUCUNE DONNÉE"},
+
+    // Messages of the homogeneity control.
+    {IDS_TABLE_UNKNOWN, L"ERREUR MAJEURE DU CALPACK\nCe Calpack ne peut être ni utilisé ni sauvegardé :\n"
+            L"Configuration de commande inconnue du calculateur"},
+    {IDS_LAYOUT_UNKNOWN, L"Structure de la table de configuration inconnue"},
+    {IDS_TYPE_NOT_ALLOWED, L"La configuration de commande choisie n'est pas autorisée"},
+    {IDS_VERTICAL_INPUT_UNKNOWN, L"Entrée de l'échelle verticale de la cartographie inconnue du calculateur"},
+    {IDS_HORIZONTAL_INPUT_UNKNOWN, L"Entrée de l'échelle horizontale de la cartographie inconnue du calculateur"},
+    {IDS_PARAMETER_OUT_OF_LIMITS, L"Valeur de paramètre hors limites"},
+    {IDS_TWIN_CONFLICT, L"La configuration de la commande double ne peut pas fonctionner"},
+    {IDS_MODE_UNKNOWN, L"Mode de pilotage inconnu du calculateur"},
+    {IDS_SEVERAL_MODES, L"Plusieurs modes de pilotage choisis ensemble"},
+    {IDS_MODE_MISMATCH, L"Le mode de pilotage ne convient pas à la commande choisie"},
+    {IDS_PEAK_HOLD_ERROR, L"Erreur des paramètres de réglage crête et maintien"},
+    {IDS_SEVERAL_HIGH_PRESSURE, L"Plusieurs configurations de haute pression carburant sont choisies"},
+    {IDS_UNIQUE_REPEATED, L"Configurations uniques choisies plusieurs fois"},
+
+    // Pieces of the output description texts.
+    {IDS_PUSH_PULL, L"Mode de commande symétrique"},
+    {IDS_PEAK_HOLD, L"Mode de commande crête et maintien"},
+    {IDS_STANDARD, L"Mode de commande standard"},
+    {IDS_INVERTED, L" inversée"},
+    {IDS_TO_GROUND, L"à la masse"},
+    {IDS_NOT_TO_GROUND, L"hors masse"},
+
+    // Value texts of the output commands.
+    {IDS_VALUE_ON, L"  MARCHE"},
+    {IDS_VALUE_OFF, L"   ARRET"},
+    {IDS_VALUE_ERROR, L" ERREUR+"},
+
+    // Command types: long names (21000 + 100k + v), negative long names
+    // (22000 + ...), short names (23000 + ...), negative short names
+    // (24000 + ...) and help texts (25000 + ...); the unused command has
+    // 21002, 23002 and 25000.
+    {IDS_CONFIGURATION_ERROR, L"Configuration en erreur ou inconnue"},
+    {IDS_NOT_USED, L"Commande non utilisée"},
+    {21100, L"Commande tout ou rien à état fixe"},
+    {21101, L"Commande tout ou rien programmable"},
+    {21102, L"Commande tout ou rien de pompe carburant FISA"},
+    {21103, L"Commande tout ou rien des bougies de préchauffage diesel"},
+    {21200, L"Sortie positive de commande double tout ou rien programmable"},
+    {21300, L"Commande RCO programmable"},
+    {21301, L"Commande RCO logicielle programmable"},
+    {21302, L"Commande RCO d'arbre à cames d'admission (banc 1)"},
+    {21303, L"Commande RCO d'arbre à cames d'admission (banc 2)"},
+    {21304, L"Commande RCO d'arbre à cames d'échappement (banc 1)"},
+    {21305, L"Commande RCO d'arbre à cames d'échappement (banc 2)"},
+    {21306, L"Commande RCO de pression carburant (débit pompe)"},
+    {21307, L"Commande RCO de pression turbo (banc 1)"},
+    {21308, L"Commande RCO de pression turbo (banc 2)"},
+    {21309, L"Commande RCO de pression turbo (séquentiel)"},
+    {21310, L"Commande RCO de pression carburant (fuite de rampe)"},
+    {21311, L"Commande RCO de vanne EGR"},
+    {21312, L"Commande RCO des bougies de préchauffage diesel"},
+    {21400, L"Sortie positive de commande double RCO programmable"},
+    {21401, L"Sortie positive de commande double RCO de vanne proportionnelle"},
+    {21402, L"Sortie positive de commande double RCO de pression carburant"},
+    {21403, L"Sortie positive de commande double RCO d'arbre à cames d'admission (banc 1)"},
+    {21404, L"Sortie positive de commande double RCO d'arbre à cames d'admission (banc 2)"},
+    {21405, L"Sortie positive de commande double RCO d'arbre à cames d'échappement (banc 1)"},
+    {21406, L"Sortie positive de commande double RCO d'arbre à cames d'échappement (banc 2)"},
+    {21407, L"Sortie positive de commande double de vanne proportionnelle de ralenti"},
+    {21408, L"Sortie positive de commande double RCO de papillon motorisé (banc 1)"},
+    {21409, L"Sortie positive de commande double RCO de papillon motorisé (banc 2)"},
+    {21410, L"Sortie positive de commande double RCO de moteur électrique de positionnement (moteur 1)"},
+    {21411, L"Sortie positive de commande double RCO de moteur électrique de positionnement (moteur 2)"},
+    {21500, L"Commande angulaire programmable"},
+    {21501, L"Commande de compte-tours"},
+    {21600, L"Sortie positive de commande double angulaire programmable"},
+    {21700, L"Commande programmable synchrone moteur"},
+    {21701, L"Commande synchrone moteur de pression carburant (débit pompe)"},
+    {21800, L"Sortie positive de commande double programmable synchrone moteur"},
+    {22200, L"Sortie négative de commande double tout ou rien programmable"},
+    {22400, L"Sortie négative de commande double RCO programmable"},
+    {22401, L"Sortie négative de commande double RCO de vanne proportionnelle"},
+    {22402, L"Sortie négative de commande double RCO de pression carburant"},
+    {22403, L"Sortie négative de commande double RCO d'arbre à cames d'admission (banc 1)"},
+    {22404, L"Sortie négative de commande double RCO d'arbre à cames d'admission (banc 2)"},
+    {22405, L"Sortie négative de commande double RCO d'arbre à cames d'échappement (banc 1)"},
+    {22406, L"Sortie négative de commande double RCO d'arbre à cames d'échappement (banc 2)"},
+    {22407, L"Sortie négative de commande double de vanne proportionnelle de ralenti"},
+    {22408, L"Sortie négative de commande double RCO de papillon motorisé (banc 1)"},
+    {22409, L"Sortie négative de commande double RCO de papillon motorisé (banc 2)"},
+    {22410, L"Sortie négative de commande double RCO de moteur électrique de positionnement (moteur 1)"},
+    {22411, L"Sortie négative de commande double RCO de moteur électrique de positionnement (moteur 2)"},
+    {22600, L"Sortie négative de commande double angulaire programmable"},
+    {22800, L"Sortie négative de commande double programmable synchrone moteur"},
+    {IDS_SHORT_NOT_USED, L"Commande non utilisée"},
+    {23100, L"État fixe"},
+    {23101, L"Programmable"},
+    {23102, L"Pompe carburant FISA"},
+    {23103, L"Préchauffage diesel"},
+    {23200, L"Double programmable, sortie positive"},
+    {23300, L"Programmable"},
+    {23301, L"Programmable logicielle"},
+    {23302, L"Arbre à cames d'admission (banc 1)"},
+    {23303, L"Arbre à cames d'admission (banc 2)"},
+    {23304, L"Arbre à cames d'échappement (banc 1)"},
+    {23305, L"Arbre à cames d'échappement (banc 2)"},
+    {23306, L"Pression carburant (débit pompe)"},
+    {23307, L"Pression turbo (banc 1)"},
+    {23308, L"Pression turbo (banc 2)"},
+    {23309, L"Pression turbo (séquentiel)"},
+    {23310, L"Pression carburant (fuite de rampe)"},
+    {23311, L"Vanne EGR"},
+    {23312, L"Préchauffage diesel"},
+    {23400, L"Double programmable, sortie positive"},
+    {23401, L"Électrovanne proportionnelle double, sortie positive"},
+    {23402, L"Pression carburant double, sortie positive"},
+    {23403, L"Arbre à cames d'admission double, sortie positive (banc 1)"},
+    {23404, L"Arbre à cames d'admission double, sortie positive (banc 2)"},
+    {23405, L"Arbre à cames d'échappement double, sortie positive (banc 1)"},
+    {23406, L"Arbre à cames d'échappement double, sortie positive (banc 2)"},
+    {23407, L"Électrovanne proportionnelle de ralenti double, sortie positive"},
+    {23408, L"Papillon motorisé double, sortie positive (banc 1)"},
+    {23409, L"Papillon motorisé double, sortie positive (banc 2)"},
+    {23410, L"Moteur électrique de positionnement double, sortie positive (moteur 1)"},
+    {23411, L"Moteur électrique de positionnement double, sortie positive (moteur 2)"},
+    {23500, L"Programmable"},
+    {23501, L"Compte-tours"},
+    {23600, L"Double programmable, sortie positive"},
+    {23700, L"Programmable"},
+    {23701, L"Pression carburant"},
+    {23800, L"Double programmable, sortie positive"},
+    {24200, L"Double programmable, sortie négative"},
+    {24400, L"Double programmable, sortie négative"},
+    {24401, L"Électrovanne proportionnelle double, sortie négative"},
+    {24402, L"Pression carburant double, sortie négative"},
+    {24403, L"Arbre à cames d'admission double, sortie négative (banc 1)"},
+    {24404, L"Arbre à cames d'admission double, sortie négative (banc 2)"},
+    {24405, L"Arbre à cames d'échappement double, sortie négative (banc 1)"},
+    {24406, L"Arbre à cames d'échappement double, sortie négative (banc 2)"},
+    {24407, L"Électrovanne proportionnelle de ralenti double, sortie négative"},
+    {24408, L"Papillon motorisé double, sortie négative (banc 1)"},
+    {24409, L"Papillon motorisé double, sortie négative (banc 2)"},
+    {24410, L"Moteur électrique de positionnement double, sortie négative (moteur 1)"},
+    {24411, L"Moteur électrique de positionnement double, sortie négative (moteur 2)"},
+    {24600, L"Double programmable, sortie négative"},
+    {24800, L"Double programmable, sortie négative"},
+    {IDS_HELP_NOT_USED, L"Cette sortie n'est pas utilisée : aucune commande ne la pilote."},
+    {25100, L"La sortie est maintenue dans un état fixe.\nChoisissez si elle est commandée à la masse ou non."},
+    {25101, L"La sortie est activée ou désactivée par sa cartographie de commande.\nRéglez les entrées des échelles "
+            L"verticale et horizontale de la cartographie 1 sur les variables qui l'indexent."},
+    {25102, L"Pilote le relais de la pompe carburant : la pompe tourne à la mise du contact pour l'amorçage et tant "
+            L"que le moteur tourne."},
+    {25103, L"Pilote le relais des bougies de préchauffage diesel avant et après le démarrage du moteur."},
+    {25200, L"Sortie positive d'une commande double tout ou rien activée par sa cartographie de commande ; sa sortie "
+            L"associée est pilotée en opposition.\nRéglez les entrées des échelles verticale et horizontale de la "
+            L"cartographie 1 sur les variables qui l'indexent."},
+    {25300, L"Sortie RCO dont le rapport cyclique est donné par sa cartographie de commande.\nRéglez les entrées des "
+            L"échelles verticale et horizontale de la cartographie 1 sur les variables qui l'indexent, et la fréquence "
+            L"RCO (en général 100 à 300 Hz)."},
+    {25301, L"Sortie RCO générée par logiciel, dont le rapport cyclique est donné par sa cartographie de commande.\n"
+            L"Réglez les entrées d'échelle de la cartographie 1 et une fréquence RCO basse (en général 10 à 50 Hz)."},
+    {25302, L"Pilote l'électrovanne de déphasage de l'arbre à cames d'admission du banc 1.\nLa fréquence RCO "
+            L"habituelle est de 250 Hz."},
+    {25303, L"Pilote l'électrovanne de déphasage de l'arbre à cames d'admission du banc 2.\nLa fréquence RCO "
+            L"habituelle est de 250 Hz."},
+    {25304, L"Pilote l'électrovanne de déphasage de l'arbre à cames d'échappement du banc 1.\nLa fréquence RCO "
+            L"habituelle est de 250 Hz."},
+    {25305, L"Pilote l'électrovanne de déphasage de l'arbre à cames d'échappement du banc 2.\nLa fréquence RCO "
+            L"habituelle est de 250 Hz."},
+    {25306, L"Régule la haute pression carburant par la vanne de débit de la pompe haute pression.\nLa fréquence RCO "
+            L"habituelle est de 100 à 200 Hz. Une seule commande de haute pression carburant peut être configurée."},
+    {25307, L"Pilote l'électrovanne de pression de suralimentation du turbo du banc 1.\nLa fréquence RCO habituelle "
+            L"est de 20 à 50 Hz."},
+    {25308, L"Pilote l'électrovanne de pression de suralimentation du turbo du banc 2.\nLa fréquence RCO habituelle "
+            L"est de 20 à 50 Hz."},
+    {25309, L"Pilote l'électrovanne de l'étage de turbo séquentiel.\nLa fréquence RCO habituelle est de 20 à 50 Hz."},
+    {25310, L"Régule la haute pression carburant par la vanne de pression de la rampe.\nLa fréquence RCO habituelle "
+            L"est de 1000 Hz."},
+    {25311, L"Pilote la vanne de recirculation des gaz d'échappement.\nLa fréquence RCO habituelle est de 100 à "
+            L"300 Hz."},
+    {25312, L"Pilote en RCO l'étage de puissance des bougies de préchauffage diesel.\nLa fréquence RCO habituelle "
+            L"est de 10 à 30 Hz."},
+    {25400, L"Sortie positive d'une commande double RCO dont le rapport cyclique est donné par sa cartographie de "
+            L"commande ; sa sortie associée est pilotée en opposition.\nRéglez les entrées d'échelle de la "
+            L"cartographie 1 et la fréquence RCO (en général 100 à 300 Hz)."},
+    {25401, L"Sortie positive d'une électrovanne proportionnelle pilotée en RCO par sa cartographie de commande.\n"
+            L"Réglez les entrées d'échelle de la cartographie 1 et la fréquence RCO (en général 100 à 300 Hz)."},
+    {25402, L"Sortie positive de la commande double qui régule la haute pression carburant.\nLa fréquence RCO "
+            L"habituelle est de 100 à 200 Hz. Une seule commande de haute pression carburant peut être configurée."},
+    {25403, L"Sortie positive de la commande double du déphasage de l'arbre à cames d'admission du banc 1.\nLa "
+            L"fréquence RCO habituelle est de 250 Hz."},
+    {25404, L"Sortie positive de la commande double du déphasage de l'arbre à cames d'admission du banc 2.\nLa "
+            L"fréquence RCO habituelle est de 250 Hz."},
+    {25405, L"Sortie positive de la commande double du déphasage de l'arbre à cames d'échappement du banc 1.\nLa "
+            L"fréquence RCO habituelle est de 250 Hz."},
+    {25406, L"Sortie positive de la commande double du déphasage de l'arbre à cames d'échappement du banc 2.\nLa "
+            L"fréquence RCO habituelle est de 250 Hz."},
+    {25407, L"Sortie positive de l'électrovanne proportionnelle d'air de ralenti.\nLa fréquence RCO habituelle est "
+            L"de 100 à 300 Hz."},
+    {25408, L"Sortie positive du pont en H du papillon motorisé du banc 1 ; elle fonctionne toujours en symétrique.\n"
+            L"La fréquence RCO habituelle est de 1000 à 2000 Hz."},
+    {25409, L"Sortie positive du pont en H du papillon motorisé du banc 2 ; elle fonctionne toujours en symétrique.\n"
+            L"La fréquence RCO habituelle est de 1000 à 2000 Hz."},
+    {25410, L"Sortie positive du pont en H du moteur électrique asservi en position 1 ; elle fonctionne toujours en "
+            L"symétrique.\nRéglez les entrées d'échelle de la cartographie 1 (la cartographie de consigne de position) "
+            L"et la fréquence RCO (en général 1000 à 2000 Hz)."},
+    {25411, L"Sortie positive du pont en H du moteur électrique asservi en position 2 ; elle fonctionne toujours en "
+            L"symétrique.\nRéglez les entrées d'échelle de la cartographie 1 (la cartographie de consigne de position) "
+            L"et la fréquence RCO (en général 1000 à 2000 Hz)."},
+    {25500, L"Sortie impulsionnelle à des positions angulaires du cycle moteur de 720 degrés, pilotée par sa "
+            L"cartographie de commande.\nRéglez les entrées d'échelle de la cartographie 1 et le nombre d'impulsions "
+            L"par cycle moteur."},
+    {25501, L"Pilote le compte-tours par des impulsions synchrones du moteur ; cette sortie fonctionne toujours "
+            L"en symétrique.\nRéglez le nombre d'impulsions par cycle moteur qu'attend le compte-tours."},
+    {25600, L"Sortie positive d'une commande double angulaire pilotée par sa cartographie de commande ; sa sortie "
+            L"associée est pilotée en opposition.\nRéglez les entrées d'échelle de la cartographie 1 et le nombre "
+            L"d'impulsions par cycle moteur."},
+    {25700, L"Sortie synchrone du cycle moteur ; la cartographie 1 donne l'angle et la cartographie 2 la durée de "
+            L"chaque impulsion.\nRéglez les entrées d'échelle des deux cartographies et le nombre d'impulsions par "
+            L"cycle moteur."},
+    {25701, L"Régule la haute pression carburant par des impulsions synchrones des courses de la pompe ; la "
+            L"cartographie 2 est la cartographie de pression carburant \"MAP_PHASE_MPC\".\nRéglez les entrées "
+            L"d'échelle de la cartographie 2 et le nombre d'impulsions par cycle moteur. Une seule commande de haute "
+            L"pression carburant peut être configurée."},
+    {25800, L"Sortie positive d'une commande double synchrone moteur ; la cartographie 1 donne l'angle et la "
+            L"cartographie 2 la durée de chaque impulsion.\nRéglez les entrées d'échelle des deux cartographies et le "
+            L"nombre d'impulsions par cycle moteur."},
+    {IDS_NEGATIVE_HELP, L"Cette commande est la partie négative d'une commande double (papillon motorisé, "
+            L"électrovanne d'air proportionnelle, RCO double d'arbre à cames, RCO double de haute pression, ...).\n"
+            L"Elle ne peut pas fonctionner seule : elle n'agit qu'associée à l'autre partie."},
+};
+namespace cp = calvane::platform;
+constexpr uint32_t kVisible = cp::WS_VISIBLE;
+constexpr uint32_t kGroup = kVisible | cp::BS_GROUPBOX;
+constexpr uint32_t kButton = kVisible | cp::WS_TABSTOP;
+constexpr uint32_t kDropList = kVisible | cp::WS_TABSTOP | cp::CBS_DROPDOWNLIST | 0x00200000u;  // WS_VSCROLL
+
+constexpr cp::DialogControl kRevCounterControls[] = {
+    {IDC_CTO_GROUP, L"Button", L"Configuration du compte-tours", kGroup, 7, 7, 200, 34},
+    {IDC_CTO_PULSES, L"ComboBox", L"", kDropList, 14, 19, 40, 120},
+    {IDC_CTO_PULSES_LABEL, L"Static", L"Nombre d'impulsions par cycle moteur de 720\u00b0", kVisible, 60, 21, 140, 8},
+    {IDC_CTO_NOTE_GROUP, L"Button", L"Note de configuration", kGroup, 7, 46, 200, 70},
+    {IDC_CTO_HELP, L"Static", L"Aide", kVisible, 14, 57, 186, 54},
+    {1, L"Button", L"OK", kButton | 0x1u, 40, 122, 50, 14},  // BS_DEFPUSHBUTTON
+    {2, L"Button", L"Annuler", kButton, 124, 122, 50, 14},
+};
+
+constexpr cp::DialogTemplate kFrenchDialogs[] = {
+    CALVANE_REPORT_TEMPLATE_FRA(IDD_REPORT, IDC_REPORT_LIST, 1000),
+    {IDD_REV_COUNTER, L"Machine", 0, kRevCounterControls, std::size(kRevCounterControls)},
+    CALVANE_MAP_SCALE_TEMPLATE_FRA(IDD_MAP_SCALE, L"Machine", IDC_SCALE_GROUP, IDC_SCALE_VERTICAL,
+                                   IDC_SCALE_VERTICAL_LABEL, IDC_SCALE_HORIZONTAL, IDC_SCALE_HORIZONTAL_LABEL),
+};
+
+CALVANE_RESOURCE_MODULE(kFrenchModule, L"PlgCmdFRA", kFrenchStrings, kFrenchDialogs, std::size(kFrenchDialogs),
+                        nullptr);
+}  // namespace
+
+CALVANE_DEFINE_RESOURCES(kFrenchModule)

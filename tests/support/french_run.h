@@ -1,0 +1,188 @@
+// What a run in French must not show: a text of the plug-in's own resources
+// in English where its French library words it otherwise. The bench's
+// transcript holds every box, window caption, report row, dialog control and
+// help text the plug-in showed; each of their lines is compared with the
+// lines of the English texts whose French differs.
+#pragma once
+
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <calbench/bench.h>
+
+#include <cwctype>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "bench_test.h"
+#include "calvane/platform/resources.h"
+
+namespace benchtest {
+
+namespace french_detail {
+
+// A library opened for its resource tables, closed again at the end.
+class Library {
+public:
+    explicit Library(const std::string& path) : h_(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {}
+    ~Library() {
+        if (h_) dlclose(h_);
+    }
+    Library(const Library&) = delete;
+    Library& operator=(const Library&) = delete;
+    const calvane::platform::ResourceModule* module() const {
+        auto proc =
+            h_ ? reinterpret_cast<calvane::platform::ResourceProc>(dlsym(h_, calvane::platform::kResourceSymbol))
+               : nullptr;
+        return proc ? proc() : nullptr;
+    }
+
+private:
+    void* h_;
+};
+
+// The quoted strings of a transcript line, unescaped (UTF-8).
+inline std::vector<std::string> QuotedStrings(const std::string& line) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] != '"') continue;
+        std::string s;
+        for (++i; i < line.size() && line[i] != '"'; ++i) {
+            if (line[i] != '\\' || i + 1 >= line.size()) {
+                s += line[i];
+                continue;
+            }
+            const char e = line[++i];
+            if (e == 'n') s += '\n';
+            else if (e == 'r') s += '\r';
+            else if (e == 't') s += '\t';
+            else if (e == 'x' && i + 2 < line.size()) {
+                s += static_cast<char>(std::stoi(line.substr(i + 1, 2), nullptr, 16));
+                i += 2;
+            } else s += e;
+        }
+        out.push_back(s);
+    }
+    return out;
+}
+
+inline std::string Utf8(const wchar_t* w) {
+    const auto q = QuotedStrings(calbench::Quote(std::wstring(w ? w : L"")));
+    return q.empty() ? std::string() : q.front();
+}
+
+inline void AddLines(std::set<std::string>& to, const std::string& text) {
+    size_t at = 0;
+    for (;;) {
+        const size_t nl = text.find('\n', at);
+        const std::string line = text.substr(at, nl == std::string::npos ? std::string::npos : nl - at);
+        bool letters = false;
+        for (unsigned char c : line) letters |= std::isalpha(c) != 0 || c >= 0x80;
+        if (letters) to.insert(line);
+        if (nl == std::string::npos) return;
+        at = nl + 1;
+    }
+}
+
+inline const wchar_t* FindString(const calvane::platform::ResourceModule& m, uint32_t id) {
+    for (size_t i = 0; i < m.stringCount; ++i)
+        if (m.strings[i].id == id) return m.strings[i].text ? m.strings[i].text : L"";
+    return nullptr;
+}
+
+inline const calvane::platform::DialogTemplate* FindTemplate(const calvane::platform::ResourceModule& m, int id) {
+    for (size_t i = 0; i < m.dialogCount; ++i)
+        if (m.dialogs[i].id == id) return &m.dialogs[i];
+    return nullptr;
+}
+
+// The French text of a control (none for the statics without an id: their
+// English texts count unless some French text has them too).
+inline const wchar_t* ControlText(const calvane::platform::DialogTemplate* t, int id, const wchar_t* cls) {
+    if (!t || id == -1) return nullptr;
+    for (size_t i = 0; i < t->controlCount; ++i)
+        if (t->controls[i].id == id && std::wstring(t->controls[i].cls ? t->controls[i].cls : L"") == cls)
+            return t->controls[i].caption ? t->controls[i].caption : L"";
+    return nullptr;
+}
+
+}  // namespace french_detail
+
+// The lines of the plug-in's English texts (strings, template captions and
+// control texts) whose French text of the same id differs, less any line that
+// some French text also has ("OK", a product name).
+inline std::set<std::string> EnglishOnlyLines(const std::string& stem) {
+    namespace fd = french_detail;
+    std::set<std::string> english, french;
+    const fd::Library enLib(PluginPath(stem)), frLib(PluginPath(stem + "FRA"));
+    const auto* en = enLib.module();
+    const auto* fr = frLib.module();
+    EXPECT_NE(en, nullptr) << stem;
+    EXPECT_NE(fr, nullptr) << stem << "FRA";
+    if (!en || !fr) return english;
+    for (size_t i = 0; i < en->stringCount; ++i) {
+        const wchar_t* f = fd::FindString(*fr, en->strings[i].id);
+        const std::string e = fd::Utf8(en->strings[i].text);
+        if (!f || fd::Utf8(f) != e) fd::AddLines(english, e);
+    }
+    for (size_t i = 0; i < en->dialogCount; ++i) {
+        const auto& d = en->dialogs[i];
+        const auto* fd_ = fd::FindTemplate(*fr, d.id);
+        if (!fd_ || fd::Utf8(fd_->caption) != fd::Utf8(d.caption)) fd::AddLines(english, fd::Utf8(d.caption));
+        for (size_t c = 0; c < d.controlCount; ++c) {
+            const wchar_t* f = fd::ControlText(fd_, d.controls[c].id, d.controls[c].cls ? d.controls[c].cls : L"");
+            const std::string e = fd::Utf8(d.controls[c].caption);
+            if (!f || fd::Utf8(f) != e) fd::AddLines(english, e);
+        }
+    }
+    for (size_t i = 0; i < fr->stringCount; ++i) fd::AddLines(french, fd::Utf8(fr->strings[i].text));
+    for (size_t i = 0; i < fr->dialogCount; ++i) {
+        fd::AddLines(french, fd::Utf8(fr->dialogs[i].caption));
+        for (size_t c = 0; c < fr->dialogs[i].controlCount; ++c)
+            fd::AddLines(french, fd::Utf8(fr->dialogs[i].controls[c].caption));
+    }
+    for (const auto& l : french) english.erase(l);
+    return english;
+}
+
+// Every line the plug-in showed: boxes, windows (captions and rows), modal
+// dialogs (captions and controls) and help pop-ups.
+inline std::vector<std::string> ShownLines(const calbench::Bench& bench) {
+    std::vector<std::string> out;
+    for (const auto& line : bench.transcript()) {
+        const bool shown = line.rfind("box ", 0) == 0 || line.rfind("window ", 0) == 0 ||
+                           line.rfind("dialog open ", 0) == 0 || line.rfind("  control ", 0) == 0 ||
+                           line.rfind("help ", 0) == 0;
+        if (!shown) continue;
+        for (const auto& s : french_detail::QuotedStrings(line)) {
+            std::set<std::string> lines;
+            french_detail::AddLines(lines, s);
+            out.insert(out.end(), lines.begin(), lines.end());
+        }
+    }
+    return out;
+}
+
+// The shown lines that are English texts of the plug-in, alone or as a title
+// followed by the machine name.
+inline std::vector<std::string> EnglishLeftovers(const calbench::Bench& bench, const std::string& stem) {
+    const auto english = EnglishOnlyLines(stem);
+    const std::string suffix = " " + bench.calpack().machine.name;
+    std::vector<std::string> out;
+    for (const auto& l : ShownLines(bench)) {
+        const bool titled = l.size() > suffix.size() && l.compare(l.size() - suffix.size(), suffix.size(), suffix) == 0 &&
+                            english.count(l.substr(0, l.size() - suffix.size())) != 0;
+        if (english.count(l) != 0 || titled) out.push_back(l);
+    }
+    return out;
+}
+
+// A French run showed something, and nothing of it in English.
+inline void ExpectShownInFrench(const calbench::Bench& bench, const std::string& stem) {
+    EXPECT_FALSE(ShownLines(bench).empty()) << bench.TranscriptText();
+    const auto left = EnglishLeftovers(bench, stem);
+    EXPECT_TRUE(left.empty()) << ::testing::PrintToString(left) << "\n" << bench.TranscriptText();
+}
+
+}  // namespace benchtest
