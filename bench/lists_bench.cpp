@@ -4,8 +4,8 @@
 // tables are given here) and the modification groups of PlgMds (one to
 // three, all its table holds). Each prints the plug-in's own time per item
 // (the time in the bench host's service function taken off) and its ratio
-// to the same with 64 items, measured in the same run: a load and check
-// linear in the list keeps that ratio near 1. PlgMds's table always holds
+// to the same with 64 items, timed right after it in every round: a load
+// and check linear in the list keeps that ratio near 1. PlgMds's table always holds
 // its three groups, so its figures are per RUN + CLS, against one enabled
 // group.
 #include <benchmark/benchmark.h>
@@ -24,7 +24,6 @@
 
 namespace {
 
-using benchsupport::GrowthFigures;
 using benchsupport::GrowthSetting;
 using calbench::Calpack;
 using calbench::Value;
@@ -272,23 +271,15 @@ const std::map<std::string, List>& Lists() {
     return lists;
 }
 
-const GrowthFigures& Baseline(const std::string& name) {
-    static std::map<std::string, GrowthFigures> baselines;
-    auto found = baselines.find(name);
-    if (found != baselines.end()) return found->second;
-    const List& list = Lists().at(name);
-    return baselines[name] = benchsupport::RunCloseGrowth(list.setting, list.pack(list.baselineItems),
-                                                          list.ItemsTimed(list.baselineItems));
-}
-
 void BM_ListRunClose(benchmark::State& state, const std::string& name) {
     const auto n = static_cast<size_t>(state.range(0));
     const List& list = Lists().at(name);
-    const GrowthFigures base = Baseline(name);
-    const Calpack pack = list.pack(n);
-    GrowthFigures f;
-    for (auto _ : state) f = benchsupport::RunCloseGrowth(list.setting, pack, list.ItemsTimed(n));
-    benchsupport::ReportGrowth(state, n, f, base);
+    const Calpack pack = list.pack(n), basePack = list.pack(list.baselineItems);
+    benchsupport::GrowthRun run;
+    for (auto _ : state)
+        run = benchsupport::RunCloseGrowth(list.setting, pack, list.ItemsTimed(n), basePack,
+                                           list.ItemsTimed(list.baselineItems));
+    benchsupport::ReportGrowth(state, n, run);
 }
 
 const bool kRegistered = [] {

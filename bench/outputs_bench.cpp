@@ -1,8 +1,9 @@
 // RUN + CLS of the auxiliary-outputs setting against its number of outputs
 // (8, 64, 512, 4096, a mix of types), through the bench host. Each prints
 // the plug-in's own time per output (the time in the bench host's service
-// function taken off) and its ratio to the same with 64 outputs, measured in
-// the same run: a check linear in its table keeps that ratio near 1.
+// function taken off) and its ratio to the same with 64 outputs, timed
+// right after it in every round: a check linear in its table keeps that
+// ratio near 1.
 #include <benchmark/benchmark.h>
 
 #include <calbench/bench.h>
@@ -87,23 +88,22 @@ const benchsupport::GrowthSetting& Setting() {
     return setting;
 }
 
-const benchsupport::GrowthFigures& Baseline() {
-    static const benchsupport::GrowthFigures figures = benchsupport::RunCloseGrowth(Setting(), Pack(64), 64);
-    return figures;
+const Calpack& BaselinePack() {
+    static const Calpack pack = Pack(64);
+    return pack;
 }
 
 void BM_CmdRunClose(benchmark::State& state) {
     const auto n = static_cast<size_t>(state.range(0));
-    const benchsupport::GrowthFigures base = Baseline();
     const Calpack pack = Pack(n);
-    benchsupport::GrowthFigures f;
-    for (auto _ : state) f = benchsupport::RunCloseGrowth(Setting(), pack, n);
+    benchsupport::GrowthRun run;
+    for (auto _ : state) run = benchsupport::RunCloseGrowth(Setting(), pack, n, BaselinePack(), 64);
     state.counters["outputs"] = static_cast<double>(n);
-    state.counters["total_ns_per_output"] = f.totalPerItem * 1e9;
-    state.counters["own_ns_per_output"] = f.ownPerItem * 1e9;
-    state.counters["host_calls_per_output"] = f.serviceCallsPerItem;
-    state.counters["baseline_own_ns_per_output"] = base.ownPerItem * 1e9;
-    state.counters["ratio_to_baseline"] = base.ownPerItem > 0 ? f.ownPerItem / base.ownPerItem : 0.0;
+    state.counters["total_ns_per_output"] = run.figures.totalPerItem * 1e9;
+    state.counters["own_ns_per_output"] = run.figures.ownPerItem * 1e9;
+    state.counters["host_calls_per_output"] = run.figures.serviceCallsPerItem;
+    state.counters["baseline_own_ns_per_output"] = run.baseline.ownPerItem * 1e9;
+    state.counters["ratio_to_baseline"] = run.ratio;
 }
 BENCHMARK(BM_CmdRunClose)->Arg(8)->Arg(64)->Arg(512)->Arg(4096)->Iterations(1)->Unit(benchmark::kMillisecond);
 

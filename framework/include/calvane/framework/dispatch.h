@@ -77,10 +77,12 @@ inline CSettingInstance* SlotObject(CPluginApp* app, uint32_t index) {
     return app->SettingAt(index);
 }
 // A slot's object as the plug-in's class Setting, else null. An object of
-// exactly that class (the usual case) needs no search of its bases.
+// exactly that class (the usual case) needs no search of its bases, and one
+// made by CPluginAppOf<Setting> is known by its tag.
 template <class Setting>
 Setting* SettingAs(CSettingInstance* object) {
     if (object == nullptr) return nullptr;
+    if (object->m_pExactClass == ExactClassTag<Setting>()) return static_cast<Setting*>(object);
     if (typeid(*object) == typeid(Setting)) return static_cast<Setting*>(object);
     return dynamic_cast<Setting*>(object);
 }
