@@ -62,7 +62,7 @@ void ReportExportFault(ExportKind kind, Verb verb, uint32_t index, const char* r
         box += L"\n";
         box += kExportAbortedText;
         ShowErrorBox(box);
-        if (kind == ExportKind::Handshake || kind == ExportKind::ValueText) return;
+        if (kind == ExportKind::Handshake || kind == ExportKind::ValueText || kind == ExportKind::Action) return;
         EndFailedAction(app, s, kind, verb, index, name, actionsDoneBefore);
     } catch (...) {
         // Nothing more can be reported.
@@ -134,6 +134,40 @@ void RunVerb(Verb verb, uint32_t index, const char* rawName) {
 
 void EndActionOfEmptySlot(CPluginApp* app, uint32_t index, const std::string& name) {
     app->NotifyActionDone(index, name);
+}
+
+void RunActionVerb(CSettingInstance& setting, CEditAction& action, Verb verb, const std::string& name) {
+    switch (verb) {
+        case Verb::DEB: setting.BeginEdit(action, name); break;
+        case Verb::FEM: setting.TransmitEnd(action, name); break;
+        case Verb::ERR: setting.TransmitError(action, name); break;
+        case Verb::RST: setting.ResetEditAction(action, name); break;
+        default: break;
+    }
+}
+
+void EndFaultedAction(uint32_t index, CEditAction* action, Verb verb, const char* rawName,
+                      uint64_t actionsDoneBefore) noexcept {
+    try {
+        CPluginApp* app = ServingApp();
+        CSettingInstance* s = SlotObject(app, index);
+        if (s == nullptr) {
+            if (app != nullptr && verb == Verb::DEB && ActionsDoneCount() == actionsDoneBefore)
+                app->NotifyActionDone(index, rawName != nullptr ? rawName : "");
+            return;
+        }
+        const std::string name = rawName != nullptr ? rawName : "";
+        const bool running = action != nullptr && action->IsOpen() &&
+                             (action->Stage() == EditStage::Editing || action->Stage() == EditStage::Transmitting);
+        // A DEB ends the action only when it is the one it began.
+        if (running && (verb != Verb::DEB || action->Name() == name)) {
+            s->EndEditAction(*action);
+            return;
+        }
+        if (verb == Verb::DEB && ActionsDoneCount() == actionsDoneBefore) s->NotifyActionDone(name);
+    } catch (...) {
+        // Nothing more can be done.
+    }
 }
 
 void DispatchVerb(Verb verb, uint32_t index, const char* name) noexcept {

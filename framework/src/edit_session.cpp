@@ -106,6 +106,7 @@ bool CSettingInstance::OpenEditAction(CEditAction& action, const std::string& na
             if (!(kind.keepSameName && open && name == action.Name())) NotifyActionDone(name);
             return false;
         }
+        if (kind.endTakenOver) EndEditAction(action);
     }
     m_nFlags |= kind.sessionBit;
     action.m_strName = name;
@@ -390,7 +391,8 @@ void CSettingInstance::TransmitEnd(CEditAction& action, const std::string& name)
 void CSettingInstance::TransmitError(CEditAction& action, const std::string& name) {
     if (!action.IsOpen()) return;
     const bool answers = action.m_stage == EditStage::Transmitting ||
-                         (action.m_stage == EditStage::Editing && AnswersErrorWhileEditing(action));
+                         (action.m_stage == EditStage::Editing && AnswersErrorWhileEditing(action)) ||
+                         (action.m_stage == EditStage::Ended && action.Kind().errorBoxAfterEnd);
     if (!answers) return;
     const auto match = action.Kind().errorNames;
     if (match == EditActionKind::ErrorNames::TableName && !IsTransmissionName(action, name)) return;

@@ -166,7 +166,13 @@ COxaReportBase* CSettingInstance::Report(size_t i) const {
     return i - 1 < m_moreReports.size() ? m_moreReports[i - 1].get() : nullptr;
 }
 
-void CSettingInstance::DestroyWindows() { DestroyReport(); }
+void CSettingInstance::DestroyWindows() {
+    DestroyReport();
+    // The setting goes (the library unloads or its slot is freed): an action
+    // still waiting for its transmission end will get no FEM, so it ends now.
+    for (auto& action : m_actions)
+        if (action->IsOpen() && action->Stage() != EditStage::None) EndEditAction(*action);
+}
 
 void CSettingInstance::SetReportText(const std::wstring& text) {
     if (m_pReport) m_pReport->SetReportText(text);

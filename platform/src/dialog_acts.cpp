@@ -324,11 +324,12 @@ bool CDialog::Drag(int controlId, int row, int toRow, bool escape) {
     CWnd* c = ActTarget(controlId);
     if (!c || !IsListView(*c->State()) || !InRange(*c->State(), row) || !InRange(*c->State(), toRow)) return false;
     const auto alive = [this, controlId, c] { return state_ && FindControl(controlId) == c; };
-    // Button down on the row: it is selected, then the drag begins.
+    // Button down on the row: a row not selected becomes the selection, a
+    // selected one keeps the selection as it is; then the drag begins.
     const POINT from = CellPoint(*c, row, 0);
     SetMessagePos(*c, from);
     MoveFocusTo(c);
-    if (alive()) SelectRow(*c, row, 0, alive);
+    if (alive() && !(c->State()->items[static_cast<size_t>(row)].state & LVIS_SELECTED)) SelectRow(*c, row, 0, alive);
     NMLISTVIEW nm;
     nm.iItem = row;
     nm.ptAction = from;

@@ -53,6 +53,8 @@ constexpr EditActionKind PageKind(uint32_t pageBit, uint32_t resetClear, bool re
     kind.resetClearMask = resetClear;
     kind.reopenWhileOpen = true;
     kind.keepSameName = true;  // a begin under the open action's name ends nothing
+    kind.endTakenOver = true;  // a page begun again ends the action it takes over
+    kind.errorBoxAfterEnd = true;
     kind.requiresRunning = requiresRunning;
     kind.errorNames = EditActionKind::ErrorNames::AnyName;
     kind.settingVerbs = false;
@@ -138,7 +140,8 @@ bool CCalInstance::ParseConfiguration(const std::string& name) {
     std::string commandText;
     if (ok && GetVariableName(idAt(CONFIG_COMMAND_TEXT), commandText)) {
         calvane::Reply answer;
-        ok = ReadVariableArrayRaw(commandText, answer) && ParseCalibrationRules(answer);
+        // An answer without a text is a configuration without rules.
+        ok = ReadVariableArrayRaw(commandText, answer, /*acceptNoBuffer=*/true) && ParseCalibrationRules(answer);
     }
     for (size_t i = 0; ok && i < *count; ++i) {
         std::string curve, live;
@@ -242,7 +245,9 @@ bool CCalInstance::CheckPotEntries() {
         const bool present = exists && (status == calvane::STATUS_RECEIVED || status == calvane::STATUS_PRESENT_C ||
                                         status == calvane::STATUS_RECEIVED_B);
         if (!present) {
+            // No line for it: a message it had before goes.
             result = false;
+            if (m_pReport) m_pReport->SetSectionText(static_cast<int>(i), text);
             continue;
         }
         const int check = CheckCurve(m_itemConfigs[i]);
@@ -300,14 +305,30 @@ void CCalInstance::ReleaseData() {
 void CCalInstance::DestroyWindows() {
     for (size_t k = 0; k < m_markDialogs.size(); ++k) {
         if (!m_markDialogs[k]) continue;
+        m_page = m_mark[k];
         m_markDialogs[k]->ReleaseFixedPhase();
         m_markDialogs[k]->DestroyWindow();
         m_markDialogs[k].reset();
     }
+    // The base ends the page actions still waiting for their end.
     CSettingInstance::DestroyWindows();
 }
 
 // ---- setting-wide verbs ------------------------------------------------------------
+
+void CCalInstance::Start(const std::string& name) {
+    if ((m_nFlags & (calvane::SF_RUNNING | calvane::SF_BUSY)) != 0) return;
+    // A page begun while the setting was closed (a mark page, or a page
+    // waiting for its transmission or its RST) keeps its bits: its window
+    // and forced phase can still be put back by RST, and its action ends.
+    constexpr uint32_t kPageBits = CAL_BUSY_MASK | CF_PMH_DIALOG | CF_PHA_DIALOG | CF_PHE_DIALOG | CF_RAC_ACK_BASE |
+                                   CF_RAC_ACK_OFFSET | CF_RAC_ACK_ANGLE;
+    const uint32_t pages = m_nFlags & kPageBits;
+    const bool editing = m_bEditing;
+    CSettingInstance::Start(name);
+    m_nFlags |= pages;
+    if ((pages & (CF_PED_PAGE | CF_PEL_PAGE | CF_PAP_PAGE | CF_EGR_PAGE)) != 0) m_bEditing = editing;
+}
 
 void CCalInstance::OnSensorListChanged(const std::string& name) {
     if ((m_nFlags & calvane::SF_RUNNING) == 0 || name != m_strSensorList) return;
@@ -357,7 +378,7 @@ bool CCalInstance::ForceOutput(const char* output, int value) {
 
 bool CCalInstance::IsLive() {
     int32_t connection = -1;
-    return m_nIndex >= calvane::kFirstLiveIndex && ReadConnectionState(connection) && connection != -1;
+    return ReadConnectionState(connection) && connection != -1 && m_nIndex >= calvane::kFirstLiveIndex;
 }
 
 bool CCalInstance::CheckPageConnected() {
@@ -430,6 +451,7 @@ void CCalInstance::BeginPot(PotPage page, const std::string& name) {
     }
     const bool forced = dialog->OutputForced();
     dialog.reset();
+    m_page = &action;  // the release and the sending below serve this page's action
     // Whatever way the page was left, an output it forced is released.
     if (forced) ForceOutput(InfoOf(page).output, POT_FORCE_RELEASE);
     if (result == cp::IDCANCEL) {
@@ -443,7 +465,11 @@ void CCalInstance::BeginPot(PotPage page, const std::string& name) {
 void CCalInstance::WritePotTable(PotPage page, const std::vector<uint16_t>& curve) {
     if ((m_nFlags & InfoOf(page).bit) == 0 || m_nEntry < 0) return;
     const size_t entry = static_cast<size_t>(m_nEntry);
-    if (entry >= m_itemConfigs.size()) return;
+    if (entry >= m_itemConfigs.size() || entry >= m_lstItems.size()) {
+        // The setting was closed while the page ran: nothing to write or send.
+        EndEditAction(PotAction(page));
+        return;
+    }
     if (curve == m_itemConfigs[entry]) {
         m_bEditing = false;
         return;
@@ -498,6 +524,8 @@ void CCalInstance::ResetPot(PotPage page, const std::string& name) {
 void CCalInstance::BeginTickOver(const std::string& name) {
     if (!OpenEditAction(*m_rac, name)) return;
     m_page = m_rac;
+    // A page begun again counts the acknowledgements of its own sending.
+    m_nFlags &= ~(CF_RAC_ACK_BASE | CF_RAC_ACK_OFFSET | CF_RAC_ACK_ANGLE);
     int32_t* const values[3] = {&m_baseRegral, &m_offsetRegral, &m_offsetAngral};
     for (size_t k = 0; k < 3; ++k) {
         if (!ReadOneInt(kTickOverNames[k], *values[k])) {
@@ -673,6 +701,9 @@ void CCalInstance::ResetMark(MarkPage page, const std::string& name) {
         dialog->ReleaseFixedPhase();
         dialog->DestroyWindow();
         dialog.reset();
+        // The window closed from outside ends an action that OK or Cancel
+        // had not ended, as RST does to the modal pages.
+        EndEditAction(action);
     }
     ResetEditAction(action, name);
 }

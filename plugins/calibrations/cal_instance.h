@@ -115,6 +115,8 @@ public:
     bool AnswersErrorWhileEditing(const calvane::CEditAction&) const override { return true; }
     void RunDeferredCheck(calvane::CEditAction&) override;
     void DestroyWindows() override;
+    // RUN: the setting starts anew; the pages begun before live on.
+    void Start(const std::string& name) override;
     void OnSensorListChanged(const std::string& name) override;
     void OnTimer(const std::string& name) override;
 

@@ -54,6 +54,7 @@ private:
         const std::span<const uint16_t> t = in_.table;
         if (!in_.positionKnown) {
             out_.clearMarkFirst = in_.tableSign != 0;
+            if (out_.clearMarkFirst) host_.ClearErrorMark();
             out_.check = -2;
             return false;
         }
@@ -152,7 +153,7 @@ private:
             for (Axis axis : {Axis::Vertical, Axis::Horizontal}) {
                 const int slot = SlotOfMap(map, axis);
                 if (slot < 0) continue;
-                out_.bindings.push_back(ScaleBinding{map, axis, TestedInput(static_cast<size_t>(slot))});
+                Bind(ScaleBinding{map, axis, TestedInput(static_cast<size_t>(slot))});
             }
         }
     }
@@ -160,10 +161,14 @@ private:
     void ClearScales() {
         for (size_t map = 0; map < kMapCount; ++map) {
             if (in_.maps[map].empty()) continue;
-            out_.bindings.push_back(ScaleBinding{map, Axis::Vertical, fw::NO_VARIABLE_ID});
-            if (MapHasHorizontalInput(map))
-                out_.bindings.push_back(ScaleBinding{map, Axis::Horizontal, fw::NO_VARIABLE_ID});
+            Bind(ScaleBinding{map, Axis::Vertical, fw::NO_VARIABLE_ID});
+            if (MapHasHorizontalInput(map)) Bind(ScaleBinding{map, Axis::Horizontal, fw::NO_VARIABLE_ID});
         }
+    }
+
+    void Bind(const ScaleBinding& binding) {
+        out_.bindings.push_back(binding);
+        host_.BindScale(binding);
     }
 
     const GearboxCheckInput& in_;

@@ -31,6 +31,15 @@ inline constexpr uint32_t kMsgGearNames = IDS_GEAR_NAMES;
 inline constexpr uint32_t kMsgGearPositions = IDS_GEAR_POSITIONS;
 inline constexpr uint32_t kMsgScaleFirst = IDS_SCALE_FIRST;  // + map index: 18022 to 18027
 
+// One scale binding: HOST_SET_SCALE_X (vertical) or HOST_SET_SCALE_Y
+// (horizontal) with the id (-1: no input) on the map's name.
+struct ScaleBinding {
+    size_t map = 0;
+    Axis axis = Axis::Vertical;
+    int32_t id = -1;
+    bool operator==(const ScaleBinding&) const = default;
+};
+
 // The reads the check makes through the host. Each gives false when the
 // call failed (after the host error box, where the implementer shows one).
 class GearboxCheckHost {
@@ -39,6 +48,11 @@ public:
     virtual bool ReadVariableRange(const std::string& name, int32_t& minimum, int32_t& maximum) = 0;
     virtual bool GetVariableName(int32_t id, std::string& name) = 0;
     virtual bool ReadVariableCategory(const std::string& name, int32_t& category) = 0;
+    // The outcome's writes as the check reaches them, so that each slot is
+    // bound right after its test: the error mark cleared for an unusable
+    // position input, then each scale binding.
+    virtual void ClearErrorMark() {}
+    virtual void BindScale(const ScaleBinding& /*binding*/) {}
 };
 
 struct GearboxCheckInput {
@@ -57,15 +71,6 @@ struct GearboxCheckInput {
     // tested nor bound.
     std::array<std::string, kMapCount> maps;
     int32_t lstSel = 0;  // a scale input's category must share a bit with it
-};
-
-// One scale binding: HOST_SET_SCALE_X (vertical) or HOST_SET_SCALE_Y
-// (horizontal) with the id (-1: no input) on the map's name.
-struct ScaleBinding {
-    size_t map = 0;
-    Axis axis = Axis::Vertical;
-    int32_t id = -1;
-    bool operator==(const ScaleBinding&) const = default;
 };
 
 // The error mark of the table variable.

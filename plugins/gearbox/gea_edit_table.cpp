@@ -1,6 +1,7 @@
 // The gear box editors' copy of the table.
 #include "gea_edit_table.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "gea_tables.h"
@@ -41,14 +42,14 @@ std::vector<uint16_t> PrepareEditedTable(const std::vector<uint16_t>& config, in
     }
 
     // Positions and names.
-    const uint32_t lastName = 0x8000u + limits.maxGears;
+    const uint32_t lastName = 0x8000u + std::min(limits.maxGears, kMaxGearNumber);
     for (size_t i = 0; i < n; ++i) {
         GearEntry gear = GearAt(table, i);
         gear.low = Clamp(gear.low, limits.positionMin, limits.positionMax);
         gear.high = Clamp(gear.high, limits.positionMin, limits.positionMax);
         if (gear.high < gear.low) gear.low = gear.high;
         if (gear.name < kGearReverse) gear.name = kGearNeutral;
-        else if (gear.name > lastName) gear.name = static_cast<uint16_t>(lastName > 0xFFFF ? 0xFFFF : lastName);
+        else if (gear.name > lastName) gear.name = static_cast<uint16_t>(lastName);
         SetGear(table, i, gear);
     }
 

@@ -117,10 +117,13 @@ CGeaEditor::CGeaEditor(CGeaInstance& instance, cp::CWnd* parent, std::wstring ti
       m_switch(this, full ? kFullSwitch : kLimitedSwitch),
       m_sheet(calvane::LoadResString(IDS_SHEET_CAPTION), nullptr) {
     EditLimits limits;
-    InputRange((instance.m_nPositionKind & kKindCalculated) != 0, instance.m_strPositionSource, limits.positionMin,
-               limits.positionMax);
-    InputRange((instance.m_nSwitchKind & kKindCalculated) != 0, instance.m_strSwitchSource, limits.switchMin,
-               limits.switchMax);
+    // Only a table that did not pass is repaired, within the inputs' ranges.
+    if (instance.m_nCheck < 1) {
+        InputRange((instance.m_nPositionKind & kKindCalculated) != 0, instance.m_strPositionSource,
+                   limits.positionMin, limits.positionMax);
+        InputRange((instance.m_nSwitchKind & kKindCalculated) != 0, instance.m_strSwitchSource, limits.switchMin,
+                   limits.switchMax);
+    }
     limits.maxGears = instance.m_nMaxGears;
     limits.allowedSwitchKinds = instance.m_nAllowedSwitchKinds;
     limits.switchKind = instance.m_nSwitchKind;
@@ -304,7 +307,9 @@ cp::BOOL CGeaGearPage::OnInitDialog() {
     if (auto* count = Item<cp::CComboBox>(this, m_ids.countCombo)) {
         count->ResetContent();
         m_counts.clear();
-        for (uint32_t n = 1; n <= s.m_nMaxGears; ++n) {
+        // A descriptor may allow more gears than a table can hold.
+        const uint32_t counts = std::min<uint32_t>(s.m_nMaxGears, static_cast<uint32_t>(kMaxTableGears));
+        for (uint32_t n = 1; n <= counts; ++n) {
             const int i = count->AddString(TwoDigits(n));
             count->SetItemData(i, n);
             m_counts.push_back(static_cast<uint16_t>(n));
@@ -316,7 +321,7 @@ cp::BOOL CGeaGearPage::OnInitDialog() {
         m_names = {kGearReverse, kGearNeutral};
         name->AddString(calvane::LoadResString(IDS_REVERSE));
         name->AddString(calvane::LoadResString(IDS_NEUTRAL));
-        for (uint32_t n = 1; n <= s.m_nMaxGears; ++n) {
+        for (uint32_t n = 1; n <= std::min(s.m_nMaxGears, kMaxGearNumber); ++n) {
             name->AddString(TwoDigits(n));
             m_names.push_back(static_cast<uint16_t>(kGearNeutral + n));
         }

@@ -18,10 +18,10 @@ namespace {
 // The reads of the command-text reader, through the setting's wrappers.
 using CommandHost = fw::SettingCommandHost<>;
 
-// The reads the check makes on its way.
+// The reads and writes the check makes on its way.
 class CheckHost final : public GearboxCheckHost {
 public:
-    explicit CheckHost(CSettingInstance& s) : s_(s) {}
+    explicit CheckHost(CGeaInstance& s) : s_(s) {}
     bool ReadVariableRange(const std::string& name, int32_t& minimum, int32_t& maximum) override {
         return s_.ReadVariableRange(name, minimum, maximum);
     }
@@ -29,9 +29,14 @@ public:
     bool ReadVariableCategory(const std::string& name, int32_t& category) override {
         return s_.ReadVariableCategory(name, category);
     }
+    void ClearErrorMark() override { s_.WriteVariableInt(s_.m_strTable, calvane::HOST_WRITE_VAR_INT, 0); }
+    void BindScale(const ScaleBinding& b) override {
+        const int32_t code = b.axis == Axis::Vertical ? calvane::HOST_SET_SCALE_X : calvane::HOST_SET_SCALE_Y;
+        s_.WriteVariableInt(s_.m_strMap[b.map], code, b.id);
+    }
 
 private:
-    CSettingInstance& s_;
+    CGeaInstance& s_;
 };
 
 }  // namespace
@@ -148,13 +153,12 @@ int CGeaInstance::ReadInputKinds() {
     m_bPositionKnown = kinds.positionKnown;
     m_nPositionKind = kinds.positionKind;
     m_nSwitchKind = kinds.switchKind;
-    if ((m_nPositionKind & kKindCalculated) != 0) {
-        m_nPositionSourceId = kinds.positionSourceId;
-        if (!GetVariableName(m_nPositionSourceId, m_strPositionSource)) m_strPositionSource.clear();
-    }
-    if ((m_nSwitchKind & kKindCalculated) != 0) {
-        m_nSwitchSourceId = kinds.switchSourceId;
-        if (!GetVariableName(m_nSwitchSourceId, m_strSwitchSource)) m_strSwitchSource.clear();
+    // Each calculated record's source is named as its record is read; a
+    // later record of the same input overrides it.
+    for (const auto& [position, id] : kinds.sources) {
+        (position ? m_nPositionSourceId : m_nSwitchSourceId) = id;
+        std::string& source = position ? m_strPositionSource : m_strSwitchSource;
+        if (!GetVariableName(id, source)) source.clear();
     }
     return 1;
 }
@@ -180,11 +184,7 @@ int CGeaInstance::CheckGearboxTable() {
     CheckHost host(*this);
     const GearboxCheckOutcome out = gea::CheckGearboxTable(in, host);
 
-    if (out.clearMarkFirst) WriteVariableInt(m_strTable, calvane::HOST_WRITE_VAR_INT, 0);
-    for (const ScaleBinding& b : out.bindings) {
-        const int32_t code = b.axis == Axis::Vertical ? calvane::HOST_SET_SCALE_X : calvane::HOST_SET_SCALE_Y;
-        WriteVariableInt(m_strMap[b.map], code, b.id);
-    }
+    // The mark of an unusable input and the bindings went out on the way.
     m_nCheck = out.check;
     WriteErrorMark(m_strTable, m_nCheck);
     ApplyCommandTable(out.commandKind, out.commandReady);

@@ -102,10 +102,16 @@ InputKinds ReadInputKinds(std::span<const uint16_t> sensorTable, bool received, 
         if (id == positionId) {
             kinds.positionKind = kind;
             kinds.positionKnown = (kind & kPositionUsableMask) != 0;
-            if (kind & kKindCalculated) kinds.positionSourceId = IdAt(record, 8);
+            if (kind & kKindCalculated) {
+                kinds.positionSourceId = IdAt(record, 8);
+                kinds.sources.emplace_back(true, kinds.positionSourceId);
+            }
         } else if (id == switchId) {
             kinds.switchKind = kind;
-            if (kind & kKindCalculated) kinds.switchSourceId = IdAt(record, 8);
+            if (kind & kKindCalculated) {
+                kinds.switchSourceId = IdAt(record, 8);
+                kinds.sources.emplace_back(false, kinds.switchSourceId);
+            }
         }
     }
     kinds.usable = true;

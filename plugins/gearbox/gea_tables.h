@@ -11,6 +11,7 @@
 #include <iterator>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calvane/framework/id_slots.h"
@@ -54,10 +55,14 @@ inline constexpr size_t kWordDownshiftLevel = 17;
 inline constexpr size_t kWordUpshiftLevel = 18;
 inline constexpr size_t kFixedWords = 39;  // header, settings and the ten slots
 inline constexpr size_t kGearWords = 3;    // low position, high position, name code
+// The most gears a table can hold (its byte size is a 16-bit word), and the
+// highest gear number a name code can carry (0x8000 + n).
+inline constexpr size_t kMaxTableGears = (0xFFFF / 2 - kFixedWords) / kGearWords;
+inline constexpr uint32_t kMaxGearNumber = 0x7FFF;
 
 inline constexpr uint16_t kMaxBlankingTime = 10000;
 inline constexpr uint16_t kMaxRpm = 60000;
-inline constexpr uint16_t kMaxPedal = IDC_MAX_PEDAL;
+inline constexpr uint16_t kMaxPedal = 1000;
 // The range of a measured (not calculated) position or switch input, in mV.
 inline constexpr int32_t kMeasuredMinimum = 0;
 inline constexpr int32_t kMeasuredMaximum = 5000;
@@ -146,6 +151,9 @@ struct InputKinds {
     int32_t positionSourceId = -1;
     uint32_t switchKind = kKindNoInput;
     int32_t switchSourceId = -1;
+    // Every calculated record's source, in table order (true: the
+    // position's), so that the setting names them in the order read.
+    std::vector<std::pair<bool, int32_t>> sources;
 };
 
 // Walks the 16-word records (from word 1) of a received table

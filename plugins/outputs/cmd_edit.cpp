@@ -8,6 +8,7 @@
 #include "calvane/framework/strings.h"
 #include "calvane/platform/text.h"
 #include "calvane/platform/windows.h"
+#include "cmd_aff_dialog.h"
 #include "cmd_cto_dialog.h"
 #include "cmd_map_scale.h"
 #include "cmd_setting.h"
@@ -31,6 +32,12 @@ constexpr size_t kMapValuesAfter = 9;
 
 bool CCmdInstance::IsTransmissionName(const calvane::CEditAction& /*action*/, const std::string& name) const {
     return FindOutputByTable(name) >= 0;
+}
+
+void CCmdInstance::OnEditReset(calvane::CEditAction& /*action*/) {
+    // The peak-and-hold tuning runs inside the output settings dialog: it
+    // ends with it.
+    if (auto* dialog = dynamic_cast<COxaCalAffDialog*>(m_pDialog)) dialog->CancelNestedDialog();
 }
 
 // ---- DEB --------------------------------------------------------------------------
@@ -120,10 +127,12 @@ void CCmdInstance::RunOutputEditor(Editor editor) {
             calvane::RunMapScaleDialog(*this, std::move(dialog));
             return;
         }
-        case Editor::Output:
-            // The output settings dialog is not built yet: the action ends.
-            RunEditorDialog(nullptr);
+        case Editor::Output: {
+            auto dialog = std::make_unique<COxaCalAffDialog>(parent, this, OutputTitle(output), m_nEditOutput,
+                                                             static_cast<int32_t>(m_outputs.size()));
+            RunEditorDialog(std::unique_ptr<cp::CDialog>(std::move(dialog)));
             return;
+        }
     }
 }
 

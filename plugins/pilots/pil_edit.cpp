@@ -11,7 +11,10 @@
 #include "calvane/platform/windows.h"
 #include "pil_app.h"
 #include "pil_dialog.h"
+#include "pil_init_dialog.h"
 #include "pil_map_scale.h"
+#include "pil_order_dialog.h"
+#include "pil_paste_dialog.h"
 #include "pil_setting.h"
 
 namespace pil {
@@ -19,8 +22,6 @@ namespace pil {
 namespace {
 
 std::wstring LoadString(uint32_t id) { return calvane::LoadResString(id); }
-
-
 
 }  // namespace
 
@@ -54,7 +55,7 @@ void CPilInstance::RunEditor() {
         } else if (m_orderStatus == -1) {
             RefuseAction(IDS_ORDER_FORMAT);
         } else {
-            EndEditAction();  // the order dialog is not part of this library yet
+            OpenOrderDialog();
         }
         return;
     }
@@ -133,6 +134,59 @@ bool CPilInstance::WriteModuleConfig(const std::vector<uint16_t>& edited) {
     return true;
 }
 
+// ---- the calculation order ----------------------------------------------------------
+
+void CPilInstance::OpenOrderDialog() {
+    // OK commits: the order table is sent when the dialog wrote it.
+    RunEditorDialog(std::make_unique<COxaCalOrdDialog>(calvane::platform::AfxGetMainWnd(), this,
+                                                       LoadString(IDS_ORDER_TITLE) + L" " + m_strMachine,
+                                                       m_orderTable));
+}
+
+void CPilInstance::WriteOrder(const std::vector<uint16_t>& order) {
+    if ((m_nFlags & SF_ORDER_ACTION) == 0 || &CurrentAction() != &m_order || !m_order.IsEditing()) return;
+    if (order == m_orderTable) {
+        m_bOrderEditOpen = 0;
+        return;
+    }
+    // A refused write ends the action here, and only here: the commit that
+    // follows the dialog's OK then finds it ended and sends nothing.
+    if (WriteBackIfChanged(true, [&] { return WriteVariableShorts(order, m_strOrderName); })) {
+        m_workOrder = order;
+        m_bOrderEditOpen = 0;
+    }
+}
+
+// ---- initialisation and special paste ----------------------------------------------------
+
+void CPilInstance::OpenIniDialog() {
+    RunEditorDialog(std::make_unique<COxaCalIniDialog>(static_cast<int>(ModuleCount()),
+                                                       calvane::platform::AfxGetMainWnd(), this,
+                                                       LoadString(IDS_INIT_TITLE) + L" " + m_strMachine,
+                                                       m_nActionModule));
+}
+
+bool CPilInstance::WriteChangedItems(const std::vector<std::vector<uint16_t>>& tables, const calvane::ItemSet& listed) {
+    if (!CurrentAction().IsEditing() || &CurrentAction() == &m_order) return false;
+    std::vector<std::vector<uint16_t>> edited(ModuleCount());
+    size_t next = 0;
+    for (size_t i = 0; i < ModuleCount(); ++i)
+        if (listed.Test(i) && next < tables.size()) edited[i] = tables[next++];
+    if (!WriteItemsIfChanged(edited, listed)) return false;
+    m_nEditModule = -1;
+    return true;
+}
+
+void CPilInstance::OpenCosDialog() {
+    const auto i = static_cast<size_t>(m_nActionModule);
+    RunEditorDialog(std::make_unique<COxaCalCosDialog>(calvane::platform::AfxGetMainWnd(), this,
+                                                       ModuleCaption(i, IDS_SPECIAL_PASTE_TITLE), m_nActionModule));
+}
+
+bool CPilInstance::ReadHostIntList(std::vector<int32_t>& values) {
+    return ReadIntList(calvane::HOST_READ_TEXT_20036, "", values);
+}
+
 bool CPilInstance::IsTransmissionName(const calvane::CEditAction& action, const std::string& name) const {
     if (&action == &m_order) return name == m_strOrderName;
     return FindConfigTable(name) >= 0;
@@ -166,7 +220,7 @@ void CPilInstance::RunModuleAction(size_t i) {
             } else if (std::any_of(m_status.begin(), m_status.end(), [](int s) { return s != 1; })) {
                 RefuseAction(IDS_INIT_ERRONEOUS);
             } else {
-                EndEditAction();  // the initialisation dialog is not part of this library yet
+                OpenIniDialog();
             }
             break;
         case ModuleVerb::Normalise: RunNormalise(i); break;
@@ -264,7 +318,7 @@ void CPilInstance::RunPaste(size_t i) {
         if (clip.configTable.size() != kConfigWords || clip.configTable[0] / 2 != kConfigWords) {
             RefuseModule(i, IDS_COMMAND_FORMAT);
         } else {
-            EndEditAction();  // the special-paste dialog is not part of this library yet
+            OpenCosDialog();
         }
         return;
     }

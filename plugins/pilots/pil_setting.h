@@ -100,11 +100,23 @@ public:
     void OnEditReset(calvane::CEditAction& action) override;
     std::wstring ModuleCaption(size_t i, uint32_t fallback);
 
-    // ---- the order action -------------------------------------------------------
-    void BeginOrderAction(const std::string& name) { BeginEdit(m_order, name); }
-    void EndOrderAction(const std::string& name) { ResetEditAction(m_order, name); }
-    void OnOrderTransmitEnd(const std::string& name) { TransmitEnd(m_order, name); }
-    void OnOrderTransmitError(const std::string& name) { TransmitError(m_order, name); }
+    // ---- the order action (DEBORD, FEMORD, ERRORD, RSTORD) ----------------------
+    calvane::CEditAction& OrderAction() { return m_order; }
+    void OpenOrderDialog();
+    // The order dialog's OK: while the order action is being edited, writes
+    // the new order when it differs from the table as read; a refused write
+    // ends the action (once: its commit then sends nothing).
+    void WriteOrder(const std::vector<uint16_t>& order);
+
+    // ---- initialisation and special paste ------------------------------------------
+    void OpenIniDialog();
+    // The initialisation dialog's OK: one edited table per listed module, in
+    // module order; writes those that differ from the stored ones.
+    bool WriteChangedItems(const std::vector<std::vector<uint16_t>>& tables, const calvane::ItemSet& listed);
+    void OpenCosDialog();
+    // HOST_READ_TEXT_20036 as a list of 32-bit values; false (after the host
+    // error box) when refused or not a positive multiple of 4 bytes.
+    bool ReadHostIntList(std::vector<int32_t>& values);
 
     // ---- checks ------------------------------------------------------------------
     bool CheckAllModules();

@@ -30,10 +30,10 @@ CALVANE_BEGIN_HANDLER_EXPORT(COLSETPIL, CPilInstance, PasteModule)
 CALVANE_BEGIN_HANDLER_EXPORT(COSSETPIL, CPilInstance, SpecialPasteModule)
 
 // The calculation-order action.
-CALVANE_BEGIN_HANDLER_EXPORT(DEBORDPIL, CPilInstance, BeginOrderAction)
-CALVANE_HANDLER_EXPORT(RSTORDPIL, CPilInstance, EndOrderAction)
-CALVANE_HANDLER_EXPORT(FEMORDPIL, CPilInstance, OnOrderTransmitEnd)
-CALVANE_HANDLER_EXPORT(ERRORDPIL, CPilInstance, OnOrderTransmitError)
+CALVANE_ACTION_EXPORT(DEBORDPIL, CPilInstance, OrderAction, DEB)
+CALVANE_ACTION_EXPORT(RSTORDPIL, CPilInstance, OrderAction, RST)
+CALVANE_ACTION_EXPORT(FEMORDPIL, CPilInstance, OrderAction, FEM)
+CALVANE_ACTION_EXPORT(ERRORDPIL, CPilInstance, OrderAction, ERR)
 
 // Value texts: a new block that Calvane frees; eight blanks for an empty
 // slot.

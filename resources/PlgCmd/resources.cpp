@@ -1,5 +1,5 @@
-// Resources of PlgCmd: string table, the report window and version
-// information.
+// Resources of PlgCmd: string table, the report window, the editing
+// dialogs and version information.
 #include <iterator>
 
 #include "common/framework_strings.h"
@@ -20,13 +20,59 @@ constexpr calvane::platform::StringResource kStrings[] = {
     {IDS_REPORT_TITLE, L"Auxiliary outputs configuration errors"},
 
     // The editing actions and their dialogs.
-    {IDS_MAP_NEEDS_GOOD_CONFIG, L"The configuration has first to be corrected before operating on the map\nAction canceled"},
+    {IDS_MAP_NEEDS_GOOD_CONFIG, L"The configuration has first to be corrected before operating on the map\nAction "
+            L"canceled"},
     {IDS_OUTPUT_TITLE, L"Auxiliary output configuration"},
     {IDS_REV_COUNTER_TITLE, L"RPM counter configuration"},
     {IDS_REV_COUNTER_TWIN, L"The command paired with the rev-counter output does not allow to set the configuration.\n"
             L"You have first to unpair the twin command"},
     {IDS_NO_REV_COUNTER, L"No rev-counter output is known by the ECU"},
     {IDS_NO_DATA, L"NO DATA"},
+
+    // The output settings and peak-and-hold dialogs.
+    {IDS_PEAK_HOLD_TITLE, L"Peak and hold device command"},
+    {IDS_NO_PEAK, L"No peak"},
+    {IDS_NO_PEAK_REGULATION, L"No peak regulation"},
+    {IDS_NO_HOLD_REGULATION, L"No hold regulation"},
+    {IDS_VALUE_EDIT_ERROR, L"Value edition error.\nPlease, repeat again."},
+    {IDS_CORRECT_TWIN_FIRST, L"It should be better to CANCEL and first correct the other twin command"},
+    {IDS_TUNE_POSITIVE_FIRST, L"Twin command configuration cannot work\nIt is better to first tune the positive twin "
+            L"command if you need this one to be the negative command part"},
+    {IDS_POSITIVE_WITHHELD, L"Twin command configuration cannot work\nYou cannot acces to positive command "
+            L"configurations until the other twin command is corrected"},
+    {IDS_OUTPUT_TO_GROUND, L"Output state to Ground"},
+    {IDS_OUTPUT_INVERTED, L"Command output inverted"},
+    {IDS_PWM_FREQUENCY, L"PWM frequency"},
+    {IDS_PULSES_PER_CYCLE, L"Pulses # for 720\u00b0 engine cycle"},
+
+    // Their context help.
+    {IDS_HELP_TYPES, L"Select an availiable configuration of the output between the four categories.\nAll the outputs "
+            L"do not have the same capabilities.\nNote that following the engine configuration, the configuration is "
+            L"fixed and the choice is not enabled.\nIf you do not need this output, select 'Not used command' for all "
+            L"the four categories."},
+    {IDS_HELP_PARAMETER, L"This is used to set the pulses number by engine cycle or the PWM frequency."},
+    {IDS_HELP_PEAK_HOLD_MODE, L"This ECU output supports two modes of piloting, On-Off or Peak and Hold.\nPEAK and "
+            L"HOLD:\nThe output regulates the device current.\nMust be used with low impedance devices, when command "
+            L"current is over 3 amps.\nON-OFF:\nThe ouput sets the ground, which is the standard command use."},
+    {IDS_HELP_PUSH_PULL_MODE, L"This ECU output supports two modes of piloting, On-Off or Push-Pull.\nPUSH-PULL:\nThe "
+            L"output sets ground or +15 (alimentation tension).\nON-OFF:\nThe ouput sets the ground, which is the "
+            L"standard command use."},
+    {IDS_HELP_INVERSION, L"The output can be direct or inverted.\nDIRECT:\nThe 1st part of the command is active "
+            L"(device commanded to ground), and the 2nd part is not.\nINVERTED:\nThe 1st part of the command is "
+            L"passive (device not commanded to ground), and the 2nd active.\nWhen inverted, the device goes reverse."},
+    {IDS_HELP_FIXED_STATE, L"You have selected a fixed ouput mode.\nIt will output ground if this box is checked.\nIf "
+            L"this box is not checked, it will output the 12 volts battery tension if it is a push-pull output, or "
+            L"nothing if it is an open drain output."},
+    {IDS_HELP_PEAK_DURATION, L"The peak is the start of the command.\nIt is used to set a short time strong current "
+            L"to get the device starting.\nThis peak time tuning is the time on witch the strong current will be "
+            L"allowed at the command start.\nTo get no peak and go directly to the command hold, select 'No peak'."},
+    {IDS_HELP_PEAK_LEVEL, L"The peak is the start of the command.\nIt is used to set a short time strong current to "
+            L"get the device starting.\nThis peak level tuning is the current level that will be allowed at the "
+            L"command start.\nTo get a maximum level, select 'no regulation'."},
+    {IDS_HELP_HOLD_LEVEL, L"The hold is the command body, following the peak.\nIt is used to set a weaker current to "
+            L"get the device keep on going, without breaking it.\nThis hold level tuning is the current level that "
+            L"will be allowed for the remaining of the command.\nFor a maximum level, select 'no regulation'.\n\nA "
+            L"null peak time (no peak) and no hold regulation is an ON-OFF command."},
 
     // Messages of the homogeneity control.
     {IDS_TABLE_UNKNOWN, L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\n"
@@ -223,11 +269,62 @@ constexpr cp::DialogControl kRevCounterControls[] = {
     {2, L"Button", L"Cancel", kButton, 124, 122, 50, 14},
 };
 
+constexpr uint32_t kCheckBox = kButton | cp::BS_AUTOCHECKBOX;
+constexpr uint32_t kEdit = kVisible | cp::WS_TABSTOP | 0x0080u | 0x00800000u;  // ES_AUTOHSCROLL, WS_BORDER
+
+constexpr cp::DialogControl kOutputControls[] = {
+    {IDC_COMMAND_GROUP, L"Button", L"Command settings", kGroup, 7, 7, 300, 150},
+    {IDC_ONOFF_LABEL, L"Static", L"On-Off commands types", kVisible, 14, 20, 130, 8},
+    {IDC_ONOFF_TYPES, L"ComboBox", L"", kDropList, 150, 18, 150, 120},
+    {IDC_PWM_LABEL, L"Static", L"PWM commands types", kVisible, 14, 38, 130, 8},
+    {IDC_PWM_TYPES, L"ComboBox", L"", kDropList, 150, 36, 150, 120},
+    {IDC_ANGULAR_LABEL, L"Static", L"Engine angular commands types", kVisible, 14, 56, 130, 8},
+    {IDC_ANGULAR_TYPES, L"ComboBox", L"", kDropList, 150, 54, 150, 120},
+    {IDC_SYNC_LABEL, L"Static", L"Engine synchrone commands types", kVisible, 14, 74, 130, 8},
+    {IDC_SYNC_TYPES, L"ComboBox", L"", kDropList, 150, 72, 150, 120},
+    {IDC_PARAMETER_LABEL, L"Static", L"PWM frequency or cycle number of pulses", kVisible, 14, 94, 180, 8},
+    {IDC_PARAMETER, L"Edit", L"", kEdit, 200, 92, 60, 12},
+    {IDC_INVERSION, L"Button", L"Output signal inversion", kCheckBox, 14, 110, 180, 10},
+    {IDC_PEAK_HOLD_MODE, L"Button", L"Peak and Hold mode", kCheckBox, 14, 124, 120, 10},
+    {IDC_PUSH_PULL_MODE, L"Button", L"Push-Pull mode", kCheckBox, 14, 138, 120, 10},
+    {IDC_PEAK_HOLD_TUNING_LABEL, L"Static", L"Peak and Hold regulation configuration", kVisible, 140, 124, 100, 16},
+    {IDC_PEAK_HOLD_TUNING, L"Button", L"Peak and Hold tuning", kButton, 240, 124, 60, 14},
+    {IDC_USAGE_GROUP, L"Button", L"Selected command usage note", kGroup, 7, 162, 300, 80},
+    {IDC_USAGE_HELP, L"Static", L"Help", kVisible, 14, 174, 286, 62},
+    {1, L"Button", L"OK", kButton | 0x1u, 70, 248, 50, 14},  // BS_DEFPUSHBUTTON
+    {2, L"Button", L"Cancel", kButton, 190, 248, 50, 14},
+};
+
+constexpr uint32_t kTrackbar = kVisible | cp::WS_TABSTOP;
+constexpr uint32_t kUpDown = kVisible;
+
+constexpr cp::DialogControl kPeakHoldControls[] = {
+    {IDC_DURATION_GROUP, L"Button", L"Peak duration setting", kGroup, 7, 7, 250, 50},
+    {IDC_DURATION_VALUE, L"Static", L"0", kVisible, 14, 20, 60, 8},
+    {IDC_DURATION_LABEL, L"Static", L"Peak duration in microseconds", kVisible, 80, 20, 150, 8},
+    {IDC_DURATION_SLIDER, L"msctls_trackbar32", L"", kTrackbar, 14, 34, 210, 16},
+    {IDC_DURATION_SPIN, L"msctls_updown32", L"", kUpDown, 230, 34, 12, 14},
+    {IDC_PEAK_GROUP, L"Button", L"Peak regulation level setting", kGroup, 7, 62, 250, 50},
+    {IDC_PEAK_VALUE, L"Static", L"0", kVisible, 14, 75, 60, 8},
+    {IDC_PEAK_LABEL, L"Static", L"Peak level in milliAmps", kVisible, 80, 75, 150, 8},
+    {IDC_PEAK_SLIDER, L"msctls_trackbar32", L"", kTrackbar, 14, 89, 210, 16},
+    {IDC_PEAK_SPIN, L"msctls_updown32", L"", kUpDown, 230, 89, 12, 14},
+    {IDC_HOLD_GROUP, L"Button", L"Hold regulation level setting", kGroup, 7, 117, 250, 50},
+    {IDC_HOLD_VALUE, L"Static", L"0", kVisible, 14, 130, 60, 8},
+    {IDC_HOLD_LABEL, L"Static", L"Hold level in milliAmps", kVisible, 80, 130, 150, 8},
+    {IDC_HOLD_SLIDER, L"msctls_trackbar32", L"", kTrackbar, 14, 144, 210, 16},
+    {IDC_HOLD_SPIN, L"msctls_updown32", L"", kUpDown, 230, 144, 12, 14},
+    {1, L"Button", L"OK", kButton | 0x1u, 50, 174, 50, 14},  // BS_DEFPUSHBUTTON
+    {2, L"Button", L"Cancel", kButton, 160, 174, 50, 14},
+};
+
 constexpr cp::DialogTemplate kDialogs[] = {
     CALVANE_REPORT_TEMPLATE(IDD_REPORT, IDC_REPORT_LIST, 1000),
     {IDD_REV_COUNTER, L"Machine", 0, kRevCounterControls, std::size(kRevCounterControls)},
     CALVANE_MAP_SCALE_TEMPLATE(IDD_MAP_SCALE, L"Machine", IDC_SCALE_GROUP, IDC_SCALE_VERTICAL,
                                IDC_SCALE_VERTICAL_LABEL, IDC_SCALE_HORIZONTAL, IDC_SCALE_HORIZONTAL_LABEL),
+    {IDD_OUTPUT, L"Machine", 0, kOutputControls, std::size(kOutputControls)},
+    {IDD_PEAK_HOLD, L"Machine", 0, kPeakHoldControls, std::size(kPeakHoldControls)},
 };
 
 CALVANE_VERSION_INFO(kVersion, 1, 0, 0, 0);

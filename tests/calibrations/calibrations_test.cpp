@@ -299,6 +299,8 @@ TEST_F(Calibrations, TickOverWritesAndSendsByIndex) {
         B().QueueDialog(benchtest::Dialog(1009, {benchtest::Text(1067, L"70000"), Click(1), benchtest::Text(1067, L"950"),
                                                  Click(1)}));
         Page("DEBSETRAC", "RAC", index);
+        // The send step asks for the connection first, whatever the index.
+        EXPECT_EQ(SentTo(calvane::HOST_READ_CONNECTION, "").size(), 1u) << index;
         EXPECT_EQ(DataWrites("BASE_REGRAL"), (std::vector<std::string>{"int 950"}));
         EXPECT_EQ(DataWrites("OFFSET_ANGRAL").size(), 1u);
         EXPECT_FALSE(Boxes().empty());  // the range prompt of 70000
@@ -336,6 +338,24 @@ TEST_F(Calibrations, TdcPageTunesFixesAndReleases) {
     ASSERT_TRUE(B().ActOnWindow(1003, {Click(1)}));
     EXPECT_EQ(Ends("PMH"), 1);
     Page("RSTSETPMH", "PMH");
+    EXPECT_EQ(Ends("PMH"), 1);
+}
+
+TEST_F(Calibrations, MarkPageOutlivesANewStartOfTheSetting) {
+    Start();
+    B().Call("CLS", kIndex, kConfig);
+    Page("DEBSETPMH", "PMH");
+    ASSERT_TRUE(B().ActOnWindow(1003, {benchtest::Spin(1018, -1)}));
+    B().Call("RUN", kIndex, kConfig);
+    // Still the page's: another page is refused, RST closes it and puts
+    // the injection phase back.
+    Page("DEBSETPED", "CURVE_PED");
+    EXPECT_EQ(Boxes(), std::vector<std::wstring>{k17010});
+    EXPECT_EQ(Ends("CURVE_PED"), 1);
+    Page("RSTSETPMH", "PMH");
+    EXPECT_EQ(B().calpack().Find("FIXED_PHASE_0")->value.integer, 0);
+    EXPECT_FALSE(B().ActOnWindow(1003, {Click(1)}));
+    EXPECT_EQ(Ends("PMH"), 1);
 }
 
 TEST_F(Calibrations, ResetOfTheTdcPageReleasesTheFixedPhase) {
@@ -346,12 +366,14 @@ TEST_F(Calibrations, ResetOfTheTdcPageReleasesTheFixedPhase) {
     Page("RSTSETPMH", "PMH");
     EXPECT_EQ(DataWrites("FIXED_PHASE_0").back(), "int 0");
     EXPECT_EQ(Triggers("FIXED_PHASE_0"), 3);
+    EXPECT_EQ(Ends("PMH"), 1);  // neither OK nor Cancel had ended it
     EXPECT_FALSE(B().ActOnWindow(1003, {Click(1)}));
     // Unload with the window open releases it too.
     Page("DEBSETPMH", "PMH2");
     ASSERT_TRUE(B().ActOnWindow(1003, {benchtest::Spin(1018, -1)}));
     B().Unload();
     EXPECT_EQ(B().calpack().Find("FIXED_PHASE_0")->value.integer, 0);
+    EXPECT_EQ(Ends("PMH2"), 1);
 }
 
 TEST_F(Calibrations, CurveChangeDuringAPageWaitsForItsReset) {
@@ -454,6 +476,128 @@ TEST(CalibrationsSweep, EveryFailingCallLeavesNothingHalfDone) {
     EXPECT_GT(result.runs, 0);
     // A slot whose object could not be made (its handle state or machine
     // name refused at creation) answers no export, so its pages end nothing.
+    std::vector<std::string> failures;
+    for (const auto& f : result.failures)
+        if (f.find("HOST_READ_HANDLE_STATE") == std::string::npos &&
+            f.find("call 5 HOST_GET_MACHINE_NAME") == std::string::npos)
+            failures.push_back(f);
+    EXPECT_TRUE(failures.empty()) << ::testing::PrintToString(failures);
+}
+
+TEST_F(Calibrations, CommandTextAnsweredWithoutATextHasNoRules) {
+    bench_ = std::make_unique<Bench>(Pack());
+    ASSERT_TRUE(bench_->Load(benchtest::PluginPath("PlgCal")));
+    ASSERT_TRUE(bench_->Handshake().ok());
+    B().AddFault(calbench::Fault::Ill(calvane::HOST_READ_VAR_ARRAY, "CMD_TEXT", calbench::Shape::NoBuffer));
+    B().Call("RUN", kIndex, kConfig);
+    EXPECT_TRUE(Boxes().empty()) << ::testing::PrintToString(Boxes());
+    EXPECT_EQ(Ends(kConfig), 0);
+    EXPECT_TRUE(SentTo(calvane::HOST_SET_ENTRY_ATTR_B, "F_PED").empty());
+}
+
+TEST_F(Calibrations, CurveNoLongerReceivedLosesItsReportLine) {
+    Calpack pack = Pack();
+    auto curve = kGoodCurve;
+    curve[13] = 500;
+    pack.Find("CURVE_PED")->value = Value::Words(curve);
+    Start(pack);
+    B().Call("SAV", kIndex, kConfig);  // shows the report
+    EXPECT_TRUE(benchtest::ReportHasRow(B(), k18001));
+    B().calpack().Find("CURVE_PED")->flags = 0x20000000u;
+    B().Call("VAL", kIndex, "CURVE_PEL");
+    B().Call("SAV", kIndex, kConfig);
+    EXPECT_FALSE(benchtest::ReportHasRow(B(), k18001)) << ::testing::PrintToString(benchtest::ReportRows(B()));
+}
+
+TEST_F(Calibrations, TransmissionErrorAfterTheMarkPageEndedShowsItsBoxOnly) {
+    Start();
+    Page("DEBSETPMH", "PMH");
+    ASSERT_TRUE(B().ActOnWindow(1003, {Click(1)}));
+    EXPECT_EQ(Ends("PMH"), 1);
+    auto* mark = B().calpack().Find("AVANCE_RPMH_0");
+    mark->errorCode = 5;
+    mark->errorText = "E";
+    Page("ERRSETPMH", "AVANCE_RPMH_0");
+    ASSERT_FALSE(Boxes().empty());
+    EXPECT_EQ(Boxes().back(), L"M1\nFinal transmission error\nE\nAction aborted");
+    EXPECT_EQ(Ends("PMH"), 1);
+    Page("RSTSETPMH", "PMH");
+}
+
+TEST_F(Calibrations, PageBegunAgainEndsTheActionItTakesOver) {
+    Start();
+    B().QueueDialog(benchtest::Dialog(1009, {Click(1)}));
+    Page("DEBSETRAC", "RAC");
+    Page("FEMSETRAC", "BASE_REGRAL");
+    Page("FEMSETRAC", "OFFSET_REGRAL");
+    EXPECT_EQ(Ends("RAC"), 0);  // waits for the third acknowledgement
+    B().QueueDialog(benchtest::Dialog(1009, {Click(1)}));
+    Page("DEBSETRAC", "RAC2");
+    EXPECT_EQ(Boxes().back(), k17010);
+    EXPECT_EQ(Ends("RAC"), 1);
+    // The new action counts its own acknowledgements.
+    Page("FEMSETRAC", "OFFSET_ANGRAL");
+    EXPECT_EQ(Ends("RAC2"), 0);
+    Page("FEMSETRAC", "BASE_REGRAL");
+    Page("FEMSETRAC", "OFFSET_REGRAL");
+    EXPECT_EQ(Ends("RAC2"), 1);
+    EXPECT_EQ(Ends("RAC"), 1);
+}
+
+TEST_F(Calibrations, CloseDuringAPotentiometerPageWritesAndSendsNothing) {
+    Calpack pack = Pack();
+    for (int v : {900, 4000}) pack.Add(Var("LIVE_" + std::to_string(v), 0, Value::Int(v)));
+    Start(pack);
+    B().QueueDialog(benchtest::Dialog(1002, {Export("VALSETPED", "LIVE_4000"), Click(1005),
+                                             Export("VALSETPED", "LIVE_900"), Click(1006),
+                                             Export("CLSSETCAL", kConfig), Click(1)}));
+    Page("DEBSETPED", "CURVE_PED");
+    EXPECT_TRUE(Boxes().empty()) << ::testing::PrintToString(Boxes());
+    EXPECT_TRUE(DataWrites("CURVE_PED").empty());
+    EXPECT_TRUE(bench_->triggered().empty()) << ::testing::PrintToString(bench_->triggered());
+    EXPECT_EQ(Ends("CURVE_PED"), 1);
+}
+
+TEST_F(Calibrations, PageBeginOnASlotWithoutSettingEndsItsAction) {
+    Start();
+    for (const char* page : {"DEBSETPED", "DEBSETRAC", "DEBSETPMH"}) {
+        for (const uint32_t index : {9u, 1024u}) {
+            const std::string name = std::string(page) + std::to_string(index);
+            Page(page, name, index);
+            EXPECT_EQ(Ends(name), 1) << name;
+        }
+    }
+    EXPECT_TRUE(Boxes().empty());
+    // The other page verbs on such a slot do nothing.
+    Page("RSTSETPED", "X", 9);
+    Page("FEMSETPMH", "AVANCE_RPMH_0", 9);
+    Page("ERRSETRAC", "BASE_REGRAL", 9);
+    EXPECT_EQ(Ends("X") + Ends("AVANCE_RPMH_0") + Ends("BASE_REGRAL"), 0);
+}
+
+TEST(CalibrationsSweep, TickOverAndCamshaftPagesLeaveNothingHalfDone) {
+    calbench::SweepOptions options;
+    options.calpack = Pack();
+    options.calpack.Add(Var("AVANCE_RPHA_0", 0, Value::Int(16384)));
+    // A refused restore leaves the value last tuned.
+    options.expected["AVANCE_RPHA_0"] = {"int 16393"};
+    const auto result = calbench::FaultSweep(
+        [](Bench& bench) {
+            if (!bench.Load(benchtest::PluginPath("PlgCal"))) return;
+            bench.Handshake();
+            bench.Call("RUN", kIndex, kConfig);
+            bench.QueueDialog(benchtest::Dialog(1009, {benchtest::Text(1067, L"950"), Click(1)}));
+            bench.CallExport("DEBSETRAC", kIndex, "RAC");
+            for (const char* name : {"BASE_REGRAL", "OFFSET_REGRAL", "OFFSET_ANGRAL"})
+                bench.CallExport("FEMSETRAC", kIndex, name);
+            bench.CallExport("RSTSETRAC", kIndex, "RAC");
+            bench.CallExport("DEBSETPHA", kIndex, "PHA");
+            bench.ActOnWindow(1012, {benchtest::Spin(1093, -1), Click(2)});
+            bench.CallExport("FEMSETPHA", kIndex, "AVANCE_RPHA_0");
+            bench.CallExport("RSTSETPHA", kIndex, "PHA");
+        },
+        options);
+    EXPECT_GT(result.runs, 0);
     std::vector<std::string> failures;
     for (const auto& f : result.failures)
         if (f.find("HOST_READ_HANDLE_STATE") == std::string::npos &&

@@ -7,6 +7,7 @@
 
 #include "bench_test.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -326,6 +327,18 @@ TEST(CommandTestsSweep, RunSaveValueDecAndTheEditSurviveEveryFailingCall) {
              b.Call("RST", kIndex, kEdit);
              b.Call("CLS", kIndex, kRun);
          }},
+        {"the tests, each write echoed inside it", Table(0),
+         [](Bench& b) {
+             b.SetEcho(calbench::Echo::Inside);
+             b.Call("RUN", kIndex, kRun);
+             if (!b.actionsDone().empty()) return;
+             using benchtest::Click;
+             b.QueueDialog(benchtest::Dialog(1010, {benchtest::Call("DEC", ""), benchtest::Call("CON", ""), Click(1020),
+                                                    Click(1041), Click(1041), Click(1)}));
+             b.Call("DEB", kIndex, kEdit);
+             b.Call("FEM", kIndex, kTable);
+             b.Call("RST", kIndex, kEdit);
+         }},
     };
     for (const Case& c : cases) {
         const auto result = benchtest::Sweep(PluginPath(), Pack(c.table), c.drive);
@@ -458,4 +471,73 @@ TEST_F(CommandTests, TransmissionErrorBeforeAnyCommandDoesNothing) {
     b.Call("DEB", kIndex, kEdit);
     EXPECT_TRUE(BoxTexts().empty());
     EXPECT_EQ(Ends(kEdit), 1);  // RST's end
+}
+
+// RUN reads the user list and the channel count before it judges either.
+TEST_F(CommandTests, RunReadsBothConstantsBeforeItRefusesAZeroOne) {
+    Calpack pack = Pack(Table(0));
+    pack.constants.erase("VALUSER_LSTSEL");
+    Bench& b = Start(pack);
+    std::vector<std::string> constants;
+    for (const auto& c : b.calls())
+        if (c.code == calvane::HOST_GET_CONSTANT) constants.push_back(c.name);
+    EXPECT_EQ(constants, (std::vector<std::string>{"VALUSER_LSTSEL", "NBTRK_ESS"}));
+    EXPECT_EQ(Ends(kRun), 1);
+}
+
+// A faulty table is marked, then its report is shown.
+TEST_F(CommandTests, ReportIsShownAfterTheErrorMark) {
+    Bench& b = Start(Pack(Table(0x4000)));
+    const auto& lines = b.transcript();
+    const auto mark = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("HOST_WRITE_VAR_INT \"TAB_TSTCMD\"") != std::string::npos;
+    });
+    const auto shown = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.rfind("window", 0) == 0 && l.find("show") != std::string::npos;
+    });
+    ASSERT_NE(mark, lines.end()) << b.TranscriptText();
+    ASSERT_NE(shown, lines.end()) << b.TranscriptText();
+    EXPECT_LT(mark - lines.begin(), shown - lines.begin()) << b.TranscriptText();
+}
+
+// The ECU comes back in normal mode while the tests wait: the dialog closes
+// as OK and, with nothing written by its end, the action ends at once.
+TEST_F(CommandTests, EcuBackInNormalModeEndsTheTestsWithoutASend) {
+    Calpack pack = Pack(Table(0));
+    // The ECU's table as Calvane reads it back: normal mode.
+    pack.Find(kTable)->answers[calvane::HOST_READ_VAR_ARRAY] =
+        calbench::Answer::FromJson(calbench::json{{"words", {8, 0, 0, 0}}});
+    Bench& b = Start(pack);
+    b.QueueDialog(benchtest::Dialog(1010, {benchtest::Call("VAL", kTable)}));
+    b.Call("DEB", kIndex, kEdit);
+    const auto writes = TableWrites(b);
+    ASSERT_EQ(writes.size(), 1u) << b.TranscriptText();  // test mode, at the opening
+    EXPECT_NE(writes[0].find("8 32768 0 0"), std::string::npos);
+    EXPECT_EQ(b.triggered().size(), 1u);
+    EXPECT_EQ(Ends(kEdit), 1);
+    EXPECT_NE(b.TranscriptText().find("dialog end 1010 -> 1"), std::string::npos) << b.TranscriptText();
+}
+
+// Calvane echoes each write inside it: the echo of the final normal mode is
+// the plug-in's own and owes nothing. It is written once; when its send is
+// refused, RST sends it again.
+TEST_F(CommandTests, EchoOfTheFinalTableIsWrittenOnceAndARefusedSendIsRepeatedAtReset) {
+    Bench& b = Start(Pack(Table(0)));
+    b.SetEcho(calbench::Echo::Inside);
+    using benchtest::Click;
+    b.QueueDialog(benchtest::Dialog(
+        1010, {benchtest::Call("DEC", ""), benchtest::Call("CON", ""), Click(1020), Click(1041), Click(1)}));
+    // The fourth send (after test mode, the disconnection's and the fired
+    // channel's): the final table's.
+    b.AddFault(calbench::Fault::Error(calvane::HOST_TRIGGER_VAR, kTable, calvane::HOST_ERR_ACTION, 4));
+    b.Call("DEB", kIndex, kEdit);
+    auto writes = TableWrites(b);
+    ASSERT_EQ(writes.size(), 3u) << b.TranscriptText();
+    EXPECT_NE(writes[2].find("8 0 0 0"), std::string::npos);
+    EXPECT_EQ(Ends(kEdit), 1);
+    const size_t sent = b.triggered().size();
+    b.Call("RST", kIndex, kEdit);
+    EXPECT_EQ(TableWrites(b).size(), 3u);
+    EXPECT_EQ(b.triggered().size(), sent + 1) << b.TranscriptText();
+    EXPECT_EQ(Ends(kEdit), 1);
 }

@@ -137,4 +137,16 @@ TEST_F(EditKinds, ResetClearsEachKindsMaskAndRunsItsDeferredCheck) {
     EXPECT_EQ(s.deferred, "A") << "B deferred nothing";
 }
 
+TEST_F(EditKinds, AnActionWaitingForItsTransmissionEndsOnceWhenTheLibraryUnloads) {
+    Bench& b = Start();
+    b.QueueDialog(Dialog(kTableEditor, {benchtest::Text(kValueEdit, L"42"), Click(ui::IDOK)}));
+    b.Call("DEB", kIndex, "EDIT_A");
+    b.CallExport("DEBINVKND", kIndex, "EDIT_B");  // refused while A is open: ends at once
+    ASSERT_EQ(Ends("EDIT_A"), 0);
+    ASSERT_EQ(Ends("EDIT_B"), 1);
+    b.Unload();
+    EXPECT_EQ(Ends("EDIT_A"), 1) << "no FEM can come any more";
+    EXPECT_EQ(Ends("EDIT_B"), 1);
+}
+
 }  // namespace

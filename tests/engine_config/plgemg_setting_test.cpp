@@ -1,13 +1,16 @@
 // The engine configuration setting of PlgEmg through the bench host: RUN
 // with its check and flywheel table rewrite, the phase rules in the report,
 // the command rules and their refused keywords, the size rule of the older
-// crank and phase table, SAV, the change notices and the edit road.
+// crank and phase table, SAV, the change notices, the edit road with the
+// configuration dialog and its two pages, and a fault sweep.
 #include <gtest/gtest.h>
 
 #include <calbench/bench.h>
 
 #include "bench_test.h"
+#include "french_run.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,10 +35,15 @@ const std::string kT6 = "TAB_CNFVLMPRE";
 const std::string kEdit = "EMG_EDIT";
 constexpr uint32_t kLive = 8;
 constexpr uint32_t kOffline = 5;
+constexpr int kEditor = 1008;
+constexpr int kTab = 1078;
+constexpr int kAngleEdit = 1074;
+constexpr int kRpmEdit = 1107;
 
 const std::wstring k17014 =
     L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nEngine management homogeneity control "
     L"aborted.\nContact Torvel";
+const std::wstring k18122 = L"The RPM synchronisation test value must be between 0 and 65535";
 const std::wstring k18114 =
     L"Flywheel description tables are erroneous or not optimized : the engine does not run correctly or at its best";
 
@@ -132,6 +140,10 @@ protected:
         return out;
     }
     int Ends(const std::string& name) const { return benchtest::Ends(*bench_, name); }
+    void Edit(std::vector<calbench::Act> acts) {
+        bench_->QueueDialog(benchtest::Dialog(kEditor, std::move(acts)));
+        bench_->Call("DEB", index_, kEdit);
+    }
 
     uint32_t index_ = kLive;
     std::unique_ptr<Bench> bench_;
@@ -244,6 +256,240 @@ TEST_F(PlgEmgSetting, ChangeNoticeChecksAgainAndEditEndsOnce) {
     b.Call("CLS", kLive, kConfig);
     b.Call("SAV", kLive, kConfig);
     EXPECT_EQ(b.refusedSaves(), 1);
+}
+
+// ---- the configuration dialog ----------------------------------------------------------
+
+// The transcript line of a control of the configuration dialog when it
+// opened (atEnd false) or when it closed.
+std::string ControlLine(const Bench& b, int id, bool atEnd = true) {
+    const std::string mark = atEnd ? "dialog end 1008 " : "dialog open 1008 ";
+    const std::string key = "  control " + std::to_string(id) + " ";
+    std::string found;
+    bool inside = false;
+    for (const auto& l : b.transcript()) {
+        if (l.rfind("dialog ", 0) == 0) inside = l.rfind(mark, 0) == 0;
+        else if (inside && l.rfind(key, 0) == 0) found = l;
+    }
+    return found;
+}
+bool Has(const std::string& line, const std::string& part) { return line.find(part) != std::string::npos; }
+
+TEST_F(PlgEmgSetting, DialogShowsTheEnginePageThenThePhasePage) {
+    Bench& b = Start(Pack(Consistent()));
+    Edit({});
+    const std::string tab = ControlLine(b, kTab, false);
+    EXPECT_TRUE(Has(tab, "items=[\"Engine\", \"Phases\"] sel=0")) << tab;
+    EXPECT_TRUE(Has(ControlLine(b, 1117, false), "sel=3")) << ControlLine(b, 1117, false);  // 4 of 1, 2, 3, 4, ...
+    EXPECT_TRUE(Has(ControlLine(b, 1061, false), "sel=50"));  // 58 of 08..58
+    EXPECT_TRUE(Has(ControlLine(b, 1058, false), "check=1"));  // 60-2: two missing teeth
+    EXPECT_FALSE(Has(ControlLine(b, 1056, false), "disabled"));  // the intake leads on marks position
+    EXPECT_TRUE(Has(ControlLine(b, 1060, false), "check=1"));
+    EXPECT_TRUE(Has(ControlLine(b, kAngleEdit, false), "disabled"));
+    EXPECT_TRUE(Has(ControlLine(b, kRpmEdit, false), "\"400\""));
+    EXPECT_TRUE(Has(ControlLine(b, 1108, false), "\"Synchronisation test minimum RPM (0 \xC3\xA0 65535)\""))
+        << ControlLine(b, 1108, false);
+    EXPECT_TRUE(Has(ControlLine(b, 1064, false), "ENGINE SETTING :"));
+    EXPECT_TRUE(ControlLine(b, 1071, false).empty());  // the phase page is hidden
+    EXPECT_TRUE(TablesWritten().empty());
+    EXPECT_EQ(Ends(kEdit), 1);  // cancelled
+
+    // Each phase type by its own text: type 1 reads marks state, type 2 marks position.
+    Start(Pack(Consistent()));
+    Edit({benchtest::Select(kTab, 1)});
+    const std::string intake = ControlLine(*bench_, 1071);
+    EXPECT_TRUE(Has(intake, "items=[\"No phase\", \"On marks state\", \"On marks position\", \"Regular teeth\", "
+                            "\"One missing tooth\", \"One supplementary tooth\"] sel=2"))
+        << intake;
+    EXPECT_TRUE(Has(ControlLine(*bench_, 1066), "sel=0"));  // one mark of 01..16
+    EXPECT_TRUE(Has(ControlLine(*bench_, 1067), "disabled items=[\"00\"] sel=0")) << ControlLine(*bench_, 1067);
+    EXPECT_TRUE(Has(ControlLine(*bench_, 1120), "check=1"));
+    EXPECT_TRUE(Has(ControlLine(*bench_, 1121), "disabled"));  // the exhaust has no phase
+    EXPECT_TRUE(Has(ControlLine(*bench_, 1064), "PHASE:"));
+    EXPECT_TRUE(ControlLine(*bench_, 1117).empty());
+    EXPECT_EQ(Ends(kEdit), 1);
+}
+
+TEST_F(PlgEmgSetting, SpecificAngleIsReadInItsUnitsAndShownAgain) {
+    Bench& b = Start(Pack(Consistent()), kOffline);
+    // Leaving the page and coming back shows the angle as the copies hold it.
+    Edit({benchtest::Click(1065), benchtest::Text(kAngleEdit, L"10.5"), benchtest::Select(kTab, 1),
+          benchtest::Select(kTab, 0), benchtest::Click(1)});
+    EXPECT_TRUE(Has(ControlLine(b, kAngleEdit), "\"10.50\"")) << ControlLine(b, kAngleEdit);
+    EXPECT_TRUE(Boxes().empty()) << ::testing::PrintToString(Boxes());
+    EXPECT_EQ(Now(kT1), (Words{6, 4, 955}));
+    // Half the cylinders share the window: the window table and its period follow.
+    Engine e = Consistent();
+    e.t1[2] = 955;
+    ASSERT_TRUE(plgemg::BuildFlywheelTables(e.t2, e.t1, e.t3, e.t4, e.t5, e.t6));
+    EXPECT_EQ(Now(kT3), e.t3);
+    EXPECT_EQ(TablesWritten(), (std::vector<std::string>{kT2, kT3, kT1}));
+    EXPECT_EQ(Ends(kEdit), 1);
+}
+
+TEST_F(PlgEmgSetting, RefusedPageValuesKeepTheTabAndWriteNothing) {
+    const struct {
+        std::vector<calbench::Act> acts;
+        std::wstring box;
+    } cases[] = {
+        {{benchtest::Text(kRpmEdit, L"70000"), benchtest::Select(kTab, 1)}, k18122},
+        {{benchtest::Text(kRpmEdit, L"-1"), benchtest::Select(kTab, 1)}, k18122},
+        {{benchtest::Text(kRpmEdit, L"12abc"), benchtest::Click(1)}, k18122},
+        // 720 degrees does not fit the angle word: refused, never wrapped to 0.
+        {{benchtest::Click(1065), benchtest::Text(kAngleEdit, L"720"), benchtest::Select(kTab, 1)},
+         L"The specific angle between cylinders must be less than 720\u00B0"},
+        {{benchtest::Click(1065), benchtest::Text(kAngleEdit, L"99999"), benchtest::Click(1)},
+         L"The specific angle between cylinders must be less than 720\u00B0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.box));
+        Bench& b = Start(Pack(Consistent()), kOffline);
+        Edit(c.acts);
+        EXPECT_EQ(Boxes(), std::vector<std::wstring>{c.box});
+        EXPECT_TRUE(Has(ControlLine(b, kTab), "sel=0"));
+        EXPECT_FALSE(ControlLine(b, 1117).empty());  // still on the engine page
+        EXPECT_TRUE(TablesWritten().empty());
+        EXPECT_EQ(Ends(kEdit), 1);  // closed by the cancel
+    }
+
+    // The whole text as a number: hexadecimal after 0x.
+    Start(Pack(Consistent()), kOffline);
+    Edit({benchtest::Text(kRpmEdit, L"0x10"), benchtest::Click(1)});
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(TablesWritten(), std::vector<std::string>{kT2});
+    EXPECT_EQ(Now(kT2)[plgemg::kT2SyncRpm], 16);
+    EXPECT_EQ(Ends(kEdit), 1);
+}
+
+TEST_F(PlgEmgSetting, PhasePageWritesWhichPhaseLeads) {
+    // Intake on marks state with 4 marks, exhaust with one supplementary
+    // tooth: leading on the exhaust marks the intake auxiliary.
+    Engine e = Consistent();
+    e.t2[plgemg::kT2IntakeType] = plgemg::kPhaseMarksState;
+    e.t2[plgemg::kT2IntakeMarks] = 4;
+    e.t2[plgemg::kT2ExhaustType] = plgemg::kPhaseSupplementaryTooth;
+    e.t2[plgemg::kT2ExhaustMarks] = 0x8004;
+    Bench& b = Start(Pack(e), kOffline);
+    ASSERT_TRUE(Rows().empty());
+    Edit({benchtest::Select(kTab, 1), benchtest::Click(1121), benchtest::Click(1)});
+    EXPECT_TRUE(Has(ControlLine(b, 1121), "check=1"));
+    const Words t2 = Now(kT2);
+    EXPECT_EQ(t2[plgemg::kT2IntakeMarks], 0x8004);
+    EXPECT_EQ(t2[plgemg::kT2ExhaustMarks], 4);
+    EXPECT_EQ(Ends(kEdit), 1);
+
+    // Intake with one missing tooth and 3 stored marks offers 05..16 and
+    // writes 5; the configuration rules then report the two leading phases.
+    e = Consistent();
+    e.t2[plgemg::kT2IntakeType] = plgemg::kPhaseMissingTooth;
+    e.t2[plgemg::kT2IntakeMarks] = 3;
+    e.t2[plgemg::kT2ExhaustType] = plgemg::kPhaseMarksPosition;
+    e.t2[plgemg::kT2ExhaustMarks] = 2;
+    Start(Pack(e), kOffline);
+    Edit({benchtest::Select(kTab, 1), benchtest::Click(1120), benchtest::Click(1)});
+    EXPECT_TRUE(Has(ControlLine(*bench_, 1066), "items=[\"05\", \"06\"")) << ControlLine(*bench_, 1066);
+    EXPECT_TRUE(Has(ControlLine(*bench_, 1066), "\"16\"] sel=0"));
+    EXPECT_EQ(Now(kT2)[plgemg::kT2IntakeMarks], 5);
+    EXPECT_EQ(Now(kT2)[plgemg::kT2ExhaustMarks], 0x8002);
+    EXPECT_EQ(Ends(kEdit), 1);
+}
+
+TEST_F(PlgEmgSetting, RegularFlywheelWithoutLeadingMarksPositionOpensOnTwoMissingTeeth) {
+    Engine e = Consistent();
+    e.t2[plgemg::kT2Teeth] = 60;
+    e.t2[plgemg::kT2IntakeType] = plgemg::kPhaseMarksState;
+    Bench& b = Start(Pack(e));
+    Edit({benchtest::Click(1)});
+    EXPECT_TRUE(Has(ControlLine(b, 1058, false), "check=1"));
+    EXPECT_TRUE(Has(ControlLine(b, 1056, false), "disabled"));
+    // 60 teeth are more than the page offers: OK builds the 58 teeth of a
+    // 60-2 target that the page shows, and nothing else is wrong with it.
+    EXPECT_TRUE(Rows().empty()) << ::testing::PrintToString(Rows());
+    EXPECT_EQ(Now(kT2)[plgemg::kT2Teeth], 58);
+    EXPECT_EQ(Now(kT2)[plgemg::kT2Positions], 60);
+}
+
+TEST_F(PlgEmgSetting, EditedFaultsGoToTheReportAndTheDialogStays) {
+    // Both phases marked and both leading: the rules refuse the OK.
+    Engine e = Consistent();
+    e.t2[plgemg::kT2ExhaustType] = plgemg::kPhaseMarksState;
+    e.t2[plgemg::kT2ExhaustMarks] = 2;
+    Bench& b = Start(Pack(e));
+    ASSERT_EQ(Rows(), std::vector<std::wstring>{L"Intake and exhaust phases are alltogether declared as principal"});
+    // The leading choice on the phase page mends it.
+    Edit({benchtest::Click(1), benchtest::Select(kTab, 1), benchtest::Click(1121), benchtest::Click(1)});
+    EXPECT_TRUE(Rows().empty());
+    EXPECT_EQ(Now(kT2)[plgemg::kT2IntakeMarks], 0x8001);
+    // Live: the changed table is transmitted, its FEM ends the action once.
+    EXPECT_EQ(b.triggered(), std::vector<std::string>{kT2});
+    EXPECT_EQ(Ends(kEdit), 0);
+    b.Call("FEM", kLive, kT2);
+    EXPECT_EQ(Ends(kEdit), 1);
+    b.Call("FEM", kLive, kT2);
+    EXPECT_EQ(Ends(kEdit), 1);
+}
+
+TEST_F(PlgEmgSetting, SecondEditWhileTheDialogIsOpenIsRefusedAndResetClosesIt) {
+    Start(Pack(Consistent()));
+    Edit({benchtest::Call("DEB", "OTHER_EDIT"), benchtest::Call("DEB", kEdit), benchtest::Click(2)});
+    const std::wstring busy = L"Bench ECU\nThis function can not be executed\nAn other action is running on this machine";
+    EXPECT_EQ(Boxes(), (std::vector<std::wstring>{busy, busy}));
+    EXPECT_EQ(Ends("OTHER_EDIT"), 1);
+    EXPECT_EQ(Ends(kEdit), 1);
+
+    // RST closes the open dialog from outside: the action ends once, nothing is written.
+    Bench& b = Start(Pack(Consistent()));
+    Edit({benchtest::Text(kRpmEdit, L"500"), benchtest::Select(kTab, 1), benchtest::Call("RST", kEdit)});
+    EXPECT_TRUE(TablesWritten().empty());
+    EXPECT_EQ(Ends(kEdit), 1);
+    b.Call("RST", kLive, kEdit);
+    EXPECT_EQ(Ends(kEdit), 1);
+}
+
+TEST_F(PlgEmgSetting, HelpTextsFollowTheControl) {
+    Bench& b = Start(Pack(Consistent()));
+    Edit({benchtest::Help(1117, 5, 6), benchtest::Help(kTab), benchtest::Help(1108), benchtest::Select(kTab, 1),
+          benchtest::Help(1120), benchtest::Help(1072), benchtest::Help(1064)});
+    std::vector<std::string> help;
+    for (const auto& l : b.transcript())
+        if (l.rfind("help ", 0) == 0) help.push_back(l);
+    ASSERT_EQ(help.size(), 4u) << ::testing::PrintToString(help);
+    EXPECT_TRUE(Has(help[0], "REGULAR ANGLE:") && Has(help[0], " at 5,6"));
+    EXPECT_TRUE(Has(help[1], "A test of lost of synchronization"));
+    EXPECT_TRUE(Has(help[2], "LEADING PHASE SELECTION:"));
+    EXPECT_TRUE(Has(help[3], "The exhaust phase signal"));
+}
+
+// A French run shows the report, both pages, a refusal and the help in
+// French.
+TEST_F(PlgEmgSetting, FrenchRunShowsNoEnglishText) {
+    Engine e = Consistent();
+    e.t2[plgemg::kT2ExhaustType] = plgemg::kPhaseMarksState;
+    e.t2[plgemg::kT2ExhaustMarks] = 2;
+    Calpack pack = Pack(e);
+    pack.machine.language = 1036;
+    Bench& b = Start(pack);
+    ASSERT_EQ(Rows().size(), 1u);
+    Edit({benchtest::Help(1117), benchtest::Text(kRpmEdit, L"70000"), benchtest::Select(kTab, 1),
+          benchtest::Text(kRpmEdit, L"0"), benchtest::Select(kTab, 1), benchtest::Help(1120), benchtest::Click(1),
+          benchtest::Click(2)});
+    EXPECT_EQ(Boxes().size(), 1u);
+    benchtest::ExpectShownInFrench(b, "PlgEmg");
+}
+
+TEST(PlgEmgSettingSweep, EditRoad) {
+    const auto result = benchtest::Sweep(benchtest::PluginPath("PlgEmg"), Pack(Consistent()), [](Bench& b) {
+        b.Call("RUN", kLive, kConfig);
+        // A refused RUN leaves no running setting: the host would not offer the edit.
+        if (!b.actionsDone().empty()) return;
+        b.QueueDialog(benchtest::Dialog(kEditor, {benchtest::Select(1117, 5), benchtest::Text(kRpmEdit, L"500"),
+                                                  benchtest::Select(kTab, 1), benchtest::Click(1121),
+                                                  benchtest::Select(kTab, 0), benchtest::Click(1)}));
+        b.Call("DEB", kLive, kEdit);
+        for (const std::string& t : {kT2, kT3, kT4, kT5, kT6, kT1}) b.Call("FEM", kLive, t);
+        b.Call("RST", kLive, kEdit);
+    });
+    EXPECT_TRUE(result.ok()) << result.Text();
 }
 
 }  // namespace

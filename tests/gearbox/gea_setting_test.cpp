@@ -8,6 +8,7 @@
 #include "bench_test.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -239,6 +240,78 @@ TEST_F(Gearbox, GoodTableMarksZeroBindsTheScalesAndSwitchesTheEntriesOn) {
     EXPECT_EQ(bench_->calpack().functions["F_SHIFT"].attribute, 0);
     EXPECT_EQ(V("V_SHIFTINFO").state, 0);
     EXPECT_EQ(V(kTable).mark, 1);
+}
+
+// The check's writes in the order it makes them, with the category reads
+// of the scale inputs between them.
+std::vector<std::string> CheckOrder(const Bench& b) {
+    std::vector<std::string> order;
+    for (const auto& c : b.calls()) {
+        switch (c.code) {
+            case calvane::HOST_READ_VAR_CATEGORY: order.push_back("category " + c.name); break;
+            case calvane::HOST_SET_SCALE_X: order.push_back("X " + c.name); break;
+            case calvane::HOST_SET_SCALE_Y: order.push_back("Y " + c.name); break;
+            case calvane::HOST_WRITE_VAR_INT: order.push_back("mark " + c.name); break;
+            case calvane::HOST_SET_ENTRY_ATTR_B: order.push_back("function " + c.name); break;
+            default: break;
+        }
+    }
+    return order;
+}
+
+TEST_F(Gearbox, EachScaleInputIsBoundRightAfterItsTestThenTheMarkAndTheEntriesFollow) {
+    Start(Pack());
+    EXPECT_EQ(CheckOrder(*bench_),
+              (std::vector<std::string>{"category ENGINE_SPEED", "X MAP_UPTIME", "X MAP_DOWNTIME",
+                                        "category ENGINE_SPEED", "X MAP_UPQTY", "category WATER", "Y MAP_UPQTY",
+                                        "X MAP_UPSLOPE", "Y MAP_UPSLOPE", "X MAP_DOWNQTY", "Y MAP_DOWNQTY",
+                                        "X MAP_DOWNSLOPE", "Y MAP_DOWNSLOPE", "mark " + kTable, "function F_SHIFT"}))
+        << bench_->TranscriptText();
+}
+
+TEST_F(Gearbox, UnusablePositionInputClearsTheMarkBeforeItClearsTheScales) {
+    Calpack pack = Pack();
+    pack.Find(kSensors)->value.words[1 + 6] = 0;  // the position input's type code: no kind
+    Start(std::move(pack));
+    EXPECT_EQ(CheckOrder(*bench_),
+              (std::vector<std::string>{"mark " + kTable, "X MAP_UPTIME", "X MAP_DOWNTIME", "X MAP_UPQTY",
+                                        "Y MAP_UPQTY", "X MAP_UPSLOPE", "Y MAP_UPSLOPE", "X MAP_DOWNQTY",
+                                        "Y MAP_DOWNQTY", "X MAP_DOWNSLOPE", "Y MAP_DOWNSLOPE", "function F_SHIFT"}))
+        << bench_->TranscriptText();
+    EXPECT_TRUE(ReportRows().empty());
+}
+
+// Both inputs calculated, each from a source variable of range 0 to 5000;
+// the shift switch's record comes first.
+Calpack CalculatedInputs() {
+    Calpack pack = Pack();
+    std::vector<uint16_t> sensors = {0};
+    for (auto [id, source] : {std::pair{kSwitchId, 302}, std::pair{kPositionId, 301}}) {
+        std::vector<uint16_t> r = SensorRecord(id, 0xFFFD);
+        r[8] = static_cast<uint16_t>(source);
+        sensors.insert(sensors.end(), r.begin(), r.end());
+    }
+    sensors[0] = static_cast<uint16_t>(2 * sensors.size());
+    pack.Find(kSensors)->value = Value::Words(sensors);
+    for (auto [name, id] : {std::pair{"POSITION_SOURCE", 301}, std::pair{"SWITCH_SOURCE", 302}}) {
+        Variable v = Var(name, id, Value::Int(0));
+        v.range = std::array<int32_t, 2>{0, 5000};
+        pack.Add(v);
+    }
+    return pack;
+}
+
+TEST_F(Gearbox, CalculatedInputsAreNamedInTheOrderOfTheirRecords) {
+    Start(CalculatedInputs());
+    std::vector<std::string> named;
+    for (const auto& c : bench_->calls())
+        if (c.code == calvane::HOST_GET_VAR_NAME && c.answer.find("_SOURCE") != std::string::npos)
+            named.push_back(c.answer);
+    ASSERT_EQ(named.size(), 2u) << bench_->TranscriptText();
+    EXPECT_NE(named[0].find("SWITCH_SOURCE"), std::string::npos) << named[0];
+    EXPECT_NE(named[1].find("POSITION_SOURCE"), std::string::npos) << named[1];
+    // The position's range is its source's.
+    EXPECT_NE(bench_->TranscriptText().find("HOST_READ_VAR_RANGE \"POSITION_SOURCE\""), std::string::npos);
 }
 
 TEST_F(Gearbox, FaultyTablesReportMarkOneAndClearEveryScale) {
@@ -495,10 +568,11 @@ TEST_F(Gearbox, MapScaleActionRefusals) {
 
 // Every service call failing in turn, then answering ill-shaped: no crash,
 // no leak, no partial write, and every action ended.
-TEST(GearboxSweep, RunAndTheMapScaleActionSurviveEveryFailingCall) {
+TEST(GearboxSweep, RunTheMapScaleActionAndTheEditorSurviveEveryFailingCall) {
     struct Case {
         const char* what;
         void (*drive)(Bench&);
+        bool other = false;  // a failing call may lead to another whole table
     };
     const Case cases[] = {
         {"RUN", [](Bench& b) { b.Call("RUN", kIndex, kSet); }},
@@ -511,6 +585,28 @@ TEST(GearboxSweep, RunAndTheMapScaleActionSurviveEveryFailingCall) {
              b.CallExport("FEMECHGEA", kIndex, kTable);
              b.CallExport("RSTECHGEA", kIndex, kScaleAction);
          }},
+        {"edit action with a recording of both gears",
+         [](Bench& b) {
+             b.Call("RUN", kIndex, kSet);
+             if (Ends(b, kSet) != 0) return;
+             b.calpack().Find("GEAR_LEVEL")->value = Value::Int(3000);
+             b.QueueDialog(DialogScript{kEditorTemplate, {Click(1082), Click(ui::IDOK)}});
+             std::vector<Act> record;
+             for (int gear = 0; gear < 2; ++gear) {
+                 for (const Act& a : {benchtest::Call("NIV", "GEAR_LEVEL"), Click(1117), benchtest::Call("TIM", kEdit)})
+                     record.push_back(a);
+                 Act clock;
+                 clock.kind = Act::Clock;
+                 clock.value = 5000;
+                 record.push_back(clock);
+                 record.push_back(benchtest::Call("TIM", kEdit));
+             }
+             b.QueueDialog(DialogScript{1016, record});
+             b.Call("DEB", kIndex, kEdit);
+             b.Call("FEM", kIndex, kTable);
+             b.Call("RST", kIndex, kEdit);
+         },
+         true},
     };
     for (const Case& c : cases) {
         calbench::SweepOptions options;
@@ -524,7 +620,15 @@ TEST(GearboxSweep, RunAndTheMapScaleActionSurviveEveryFailingCall) {
             },
             options);
         EXPECT_GT(result.runs, 0) << c.what;
-        EXPECT_TRUE(result.ok()) << c.what << "\n" << result.Text();
+        // A failing call may take the edit another way (the restricted
+        // editor, a recording with other samples): the table it writes is
+        // then another whole table, never a part of one.
+        for (const std::string& f : result.failures) {
+            const size_t at = f.find("TAB_CNFGEDSEQ left half-written: words 90 ");
+            const bool whole = c.other && at != std::string::npos &&
+                               std::count(f.begin() + static_cast<std::ptrdiff_t>(at), f.end(), ' ') == 48;
+            EXPECT_TRUE(whole) << c.what << ": " << f;
+        }
     }
 }
 
@@ -629,6 +733,42 @@ TEST_F(Gearbox, OnOffSwitchShowsEmptyDisabledLevelsAndStoresTheirRestValues) {
               std::string::npos)
         << bench_->TranscriptText();
     bench_->Call("FEM", kIndex, kTable);
+}
+
+TEST_F(Gearbox, DescriptorAllowingMoreGearsThanATableHoldsOffersWhatATableHolds) {
+    // The largest maximum gear count; gear 1's window is reversed, so that
+    // the editor repairs the table.
+    Calpack pack = Pack(GearTable({{900, 100, 0x8000}, {1000, 1900, 0x8001}}));
+    pack.Find(kSet)->value.dwords[13] = 0xFFFFFFFF;
+    Start(std::move(pack));
+    // The last count a table can hold: 10909 gears in 32766 words.
+    constexpr int kMostGears = (0xFFFF / 2 - 39) / 3;
+    bench_->QueueDialog(DialogScript{kEditorTemplate, {Select(1050, kMostGears - 1), Click(ui::IDOK)}});
+    bench_->Call("DEB", kIndex, kEdit);
+    const std::vector<uint16_t> now = TableNow();
+    ASSERT_EQ(now.size(), 39u + 3u * kMostGears) << bench_->scriptErrors().size();
+    EXPECT_EQ(now[0], 2 * now.size());
+    // The repair keeps the gear numbers as they are.
+    EXPECT_EQ(std::vector<uint16_t>(now.begin() + 39, now.begin() + 45),
+              (std::vector<uint16_t>{100, 100, 0x8000, 1000, 1900, 0x8001}));
+    EXPECT_EQ(now.back(), 0x8000 + kMostGears - 1);
+    bench_->Call("FEM", kIndex, kTable);
+    EXPECT_EQ(Ends(*bench_, kEdit), 1);
+}
+
+// A good table is edited as it stands: only the pages read their inputs'
+// ranges, the gears page the position's and the switch page the switch's.
+TEST_F(Gearbox, EditorOfAGoodTableReadsEachRangeOnceOnItsPage) {
+    Start(CalculatedInputs());
+    ASSERT_EQ(V(kTable).mark, 0) << bench_->TranscriptText();
+    const size_t before = bench_->calls().size();
+    bench_->QueueDialog(DialogScript{kEditorTemplate, {Click(ui::IDCANCEL)}});
+    bench_->Call("DEB", kIndex, kEdit);
+    std::vector<std::string> ranges;
+    for (size_t i = before; i < bench_->calls().size(); ++i)
+        if (bench_->calls()[i].code == calvane::HOST_READ_VAR_RANGE) ranges.push_back(bench_->calls()[i].name);
+    EXPECT_EQ(ranges, (std::vector<std::string>{"POSITION_SOURCE", "SWITCH_SOURCE"})) << bench_->TranscriptText();
+    EXPECT_EQ(Ends(*bench_, kEdit), 1);
 }
 
 TEST_F(Gearbox, RestrictedEditorHasTwoPagesAndWritesATruncatedTable) {

@@ -356,6 +356,29 @@ TEST(ExportGuard, EditThatThrowsEndsItsActionOnceAndResetClosesIt) {
     ExpectClean(bench);
 }
 
+// A further kind of edit action whose verbs are exports of their own: a
+// fault in its begin or in its FEM ends that action once.
+TEST(ExportGuard, AFaultInTheVerbOfAFurtherActionKindEndsThatActionOnce) {
+    Bench bench(Pack(kGood));
+    Open(bench);
+    bench.AddActionVerb("DEBXTRTST");
+    ASSERT_TRUE(bench.Call("RUN", kIndex, kTable));
+    ASSERT_TRUE(bench.CallExport("DEBXTRTST", kIndex, "EDIT_THROW"));
+    EXPECT_TRUE(HasFaultBox(bench));
+    EXPECT_EQ(EndsOf(bench, "EDIT_THROW"), 1);
+    ASSERT_TRUE(bench.CallExport("RSTXTRTST", kIndex, "EDIT_THROW"));
+
+    ASSERT_TRUE(bench.CallExport("DEBXTRTST", kIndex, "EXTRA"));
+    EXPECT_EQ(bench.triggered(), (std::vector<std::string>{kTable}));
+    EXPECT_EQ(EndsOf(bench, "EXTRA"), 0);
+    ASSERT_TRUE(bench.CallExport("FEMXTRTST", kIndex, "FEM_THROW"));
+    EXPECT_EQ(EndsOf(bench, "EXTRA"), 1);
+    ASSERT_TRUE(bench.CallExport("FEMXTRTST", kIndex, kTable));
+    ASSERT_TRUE(bench.CallExport("RSTXTRTST", kIndex, "EXTRA"));
+    EXPECT_EQ(EndsOf(bench, "EXTRA"), 1);
+    ExpectClean(bench);
+}
+
 TEST(ExportGuard, ValueTextThatThrowsGivesTheBlanks) {
     Bench bench(Pack(kGood));
     Open(bench);

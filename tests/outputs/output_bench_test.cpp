@@ -7,10 +7,12 @@
 #include <calbench/bench.h>
 
 #include "bench_test.h"
+#include "french_run.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <regex>
 #include <string>
@@ -823,5 +825,568 @@ TEST_F(Outputs, OutputNotReceivedBlocksEveryEditor) {
                                                 L"machine\n\nThe setting can not be done yet")
             << verb;
         b.Call("RST", kIndex, name);
+    }
+}
+
+// ---- output settings and peak-and-hold dialogs ------------------------------------
+
+namespace {
+
+using benchtest::Click;
+using benchtest::Dialog;
+using benchtest::Help;
+using benchtest::Spin;
+
+constexpr unsigned kIconMask = 0xF0u, kIconStop = 0x10u, kIconExclamation = 0x30u;
+constexpr uint16_t kNone = 0xFFFF;
+
+// The line of control `id` in the n-th block of the transcript that
+// begins with `marker` ("dialog open 1013", "dialog end 1014"); "" when none.
+std::string ControlIn(const Bench& b, const std::string& marker, int id, int nth = 0) {
+    const std::string key = "  control " + std::to_string(id) + " ";
+    int seen = -1;
+    bool inside = false;
+    for (const auto& line : b.transcript()) {
+        if (line.rfind("  control ", 0) != 0) {
+            inside = line.rfind(marker + " ", 0) == 0 && ++seen == nth;
+            continue;
+        }
+        if (inside && line.rfind(key, 0) == 0) return line;
+    }
+    return {};
+}
+
+// The texts of the help pop-ups shown, quoted as the transcript has them.
+std::vector<std::string> Helps(const Bench& b) {
+    std::vector<std::string> out;
+    for (const auto& line : b.transcript())
+        if (line.rfind("help \"", 0) == 0) out.push_back(line.substr(5, line.rfind(" at ") - 5));
+    return out;
+}
+
+// The DEB actions on each output's text variable: "EDIT_TEXT_<i>".
+void AddTextActions(Calpack& pack, size_t outputs) {
+    for (size_t i = 0; i < outputs; ++i)
+        pack.Add(Action("EDIT_TEXT_" + std::to_string(i), 0x00080100 + static_cast<int32_t>(i), TextName(i)));
+}
+
+// Outputs 0 and 1, each other's twin partner, both offering the PWM
+// variants 0 and 6 and the twin PWM variant 0; output 1's parameter as given.
+Calpack TwinPack(uint16_t type0, uint16_t type1, uint16_t parameter1 = 100) {
+    Output a = type0 == 0x0001 ? Pwm(type0, 0, 0) : Pwm(type0);
+    Output b = Pwm(type1, 0x8000, parameter1);
+    a.description[10] = 1;
+    b.description[10] = 0;
+    Calpack pack = Pack({a, b}, false);
+    AddTextActions(pack, 2);
+    return pack;
+}
+
+// A PWM output that offers push-pull and peak and hold (largest duration
+// 5000, largest current 1000, step 300) and the fixed-state on-off type.
+Calpack PeakHoldPack(uint16_t duration, uint16_t peak, uint16_t hold) {
+    Output o = Pwm(0x2000, 0x4000, 100);
+    o.description[1] = 0xC000;
+    o.description[2] = 0x0001;
+    o.description[11] = 5000, o.description[12] = 1000, o.description[13] = 300;
+    o.table[17] = duration, o.table[18] = peak, o.table[19] = hold;
+    Calpack pack = Pack({o}, false);
+    AddTextActions(pack, 1);
+    return pack;
+}
+
+Words NotUsedTable() {
+    Words t = Table(0x0001, 0, 0);
+    for (size_t w = 8; w < 16; w += 2) t[w + 1] = kNone;
+    return t;
+}
+
+const std::wstring k17801 = L"It should be better to CANCEL and first correct the other twin command";
+
+}  // namespace
+
+TEST_F(Outputs, OutputSettingsDialogRefusesAValueOutOfRangeAndWritesTheChoice) {
+    struct Case {
+        const char* what;
+        bool writeRefused;
+    };
+    for (const Case& c : {Case{"written", false}, Case{"write refused", true}}) {
+        SCOPED_TRACE(c.what);
+        Calpack pack = Pack({Pwm(0x0001, 0, 0)}, false);
+        AddTextActions(pack, 1);
+        Bench& b = Start(pack);
+        ASSERT_EQ(V(TableName(0)).mark, 0);
+        if (c.writeRefused) b.AddFault(calbench::Fault::Error(calvane::HOST_WRITE_VAR_DATA, TableName(0), 3));
+        b.QueueDialog(Dialog(1013, {Select(1024, 1), benchtest::Text(1028, L"9"), Click(1),
+                                    benchtest::Text(1028, L"500"), Click(1)}));
+        b.Call("DEB", kIndex, "EDIT_TEXT_0");
+        EXPECT_NE(b.TranscriptText().find("dialog open 1013 \"Output 0 Bench ECU\""), std::string::npos);
+        // Not used: no parameter, no inversion.
+        EXPECT_NE(ControlIn(b, "dialog open 1013", 1028).find(" hidden"), std::string::npos);
+        EXPECT_NE(ControlIn(b, "dialog open 1013", 1082).find(" hidden"), std::string::npos);
+        EXPECT_EQ(ControlIn(b, "dialog end 1013", 1037),
+                  "  control 1037 Static \"PWM frequency (10 - 10000)\"");
+        EXPECT_EQ(ControlIn(b, "dialog end 1013", 1082), "  control 1082 Button \"Command output inverted\"");
+        ASSERT_GE(b.boxes().size(), 1u);
+        // The value box stands alone, with the stop icon; the dialog stayed.
+        EXPECT_EQ(b.boxes()[0].text, L"Value edition error.\nPlease, repeat again.");
+        EXPECT_EQ(b.boxes()[0].type & kIconMask, kIconStop);
+        // A refused write ends the action at once; a written table waits for its FEM.
+        EXPECT_EQ(Ends("EDIT_TEXT_0"), c.writeRefused ? 1 : 0);
+        if (c.writeRefused) {
+            EXPECT_EQ(b.boxes().size(), 2u);
+            EXPECT_EQ(Triggers(TableName(0)), 0);
+        } else {
+            Words expected = Table(0x2000, 0, 500);
+            for (size_t w = 12; w < 16; w += 2) expected[w + 1] = kNone;  // map 2 unused by the type
+            EXPECT_EQ(V(TableName(0)).value.words, expected);
+            EXPECT_EQ(b.boxes().size(), 1u);
+            EXPECT_EQ(Triggers(TableName(0)), 1);
+        }
+        b.Call("FEM", kIndex, TableName(0));
+        EXPECT_EQ(Ends("EDIT_TEXT_0"), 1);
+        b.Call("RST", kIndex, "EDIT_TEXT_0");
+        TearDown();
+        bench_.reset();
+    }
+}
+
+TEST_F(Outputs, OutputSettingsDialogCancelAndRstWriteNothing) {
+    enum class Way { Cancel, Rst, RstDuringTuning };
+    for (const Way way : {Way::Cancel, Way::Rst, Way::RstDuringTuning}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        Bench& b = Start(PeakHoldPack(100, 300, 300));
+        const Words before = V(TableName(0)).value.words;
+        const auto rst = benchtest::Call("RST", "EDIT_TEXT_0");
+        switch (way) {
+            case Way::Cancel: b.QueueDialog(Dialog(1013, {Select(1024, 2), Click(2)})); break;
+            case Way::Rst: b.QueueDialog(Dialog(1013, {Select(1024, 2), rst})); break;
+            case Way::RstDuringTuning:
+                // The tuning ends with the dialog it was opened from.
+                b.QueueDialog(Dialog(1013, {Select(1024, 2), Click(1083)}));
+                b.QueueDialog(Dialog(1014, {Spin(1095, -1), rst}));
+                break;
+        }
+        b.Call("DEB", kIndex, "EDIT_TEXT_0");
+        EXPECT_EQ(Ends("EDIT_TEXT_0"), 1);
+        EXPECT_EQ(V(TableName(0)).value.words, before);
+        EXPECT_TRUE(b.triggered().empty());
+        EXPECT_TRUE(b.scriptErrors().empty()) << ::testing::PrintToString(b.scriptErrors());
+        // No dialog was left for the bench to close.
+        if (way != Way::Cancel) {
+            EXPECT_EQ(b.TranscriptText().find("act click 2"), std::string::npos) << b.TranscriptText();
+        }
+        if (way == Way::Cancel) b.Call("RST", kIndex, "EDIT_TEXT_0");
+        EXPECT_EQ(Ends("EDIT_TEXT_0"), 1);
+        TearDown();
+        bench_.reset();
+    }
+}
+
+TEST_F(Outputs, TwinNegativeOutputOnlyShowsAndWritesItselfAsNotUsed) {
+    Bench& b = Start(TwinPack(0x0001, 0x2800));
+    ASSERT_EQ(V(TableName(0)).mark, 0);
+    ASSERT_EQ(V(TableName(1)).mark, 0);
+    b.QueueDialog(Dialog(1013, {Click(1)}));
+    b.Call("DEB", kIndex, "EDIT_TEXT_0");
+    EXPECT_EQ(ControlIn(b, "dialog open 1013", 1024),
+              "  control 1024 ComboBox \"Programmable twin negative output\" disabled "
+              "items=[\"Programmable twin negative output\"] sel=0");
+    for (int combo : {1025, 1075, 1077})
+        EXPECT_EQ(ControlIn(b, "dialog open 1013", combo),
+                  "  control " + std::to_string(combo) + " ComboBox \"Command not used\" disabled "
+                  "items=[\"Command not used\"] sel=0");
+    EXPECT_NE(ControlIn(b, "dialog open 1013", 1080).find("This command is the negative part of a twin command"),
+              std::string::npos);
+    // The partner's push-pull shown, not chosen here.
+    EXPECT_EQ(ControlIn(b, "dialog open 1013", 1086), "  control 1086 Button \"Push-Pull mode\" disabled check=1");
+    EXPECT_EQ(V(TableName(0)).value.words, NotUsedTable());
+    EXPECT_EQ(V(TableName(1)).value.words, Table(0x2800, 0x8000, 100));
+    EXPECT_FALSE(Called(0, calvane::HOST_WRITE_VAR_DATA, TableName(1)));
+    EXPECT_EQ(b.triggered(), std::vector<std::string>{TableName(0)});
+    b.Call("FEM", kIndex, TableName(0));
+    EXPECT_EQ(Ends("EDIT_TEXT_0"), 1);
+    b.Call("RST", kIndex, "EDIT_TEXT_0");
+
+    // The positive output's OK writes the partner as not used as well.
+    V(TableName(0)).value = Value::Words(Table(0x0001, 0, 0));
+    b.Call("VAL", kIndex, TableName(0));
+    b.QueueDialog(Dialog(1013, {Click(1)}));
+    b.Call("DEB", kIndex, "EDIT_TEXT_1");
+    EXPECT_EQ(V(TableName(0)).value.words, NotUsedTable());
+    Words positive = Table(0x2800, 0x8000, 100);
+    for (size_t w = 12; w < 16; w += 2) positive[w + 1] = kNone;
+    EXPECT_EQ(V(TableName(1)).value.words, positive);
+    EXPECT_EQ(Triggers(TableName(0)), 2);
+    EXPECT_EQ(Triggers(TableName(1)), 1);
+    b.Call("FEM", kIndex, TableName(1));
+    EXPECT_EQ(Ends("EDIT_TEXT_1"), 0);
+    b.Call("FEM", kIndex, TableName(0));
+    EXPECT_EQ(Ends("EDIT_TEXT_1"), 1);
+    b.Call("RST", kIndex, "EDIT_TEXT_1");
+    EXPECT_TRUE(BoxTexts().empty());
+}
+
+TEST_F(Outputs, APartnerThatFailedItsCheckIsWarnedOfWhenTheDialogOpens) {
+    struct Case {
+        const char* what;
+        uint16_t type;
+        std::wstring warning;
+        std::string pwmCombo;
+    };
+    const Case cases[] = {
+        {"twin type withheld", 0x2800,
+         L"Twin command configuration cannot work\nYou cannot acces to positive command configurations until the "
+         L"other twin command is corrected",
+         "  control 1024 ComboBox \"Command not used\" items=[\"Command not used\", \"Programmable\", \"Fuel "
+         "pressure (pump flow)\"] sel=0"},
+        {"partner may be twin", 0x2000,
+         L"Twin command configuration cannot work\nIt is better to first tune the positive twin command if you "
+         L"need this one to be the negative command part",
+         "  control 1024 ComboBox \"Programmable\" items=[\"Command not used\", \"Programmable\", \"Fuel pressure "
+         "(pump flow)\", \"Programmable twin positive output\"] sel=1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bench& b = Start(TwinPack(c.type, 0x2000, 5));  // the partner's parameter is out of its limits
+        ASSERT_EQ(V(TableName(1)).mark, 1);
+        b.Call("DEB", kIndex, "EDIT_TEXT_0");  // left with Cancel
+        ASSERT_EQ(b.boxes().size(), 1u);
+        EXPECT_EQ(b.boxes()[0].text, c.warning + L"\n" + k17801);
+        EXPECT_EQ(b.boxes()[0].type & kIconMask, kIconExclamation);
+        EXPECT_EQ(ControlIn(b, "dialog open 1013", 1024), c.pwmCombo);
+        EXPECT_EQ(Ends("EDIT_TEXT_0"), 1);
+        b.Call("RST", kIndex, "EDIT_TEXT_0");
+        TearDown();
+        bench_.reset();
+    }
+}
+
+TEST_F(Outputs, PeakHoldTuningCountsStepsAndCutsTheLastOne) {
+    // Stored: the largest duration, one step of peak current, no hold.
+    Bench& b = Start(PeakHoldPack(5000, 300, 0));
+    ASSERT_EQ(V(TableName(0)).mark, 0);
+    b.QueueDialog(Dialog(1013, {Click(1083), Click(1)}));
+    b.QueueDialog(Dialog(1014, {Spin(1095, -1), Spin(1095, -1), Spin(1095, -1), Spin(1095, -1), Spin(1090, -1),
+                                benchtest::Pos(1099, 2), Click(1)}));
+    b.Call("DEB", kIndex, "EDIT_TEXT_0");
+    const std::string t = b.TranscriptText();
+    EXPECT_NE(t.find("dialog open 1014 \"Peak and hold device command Bench ECU\""), std::string::npos) << t;
+    EXPECT_EQ(ControlIn(b, "dialog open 1014", 1087), "  control 1087 Static \"5000\"");
+    EXPECT_EQ(ControlIn(b, "dialog open 1014", 1092), "  control 1092 Static \"300\"");
+    EXPECT_EQ(ControlIn(b, "dialog open 1014", 1097), "  control 1097 Static \"No hold regulation\"");
+    EXPECT_EQ(ControlIn(b, "dialog open 1014", 1094), "  control 1094 msctls_trackbar32 \"\" range=0..4 pos=1");
+    EXPECT_EQ(ControlIn(b, "dialog open 1014", 1089), "  control 1089 msctls_trackbar32 \"\" range=0..5000 pos=5000");
+    // Four steps at most; the duration stays at its largest value.
+    EXPECT_EQ(ControlIn(b, "dialog end 1014", 1094), "  control 1094 msctls_trackbar32 \"\" range=0..4 pos=4");
+    EXPECT_EQ(ControlIn(b, "dialog end 1014", 1092), "  control 1092 Static \"1200\"");
+    EXPECT_EQ(ControlIn(b, "dialog end 1014", 1087), "  control 1087 Static \"5000\"");
+    EXPECT_EQ(ControlIn(b, "dialog end 1014", 1097), "  control 1097 Static \"600\"");
+    const Words& w = V(TableName(0)).value.words;
+    EXPECT_EQ(w[7], 0x4000);
+    EXPECT_EQ(w[17], 5000);
+    EXPECT_EQ(w[18], 1000);  // 4 x 300 cut to the largest current
+    EXPECT_EQ(w[19], 600);
+    b.Call("FEM", kIndex, TableName(0));
+    EXPECT_EQ(Ends("EDIT_TEXT_0"), 1);
+    EXPECT_TRUE(BoxTexts().empty());
+    b.Call("RST", kIndex, "EDIT_TEXT_0");
+}
+
+TEST_F(Outputs, PeakHoldWithoutPeakNorHoldIsAnOnOffCommand) {
+    // No duration and no hold: the peak current opens as 0 and the mode as
+    // not chosen.
+    Bench& b = Start(PeakHoldPack(0, 300, 0));
+    b.QueueDialog(Dialog(1013, {Click(1081), Click(1083), Click(1)}));
+    b.QueueDialog(Dialog(1014, {Click(1)}));
+    b.Call("DEB", kIndex, "EDIT_TEXT_0");
+    EXPECT_EQ(ControlIn(b, "dialog open 1013", 1081), "  control 1081 Button \"Peak and Hold mode\"");
+    EXPECT_EQ(ControlIn(b, "dialog open 1013", 1083), "  control 1083 Button \"Peak and Hold tuning\" disabled");
+    EXPECT_EQ(ControlIn(b, "dialog open 1014", 1087), "  control 1087 Static \"No peak\"");
+    EXPECT_EQ(ControlIn(b, "dialog open 1014", 1092), "  control 1092 Static \"No peak regulation\"");
+    EXPECT_EQ(ControlIn(b, "dialog open 1014", 1097), "  control 1097 Static \"No hold regulation\"");
+    EXPECT_EQ(ControlIn(b, "dialog end 1013", 1081), "  control 1081 Button \"Peak and Hold mode\"");
+    const Words& w = V(TableName(0)).value.words;
+    EXPECT_EQ(w[7], 0);
+    EXPECT_EQ(Words(w.begin() + 17, w.end()), (Words{0, 0, 0}));
+    b.Call("FEM", kIndex, TableName(0));
+    b.Call("RST", kIndex, "EDIT_TEXT_0");
+}
+
+TEST_F(Outputs, DialogsShowTheirContextHelp) {
+    Bench& b = Start(PeakHoldPack(100, 300, 300));
+    b.QueueDialog(Dialog(1013, {Help(1025), Help(1028), Help(1081), Help(1086), Help(1082), Click(1083),
+                                Select(1025, 1), Help(1082), Help(1074), Click(2)}));
+    b.QueueDialog(Dialog(1014, {Help(1088), Help(1094), Help(1099), Click(2)}));
+    b.Call("DEB", kIndex, "EDIT_TEXT_0");
+    const std::vector<std::wstring> expected = {
+        L"Select an availiable configuration of the output between the four categories.\nAll the outputs do not have "
+        L"the same capabilities.\nNote that following the engine configuration, the configuration is fixed and the "
+        L"choice is not enabled.\nIf you do not need this output, select 'Not used command' for all the four "
+        L"categories.",
+        L"This is used to set the pulses number by engine cycle or the PWM frequency.",
+        L"This ECU output supports two modes of piloting, On-Off or Peak and Hold.\nPEAK and HOLD:\nThe output "
+        L"regulates the device current.\nMust be used with low impedance devices, when command current is over 3 "
+        L"amps.\nON-OFF:\nThe ouput sets the ground, which is the standard command use.",
+        L"This ECU output supports two modes of piloting, On-Off or Push-Pull.\nPUSH-PULL:\nThe output sets ground or "
+        L"+15 (alimentation tension).\nON-OFF:\nThe ouput sets the ground, which is the standard command use.",
+        L"The output can be direct or inverted.\nDIRECT:\nThe 1st part of the command is active (device commanded to "
+        L"ground), and the 2nd part is not.\nINVERTED:\nThe 1st part of the command is passive (device not commanded "
+        L"to ground), and the 2nd active.\nWhen inverted, the device goes reverse.",
+        L"The peak is the start of the command.\nIt is used to set a short time strong current to get the device "
+        L"starting.\nThis peak time tuning is the time on witch the strong current will be allowed at the command "
+        L"start.\nTo get no peak and go directly to the command hold, select 'No peak'.",
+        L"The peak is the start of the command.\nIt is used to set a short time strong current to get the device "
+        L"starting.\nThis peak level tuning is the current level that will be allowed at the command start.\nTo get "
+        L"a maximum level, select 'no regulation'.",
+        L"The hold is the command body, following the peak.\nIt is used to set a weaker current to get the device "
+        L"keep on going, without breaking it.\nThis hold level tuning is the current level that will be allowed for "
+        L"the remaining of the command.\nFor a maximum level, select 'no regulation'.\n\nA null peak time (no peak) "
+        L"and no hold regulation is an ON-OFF command.",
+        L"You have selected a fixed ouput mode.\nIt will output ground if this box is checked.\nIf this box is not "
+        L"checked, it will output the 12 volts battery tension if it is a push-pull output, or nothing if it is an "
+        L"open drain output.",
+    };
+    std::vector<std::string> quoted;
+    for (const auto& text : expected) quoted.push_back(calbench::Quote(text));
+    EXPECT_EQ(Helps(b), quoted);
+    // The fixed-state type names its box by the ground.
+    EXPECT_EQ(ControlIn(b, "dialog end 1013", 1082), "  control 1082 Button \"Output state to Ground\"");
+    EXPECT_EQ(Ends("EDIT_TEXT_0"), 1);
+    b.Call("RST", kIndex, "EDIT_TEXT_0");
+}
+
+namespace {
+
+// A position-setting electric motor output (twin PWM variants 10 and 11
+// allowed, always push-pull) holding `type`; a `parameter` outside 10 ..
+// 10000 fails its check, `words` other than 20 give the table the wrong size.
+Output Motor(uint16_t type, uint16_t parameter = 1000, size_t words = 20) {
+    Output o;
+    o.table = Table(type, 0x0800, parameter);
+    o.table.resize(words, 0);
+    o.table[0] = static_cast<uint16_t>(2 * words);
+    o.description[1] = 0x0800;
+    o.description[5] = 0x0C00;
+    o.description[10] = 0xFFFF;
+    return o;
+}
+
+// The maps whose scale inputs the motor outputs set, and an action on each
+// motor's set point map.
+Calpack MotorPack(const std::vector<Output>& outputs) {
+    Calpack pack = Pack(outputs, false);
+    int32_t id = 0x00090000;
+    for (const char* name : {"MAP_ELMOT_CONS_0", "MAP_ELMOT_CONS_1", "MAP_ELMOT_DERI_0", "MAP_ELMOT_DERI_1",
+                             "MAP_ELMOT_INTC_0", "MAP_ELMOT_INTC_1", "DIF_ELMOT_0"})
+        pack.Add(Var(name, ++id, Value::Int(0)));
+    pack.Add(Action("EDIT_MOTOR_0", ++id, "MAP_ELMOT_CONS_0"));
+    pack.Add(Action("EDIT_MOTOR_1", ++id, "MAP_ELMOT_CONS_1"));
+    return pack;
+}
+
+}  // namespace
+
+TEST_F(Outputs, MotorSetPointMapsOpenTheFirstCheckedOutputOfTheirType) {
+    struct Case {
+        const char* what;
+        std::vector<Output> outputs;
+        const char* action;
+        int edited;  // -1: no editor, the action just ends
+    };
+    const Case cases[] = {
+        {"a failed output counts", {Pwm(0x2000), Motor(0x280A, 5), Motor(0x280A)}, "EDIT_MOTOR_0", 1},
+        {"motor 2", {Motor(0x280A), Motor(0x280B)}, "EDIT_MOTOR_1", 1},
+        {"no output of the type", {Motor(0x280A)}, "EDIT_MOTOR_1", -1},
+        {"a table of the wrong size is passed over", {Motor(0x280A, 1000, 21)}, "EDIT_MOTOR_0", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bench& b = Start(MotorPack(c.outputs));
+        b.Call("DEB", kIndex, c.action);
+        const std::string t = b.TranscriptText();
+        if (c.edited >= 0) {
+            EXPECT_NE(t.find("dialog open 1012 \"Output " + std::to_string(c.edited) + " Bench ECU\""),
+                      std::string::npos)
+                << t;
+        } else {
+            EXPECT_EQ(t.find("dialog open"), std::string::npos) << t;
+        }
+        EXPECT_EQ(Ends(c.action), 1);
+        EXPECT_TRUE(BoxTexts().empty());
+        b.Call("RST", kIndex, c.action);
+        TearDown();
+        bench_.reset();
+    }
+}
+
+TEST_F(Outputs, RefusalsAndCaptionsCarryTheirTexts) {
+    struct Case {
+        const char* what;
+        std::function<Calpack()> pack;
+        const char* verb;
+        std::string action;
+        std::vector<std::wstring> boxes;
+        std::string shown;  // a part of the transcript
+        std::vector<calbench::Fault> faults = {};
+    };
+    const auto wrongSize = [] {
+        Output bad = Pwm(0x2000);
+        bad.table.push_back(0);
+        bad.table[0] = 42;
+        Calpack pack = Pack({bad, Pwm(0x2000)}, false);
+        AddTextActions(pack, 2);
+        return pack;
+    };
+    const auto failedMap = [] {
+        Calpack pack = EditPack(0x2000, {0, 1});
+        pack.Find(TableName(0))->value.words[16] = 5;  // out of its limits
+        return pack;
+    };
+    const auto angular = [] {
+        Output o = Pwm(0x0001, 0, 0);
+        o.description[6] = 0x0001;
+        Calpack pack = Pack({o}, false);
+        AddTextActions(pack, 1);
+        return pack;
+    };
+    const Case cases[] = {
+        {"an output of the wrong size", wrongSize, "DEB", "EDIT_TEXT_1",
+         {kMachine + L"\nOutput 0\nCALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nCommand "
+                     L"table format unknown\nAction canceled"},
+         ""},
+        {"a map of a failed output", failedMap, "NOR", "NORM",
+         {kMachine + L"\nOutput 0\nThe configuration has first to be corrected before operating on the map\nAction "
+                     L"canceled"},
+         ""},
+        {"a rev counter paired with a twin", [] { return TwinPack(0x0001, 0x2800); }, "CTO", "CTO_" + TableName(0),
+         {L"RPM counter configuration Bench ECU\nThe command paired with the rev-counter output does not allow to set "
+          L"the configuration.\nYou have first to unpair the twin command"},
+         ""},
+        {"a label that cannot be read", [] { return TwinPack(0x0001, 0x2800); }, "DEB", "EDIT_TEXT_1",
+         {L"Bench ECU\nAction canceled\nDll action error"},
+         "dialog open 1013 \"Auxiliary output configuration Bench ECU\"",
+         {calbench::Fault::Error(calvane::HOST_READ_VAR_LABEL, TableName(1), 3)}},
+        {"an input without a variable", [] { return EditPack(0x2000, {0, 1}); }, "DEB", "EDIT_MAP2", {},
+         "  control 1022 ComboBox \"NO DATA\" items=[\"NO DATA\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bench& b = Start(c.pack());
+        for (const auto& f : c.faults) b.AddFault(f);
+        b.Call(c.verb, kIndex, c.action);
+        const std::string t = b.TranscriptText();
+        EXPECT_EQ(BoxTexts(), c.boxes) << t;
+        if (!c.shown.empty()) {
+            EXPECT_NE(t.find(c.shown), std::string::npos) << t;
+        }
+        EXPECT_EQ(Ends(c.action), 1);
+        EXPECT_TRUE(b.triggered().empty());
+        b.Call("RST", kIndex, c.action);
+        TearDown();
+        bench_.reset();
+    }
+    // The parameter of an angular type counts pulses.
+    Bench& b = Start(angular());
+    b.QueueDialog(Dialog(1013, {Select(1075, 1), Click(2)}));
+    b.Call("DEB", kIndex, "EDIT_TEXT_0");
+    EXPECT_EQ(ControlIn(b, "dialog end 1013", 1037),
+              "  control 1037 Static \"Pulses # for 720\u00b0 engine cycle (1 - 8)\"");
+    b.Call("RST", kIndex, "EDIT_TEXT_0");
+}
+
+TEST_F(Outputs, FaultSweepOfTheOutputSettingsDialog) {
+    const auto result = benchtest::Sweep(benchtest::PluginPath("PlgCmd"), PeakHoldPack(100, 300, 300), [](Bench& b) {
+        b.SetActionVerbs({"RUN", "DEB"});
+        b.Call("RUN", kIndex, kSet);
+        b.QueueDialog(Dialog(1013, {benchtest::Text(1028, L"500"), Click(1083), Click(1)}));
+        b.QueueDialog(Dialog(1014, {Spin(1095, -1), Click(1)}));
+        b.Call("DEB", kIndex, "EDIT_TEXT_0");
+        b.Call("FEM", kIndex, TableName(0));
+        b.Call("RST", kIndex, "EDIT_TEXT_0");
+    });
+    EXPECT_GT(result.calls, 20);
+    EXPECT_EQ(UnexpectedFailures(result), std::vector<std::string>{}) << result.Text();
+}
+
+TEST_F(Outputs, AHiddenInversionBoxInvertsNothing) {
+    // An inverted PWM output that may become a motorised throttle, which
+    // cannot be inverted and always works push-pull.
+    Output o = Pwm(0x2000, 0x8001, 100);
+    o.description[5] = 0x0100;  // twin PWM variant 8
+    Calpack pack = Pack({o}, false);
+    AddTextActions(pack, 1);
+    Bench& b = Start(pack);
+    b.QueueDialog(Dialog(1013, {Select(1024, 3), Click(1)}));
+    b.Call("DEB", kIndex, "EDIT_TEXT_0");
+    EXPECT_EQ(ControlIn(b, "dialog open 1013", 1082), "  control 1082 Button \"Command output inverted\" check=1");
+    EXPECT_NE(ControlIn(b, "dialog end 1013", 1082).find(" hidden"), std::string::npos);
+    EXPECT_EQ(ControlIn(b, "dialog end 1013", 1086), "  control 1086 Button \"Push-Pull mode\" disabled check=1");
+    const Words& w = V(TableName(0)).value.words;
+    EXPECT_EQ(w[6], 0x2808);
+    EXPECT_EQ(w[7], 0x8000);
+    b.Call("FEM", kIndex, TableName(0));
+    b.Call("RST", kIndex, "EDIT_TEXT_0");
+}
+
+// A French run of both dialogs, their warnings, value box and help, shows
+// nothing of the English texts.
+TEST_F(Outputs, FrenchRunOfTheDialogsShowsNoEnglishText) {
+    Calpack pack = PeakHoldPack(100, 300, 300);
+    pack.machine.language = 1036;
+    Bench& b = Start(pack);
+    b.QueueDialog(Dialog(1013, {Help(1025), Help(1028), Help(1081), Help(1086), Help(1082), benchtest::Text(1028, L"9"),
+                                Click(1), Click(1083), Select(1025, 1), Help(1082), Click(2)}));
+    b.QueueDialog(Dialog(1014, {Help(1088), Help(1094), Help(1099), Spin(1090, 1), Click(2)}));
+    b.Call("DEB", kIndex, "EDIT_TEXT_0");
+    b.Call("RST", kIndex, "EDIT_TEXT_0");
+    benchtest::ExpectShownInFrench(b, "PlgCmd");
+    EXPECT_EQ(Helps(b).size(), 9u);
+    EXPECT_NE(b.TranscriptText().find("dialog open 1014 \"Commande d'actionneur cr\u00eate et maintien Bench ECU\""),
+              std::string::npos);
+}
+
+TEST_F(Outputs, OpeningBringsTheTableInsideWhatTheOutputOffers) {
+    struct Case {
+        const char* what;
+        Output output;
+        Words written;
+        std::string pushPull;  // box 1086 when the dialog opens
+    };
+    Output angular = Pwm(0x3000, 0x8000, 4);  // a type the output does not offer
+    angular.table[8] = 5, angular.table[10] = 6;
+    Output fixed = Pwm(0x2000, 0, 100);
+    fixed.description[1] = 0x0800;  // always push-pull
+    Output peak = Pwm(0x2000, 0x4000, 100);
+    peak.description[1] = 0x4000;
+    peak.description[11] = 5000, peak.description[12] = 1000, peak.description[13] = 50;
+    peak.table[17] = 100, peak.table[18] = 120;
+
+    Words fixedWritten = Table(0x2000, 0x0800, 100);
+    Words peakWritten = Table(0x2000, 0x4000, 100);
+    peakWritten[17] = 100, peakWritten[18] = 150;  // raised to the next step
+    for (Words* w : {&fixedWritten, &peakWritten})
+        for (size_t k = 12; k < 16; k += 2) (*w)[k + 1] = kNone;
+    const Case cases[] = {
+        {"a type not offered opens as not used", angular, NotUsedTable(),
+         "  control 1086 Button \"Push-Pull mode\" disabled"},
+        {"a fixed push-pull is checked", fixed, fixedWritten, "  control 1086 Button \"Push-Pull mode\" disabled check=1"},
+        {"a peak current between two steps", peak, peakWritten, "  control 1086 Button \"Push-Pull mode\" disabled"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Calpack pack = Pack({c.output}, false);
+        AddTextActions(pack, 1);
+        Bench& b = Start(pack);
+        ASSERT_EQ(V(TableName(0)).mark, 1);  // each fails its check, and may still be edited
+        b.QueueDialog(Dialog(1013, {Click(1)}));
+        b.Call("DEB", kIndex, "EDIT_TEXT_0");
+        EXPECT_EQ(ControlIn(b, "dialog open 1013", 1086), c.pushPull);
+        EXPECT_EQ(V(TableName(0)).value.words, c.written);
+        b.Call("FEM", kIndex, TableName(0));
+        EXPECT_EQ(Ends("EDIT_TEXT_0"), 1);
+        b.Call("RST", kIndex, "EDIT_TEXT_0");
+        TearDown();
+        bench_.reset();
     }
 }

@@ -34,6 +34,19 @@ constexpr uint32_t kFormatText = 17015;
 constexpr const char* kThrowingTable = "TAB_THROW";
 constexpr const char* kThrowingEdit = "EDIT_THROW";
 constexpr int32_t kThrowingWord = 999;
+constexpr const char* kThrowingTransmission = "FEM_THROW";
+
+// A further kind of edit action with exports of its own (DEBXTRTST ...): it
+// sends the table at once and waits for FEMXTRTST or ERRXTRTST.
+constexpr calvane::EditActionKind kExtraKind = [] {
+    calvane::EditActionKind kind;
+    kind.sessionBit = 0x100;
+    kind.changedBit = 0x200;
+    kind.pendingBit = 0;
+    kind.resetClearMask = 0x100 | 0x200 | calvane::SF_RESET_NEEDED;
+    kind.settingVerbs = false;
+    return kind;
+}();
 
 int g_made = 0;
 int g_alive = 0;
@@ -48,7 +61,8 @@ bool TakeWords(const calvane::Reply& raw, std::vector<uint16_t>& words) {
 
 class CTstInstance : public calvane::CSettingInstance {
 public:
-    CTstInstance(int32_t index, calvane::CPluginApp* app) : CSettingInstance(index, app) {
+    CTstInstance(int32_t index, calvane::CPluginApp* app)
+        : CSettingInstance(index, app), m_extra(AddEditAction(kExtraKind)) {
         m_options.report = calvane::ReportOptions::Simple(1009, 1015);
         ++g_made;
         ++g_alive;
@@ -56,6 +70,23 @@ public:
     ~CTstInstance() override { --g_alive; }
 
     int m_nStarts = 0;
+    calvane::CEditAction& m_extra;
+    calvane::CEditAction& ExtraAction() { return m_extra; }
+
+    void RunEditor() override {
+        if (&CurrentAction() != &m_extra) {
+            CSettingInstance::RunEditor();
+            return;
+        }
+        if (GetSessionName() == kThrowingEdit) throw std::bad_alloc();
+        m_nFlags |= kExtraKind.changedBit;
+        CommitChanges();
+    }
+
+    bool IsTransmissionName(const calvane::CEditAction& action, const std::string& name) const override {
+        if (name == kThrowingTransmission) throw std::runtime_error("transmission name");
+        return CSettingInstance::IsTransmissionName(action, name);
+    }
 
     void Start(const std::string& name) override {
         ++m_nStarts;
@@ -155,6 +186,11 @@ CALVANE_PLUGIN(CPlgTstApp, PLGTST100)
 CALVANE_SETTING_EXPORTS(TST)
 CALVANE_SETTING_EXPORT(VER, TST)
 CALVANE_HANDLER_EXPORT(EDTSETTST, CTstInstance, OpenTestSession)
+// The further kind's verbs.
+CALVANE_ACTION_EXPORT(DEBXTRTST, CTstInstance, ExtraAction, DEB)
+CALVANE_ACTION_EXPORT(FEMXTRTST, CTstInstance, ExtraAction, FEM)
+CALVANE_ACTION_EXPORT(ERRXTRTST, CTstInstance, ExtraAction, ERR)
+CALVANE_ACTION_EXPORT(RSTXTRTST, CTstInstance, ExtraAction, RST)
 
 // The value text of a word of the slot's table.
 CALVANE_EXPORT const char* WRDTST(uint32_t index, int32_t word) {

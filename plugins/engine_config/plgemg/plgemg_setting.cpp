@@ -1,5 +1,7 @@
 #include "plgemg_setting.h"
 
+#include "plgemg_dialog.h"
+
 namespace plgemg {
 
 namespace {
@@ -50,11 +52,11 @@ int COldEmgInstance::ApplyCommandRules() {
     return 1;
 }
 
-// The configuration dialog is not available yet: the edit ends at once.
-std::unique_ptr<calvane::platform::CDialog> COldEmgInstance::CreateEditor(calvane::platform::CWnd* /*parent*/,
-                                                                          int32_t /*item*/,
-                                                                          const std::wstring& /*title*/) {
-    return nullptr;
+std::unique_ptr<calvane::platform::CDialog> COldEmgInstance::CreateEditor(calvane::platform::CWnd* parent,
+                                                                          int32_t /*item*/, const std::wstring& title) {
+    if (m_itemConfigs.size() < emg::kItemCount) return nullptr;
+    return std::make_unique<COxaCalEmgDialog>(parent, this, title, m_itemConfigs, m_cylinderMask, m_phaseMask,
+                                              m_secondPhaseMask);
 }
 
 }  // namespace plgemg

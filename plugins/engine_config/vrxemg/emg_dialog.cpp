@@ -56,49 +56,12 @@ constexpr uint32_t kTextRpmRange = IDS_RPM_RANGE;
 constexpr uint32_t kTextMinimumAngle = IDS_MINIMUM_ANGLE;
 constexpr uint32_t kTextAngleRange = IDS_ANGLE_RANGE;
 constexpr int kMinimumAngle = 2731;  // 30 degrees
-// An angle is a 16-bit word of 720/65536 degree units: 720 degrees or more
-// cannot be written.
-constexpr int64_t kAngleUnits = 65536;
 
-std::wstring TwoDigits(int v) {
-    wchar_t b[16];
-    std::swprintf(b, std::size(b), L"%.2u", static_cast<unsigned>(v));
-    return b;
-}
-
-cp::CComboBox* Combo(cp::CWnd* dlg, int id) { return static_cast<cp::CComboBox*>(dlg->GetDlgItem(id)); }
-
-void Enable(cp::CWnd* dlg, int id, bool enable) {
-    if (cp::CWnd* c = dlg->GetDlgItem(id)) c->EnableWindow(enable ? cp::TRUE : cp::FALSE);
-}
-
-// Refills a combo with the texts and selects the entry of `wanted` (entry 0
-// when absent); the value of the selected entry, or `none` without entries.
-int FillCombo(cp::CWnd* dlg, int id, const std::vector<int>& values, const std::vector<std::wstring>& texts,
-              int wanted, int none) {
-    cp::CComboBox* combo = Combo(dlg, id);
-    if (!combo) return none;
-    combo->ResetContent();
-    for (const auto& t : texts) combo->AddString(t);
-    if (values.empty()) return none;
-    const auto it = std::find(values.begin(), values.end(), wanted);
-    const size_t at = it == values.end() ? 0 : static_cast<size_t>(it - values.begin());
-    combo->SetCurSel(static_cast<int>(at));
-    return values[at];
-}
-
-void SelectValue(cp::CWnd* dlg, int id, const std::vector<int>& values, int value) {
-    const auto it = std::find(values.begin(), values.end(), value);
-    if (cp::CComboBox* combo = Combo(dlg, id); combo && it != values.end())
-        combo->SetCurSel(static_cast<int>(it - values.begin()));
-}
-
-// The value behind the selected entry of a combo (`fallback` without one).
-int SelectedValue(cp::CWnd* dlg, int id, const std::vector<int>& values, int fallback) {
-    cp::CComboBox* combo = Combo(dlg, id);
-    const int sel = combo ? combo->GetCurSel() : -1;
-    return sel >= 0 && static_cast<size_t>(sel) < values.size() ? values[static_cast<size_t>(sel)] : fallback;
-}
+using emg::Enable;
+using emg::FillCombo;
+using emg::SelectedValue;
+using emg::SelectValue;
+using emg::TwoDigits;
 
 }  // namespace
 
@@ -227,11 +190,8 @@ int COxaCalMot::ValidatePage() {
     }
     m_nRpm = static_cast<int>(*rpm);
     const int64_t angle = ParseAngleText(m_strAngle);
-    if (m_bSpecific && angle >= kAngleUnits) {
-        calvane::ShowErrorBox(calvane::LoadResString(kTextAngleRange));
-        return 0;
-    }
-    m_nAngle = static_cast<int>(std::min(angle, kAngleUnits - 1));
+    if (m_bSpecific && emg::RefuseAngleBeyondWord(angle, kTextAngleRange)) return 0;
+    m_nAngle = static_cast<int>(std::min(angle, emg::kAngleWordUnits - 1));
     if (m_bSpecific && m_nAngle < kMinimumAngle) {
         calvane::ShowErrorBox(calvane::LoadResString(kTextMinimumAngle));
         return 0;

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cwctype>
 
 #include "calvane/framework/map_table.h"
 
@@ -12,81 +11,7 @@ namespace {
 
 uint16_t Word(const std::vector<uint16_t>& t, size_t i) { return i < t.size() ? t[i] : uint16_t{0}; }
 
-std::wstring Trim(const std::wstring& text) {
-    size_t first = 0, last = text.size();
-    while (first < last && std::iswspace(text[first])) ++first;
-    while (last > first && std::iswspace(text[last - 1])) --last;
-    return text.substr(first, last - first);
-}
-
-constexpr int kCylinderCounts[] = {1, 2, 3, 4, 5, 6, 8, 10, 12};
-
 }  // namespace
-
-std::optional<unsigned> ParseWordText(const std::wstring& text) {
-    const std::wstring t = Trim(text);
-    size_t i = 0;
-    unsigned base = 10;
-    if (t.size() > 2 && t[0] == L'0' && (t[1] == L'x' || t[1] == L'X')) {
-        base = 16;
-        i = 2;
-    }
-    if (i >= t.size()) return std::nullopt;
-    uint32_t value = 0;
-    for (; i < t.size(); ++i) {
-        const wchar_t c = t[i];
-        unsigned digit;
-        if (c >= L'0' && c <= L'9') digit = static_cast<unsigned>(c - L'0');
-        else if (base == 16 && c >= L'a' && c <= L'f') digit = static_cast<unsigned>(c - L'a' + 10);
-        else if (base == 16 && c >= L'A' && c <= L'F') digit = static_cast<unsigned>(c - L'A' + 10);
-        else return std::nullopt;
-        value = value * base + digit;
-        if (value > 0xFFFF) return std::nullopt;
-    }
-    return value;
-}
-
-int64_t ParseAngleText(const std::wstring& text) {
-    const std::wstring t = Trim(text);
-    if (t.empty() || !std::iswdigit(t[0])) return 0;
-    const size_t dot = t.find(L'.');
-    const int64_t whole = ParseWordText(t.substr(0, dot)).value_or(0);
-    int64_t fraction = 0;
-    if (dot != std::wstring::npos) {
-        int digits = 0;
-        for (size_t i = dot + 1; i < t.size() && std::iswdigit(t[i]); ++i, ++digits) {
-            if (digits < 2) fraction = fraction * 10 + (t[i] - L'0');
-        }
-        if (digits == 1) fraction *= 10;
-    }
-    const int64_t c = whole * 100 + fraction;
-    const auto unitsOf = [](int64_t hundredths) { return hundredths * 65536 / 72000; };
-    int64_t lowest = -1, highest = -1;
-    for (int64_t j = 0;; ++j) {
-        const int64_t shown = calvane::framework::AngleToCentidegrees(static_cast<uint32_t>(unitsOf(c + j)));
-        if (shown > c) break;
-        if (shown == c) {
-            if (lowest < 0) lowest = j;
-            highest = j;
-        }
-    }
-    const int64_t middle = lowest < 0 ? 0 : (lowest + highest) / 2;
-    return unitsOf(c + middle);
-}
-
-std::wstring FormatAngle(uint32_t units) {
-    const int64_t a = calvane::framework::AngleToCentidegrees(units);
-    wchar_t buffer[32];
-    std::swprintf(buffer, std::size(buffer), L"%u.%02u", static_cast<unsigned>(a / 100), static_cast<unsigned>(a % 100));
-    return buffer;
-}
-
-std::vector<int> AllowedCylinderCounts(uint16_t mask) {
-    std::vector<int> counts;
-    for (int bit = 0; bit < 9; ++bit)
-        if (mask & (1u << bit)) counts.push_back(kCylinderCounts[bit]);
-    return counts;
-}
 
 bool SpecificAngleAllowed(uint16_t mask, int phaseType) {
     const bool typeAllows = phaseType == 1 || phaseType == 2 || phaseType == 4 || phaseType == 5;

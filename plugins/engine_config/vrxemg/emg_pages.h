@@ -9,30 +9,27 @@
 #include <string>
 #include <vector>
 
+#include "../common/page_helpers.h"
 #include "vrxemg_tables.h"
 
 namespace vrxemg {
 
 // ---- texts -----------------------------------------------------------------
 
-// A whole number typed by the tuner: decimal, or hexadecimal after "0x",
-// blanks around it allowed. Nothing when the text is not such a number or
-// lies above 65535 (negative numbers included).
-std::optional<unsigned> ParseWordText(const std::wstring& text);
+// Whole numbers and angles as the tuner types them (shared with PlgEmg).
+using emg::FormatAngle;
+using emg::ParseWordText;
 
-// An angle typed in degrees with up to two decimals ("72", "45.5") as
-// 720/65536 degree units: the middle of the units that display as the typed
-// value, so that showing the angle again gives back the same text. 0 for an
-// empty text or one that does not start with a digit.
-int64_t ParseAngleText(const std::wstring& text);
-
-// An angle in 720/65536 degree units as shown by the engine page: "72.00".
-std::wstring FormatAngle(uint32_t units);
+// An angle typed in degrees: the middle of the units that display as the
+// typed value, so that showing the angle again gives back the same text.
+inline int64_t ParseAngleText(const std::wstring& text) {
+    return emg::ParseAngleText(text, emg::AngleUnits::Middle);
+}
 
 // ---- engine page -----------------------------------------------------------
 
 // The cylinder counts whose bit (0 to 8) is set in the cylinder-and-angle mask.
-std::vector<int> AllowedCylinderCounts(uint16_t mask);
+using emg::AllowedCylinderCounts;
 
 // Specific angles may be chosen: bit 15 of the mask, for phase types 1, 2, 4, 5.
 bool SpecificAngleAllowed(uint16_t mask, int phaseType);

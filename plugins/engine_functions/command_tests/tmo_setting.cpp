@@ -50,8 +50,10 @@ CTmoInstance::CTmoInstance(int32_t index, calvane::CPluginApp* app) : CSettingIn
     m_options.report = calvane::ReportOptions::Simple(IDD_REPORT, IDC_REPORT_LIST, kTextReportTitle);
     m_options.texts.dialogTitleText = kTextDialogTitle;
     m_options.prepare.build = calvane::SettingOptions::Prepare::UserLists;
+    // The user list and the channel count are both read before either is
+    // judged (Load).
     m_options.prepare.userLists = calvane::UL_SEL;
-    m_options.prepare.requiredLists = calvane::UL_SEL;
+    m_options.prepare.requiredLists = 0;
     // The connection is tested before the check state: RunEditor.
     m_options.gate.refuse = calvane::SettingOptions::EditGate::None;
 }
@@ -60,7 +62,7 @@ bool CTmoInstance::Load(const std::string& name) {
     m_nChannelCount = 0;
     int32_t channels = 0;
     if (GetHostConstant(kChannelCountConstant, channels)) m_nChannelCount = channels;
-    if (m_nChannelCount == 0) return false;
+    if (m_lstSel == 0 || m_nChannelCount == 0) return false;
 
     // The RUN variable: its byte size, then the id of the command test table.
     std::vector<uint32_t> config;
@@ -92,7 +94,10 @@ int CTmoInstance::CheckTestTable() {
         if (!report.empty()) report += L"\n";
         report += calvane::LoadResString(id);
     }
-    FinishCheck(result.check, report);
+    // The error mark first, then the report.
+    m_nCheck = result.check;
+    WriteErrorMark(m_strTable, m_nCheck);
+    SetReportText(report);
     return m_nCheck == calvane::CHECK_GOOD ? 1 : 0;
 }
 
@@ -112,10 +117,19 @@ void CTmoInstance::OnValueChanged(const std::string& name) {
         return;
     }
     DeferCheck();
-    // The ECU has left test mode: the tests are over. What a test command
-    // left in the table is replaced by normal mode, which the commit sends.
+    // The ECU has left test mode: the tests are over. A table back in normal
+    // mode is owed nothing; what a test command left in it is replaced by
+    // normal mode, which the commit sends. The echo of the plug-in's own
+    // write of normal mode tells nothing of the machine: that write goes on
+    // and the commit sends it.
     if (m_pDialog != nullptr && m_config.size() == kTestTableWords && (m_config[kCommand] & TEST_RUN) == 0) {
-        if (m_bRestorePending) WriteConfigIfChanged(NormalModeTable());
+        if (!m_bOwnWrite) {
+            if (m_config == NormalModeTable()) {
+                m_bRestorePending = false;
+            } else if (m_bRestorePending) {
+                WriteConfigIfChanged(NormalModeTable());
+            }
+        }
         m_pDialog->EndDialog(calvane::platform::IDOK);
     }
 }
@@ -151,6 +165,15 @@ std::unique_ptr<calvane::platform::CDialog> CTmoInstance::CreateEditor(calvane::
     return std::make_unique<COxaCalTmoDialog>(parent, this, title, m_config);
 }
 
+bool CTmoInstance::WriteTable(const std::vector<uint16_t>& table) {
+    // A change notice that Calvane sends inside the write is the echo of it.
+    const bool outer = m_bOwnWrite;
+    m_bOwnWrite = true;
+    const bool written = WriteVariableShorts(table, m_strTable);
+    m_bOwnWrite = outer;
+    return written;
+}
+
 bool CTmoInstance::SendIfLive() {
     int32_t connection = -1;
     if (m_nIndex < kFirstLiveIndex || !ReadConnectionState(connection) || connection == -1) return true;
@@ -164,7 +187,7 @@ void CTmoInstance::WriteTestCommand(const std::vector<uint16_t>& table) {
     // Even a refused write may have reached the machine's table: from the
     // first test command on, normal mode is owed.
     if (!normal) m_bRestorePending = true;
-    if (!WriteVariableShorts(table, m_strTable)) return;
+    if (!WriteTable(table)) return;
     m_lastWritten = table;
     if (SendIfLive() && normal) m_bRestorePending = false;
 }
@@ -174,7 +197,7 @@ bool CTmoInstance::WriteConfigIfChanged(const std::vector<uint16_t>& table) {
     // Written now or by the last command: either way the commit sends it.
     const bool written = WriteBackIfChanged(true, [&] {
         if (table == m_lastWritten) return true;
-        if (!WriteVariableShorts(table, m_strTable)) return false;
+        if (!WriteTable(table)) return false;
         m_lastWritten = table;
         return true;
     });
@@ -187,7 +210,7 @@ bool CTmoInstance::RestoreNormalMode() {
     if (!m_bRestorePending || m_strTable.empty()) return true;
     const std::vector<uint16_t> normal = NormalModeTable();
     if (m_lastWritten != normal) {
-        if (!WriteVariableShorts(normal, m_strTable)) return false;
+        if (!WriteTable(normal)) return false;
         m_lastWritten = normal;
     }
     if (!SendIfLive()) return false;

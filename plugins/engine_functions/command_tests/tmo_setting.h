@@ -121,6 +121,9 @@ private:
     // Sends the table on a live connected machine; true when it went out or
     // there is nothing to send it to.
     bool SendIfLive();
+    // Writes the table to the test table's variable (m_bOwnWrite meanwhile).
+    bool WriteTable(const std::vector<uint16_t>& table);
+    bool m_bOwnWrite = false;
 };
 
 }  // namespace plgtmo

@@ -1,5 +1,5 @@
 // French resources of PlgCmd: string table, the report window and the
-// rev-counter and map-scale dialogs.
+// editing dialogs.
 #include <iterator>
 
 #include "common/framework_strings.h"
@@ -28,6 +28,55 @@ constexpr calvane::platform::StringResource kFrenchStrings[] = {
             L"Vous devez d'abord dissocier la commande double"},
     {IDS_NO_REV_COUNTER, L"Aucune sortie compte-tours n'est connue du calculateur"},
     {IDS_NO_DATA, L"AUCUNE DONNÉE"},
+
+    // The output settings and peak-and-hold dialogs.
+    {IDS_PEAK_HOLD_TITLE, L"Commande d'actionneur crête et maintien"},
+    {IDS_NO_PEAK, L"Pas de crête"},
+    {IDS_NO_PEAK_REGULATION, L"Pas de régulation de crête"},
+    {IDS_NO_HOLD_REGULATION, L"Pas de régulation de maintien"},
+    {IDS_VALUE_EDIT_ERROR, L"Erreur de saisie de la valeur.\nVeuillez recommencer."},
+    {IDS_CORRECT_TWIN_FIRST, L"Il vaudrait mieux ANNULER et corriger d'abord l'autre commande double"},
+    {IDS_TUNE_POSITIVE_FIRST, L"La configuration de la commande double ne peut pas fonctionner\nIl vaut mieux régler "
+            L"d'abord la commande double positive si cette sortie doit en être la partie négative"},
+    {IDS_POSITIVE_WITHHELD, L"La configuration de la commande double ne peut pas fonctionner\nLes configurations de "
+            L"commande positive restent inaccessibles tant que l'autre commande double n'est pas corrigée"},
+    {IDS_OUTPUT_TO_GROUND, L"Sortie à la masse"},
+    {IDS_OUTPUT_INVERTED, L"Sortie de commande inversée"},
+    {IDS_PWM_FREQUENCY, L"Fréquence RCO"},
+    {IDS_PULSES_PER_CYCLE, L"Nb d'impulsions par cycle moteur de 720°"},
+
+    // Their context help.
+    {IDS_HELP_TYPES, L"Choisissez une configuration disponible de la sortie parmi les quatre catégories.\nToutes les "
+            L"sorties n'ont pas les mêmes possibilités.\nSelon la configuration du moteur, la configuration peut être "
+            L"imposée et le choix n'est alors pas possible.\nSi cette sortie ne sert pas, sélectionnez « Commande non "
+            L"utilisée » dans les quatre catégories."},
+    {IDS_HELP_PARAMETER, L"Sert à régler le nombre d'impulsions par cycle moteur ou la fréquence RCO."},
+    {IDS_HELP_PEAK_HOLD_MODE, L"Cette sortie du calculateur accepte deux modes de pilotage, tout ou rien ou crête "
+            L"et maintien.\nCRÊTE ET MAINTIEN :\nLa sortie régule le courant de l'actionneur.\nÀ utiliser avec les "
+            L"actionneurs de faible impédance, lorsque le courant de commande dépasse 3 ampères.\nTOUT OU RIEN :\nLa "
+            L"sortie met à la masse, ce qui est l'usage standard d'une commande."},
+    {IDS_HELP_PUSH_PULL_MODE, L"Cette sortie du calculateur accepte deux modes de pilotage, tout ou rien ou "
+            L"symétrique.\nSYMÉTRIQUE :\nLa sortie met à la masse ou au +15 (tension d'alimentation).\nTOUT OU RIEN :\nLa "
+            L"sortie met à la masse, ce qui est l'usage standard d'une commande."},
+    {IDS_HELP_INVERSION, L"La sortie peut être directe ou inversée.\nDIRECTE :\nLa 1re partie de la commande est active "
+            L"(actionneur commandé à la masse) et la 2e ne l'est pas.\nINVERSÉE :\nLa 1re partie de la commande est "
+            L"passive (actionneur non commandé à la masse) et la 2e active.\nInversé, l'actionneur fonctionne en sens "
+            L"contraire."},
+    {IDS_HELP_FIXED_STATE, L"Vous avez choisi un mode de sortie à état fixe.\nLa sortie est à la masse si cette case "
+            L"est cochée.\nSi cette case n'est pas cochée, elle délivre la tension batterie de 12 volts s'il s'agit "
+            L"d'une sortie symétrique, ou rien s'il s'agit d'une sortie à drain ouvert."},
+    {IDS_HELP_PEAK_DURATION, L"La crête est le début de la commande.\nElle sert à appliquer un courant fort pendant un "
+            L"temps court pour faire démarrer l'actionneur.\nCe réglage de durée de crête est le temps pendant lequel le "
+            L"courant fort est autorisé au début de la commande.\nPour ne pas avoir de crête et passer directement au "
+            L"maintien, sélectionnez « Pas de crête »."},
+    {IDS_HELP_PEAK_LEVEL, L"La crête est le début de la commande.\nElle sert à appliquer un courant fort pendant un temps "
+            L"court pour faire démarrer l'actionneur.\nCe réglage du niveau de crête est le niveau de courant autorisé "
+            L"au début de la commande.\nPour un niveau maximal, sélectionnez « pas de régulation »."},
+    {IDS_HELP_HOLD_LEVEL, L"Le maintien est le corps de la commande, après la crête.\nIl sert à appliquer un courant plus "
+            L"faible pour maintenir l'actionneur en fonctionnement sans l'endommager.\nCe réglage du niveau de "
+            L"maintien est le niveau de courant autorisé pendant le reste de la commande.\nPour un niveau maximal, "
+            L"sélectionnez « pas de régulation ».\n\nUne durée de crête nulle (pas de crête) sans régulation de maintien "
+            L"donne une commande tout ou rien."},
 
     // Messages of the homogeneity control.
     {IDS_TABLE_UNKNOWN, L"ERREUR MAJEURE DU CALPACK\nCe Calpack ne peut être ni utilisé ni sauvegardé :\n"
@@ -268,11 +317,61 @@ constexpr cp::DialogControl kRevCounterControls[] = {
     {2, L"Button", L"Annuler", kButton, 124, 122, 50, 14},
 };
 
+constexpr uint32_t kCheckBox = kButton | cp::BS_AUTOCHECKBOX;
+constexpr uint32_t kEdit = kVisible | cp::WS_TABSTOP | 0x0080u | 0x00800000u;  // ES_AUTOHSCROLL, WS_BORDER
+constexpr uint32_t kTrackbar = kVisible | cp::WS_TABSTOP;
+constexpr uint32_t kUpDown = kVisible;
+
+constexpr cp::DialogControl kOutputControls[] = {
+    {IDC_COMMAND_GROUP, L"Button", L"Réglages de la commande", kGroup, 7, 7, 300, 150},
+    {IDC_ONOFF_LABEL, L"Static", L"Types de commandes tout ou rien", kVisible, 14, 20, 130, 8},
+    {IDC_ONOFF_TYPES, L"ComboBox", L"", kDropList, 150, 18, 150, 120},
+    {IDC_PWM_LABEL, L"Static", L"Types de commandes RCO", kVisible, 14, 38, 130, 8},
+    {IDC_PWM_TYPES, L"ComboBox", L"", kDropList, 150, 36, 150, 120},
+    {IDC_ANGULAR_LABEL, L"Static", L"Types de commandes angulaires moteur", kVisible, 14, 56, 130, 8},
+    {IDC_ANGULAR_TYPES, L"ComboBox", L"", kDropList, 150, 54, 150, 120},
+    {IDC_SYNC_LABEL, L"Static", L"Types de commandes synchrones moteur", kVisible, 14, 74, 130, 8},
+    {IDC_SYNC_TYPES, L"ComboBox", L"", kDropList, 150, 72, 150, 120},
+    {IDC_PARAMETER_LABEL, L"Static", L"Fréquence RCO ou nombre d'impulsions par cycle", kVisible, 14, 94, 180, 8},
+    {IDC_PARAMETER, L"Edit", L"", kEdit, 200, 92, 60, 12},
+    {IDC_INVERSION, L"Button", L"Inversion du signal de sortie", kCheckBox, 14, 110, 180, 10},
+    {IDC_PEAK_HOLD_MODE, L"Button", L"Mode crête et maintien", kCheckBox, 14, 124, 120, 10},
+    {IDC_PUSH_PULL_MODE, L"Button", L"Mode symétrique", kCheckBox, 14, 138, 120, 10},
+    {IDC_PEAK_HOLD_TUNING_LABEL, L"Static", L"Configuration de la régulation crête et maintien", kVisible, 140, 124, 100, 16},
+    {IDC_PEAK_HOLD_TUNING, L"Button", L"Réglage crête et maintien", kButton, 240, 124, 60, 14},
+    {IDC_USAGE_GROUP, L"Button", L"Note d'utilisation de la commande choisie", kGroup, 7, 162, 300, 80},
+    {IDC_USAGE_HELP, L"Static", L"Aide", kVisible, 14, 174, 286, 62},
+    {1, L"Button", L"OK", kButton | 0x1u, 70, 248, 50, 14},  // BS_DEFPUSHBUTTON
+    {2, L"Button", L"Annuler", kButton, 190, 248, 50, 14},
+};
+
+constexpr cp::DialogControl kPeakHoldControls[] = {
+    {IDC_DURATION_GROUP, L"Button", L"Réglage de la durée de crête", kGroup, 7, 7, 250, 50},
+    {IDC_DURATION_VALUE, L"Static", L"0", kVisible, 14, 20, 60, 8},
+    {IDC_DURATION_LABEL, L"Static", L"Durée de crête en microsecondes", kVisible, 80, 20, 150, 8},
+    {IDC_DURATION_SLIDER, L"msctls_trackbar32", L"", kTrackbar, 14, 34, 210, 16},
+    {IDC_DURATION_SPIN, L"msctls_updown32", L"", kUpDown, 230, 34, 12, 14},
+    {IDC_PEAK_GROUP, L"Button", L"Réglage du niveau de régulation de crête", kGroup, 7, 62, 250, 50},
+    {IDC_PEAK_VALUE, L"Static", L"0", kVisible, 14, 75, 60, 8},
+    {IDC_PEAK_LABEL, L"Static", L"Niveau de crête en milliampères", kVisible, 80, 75, 150, 8},
+    {IDC_PEAK_SLIDER, L"msctls_trackbar32", L"", kTrackbar, 14, 89, 210, 16},
+    {IDC_PEAK_SPIN, L"msctls_updown32", L"", kUpDown, 230, 89, 12, 14},
+    {IDC_HOLD_GROUP, L"Button", L"Réglage du niveau de régulation de maintien", kGroup, 7, 117, 250, 50},
+    {IDC_HOLD_VALUE, L"Static", L"0", kVisible, 14, 130, 60, 8},
+    {IDC_HOLD_LABEL, L"Static", L"Niveau de maintien en milliampères", kVisible, 80, 130, 150, 8},
+    {IDC_HOLD_SLIDER, L"msctls_trackbar32", L"", kTrackbar, 14, 144, 210, 16},
+    {IDC_HOLD_SPIN, L"msctls_updown32", L"", kUpDown, 230, 144, 12, 14},
+    {1, L"Button", L"OK", kButton | 0x1u, 50, 174, 50, 14},  // BS_DEFPUSHBUTTON
+    {2, L"Button", L"Annuler", kButton, 160, 174, 50, 14},
+};
+
 constexpr cp::DialogTemplate kFrenchDialogs[] = {
     CALVANE_REPORT_TEMPLATE_FRA(IDD_REPORT, IDC_REPORT_LIST, 1000),
     {IDD_REV_COUNTER, L"Machine", 0, kRevCounterControls, std::size(kRevCounterControls)},
     CALVANE_MAP_SCALE_TEMPLATE_FRA(IDD_MAP_SCALE, L"Machine", IDC_SCALE_GROUP, IDC_SCALE_VERTICAL,
                                    IDC_SCALE_VERTICAL_LABEL, IDC_SCALE_HORIZONTAL, IDC_SCALE_HORIZONTAL_LABEL),
+    {IDD_OUTPUT, L"Machine", 0, kOutputControls, std::size(kOutputControls)},
+    {IDD_PEAK_HOLD, L"Machine", 0, kPeakHoldControls, std::size(kPeakHoldControls)},
 };
 
 CALVANE_RESOURCE_MODULE(kFrenchModule, L"PlgCmdFRA", kFrenchStrings, kFrenchDialogs, std::size(kFrenchDialogs),

@@ -33,8 +33,26 @@ constexpr calvane::platform::StringResource kFrenchStrings[] = {
     {17301, L"La réinitialisation n'est pas possible tant qu'un module est en erreur"},
     {17302, L"La réinitialisation n'est pas possible tant qu'un module n'est pas encore reçu de la machine"},
     {17400, L"Réglage de l'ordre de calcul des modules"},
+    {17410, L"Nom du module pilote"},
+    {17411, L"Rang actuel"},
+    {17412, L"Etat du rang"},
+    {17420, L"Position de calcul acceptée"},
+    {17421, L"Utilisé plus d'une fois"},
+    {17422, L"Hors des limites de position"},
+    {17430, L"Les modules peuvent être calculés dans un autre ordre que le n°1 d'abord, puis le n°2, puis le n°3, "
+            L"...\nLa liste montre l'ordre dans lequel les modules seront calculés.\nLe rang de calcul est le numéro "
+            L"d'ordre de calcul de chaque module à l'ouverture de cette fonction.\nSélectionnez le ou les modules que "
+            L"vous voulez calculer dans un autre ordre, et faites-les glisser avec la souris jusqu'à la place de calcul "
+            L"souhaitée.\nQuand l'ordre est correct, appuyez sur le bouton [Appliquer] pour le vérifier. [OK] pour "
+            L"valider.\nPour annuler un glissement en cours : en gardant le bouton de la souris enfoncé, appuyez sur la "
+            L"touche [ECHAP] du clavier."},
+    {17431, L"Vérifiez les erreurs restantes dans l'ordre de calcul puis appuyez sur le bouton [APPLIQUER]"},
     {17500, L"Erreurs de configuration des modules pilotes"},
     {17700, L"PAS DE DONNEE"},
+    {17701, L"Aucune donnée sélectionnée ou donnée inconnue"},
+    {17800, L"Initialisation"},
+    {17801, L"Nom de la variable du module"},
+    {17802, L"Exécuter"},
     {18000, L"ERREUR MAJEURE DU CALPACK\nCe Calpack ne peut être ni utilisé ni sauvegardé :\nConfiguration de module "
             L"pilote inconnue du calculateur"},
     {18001, L"Plusieurs configurations de pilote sélectionnées ensemble"},
@@ -73,6 +91,12 @@ constexpr calvane::platform::StringResource kFrenchStrings[] = {
     {18224, L"Valeur initialisée automatiquement (OFF)"},
     {18225, L"Valeur initialisée automatiquement (+0)"},
     {18226, L"Valeur initialisée par le calcul sur les variables d'entrée de la cartographie"},
+    {18230, L"Inconnu ou en erreur"},
+    {18231, L"Valeur mémorisée"},
+    {18232, L"Valeur fixe"},
+    {18233, L"Faite par le calculateur"},
+    {18234, L"Réinitialisation de la mémorisation"},
+    {18235, L"Valeur fixe"},
     {18240, L"Sélection de la configuration du module"},
     {18241, L"Sur %1"},
     {18242, L"Sur une variable à sélectionner"},
@@ -152,6 +176,23 @@ constexpr calvane::platform::StringResource kFrenchStrings[] = {
             L"flèches pour compléter."},
     {20004, L"Pour chaque type de configuration, l'initialisation a une signification propre.\nPour les configurations "
             L"Dérivée et Temporelle, cette option ne peut pas être utilisée."},
+    {20100, L"ETAT DU MODULE :\nDouble-cliquez sur un module de la liste pour inverser son état.\nSELECTION :\nVous "
+            L"pouvez sélectionner un module (fond coloré) ou un groupe de modules en cliquant dessus ([CTRL] permet d'en "
+            L"sélectionner d'autres en cliquant), ou utiliser les flèches du clavier ([MAJ] pour en sélectionner "
+            L"d'autres). Appuyez ensuite sur un bouton pour agir sur le groupe sélectionné."},
+    {20101, L"OUI aux SELECTIONNES :\nDemande l'initialisation des modules sélectionnés (fond coloré)."},
+    {20102, L"NON aux SELECTIONNES :\nSupprime l'initialisation des modules sélectionnés (fond coloré)."},
+    {20103, L"INVERSER LES SELECTIONNES :\nInverse la demande d'initialisation des modules sélectionnés (fond coloré)."},
+    {20104, L"OUI à TOUS :\nDemande l'initialisation de tous les modules."},
+    {20105, L"NON à TOUS :\nSupprime l'initialisation de tous les modules."},
+    {20106, L"Quand les initialisations de tous les modules sont dans l'état voulu (exécuter ou non), appuyez sur 'OK' "
+            L"pour sortir et appliquer les états."},
+    {20107, L"OUI à TOUS et OK :\nDemande l'initialisation de tous les modules et SORT pour appliquer les états."},
+    {20108, L"NON à TOUS et OK :\nSupprime l'initialisation de tous les modules et SORT pour appliquer les états."},
+    {20109, L"Le but est de déterminer pour chaque module si l'initialisation doit être exécutée ou non.\nPour exécuter "
+            L"l'initialisation d'un module, mettez son état à 'Exécuter'. Un état vide signifie 'initialisation "
+            L"refusée'.\nAu départ, chaque module est dans l'état actuel de sa demande d'initialisation.\nConsultez l'aide "
+            L"contextuelle des éléments de cette boîte pour plus de détails."},
 };
 namespace cp = calvane::platform;
 namespace cr = calvane::resources;
@@ -163,6 +204,10 @@ constexpr uint32_t kFirstOfGroup = 0x00020000u;  // WS_GROUP
 constexpr uint32_t kRadio = kButton | cp::BS_AUTORADIOBUTTON;
 constexpr uint32_t kCheck = kButton | cp::BS_AUTOCHECKBOX;
 constexpr uint32_t kCombo = kButton | cp::CBS_DROPDOWNLIST | 0x00200000u;  // WS_VSCROLL
+// CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL: an editable drop-down combo.
+constexpr uint32_t kTextCombo = kButton | 0x2u | 0x40u | 0x00200000u;
+// A report list with several rows selectable, the selection always shown.
+constexpr uint32_t kList = kButton | cr::kWsBorder | cp::LVS_REPORT | cr::kLvsShowSelAlways;
 constexpr uint32_t kEditorStyle = cr::kWsPopup | cr::kWsCaption | cr::kWsSysMenu | cr::kDsModalFrame | cr::kDsSetFont;
 
 constexpr cp::DialogControl kConfigControls[] = {
@@ -186,11 +231,69 @@ constexpr cp::DialogControl kConfigControls[] = {
     {IDC_NOTE_STATIC, L"Static", L"Aide", kVisible, 14, 200, 306, 80},
 };
 
+constexpr cp::DialogControl kPasteControls[] = {
+    {1, L"Button", L"OK", kButton | cr::kBsDefPushButton, 90, 262, 50, 14},
+    {2, L"Button", L"Annuler", kButton, 190, 262, 50, 14},
+    {IDC_PASTE_PILOT_GROUP, L"Button", L"Textes de la variable pilote", kGroup, 7, 7, 320, 60},
+    {IDC_PASTE_PILOT_TITLES, L"Button", L"Copier l'en-tête", kCheck, 14, 19, 80, 10},
+    {IDC_PASTE_PILOT_TITLES_COMBO, L"ComboBox", L"", kTextCombo, 98, 18, 222, 80},
+    {IDC_PASTE_PILOT_HELP, L"Button", L"Copier le commentaire", kCheck, 14, 41, 80, 10},
+    {IDC_PASTE_PILOT_HELP_COMBO, L"ComboBox", L"", kTextCombo, 98, 40, 222, 80},
+    {IDC_PASTE_MAP_GROUP, L"Button", L"Textes de la cartographie pilote", kGroup, 7, 72, 320, 60},
+    {IDC_PASTE_MAP_TITLES, L"Button", L"Copier l'en-tête", kCheck, 14, 84, 80, 10},
+    {IDC_PASTE_MAP_TITLES_COMBO, L"ComboBox", L"", kTextCombo, 98, 83, 222, 80},
+    {IDC_PASTE_MAP_HELP, L"Button", L"Copier le commentaire", kCheck, 14, 106, 80, 10},
+    {IDC_PASTE_MAP_HELP_COMBO, L"ComboBox", L"", kTextCombo, 98, 105, 222, 80},
+    {IDC_PASTE_CONFIG_GROUP, L"Button", L"Configuration du module pilote", kGroup, 7, 137, 320, 118},
+    {IDC_PASTE_CONFIG, L"Button", L"Copier la configuration et la cartographie", kCheck, 14, 149, 200, 10},
+    {IDC_PASTE_TYPE_VALUE, L"Static", L"", kVisible, 14, 162, 150, 10},
+    {IDC_PASTE_TYPE_CAPTION, L"Static", L"Type de configuration", kVisible, 170, 162, 150, 10},
+    {IDC_PASTE_INIT, L"Button", L"Copier le type d'initialisation", kCheck, 14, 176, 200, 10},
+    {IDC_PASTE_INIT_VALUE, L"Static", L"", kVisible, 14, 189, 150, 10},
+    {IDC_PASTE_INIT_CAPTION, L"Static", L"Type d'initialisation (initialisation ou mémorisation)", kVisible, 170, 189,
+     150, 10},
+    {IDC_PASTE_VERTICAL, L"Button", L"Copier la variable verticale", kCheck, 14, 203, 200, 10},
+    {IDC_PASTE_VERTICAL_VALUE, L"Static", L"", kVisible, 14, 216, 150, 10},
+    {IDC_PASTE_VERTICAL_CAPTION, L"Static", L"Variable d'entrée de l'échelle verticale de la cartographie", kVisible,
+     170, 216, 150, 10},
+    {IDC_PASTE_HORIZONTAL, L"Button", L"Copier la variable horizontale", kCheck, 14, 229, 200, 10},
+    {IDC_PASTE_HORIZONTAL_VALUE, L"Static", L"", kVisible, 14, 242, 150, 10},
+    {IDC_PASTE_HORIZONTAL_CAPTION, L"Static", L"Variable d'entrée de l'échelle horizontale de la cartographie",
+     kVisible, 170, 242, 150, 10},
+};
+
+constexpr cp::DialogControl kInitControls[] = {
+    {1, L"Button", L"OK", kButton | cr::kBsDefPushButton, 270, 230, 50, 14},
+    {IDC_INIT_LIST_GROUP, L"Button", L"Sélectionnez les modules dont la valeur mémorisée sera réinitialisée", kGroup,
+     7, 7, 320, 150},
+    {IDC_INIT_LIST, L"SysListView32", L"", kList, 14, 19, 306, 132},
+    {IDC_INIT_EXECUTE_GROUP, L"Button", L"Sélectionner et exécuter", kGroup, 7, 162, 100, 60},
+    {IDC_INIT_YES_ALL_OK, L"Button", L"OUI à tous et OK", kButton, 14, 174, 86, 14},
+    {IDC_INIT_NO_ALL_OK, L"Button", L"NON à tous et OK", kButton, 14, 196, 86, 14},
+    {IDC_INIT_SELECT_GROUP, L"Button", L"Sélectionner puis exécuter", kGroup, 112, 162, 215, 60},
+    {IDC_INIT_YES_ALL, L"Button", L"Oui à tous", kButton, 119, 174, 64, 14},
+    {IDC_INIT_NO_ALL, L"Button", L"Non à tous", kButton, 119, 196, 64, 14},
+    {IDC_INIT_YES_SELECTED, L"Button", L"Oui aux sélectionnés", kButton, 187, 174, 64, 14},
+    {IDC_INIT_NO_SELECTED, L"Button", L"Non aux sélectionnés", kButton, 187, 196, 64, 14},
+    {IDC_INIT_TOGGLE_SELECTED, L"Button", L"Inverser les sélectionnés", kButton, 255, 185, 64, 14},
+};
+
+constexpr cp::DialogControl kOrderControls[] = {
+    {1, L"Button", L"OK", kButton | cr::kBsDefPushButton, 60, 230, 50, 14},
+    {2, L"Button", L"Annuler", kButton, 140, 230, 50, 14},
+    {IDC_ORDER_APPLY, L"Button", L"Appliquer", kButton, 220, 230, 50, 14},
+    {IDC_ORDER_GROUP, L"Button", L"Choisissez pour chaque module son rang de calcul", kGroup, 7, 7, 320, 215},
+    {IDC_ORDER_LIST, L"SysListView32", L"", kList, 14, 19, 306, 196},
+};
+
 constexpr cp::DialogTemplate kDialogs[] = {
     CALVANE_REPORT_TEMPLATE_FRA(IDD_REPORT, IDC_REPORT_LIST, 1000),
     CALVANE_MAP_SCALE_TEMPLATE_FRA(IDD_MAP_DIALOG, L"Configuration de la cartographie du module pilote", 1036,
                                    IDC_MAP_VERTICAL_COMBO, 1033, IDC_MAP_HORIZONTAL_COMBO, 1035),
     {IDD_CONFIG_DIALOG, L"MACHINE", kEditorStyle, kConfigControls, std::size(kConfigControls)},
+    {IDD_PASTE_DIALOG, L"MACHINE", kEditorStyle, kPasteControls, std::size(kPasteControls)},
+    {IDD_INIT_DIALOG, L"MACHINE", kEditorStyle, kInitControls, std::size(kInitControls)},
+    {IDD_ORDER_DIALOG, L"Ordre de calcul", kEditorStyle, kOrderControls, std::size(kOrderControls)},
 };
 
 CALVANE_RESOURCE_MODULE(kFrenchModule, L"PlgPilFRA", kFrenchStrings, kDialogs, std::size(kDialogs), nullptr);

@@ -25,8 +25,10 @@ enum class Verb { RUN, CLS, SAV, VAL, DEB, RST, FEM, ERR, CON, DEC, TIM, SEN, VE
 // of a DEB, FEM or ERR). A RUN that fails this way leaves SF_CHECKED, so
 // that SAV refuses the save, as a refused load does.
 
-// The export kinds that are not a setting verb.
-enum class ExportKind { Verb, Handshake, ValueText, Other };
+// The export kinds that are not a setting verb. Action: a verb of a further
+// kind of edit action (DispatchActionVerb), whose dispatcher ends that
+// action itself after the fault box.
+enum class ExportKind { Verb, Handshake, ValueText, Other, Action };
 
 // Reports an exception caught in an export. Never throws.
 void ReportExportFault(ExportKind kind, Verb verb, uint32_t index, const char* name, const char* what,
@@ -148,6 +150,38 @@ void DispatchHandler(uint32_t index, const char* name, void (Setting::*handler)(
             EndActionOfEmptySlot(app, index, text);
         }
     });
+}
+
+// ---- further kinds of edit action ---------------------------------------------
+// A kind of edit action whose verbs are exports of their own (DEBORDPIL,
+// FEMORDPIL, ERRORDPIL, RSTORDPIL) runs the framework's edit road on that
+// action: DEB begins it, FEM and ERR answer its transmission, RST closes
+// it. A fault inside ends that action once, as a fault in the setting's own
+// DEB, FEM or ERR ends its edit; a DEB that failed before the action was
+// taken on is ended under its own name.
+
+// The verb's road on the action (DEB, FEM, ERR or RST; the others do nothing).
+void RunActionVerb(CSettingInstance& setting, CEditAction& action, Verb verb, const std::string& name);
+// After a fault in such an export. Never throws.
+void EndFaultedAction(uint32_t index, CEditAction* action, Verb verb, const char* name,
+                      uint64_t actionsDoneBefore) noexcept;
+
+template <class Setting>
+void DispatchActionVerb(Verb verb, uint32_t index, const char* name, CEditAction& (Setting::*action)()) noexcept {
+    const uint64_t before = ActionsDoneCount();
+    CEditAction* target = nullptr;
+    const bool ok = GuardExport(ExportKind::Action, verb, index, name, [&] {
+        CPluginApp* app = ServingApp();
+        const std::string text = name != nullptr ? std::string(name) : std::string();
+        Setting* setting = SettingAs<Setting>(SlotObject(app, index));
+        if (setting == nullptr) {
+            if (app != nullptr && verb == Verb::DEB) EndActionOfEmptySlot(app, index, text);
+            return;
+        }
+        target = &(setting->*action)();
+        RunActionVerb(*setting, *target, verb, text);
+    });
+    if (!ok) EndFaultedAction(index, target, verb, name, before);
 }
 
 }  // namespace calvane

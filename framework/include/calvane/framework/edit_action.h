@@ -63,6 +63,10 @@ struct EditActionKind {
     // A begin that carries the open action's own name shows the busy text
     // and ends nothing: the open action goes on under that name.
     bool keepSameName = false;
+    // A begin that takes over an open action of this kind (reopenWhileOpen)
+    // ends that action first when it has not ended yet (it waited for its
+    // transmission), so that it too ends once.
+    bool endTakenOver = false;
 
     // What the edit writes back and transmits; the FEM names it answers.
     enum class WriteBack {
@@ -85,6 +89,9 @@ struct EditActionKind {
     ErrorNames errorNames = ErrorNames::TableName;
     // The ERR box carries the label line of the variable (always with Item).
     bool errorLabelLine = false;
+    // An ERR after the action has ended (before RST) still shows its box;
+    // the action is not ended again.
+    bool errorBoxAfterEnd = false;
 
     // Served by the setting's own FEM, ERR and RST verbs; false for a kind
     // whose verbs are exports of its own (the plug-in routes them).

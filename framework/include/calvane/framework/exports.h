@@ -116,6 +116,16 @@ App* GetPluginAppAs() {
                                                  ::calvane::ExportKind::Verb, ::calvane::Verb::DEB); \
     }
 
+// A verb of a further kind of edit action under an export of its own:
+// CALVANE_ACTION_EXPORT(FEMORDPIL, CPilInstance, OrderAction, FEM) runs FEM's
+// road on the action that CPilInstance::OrderAction() gives (DEB, FEM, ERR or
+// RST); a fault inside ends that action once.
+#define CALVANE_ACTION_EXPORT(exportName, SettingClass, action, verb)                                          \
+    CALVANE_EXPORT void exportName(uint32_t index, const char* name) {                                        \
+        ::calvane::platform::ModuleStateGuard guard_;                                                         \
+        ::calvane::DispatchActionVerb<SettingClass>(::calvane::Verb::verb, index, name, &SettingClass::action); \
+    }
+
 // The verbs that nearly every setting plug-in exports, RUN creating.
 // CORE: RUN CLS SAV DEB RST FEM ERR; the full set adds VAL CON DEC TIM.
 // A plug-in without some of them uses CORE and adds the ones it has.
