@@ -14,7 +14,7 @@ CALVANE_HANDLER_EXPORT(NIVSETGEA, gea::CGeaInstance, OnLevelChanged)
 CALVANE_HANDLER_EXPORT(DECSETGEA, gea::CGeaInstance, OnDisconnect)
 
 // The map-scale action of the six gear maps.
-CALVANE_HANDLER_EXPORT(DEBECHGEA, gea::CGeaInstance, BeginScale)
+CALVANE_BEGIN_HANDLER_EXPORT(DEBECHGEA, gea::CGeaInstance, BeginScale)
 CALVANE_HANDLER_EXPORT(RSTECHGEA, gea::CGeaInstance, OnScaleReset)
 CALVANE_HANDLER_EXPORT(FEMECHGEA, gea::CGeaInstance, EndScale)
 CALVANE_HANDLER_EXPORT(ERRECHGEA, gea::CGeaInstance, OnScaleError)

@@ -19,8 +19,8 @@ CALVANE_HANDLER_EXPORT(VALMPCCMD, CCmdInstance, OnPhaseMapChanged)
 CALVANE_HANDLER_EXPORT(STAMPCCMD, CCmdInstance, OnPhaseMapState)
 
 // Map normalisation and the rev-counter editor.
-CALVANE_HANDLER_EXPORT(NORSETCMD, CCmdInstance, BeginMapEdit)
-CALVANE_HANDLER_EXPORT(CTOSETCMD, CCmdInstance, BeginRevCounterEdit)
+CALVANE_BEGIN_HANDLER_EXPORT(NORSETCMD, CCmdInstance, BeginMapEdit)
+CALVANE_BEGIN_HANDLER_EXPORT(CTOSETCMD, CCmdInstance, BeginRevCounterEdit)
 
 // DEC and TIM: one function that only switches the module state.
 CALVANE_EMPTY_EXPORT(DECSETCMD)

@@ -56,12 +56,11 @@ public:
     bool WriteVariableInt(const std::string& name, int32_t code, int32_t value) override {
         return s_.WriteVariableInt(name, code, value);
     }
-    // A refused query means "not linked" to the update, which then adds the
-    // link: it is an answer, not an error to show.
+    // A refused query shows the host's error box like every refused call of
+    // the update; the update then takes the entry as not linked.
     bool QueryDlgLink(const std::string& entry, int32_t id, int32_t& answer) override {
         Reply reply;
-        if (s_.Call(calvane::HOST_QUERY_DLG_LINK, entry, Sent::Int(id), Shape::Integer, &reply, /*silent=*/true) != 0)
-            return false;
+        if (s_.Call(calvane::HOST_QUERY_DLG_LINK, entry, Sent::Int(id), Shape::Integer, &reply) != 0) return false;
         answer = reply.Int();
         return true;
     }
@@ -105,6 +104,9 @@ CPidInstance::CPidInstance(int32_t index, calvane::CPluginApp* app) : CSettingIn
     // The PID's own gate runs once the edit's target is known.
     m_options.gate.refuse = SettingOptions::EditGate::None;
     m_options.labelRead = calvane::LabelRead::Query;
+    // The label line of the refusal and transmission-error boxes is read as
+    // every label of this setting: a refused read shows the host's box first.
+    m_options.gate.labelErrorBox = true;
     // The edit writes, sends and answers FEM and ERR for the configuration
     // table of the session's PID alone, whose label heads the ERR box
     // (m_lstItems holds the configuration tables).
@@ -324,6 +326,10 @@ void CPidInstance::OnClose(const std::string& name) {
     m_nFlags = (m_nFlags & ~calvane::SF_RUNNING) | calvane::SF_BUSY;
     if ((m_nFlags & calvane::SF_CHECKED) == 0 && !AllPidsValid()) m_nFlags |= calvane::SF_CHECKED;
     DestroyReport();
+    // An edit still waiting for its transmission ends now: once the PIDs are
+    // released, no FEM or ERR can be matched with its table.
+    calvane::CEditAction& action = EditAction();
+    if (action.IsOpen() && action.Stage() == calvane::EditStage::Transmitting) EndEditAction(action);
     ReleaseData();
     m_nFlags &= ~calvane::SF_BUSY;
 }

@@ -344,6 +344,12 @@ TEST_F(FuelConsumption, EditOfAWrongSizedTablePassesTheGateAndCancelEndsTheActio
     b.Call("DEB", kIndex, kEdit);
     EXPECT_TRUE(BoxTexts().empty());
     EXPECT_EQ(Calls(calvane::HOST_READ_ACCESS_RIGHT, kEdit), 1);
+    // A read of one int: the name alone, no record sent with it.
+    for (const auto& c : b.calls()) {
+        if (c.code == calvane::HOST_READ_ACCESS_RIGHT) {
+            EXPECT_EQ(c.sent, "{0}");
+        }
+    }
     EXPECT_EQ(Ends(kEdit), 1);
     EXPECT_EQ(TableWrites(), 0);
     // The session stays open until RST.
@@ -570,6 +576,16 @@ TEST_F(FuelEditors, SelectionDecidesTheRangeAndTheEnabledControls) {
     }
 }
 
+TEST_F(FuelEditors, UnreadableCategoryStillGivesTheVariablesOwnRange) {
+    Bench& b = Start(EditorPack(SwitchTable(1, 10, 20)));
+    b.AddFault(calbench::Fault::Error(calvane::HOST_READ_VAR_CATEGORY, kSwitch, calvane::HOST_ERR_ACTION));
+    b.QueueDialog(benchtest::Dialog(kFull, {Click(2)}));
+    b.Call("DEB", kIndex, kEdit);
+    EXPECT_TRUE(Has(ControlAtOpen(1079), "range=0..100 pos=10")) << ControlAtOpen(1079);
+    EXPECT_TRUE(Has(ControlAtOpen(1087), "range=0..100 pos=20")) << ControlAtOpen(1087);
+    EXPECT_EQ(TableWrites(), 0);
+}
+
 TEST_F(FuelEditors, FaultyTableOpensEitherEditorOnTheDefaultAndOkWritesIt) {
     for (int32_t right : {1, 0}) {
         SCOPED_TRACE(right);
@@ -606,24 +622,29 @@ TEST_F(FuelEditors, RestrictedEditorCountsAnyNonZeroFlagWordAsActivated) {
 TEST_F(FuelEditors, RestrictedEditorKeepsTheResetVariableWhenTheLookUpIsRefused) {
     // Only a variable that is really missing loses its place in the table;
     // a refused look-up leaves the table as it was and OK writes nothing.
+    // The id is named by the host first, so a refused list alone does not
+    // stop the values being clamped into the variable's range.
     struct Case {
         const char* what;
         std::vector<uint16_t> table;
-        bool refuse;
+        bool refuseName;
+        bool refuseList;
         std::vector<uint16_t> after;
     };
     const Case cases[] = {
-        {"refused list", SwitchTable(1, 150, 200), true, SwitchTable(1, 150, 200)},
-        {"missing variable", Table(1, 9, 1, 10, 20), false, Table(1)},
+        {"refused look-up", SwitchTable(1, 150, 200), true, true, SwitchTable(1, 150, 200)},
+        {"refused list, the id named", SwitchTable(1, 150, 200), false, true, SwitchTable(1, 100, 100)},
+        {"missing variable", Table(1, 9, 1, 10, 20), false, false, Table(1)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Bench& b = Start(EditorPack(c.table, 0));
-        if (c.refuse) b.AddFault(calbench::Fault::Error(calvane::HOST_LIST_VARIABLES, "", 3));
+        if (c.refuseName) b.AddFault(calbench::Fault::Error(calvane::HOST_GET_VAR_NAME, "", 3));
+        if (c.refuseList) b.AddFault(calbench::Fault::Error(calvane::HOST_LIST_VARIABLES, "", 3));
         b.QueueDialog(benchtest::Dialog(kRestricted, {Click(1)}));
         b.Call("DEB", kIndex, kEdit);
         EXPECT_EQ(TableNow(), c.after);
-        EXPECT_EQ(TableWrites(), c.refuse ? 0 : 1);
+        EXPECT_EQ(TableWrites(), c.after == c.table ? 0 : 1);
     }
 }
 
@@ -685,6 +706,35 @@ TEST_F(FuelEditors, RefusedResetKeepsTheEditOpenAndOkStillWritesAndSends) {
         EXPECT_EQ(benchtest::Ends(b, kEdit), 0);
         b.Call("FEM", kIndex, kTable);
         EXPECT_EQ(benchtest::Ends(b, kEdit), 1);
+    }
+}
+
+TEST_F(FuelEditors, ResetOfTheActionClosesEitherEditorEndsItOnceAndRunsTheDeferredCheck) {
+    for (int32_t right : {1, 0}) {
+        SCOPED_TRACE(right);
+        Bench& b = Start(EditorPack(Table(1), right));
+        // A change notice while the editor is open, then the reset of the
+        // action from inside it; the tuner's changes are not written.
+        std::vector<calbench::Act> acts;
+        if (right != 0) acts.push_back(benchtest::Check(1092, 0));
+        acts.push_back(benchtest::Call("VAL", kTable));
+        acts.push_back(benchtest::Call("RST", kEdit));
+        b.QueueDialog(benchtest::Dialog(right != 0 ? kFull : kRestricted, acts));
+        b.calpack().Find(kTable)->value = Value::Words({16, 1, 3, 0, 0xFFFF, 0, 0, 1});
+        b.Call("DEB", kIndex, kEdit);
+        EXPECT_EQ(Ends(kEdit), 1);
+        EXPECT_EQ(TableWrites(), 0);
+        EXPECT_TRUE(b.triggered().empty());
+        EXPECT_EQ(ReportRows(), std::vector<std::wstring>{k18004});
+        // The session is closed: a new edit opens (the restricted editor,
+        // since the bench gives that action no right) and is cancelled.
+        b.QueueDialog(benchtest::Dialog(kRestricted, {Click(2)}));
+        b.Call("DEB", kIndex, "AGAIN");
+        int opened = 0;
+        for (const auto& line : b.transcript()) opened += line.rfind("dialog open", 0) == 0 ? 1 : 0;
+        EXPECT_EQ(opened, 2);
+        EXPECT_EQ(Ends("AGAIN"), 1);
+        EXPECT_EQ(Ends(kEdit), 1);
     }
 }
 

@@ -2,6 +2,8 @@
 // ownership audit, the scripted driver, the transcript, the sweep and the CLI.
 #include <calbench/bench.h>
 
+#include "temp_dir.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -19,16 +21,7 @@ namespace ui = calvane::ui;
 
 namespace {
 
-// A folder of this process's own under the test temp folder, so that suites
-// run side by side never share a file.
-std::string TempDir() {
-    static const std::string dir = [] {
-        std::string d = testing::TempDir() + "/calbench." + std::to_string(getpid());
-        std::filesystem::create_directories(d);
-        return d;
-    }();
-    return dir;
-}
+std::string TempDir() { return benchtest::OwnTempDir(); }
 
 Calpack Fixture() {
     return Calpack::FromJson(json::parse(R"({

@@ -5,6 +5,7 @@
 #include <calbench/bench.h>
 
 #include "bench_test.h"
+#include "temp_dir.h"
 
 #include <cctype>
 #include <cstdio>
@@ -414,7 +415,7 @@ using benchtest::Ends;
 constexpr int kPackDialog = 1019;
 constexpr int kSelect = 1087;
 
-std::string TempPath(const std::string& file) { return ::testing::TempDir() + file; }
+std::string TempPath(const std::string& file) { return benchtest::OwnTempDir() + "/" + file; }
 void WriteBytes(const std::string& path, const std::string& bytes) {
     std::FILE* f = std::fopen(path.c_str(), "wb");
     ASSERT_NE(f, nullptr);
@@ -624,6 +625,10 @@ TEST_F(Injectors, PackSaveRefusalsAndItsEnd) {
     b.CallExport("USIPAKCNI", kIndex, "USI3");
     EXPECT_EQ(BoxTexts().size(), 5u);
     EXPECT_EQ(Ends(b, "USI3"), 1);
+    // A slot without a setting: the pack save ends at once, without a box.
+    b.CallExport("USIPAKCNI", kIndex + 1, "USI4");
+    EXPECT_EQ(Ends(b, "USI4"), 1);
+    EXPECT_EQ(BoxTexts().size(), 5u);
 }
 
 TEST_F(Injectors, PackSaveCancelAndTooLargeWaitStructure) {

@@ -7,6 +7,7 @@
 #include <calbench/bench.h>
 
 #include "bench_test.h"
+#include "temp_dir.h"
 #include "french_run.h"
 
 #include <algorithm>
@@ -604,7 +605,7 @@ TEST_F(Outputs, EightBitTextsAreSavedAndTheSweepTellsPrescribedRewrites) {
     Start(SyncPressure());
     const std::string text = V(TextName(0)).value.text;
     ASSERT_NE(text.find("d\xE9" "bit pompe"), std::string::npos) << text;
-    const std::string file = ::testing::TempDir() + "/outputs_ansi.json";
+    const std::string file = benchtest::OwnTempDir() + "/outputs_ansi.json";
     bench_->calpack().Save(file);
     EXPECT_EQ(Calpack::FromFile(file).Find(TextName(0))->value.text, text);
     std::remove(file.c_str());

@@ -169,6 +169,53 @@ TEST_F(PidEditor, TransmissionErrorOnAPidPastTheThirtySecondEndsItsActionOnce) {
     }
 }
 
+TEST_F(PidEditor, CloseWhileTheEditIsSentEndsItsActionOnce) {
+    // After CLS the PIDs are gone: neither the FEM nor the ERR of the table
+    // sent can be matched any more.
+    for (const char* after : {"", "FEM", "ERR"}) {
+        Calpack pack = EditorPack();
+        pack.Find("PID_CONFIG_0")->errorCode = 5;
+        Bench& b = Start(pack);
+        b.QueueDialog(Dialog(kPidTemplate, {Select(kVariableCombo, 2), Click(1)}));
+        b.Call("DEB", kIndex, kEditConfig);
+        ASSERT_EQ(Triggers("PID_CONFIG_0"), 1u) << after;
+        EXPECT_EQ(Ends(kEditConfig), 0) << after;
+        b.Call("CLS", kIndex, kSet);
+        EXPECT_EQ(Ends(kEditConfig), 1) << after;
+        if (*after != '\0') b.Call(after, kIndex, "PID_CONFIG_0");
+        b.Call("RST", kIndex, kEditConfig);
+        EXPECT_EQ(Ends(kEditConfig), 1) << after;
+        EXPECT_TRUE(b.boxes().empty()) << after;
+        Finish();
+    }
+}
+
+TEST_F(PidEditor, NoticeForTheEditedPidWaitsForRstAnotherPidIsCheckedAtOnce) {
+    Bench& b = Start();
+    const auto writes = [&b](int32_t code, const std::string& name, size_t from) {
+        size_t n = 0;
+        for (size_t i = from; i < b.calls().size(); ++i) n += b.calls()[i].code == code && b.calls()[i].name == name;
+        return n;
+    };
+    const size_t from = b.calls().size();
+    b.QueueDialog(Dialog(kMapTemplate, {benchtest::Call("VAL", "PID_CONFIG_0"), benchtest::Call("MAP", "PID_TARGET_0"),
+                                        benchtest::Call("MAP", "PID_TARGET_1"), Click(2)}));
+    b.Call("DEB", kIndex, "XPID_TARGET_0");
+    EXPECT_EQ(Ends("XPID_TARGET_0"), 1);
+    // PID 0 is being edited: neither notice checks it now.
+    EXPECT_EQ(writes(calvane::HOST_WRITE_VAR_DATA, "PID_STATUS_0", from), 0u);
+    EXPECT_EQ(writes(calvane::HOST_WRITE_VAR_INT, "PID_TARGET_0", from), 0u);
+    // The target map of PID 1 is checked at once, alone.
+    EXPECT_EQ(writes(calvane::HOST_WRITE_VAR_INT, "PID_TARGET_1", from), 1u);
+    EXPECT_EQ(writes(calvane::HOST_WRITE_VAR_DATA, "PID_STATUS_1", from), 0u);
+    // RST runs the whole check of PID 0 once.
+    b.Call("RST", kIndex, "XPID_TARGET_0");
+    b.Call("RST", kIndex, "XPID_TARGET_0");
+    EXPECT_EQ(writes(calvane::HOST_WRITE_VAR_DATA, "PID_STATUS_0", from), 1u);
+    EXPECT_EQ(writes(calvane::HOST_WRITE_VAR_INT, "PID_CONFIG_0", from), 1u);
+    EXPECT_EQ(writes(calvane::HOST_WRITE_VAR_INT, "PID_TARGET_0", from), 1u);
+}
+
 TEST_F(PidEditor, OffersTheSelectListAndShowsTheNote) {
     Bench& b = Start();
     // A label that cannot be read shows "NO DATA" after the host's error box.

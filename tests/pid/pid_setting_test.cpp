@@ -23,11 +23,14 @@ using namespace pid::bench;
 
 class PidSetting : public ::testing::Test {
 protected:
-    Bench& Start(Calpack pack) {
+    // `beforeRun` prepares the loaded bench (faults) before RUN.
+    Bench& Start(Calpack pack, const std::function<void(Bench&)>& beforeRun = {}) {
+        bench_.reset();  // one bench at a time is the current one
         bench_ = std::make_unique<Bench>(std::move(pack));
         std::string error;
         EXPECT_TRUE(bench_->Load(PluginPath(), &error)) << error;
         EXPECT_TRUE(bench_->Handshake().ok());
+        if (beforeRun) beforeRun(*bench_);
         bench_->Call("RUN", kIndex, kSet);
         return *bench_;
     }
@@ -209,6 +212,58 @@ TEST_F(PidSetting, TransmissionErrorOfAnotherTableLeavesTheEditAlone) {
     b.Call("DEB", kIndex, "XPID_TARGET_0");
     EXPECT_EQ(Ends("XPID_TARGET_0"), 1);
     EXPECT_EQ(b.boxes().size(), 1u);
+}
+
+TEST_F(PidSetting, RefusedLinkQueryShowsTheHostBoxAndStillLinks) {
+    // Both queries of PID 0's link are refused: the one before the link is
+    // added at RUN, and the one before it is removed when the PID stops.
+    Bench& b = Start(Pack(), [](Bench& bench) {
+        bench.AddFault(calbench::Fault::Error(calvane::HOST_QUERY_DLG_LINK, "D_LOOP", 1));
+    });
+    const std::wstring refused = kMachine + L"\nAction canceled\nDll data error";
+    EXPECT_EQ(BoxTexts(), std::vector<std::wstring>{refused});
+    EXPECT_EQ(b.calpack().dlgLinks["D_LOOP"], (std::map<int32_t, int32_t>{{kLoop, 5}}));
+    b.calpack().Find("PID_CONFIG_0")->value = Value::Words(pid::test::ConfigTable(-1));
+    b.Call("VAL", kIndex, "PID_CONFIG_0");
+    EXPECT_EQ(BoxTexts(), (std::vector<std::wstring>{refused, refused}));
+    // Not known to be linked: the link is left, and the PID forgets it.
+    EXPECT_EQ(b.calpack().dlgLinks["D_LOOP"], (std::map<int32_t, int32_t>{{kLoop, 5}}));
+    EXPECT_EQ(V("PID_STATUS_0").value.text, "PID calculation not activated\n");
+}
+
+TEST_F(PidSetting, UnreadableLabelShowsTheHostBoxBeforeTheActionBox) {
+    const std::wstring refused = kMachine + L"\nAction canceled\nDll data error";
+    {
+        // The edit of a PID whose configuration has a wrong format.
+        Calpack pack = Pack();
+        pack.Find("PID_CONFIG_1")->value = Value::Words({4, 8});
+        Bench& b = Start(pack);
+        b.AddFault(calbench::Fault::Error(calvane::HOST_READ_VAR_LABEL, "PID_CONFIG_1", 1));
+        b.Call("DEB", kIndex, "XPID_CONFIG_1");
+        EXPECT_EQ(BoxTexts(), (std::vector<std::wstring>{
+                                  refused, kMachine + L"\nCALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be "
+                                                      L"saved:\nCommand table format unknown\nAction canceled"}));
+        EXPECT_EQ(Ends("XPID_CONFIG_1"), 1);
+        b.Call("RST", kIndex, "XPID_CONFIG_1");
+        benchtest::ExpectNoAuditProblem(b);
+        EXPECT_TRUE(b.ActionProblems().empty()) << ::testing::PrintToString(b.ActionProblems());
+    }
+    {
+        // A transmission error of the edited table.
+        Calpack pack = Pack();
+        pack.Find("PID_CONFIG_0")->errorCode = 5;
+        pack.Find("PID_CONFIG_0")->errorText = "line down";
+        Bench& b = Start(pack);
+        b.QueueDialog(benchtest::Dialog(1021, {benchtest::Select(1122, 0), benchtest::Click(1)}));
+        b.Call("DEB", kIndex, "XPID_CONFIG_0");
+        ASSERT_EQ(Ends("XPID_CONFIG_0"), 0);
+        b.AddFault(calbench::Fault::Error(calvane::HOST_READ_VAR_LABEL, "PID_CONFIG_0", 1));
+        b.Call("ERR", kIndex, "PID_CONFIG_0");
+        EXPECT_EQ(BoxTexts(), (std::vector<std::wstring>{
+                                  refused, kMachine + L"\nFinal transmission error\nline down\nAction aborted"}));
+        EXPECT_EQ(Ends("XPID_CONFIG_0"), 1);
+        b.Call("RST", kIndex, "XPID_CONFIG_0");
+    }
 }
 
 TEST(PidSettingSweep, RunValueAndConnectionSurviveEveryFailingCall) {

@@ -9,6 +9,7 @@
 
 #include "bench_test.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -230,8 +231,9 @@ TEST_F(Turbo, TwoPacksAreCheckedInTheirOwnSections) {
     EXPECT_EQ(Scales(kMaps[3]), Scale(kGoodVar, -1));
     for (const auto& m : kMaps1) EXPECT_EQ(Scales(m), Scale(-1, -1)) << m;
     const auto rows = ReportRows();
-    ASSERT_FALSE(rows.empty());
-    EXPECT_EQ(rows.front(), L"Vertical scale variable of management mode map unknown");
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[0], L"") << "the pack's label, empty in this fixture, heads its section";
+    EXPECT_EQ(rows[1], L"Vertical scale variable of management mode map unknown");
     b.Call("SAV", kLive, kDesc);
     EXPECT_EQ(b.refusedSaves(), 1);
 }
@@ -249,11 +251,11 @@ TEST_F(Turbo, PackCheckFaultsAreReportedAndUnbindTheMaps) {
     header[11] = 31;
     const Case cases[] = {
         {"30 words", size30,
-         {L"CALPACK MAJOR ERROR", L"This Calpack cannot be used and cannot be saved:",
+         {L"", L"CALPACK MAJOR ERROR", L"This Calpack cannot be used and cannot be saved:",
           L"Turbo configuration not known by the ECU", L""}},
-        {"header", header, {L"Unknown configuration table structure", L""}},
+        {"header", header, {L"", L"Unknown configuration table structure", L""}},
         {"slots 0 and 9", PackTable(kBadVar, 999),
-         {L"Vertical scale variable of management mode map unknown",
+         {L"", L"Vertical scale variable of management mode map unknown",
           L"Horizontal scale variable of RCO limit map unknown", L""}},
     };
     for (const auto& c : cases) {
@@ -285,8 +287,8 @@ TEST_F(Turbo, RefusedRepairWriteChecksTheTableCalvaneHolds) {
         b.AddFault(calbench::Fault::Error(calvane::HOST_WRITE_VAR_DATA, kPack, calvane::HOST_ERR_ACTION));
         b.Call("VAL", kOffline, kPack);
         EXPECT_EQ(Var(kPack).value.words, held);
-        ASSERT_FALSE(ReportRows().empty());
-        EXPECT_EQ(ReportRows().front(), L"CALPACK MAJOR ERROR");
+        ASSERT_GE(ReportRows().size(), 2u);
+        EXPECT_EQ(ReportRows()[1], L"CALPACK MAJOR ERROR");
         EXPECT_EQ(Var(kPack).mark, 1);
         b.Call("SAV", kOffline, kDesc);
         EXPECT_EQ(b.refusedSaves(), 1);
@@ -304,14 +306,14 @@ TEST_F(Turbo, OfflineIndexRepairsPackTablesOnceAGoodOneWasSeen) {
         Options o;
         o.pack = short20;
         Start(Pack(o), kOffline);
-        EXPECT_EQ(ReportRows().front(), L"CALPACK MAJOR ERROR");
+        EXPECT_EQ(ReportRows().at(1), L"CALPACK MAJOR ERROR");
     }
     // Live index: the eight-slot table is not repaired.
     {
         Bench& b = Start(Pack(), kLive);
         b.calpack().Find(kPack)->value = Value::Words(eight);
         b.Call("VAL", kLive, kPack);
-        EXPECT_EQ(ReportRows().front(), L"CALPACK MAJOR ERROR");
+        EXPECT_EQ(ReportRows().at(1), L"CALPACK MAJOR ERROR");
         EXPECT_EQ(Var(kPack).value.words, eight);
     }
     // Offline index: converted, written back, its echo swallowed.
@@ -434,6 +436,22 @@ TEST_F(Turbo, SensorTableNotReceivedLeavesNoPressureInput) {
     EXPECT_EQ(b.calls().size(), calls);
     b.CallExport("CMDSETTUR", kLive, kCommands);
     EXPECT_GT(b.calls().size(), calls);
+}
+
+TEST_F(Turbo, PairPressuresBindMapsZeroAndOneOfBothBanksBeforeMapTwo) {
+    Bench& b = Start(Pack());
+    std::vector<std::string> order;
+    for (const auto& call : b.calls()) {
+        if (call.code != calvane::HOST_SET_SCALE_X && call.code != calvane::HOST_SET_SCALE_Y) continue;
+        const bool pairMap = std::find(kBank0.begin(), kBank0.end(), call.name) != kBank0.end() ||
+                             std::find(kBank1.begin(), kBank1.end(), call.name) != kBank1.end();
+        if (pairMap) order.push_back(call.name + (call.code == calvane::HOST_SET_SCALE_X ? " X" : " Y"));
+    }
+    // One pack: one round of pressure bindings at RUN.
+    const std::vector<std::string> expected = {kBank0[0] + " Y", kBank0[1] + " Y", kBank1[0] + " Y",
+                                               kBank1[1] + " Y", kBank0[2] + " Y", kBank0[2] + " X",
+                                               kBank1[2] + " Y", kBank1[2] + " X"};
+    EXPECT_EQ(order, expected);
 }
 
 TEST_F(Turbo, FewPairsBindOnlyTheMapsTheTableHas) {
@@ -659,22 +677,38 @@ TEST_F(TurboScale, UnreadablePackLabelFallsBackAfterItsBox) {
     Calpack pack = LabelledPack();
     pack.Find(kPack)->answers[calvane::HOST_READ_VAR_LABEL] = calbench::Answer::Fail(3);
     Bench& b = Start(pack);
+    EXPECT_EQ(Boxes(), 1u) << "the report's heading read shows its box";
+    EXPECT_EQ(ReportRows(), std::vector<std::wstring>{}) << "a clean pack lists nothing";
     b.QueueDialog(benchtest::Dialog(kScaleDialog, {benchtest::Click(2)}));
     Deb(ScaleAction(0));
     bool titled = false;
     for (const auto& line : b.transcript())
         titled = titled || line == "dialog open 1012 \"Turbo management pack configuration - Bench ECU\"";
     EXPECT_TRUE(titled);
-    EXPECT_EQ(Boxes(), 1u);  // the failed read's own box
+    EXPECT_EQ(Boxes(), 2u);  // the failed read's own box
     Rst(ScaleAction(0));
 
     // The refusal leaves its label line out.
     pack.Find(kPack)->flags = 0;
     Bench& r = Start(pack);
+    const size_t before = Boxes();
     Deb(ScaleAction(0));
-    ASSERT_EQ(Boxes(), 2u);
+    ASSERT_EQ(Boxes(), before + 2);
     EXPECT_EQ(LastBox(), kMachine + L"\n" + k17017);
     EXPECT_EQ(benchtest::Ends(r, ScaleAction(0)), 1);
+}
+
+TEST_F(TurboScale, EachPackSectionIsHeadedByItsTableLabelInUpperCase) {
+    Options o;
+    o.packs = 2;
+    Calpack pack = LabelledPack(o);
+    pack.Find(kPack1)->value = Value::Words(PackTable(kBadVar));
+    Start(std::move(pack));
+    const auto rows = ReportRows();
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[0], L"TURBO PACK 1");
+    EXPECT_EQ(rows[1], L"Vertical scale variable of management mode map unknown");
+    EXPECT_EQ(rows.back(), L"");
 }
 
 TEST_F(TurboScale, UnknownMapEndsAtOnceAndKeepsTheSessionUntilReset) {

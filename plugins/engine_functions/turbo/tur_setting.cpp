@@ -34,9 +34,9 @@ constexpr const char* kAtmoPressure = "PRS_ATMO_0";
 
 CTurInstance::CTurInstance(int32_t index, cv::CPluginApp* app) : CSettingInstance(index, app) {
     m_options.prepare.build = cv::SettingOptions::Prepare::UserListsEx;
-    // The sections carry no titles: no heading rows.
-    m_options.report = cv::ReportOptions::Sections(kReportTemplate, kReportList, kTextReportTitle,
-                                                   cv::ReportOptions::Headings::Source::None);
+    // Each pack's section is headed by its table's label in upper case.
+    m_options.report = cv::ReportOptions::Sections(kReportTemplate, kReportList, kTextReportTitle);
+    m_options.report.headings.labelRead = cv::ReportOptions::Headings::LabelRead::Plain;
     // ERR of the pack written in the action; its box carries the pack's label.
     m_options.edit.errorLabelLine = true;
 }
@@ -44,7 +44,7 @@ CTurInstance::CTurInstance(int32_t index, cv::CPluginApp* app) : CSettingInstanc
 cv::ReportItems CTurInstance::ReportSections(size_t /*report*/) {
     // One section per pack of a running setting; a refusal report has none.
     if ((m_nFlags & cv::SF_RUNNING) == 0) return {};
-    return cv::ReportItems(m_packNames.size());
+    return cv::ReportItems(m_packNames);
 }
 
 // ---- RUN, SAV, CLS ----------------------------------------------------------
@@ -389,10 +389,13 @@ bool CTurInstance::DifferentialId(const std::string& name, int32_t& id) {
 }
 
 void CTurInstance::BindPairPressures() {
-    // Only the maps that the item-pair table has are addressed.
+    // Only the maps that the item-pair table has are addressed: maps 0 and 1
+    // of both banks first, then map 2 of both banks.
     const size_t pairs = m_bank0Names.size();
+    const auto maps = [this](size_t bank) -> const std::vector<std::string>& {
+        return bank == 0 ? m_bank0Names : m_bank1Names;
+    };
     for (size_t bank = 0; bank < 2; ++bank) {
-        const std::vector<std::string>& maps = bank == 0 ? m_bank0Names : m_bank1Names;
         const PressureNames& own = kBankPressure[bank];
         int32_t id = -1;
         for (size_t k = 0; k < 2 && k < pairs; ++k) {
@@ -403,21 +406,23 @@ void CTurInstance::BindPairPressures() {
                        DifferentialId(kIntakePressure.differential, id)) {
                 horizontal = id;
             }
-            BindScale(maps[k], cv::HOST_SET_SCALE_Y, horizontal);
+            BindScale(maps(bank)[k], cv::HOST_SET_SCALE_Y, horizontal);
         }
-        if (pairs > 2) {
-            int32_t horizontal = -1;
-            int32_t vertical = -1;
-            if (PresentPressure(own.pressure, horizontal)) {
-                if (!DifferentialId(own.differential, vertical)) vertical = -1;
-            } else if (PresentPressure(kIntakePressure.pressure, horizontal)) {
-                if (!DifferentialId(kIntakePressure.differential, vertical)) vertical = -1;
-            } else {
-                horizontal = -1;
-            }
-            BindScale(maps[2], cv::HOST_SET_SCALE_Y, horizontal);
-            BindScale(maps[2], cv::HOST_SET_SCALE_X, vertical);
+    }
+    if (pairs <= 2) return;
+    for (size_t bank = 0; bank < 2; ++bank) {
+        const PressureNames& own = kBankPressure[bank];
+        int32_t horizontal = -1;
+        int32_t vertical = -1;
+        if (PresentPressure(own.pressure, horizontal)) {
+            if (!DifferentialId(own.differential, vertical)) vertical = -1;
+        } else if (PresentPressure(kIntakePressure.pressure, horizontal)) {
+            if (!DifferentialId(kIntakePressure.differential, vertical)) vertical = -1;
+        } else {
+            horizontal = -1;
         }
+        BindScale(maps(bank)[2], cv::HOST_SET_SCALE_Y, horizontal);
+        BindScale(maps(bank)[2], cv::HOST_SET_SCALE_X, vertical);
     }
 }
 

@@ -73,9 +73,16 @@ void ClampResetValues(std::vector<uint16_t>& t, int32_t minimum, int32_t maximum
 
 enum class Lookup { Found, Absent, Failed };
 
-// The variable of an id. Unlike a plain look-up, a refused call is not
-// taken for a missing variable: the configuration it names is kept.
+// The variable of an id, looked up as GetVariableName does: by the host's
+// name of the id, else among all names. Unlike a plain look-up, a refused
+// call is not taken for a missing variable: the configuration it names is
+// kept.
 Lookup FindVariable(CFflInstance& setting, int32_t id, std::string& name) {
+    calvane::Reply named;
+    if (setting.Call(calvane::HOST_GET_VAR_NAME, "", calvane::Sent::Int(id), calvane::Shape::Text, &named, true) == 0) {
+        name = named.Text();
+        return Lookup::Found;
+    }
     std::vector<std::string> names;
     if (!setting.GetVariableList(names)) return Lookup::Failed;
     bool failed = false;
@@ -183,9 +190,11 @@ void COxaCalFflDialog::BuildResetVariableList() {
 }
 
 bool COxaCalFflDialog::GetVariableRange(const std::string& name, int32_t& minimum, int32_t& maximum) {
+    // A category that cannot be read (its box shown) names no two-state
+    // list: the variable's own range applies.
     int32_t category = 0;
-    if (!m_pSetting->ReadVariableCategory(name, category)) return false;
-    if ((category & (m_pSetting->m_lstAan | m_pSetting->m_lstArs)) != 0) {
+    if (m_pSetting->ReadVariableCategory(name, category) &&
+        (category & (m_pSetting->m_lstAan | m_pSetting->m_lstArs)) != 0) {
         std::string texts[3];
         bool read = true;
         for (int v = 0; v < 3 && read; ++v) read = m_pSetting->FormatValueText(name, v, 0, 0, texts[v]);

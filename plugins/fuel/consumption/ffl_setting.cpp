@@ -134,7 +134,7 @@ std::unique_ptr<calvane::platform::CDialog> CFflInstance::OpenSettingDialog(calv
                                                                             const std::wstring& title) {
     // A failed read has shown its box and leaves the restricted editor.
     int32_t right = 0;
-    m_bFullEditor = SendReadInt(calvane::HOST_READ_ACCESS_RIGHT, GetSessionName(), right) && right != 0;
+    m_bFullEditor = ReadInt(calvane::HOST_READ_ACCESS_RIGHT, GetSessionName(), right) && right != 0;
     if (m_bFullEditor) return std::make_unique<COxaCalFflDialog>(parent, this, title, m_config);
     return std::make_unique<COxaCliFflDialog>(parent, this, title, m_config);
 }
