@@ -197,6 +197,11 @@ std::string ControlLine(const ui::ControlInfo& c) {
     // Only the controls that have a position show their range.
     const bool ranged = c.cls == L"msctls_trackbar32" || c.cls == L"msctls_updown32" || c.cls == L"msctls_progress32";
     if (ranged) o << " range=" << c.rangeMin << ".." << c.rangeMax << " pos=" << c.pos;
+    if (!c.columns.empty()) {  // list views: the column titles
+        o << " columns=[";
+        for (size_t i = 0; i < c.columns.size(); ++i) o << (i ? ", " : "") << Quote(c.columns[i]);
+        o << "]";
+    }
     if (!c.rows.empty()) o << " rows=" << Rows(c.rows);
     if (c.selectedRows.size() > 1) {
         o << " selected=";

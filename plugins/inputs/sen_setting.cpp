@@ -9,6 +9,7 @@
 #include "calvane/framework/strings.h"
 #include "calvane/platform/text.h"
 #include "calvane/platform/windows.h"
+#include "sen_dialog.h"
 #include "sen_edit.h"
 #include "sen_ids.h"
 #include "sen_values.h"
@@ -686,9 +687,10 @@ void CSenInstance::OnBeginEdit(const std::string& name) {
         EndEditAction();
         return;
     }
-    // The configuration dialog is not part of this library yet: the action
-    // ends here and the session stays open until RST.
-    EndEditAction();
+    // The dialog edits the last accepted table: records are never taken
+    // from a table the check has not passed.
+    const std::wstring title = cv::LoadResString(IDS_CONFIGURATION_CAPTION) + L" " + m_strMachine;
+    RunEditorDialog(std::make_unique<COxaCalSenDialog>(p::AfxGetMainWnd(), *this, title, m_model.accepted));
 }
 
 bool CSenInstance::ApplySetChanges(const std::vector<uint16_t>& edited) {

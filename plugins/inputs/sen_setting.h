@@ -96,6 +96,8 @@ public:
     bool ApplyModChanges(const std::vector<uint16_t>& edited);
 
     const SenModel& model() const { return m_model; }
+    // NBMAX_DNTVIT as Calvane gave it (128 without one).
+    uint32_t MaxTeeth() const { return m_maxTeeth; }
 
 private:
     // SenLoadHost and SenCheckHost.

@@ -4,6 +4,7 @@
 #include "common/framework_strings.h"
 #include "common/map_scale_template.h"
 #include "common/report_template.h"
+#include "PlgSen/configuration_template.h"
 #include "sen_ids.h"
 
 namespace {
@@ -34,10 +35,14 @@ constexpr cp::StringResource kStrings[] = {
     {IDS_TO_ON, L"    ->ON"},
     {IDS_TO_OFF, L"   ->OFF"},
     {IDS_NO_DATA, L"NO DATA"},
+    {IDS_NO_AVAILABLE_DATA, L"NO AVAILABLE DATA"},
+    {IDS_NO_INVERSION_DATA, L"NO DATA"},
     {IDS_INDUCTIVE, L"inductive"},
     {IDS_HALL, L"Hall"},
     {IDS_TOOTH, L"tooth"},
     {IDS_TEETH, L"teeth"},
+    {IDS_RESISTIVE_MEASUREMENT, L"Resistive measurement"},
+    {IDS_ANALOGIC_MEASUREMENT, L"Analogic measurement"},
     {IDS_NOT_USED, L"NOT USED"},
     {IDS_FORCED_RESISTIVE, L" (Input forced to Resistive for this measurement)"},
     {IDS_FORCED_ANALOGIC, L" (Input forced to Analogic for this measurement)"},
@@ -83,6 +88,109 @@ constexpr cp::StringResource kStrings[] = {
     {IDS_CONFIGURATION_ERROR, L"Configuration error or unknown configuration"},
     {IDS_FROM_NETWORK, L"Measurement from external Corvix sensor"},
     {IDS_FROM_CALCULATION, L"Mesurement from calculation"},
+    {IDS_DIRECT_MEASUREMENT, L"Direct measurement"},
+
+    {IDS_COLUMN_MEASUREMENT, L"Mesurement name"},
+    {IDS_COLUMN_CHANNEL, L"Channel name"},
+    {IDS_COLUMN_USE, L"Channel use"},
+    {IDS_COLUMN_TEETH, L"teeth #"},
+    {IDS_COLUMN_INVERSION, L"Speed inversion on"},
+    {IDS_COLUMN_COMMENTARY, L"Commentary"},
+
+    {IDS_STRATEGY_TITLE, L"ERROR STRATEGY on \"%1\""},
+    {IDS_STANDARD_STRATEGY, L"STANDARD ERROR STRATEGY"},
+    {IDS_FIXED_VALUE_SELECTION, L"FIXED VALUE SELECTION"},
+    {IDS_STANDARD_TRIGGER, L"STANDARD ERROR TRIGGER"},
+    {IDS_BLACKOUT_ERROR, L"Black-out error"},
+    {IDS_BLACKOUT_INPUT_LIMIT, L"Limit value of input \"%1\" before black-out error triggering"},
+    {IDS_SHORT_ERROR, L"Short circuit error"},
+    {IDS_SHORT_INPUT_LIMIT, L"Limit value of input \"%1\" before short circuit error triggering"},
+    {IDS_LAMBDA_ERROR_LOW, L"Lambda error"},
+    {IDS_RICHNESS_MOVEMENT, L"Richness minimum movement before error"},
+    {IDS_LAMBDA_ERROR_HIGH, L"Lambda error"},
+    {IDS_GAP_TIME, L"Maximum gap time for movement before error, in milliseconds"},
+    {IDS_BLACKOUT_TRIGGER_LIMIT, L"Limit value of trigger \"%1\" before black-out error triggering"},
+    {IDS_SHORT_TRIGGER_LIMIT, L"Limit value of trigger \"%1\" before short circuit error triggering"},
+    {IDS_BLACKOUT_CUSTOM, L"Black-out error custom triggering"},
+    {IDS_SHORT_CUSTOM, L"Short circuit error custom triggering"},
+
+    {IDS_HELP_LISTS,
+     L"ECU MEASUREMENTS LIST:\n"
+     L"Every measurement is described on one line of the list:\n"
+     L"- its name\n"
+     L"- the ECU channel by which it is done, or not connected if the measurement is not used\n"
+     L"- the parameters of this channel\n"
+     L"- the commentary\n"
+     L"CONFIGURATION CHOICE:\n"
+     L"To modify a measurement configuration, click on the cell of the configuration part  that you want to modify, in the measurement line.\n"
+     L"In the combo list of the availiable choices that apears, select the desired configuration.\n"
+     L"The configuration is then udated pointing out the errors to repair.\n"
+     L"Note that the combo lists of selection only show the really availiable possibilities for the context.\n"
+     L"For example:\n"
+     L" - If you choose to execute a measurement by a transmission channel (Corvix sensor selection),\n"
+     L" - or if you choose to execute a measurement by an already calculated value (internal calculation or auxiliary CAN selection),\n"
+     L"You then have to point out in the 'Channel use' cell' which variable will give the channel input value.\n"
+     L"You may also have to adapt the conversion map of this channel to its new input type.\n"
+     L"ECU MEASUREMENTS CONFIGURATION:\n"
+     L"Changing the channel of a measurement has some effects on the hardware and on the software.\n"
+     L"HARDWARE EFFECTS:\n"
+     L"Some measurement channels are the physical inputs of the ECU, which are its connector pins.\n"
+     L"To change a channel on a measurement will force you to modify the ECU harness.\n"
+     L"For example, if the throttle position, was set on the Analog channel 1 that comes from pin 'X',\n"
+     L"and you select now Analog channel 2 that comes from pin 'Y', you will have to unplug the wire on pin 'X' ang plug it back in connector pin 'Y'.\n"
+     L"If you need more measurements than availiable with the physical ECU intputs,\n"
+     L" - you can add external sensors connected to the ECU through its main communication bus Corvix.\n"
+     L" - you can also get measurements from the auxiliary CAN-BUS that would be sent by other devices types (vehicle ABS, ...).\n"
+     L"SOFTWARE EFFECTS:\n"
+     L"The application calculation (engine management or so) does not examine by which channel comes the measurements informations from.\n"
+     L"What is important is that the measurement exists (an active channel is selected) or not (Measurement not connected).\n"
+     L"The ECU will configure itself following the different measurements activity sates.\n"
+     L"For example:\n"
+     L"An ECU that can manage a gearbox will only do it if the gear position potentiometer and the switch are active.\n"
+     L"If you unactive one of them, the ECU understands that there is no gearbox to manage.\n"
+     L"Other example:\n"
+     L"If you activate the accelerator pedale position measurement,\n"
+     L"the ECU measures this pedal position (you will also have to execute the pedal calibration function).\n"
+     L"And if you want that this measurement to be used to manage the intake motorised throttle, you also have to configure an output for motorised throttle management.\n"
+     L"\n"
+     L"For complementary details, see input configuration documentation."},
+    {IDS_HELP_STRATEGY,
+     L"MEASUREMENT ERROR STRATEGY:\n"
+     L"A strategy of measurement error is made of two parts :\n"
+     L" - Measurement error detection\n"
+     L" - mending of measurement error\n"
+     L"For each measurement, the ECU has de default error strategy.\n"
+     L"Originally, it knows how to detect the electric problems of black-out and short circuit on it analogic or resistive inputs.\n"
+     L"It also knows how to detect errors on communication busses when a device does not send any more the requested data.\n"
+     L"When it detects one of these errors, it replaces the measurement by a standard value.\n"
+     L"For example :\n"
+     L"A measurement error on engine temperature sensor induces this temperature to be set to 80°C.\n"
+     L"For complementary details on defaut errors strategies, see input configuration documentation.\n"
+     L"\n"
+     L"CONFIGURATION OF MEASUREMENT ERROR STRATEGY:\n"
+     L"You can define your own error strategy for each measurement.\n"
+     L"First, select the desired measurement in the measurements list.\n"
+     L"REPLACEMENT VALUE:\n"
+     L"In the combo box, select 'Fixed value' and set it with the slider and the spin, or for a more elaborated strategy, select a pilot module variable that will hold the replacement value when an error is detected.\n"
+     L"So this value can be a value resulting of a complex calculation chain.\n"
+     L"ERROR DETECTION:\n"
+     L"When a replacement value is selected, you MUST define your own error detection.\n"
+     L"Two possibilities :\n"
+     L"1) operating range of the measurement input:\n"
+     L"Select with the sliders and the spins the two limit values of the operating range.\n"
+     L"Oustside this range, the measurement will be declared in error, either black-out, either short circuit.\n"
+     L"For example,\n"
+     L" - for an analogic sensor like a pressure sensor, the black-out value is 125 (millivolts) and the short circuit one is 4900.\n"
+     L" - for a resistive sensor like a temperature sensor, the black-out value is 4900 (millivolts) and the short circuit one is 125.\n"
+     L"2) Error triggering variable:\n"
+     L"You can also defone an error triggering variable, that can also be a pilot module value, resulting from a complex calculation,\n"
+     L"or a connexion error state variable, to be used if the measurement input is a value received from the auxiliary CAN-BUS,\n"
+     L"or anyelse variable calculated or measure by the ECU.\n"
+     L"So, the error wil not be no more detected on the measurement input value, but from the value of this error triggering variable.\n"
+     L"Now, define in the same way the range of this error triggering variable for which the measurement is valid\n"
+     L"and outside which the measurement will be declared in error.\n"
+     L"\n"
+     L"For complementary details, see input configuration documentation."},
 
     // States of a speed measurement: bit 0 invalid input, bit 1 accel-decel
     // exceeded, bit 2 speed exceeded, bit 3 intermittent.
@@ -126,6 +234,7 @@ constexpr cp::DialogTemplate kDialogs[] = {
     CALVANE_REPORT_TEMPLATE(IDD_REPORT, IDC_REPORT_LIST, IDC_REPORT_GROUP),
     CALVANE_MAP_SCALE_TEMPLATE(IDD_MAP_SCALE, L"Dialog", IDC_SCALE_GROUP, IDC_VERTICAL_COMBO,
                                IDC_VERTICAL_LABEL, IDC_HORIZONTAL_COMBO, IDC_HORIZONTAL_LABEL),
+    senres::ConfigurationTemplate<senres::kConfigurationEnglish>(),
 };
 
 CALVANE_VERSION_INFO(kVersion, 1, 0, 0, 0);

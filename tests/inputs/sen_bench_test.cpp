@@ -6,11 +6,13 @@
 #include <calbench/bench.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "bench_test.h"
+#include "french_run.h"
 
 namespace {
 
@@ -52,7 +54,19 @@ struct Options {
     bool pid = true;
     std::string rules;  // the first channel-list description
     bool calculation = false;  // the pressure from the calculation channel
+    uint32_t classes0 = 0x0008;  // the pressure's allowed classes (r8) and flags (r9)
+    uint32_t flags0 = 0;
+    bool candidates = false;     // variables the configuration dialog may offer
 };
+
+// The configuration dialog's fixture: the pressure may be not connected,
+// and variables of each kind, attribute and category exist.
+Options ConfigOptions() {
+    Options o;
+    o.classes0 = 0x8008;
+    o.candidates = true;
+    return o;
+}
 
 Calpack Pack(const Options& o = {}) {
     Calpack pack;
@@ -76,8 +90,8 @@ Calpack Pack(const Options& o = {}) {
     std::vector<uint32_t> desc = {0, o.rules.empty() ? 0u : 105u, 0, 101, 102, 103, 104};
     if (!o.rules.empty()) add("TXT_RULES", 105, Value::Text(o.rules));
     if (!o.noMeasurement) {
-        const uint32_t classes = o.calculation ? 0x2008u : 0x0008u;
-        for (uint32_t w : {200u, 0u, 201u, 202u, 0u, 0u, 0u, 203u, classes, 0u}) desc.push_back(w);
+        const uint32_t classes = o.classes0 | (o.calculation ? 0x2000u : 0u);
+        for (uint32_t w : {200u, 0u, 201u, 202u, 0u, 0u, 0u, 203u, classes, o.flags0}) desc.push_back(w);
         desc.insert(desc.end(), o.measurement1.begin(), o.measurement1.end());
     }
     if (o.extraDword) desc.push_back(0);
@@ -110,6 +124,28 @@ Calpack Pack(const Options& o = {}) {
     add("AVGMAP_N", 214, Value::Words({24, 1, 1, 0, 0, 0, 0, 0, 0, 10, 20, 1}), "Average map", 2);
     add("DESC_N", 215, Value::Text(""));
     add("SPD_INV", 400, Value::Int(0), "Inversion speed")->category = 1;
+    if (o.candidates) {
+        pack.Find("MES_P")->state = 1;
+        pack.Find("MES_N")->state = 1;
+        struct Candidate {
+            const char* name;
+            int32_t id, kind, attrA, category;
+            const char* label;
+        };
+        const Candidate candidates[] = {
+            {"CAND_CALC", 410, 0, 1, 0x01, "Calc candidate"},     // calculation, activation, inversion
+            {"CAND_PIL", 411, 0, 1, 0x04, "Pilot value"},         // replacement
+            {"CAND_RME", 412, 0, 1, 0x10, "Trigger variable"},    // activation
+            {"NET_1", 413, 0, 1, 0x40, "Network variable"},       // network (numbered after its "_")
+            {"CAND_KIND", 414, 1, 1, 0x55, "Configuration one"},  // not tunable: none
+            {"CAND_ATTR", 415, 0, 0, 0x55, "Hidden one"},         // attribute A 0: none
+        };
+        for (const auto& c : candidates) {
+            auto* v = add(c.name, c.id, Value::Int(0), c.label, c.kind);
+            v->attrA = c.attrA;
+            v->category = c.category;
+        }
+    }
     return pack;
 }
 
@@ -133,6 +169,19 @@ protected:
     }
     std::unique_ptr<Bench> bench_;
 };
+
+// A French run shows its reports and the speed-inversion dialog in French.
+TEST_F(Sen, FrenchRunShowsNoEnglishText) {
+    Options shortMap;
+    shortMap.mapP = {22, 1, 2, 0, 0, 0, 0, 0, 0, 10, 20};
+    Calpack pack = Pack(shortMap);
+    pack.machine.language = 1036;
+    Bench& b = benchtest::StartBench(bench_, PluginPath(), pack, kSlot, kDesc);
+    b.SetActionVerbs({"RUN", "DEB", "DEBINVSEN", "DEBMODSEN"});
+    b.QueueDialog(benchtest::Dialog(1012, {benchtest::Click(2)}));
+    b.CallExport("DEBINVSEN", kSlot, "INV_MAP_N");
+    benchtest::ExpectShownInFrench(b, "PlgSen");
+}
 
 TEST_F(Sen, RunChecksWritesAndCreatesThreeHiddenReports) {
     Bench& b = Run();
@@ -610,6 +659,386 @@ TEST_F(Sen, ValueTexts) {
     benchtest::ExpectNoAuditProblem(b);
 }
 
+// ---- the configuration dialog ------------------------------------------------------------
+
+constexpr int kConfig = 1013;
+
+calbench::Act Cell(int id, int row, int column) {
+    calbench::Act a;
+    a.kind = calbench::Act::Cell;
+    a.control = id;
+    a.row = row;
+    a.column = column;
+    return a;
+}
+
+// Control `id` as the transcript showed it last (at the dialog's end).
+std::string ControlLine(const Bench& b, int id) {
+    const std::string head = "  control " + std::to_string(id) + " ";
+    std::string last;
+    for (const auto& line : b.transcript())
+        if (line.rfind(head, 0) == 0) last = line;
+    return last;
+}
+
+bool HasLine(const Bench& b, const std::string& line) {
+    return std::find(b.transcript().begin(), b.transcript().end(), line) != b.transcript().end();
+}
+
+// The state writes of a variable, in order.
+std::vector<std::string> StateWrites(const Bench& b, const std::string& name) {
+    std::vector<std::string> out;
+    for (const auto& c : b.calls())
+        if (c.code == calvane::HOST_SET_VAR_STATE && c.name == name) out.push_back(c.sent);
+    return out;
+}
+
+int Writes(const Bench& b, const std::string& name) {
+    int n = 0;
+    for (const auto& c : b.calls()) n += c.code == calvane::HOST_WRITE_VAR_DATA && c.name == name;
+    return n;
+}
+
+// M0 and M1 both analog, both on CH_AN_0.
+Options TwoOnOneChannel() {
+    Options o = ConfigOptions();
+    o.measurement1 = {210, 0, 211, 0, 0, 0, 0, 215, 0x0008, 0};
+    o.settings = Settings();
+    o.settings[22 + 2] = 0x200;
+    o.settings[22 + 3] = 0;
+    return o;
+}
+
+// The two help texts, whole.
+const std::wstring kHelpLists =
+    L"ECU MEASUREMENTS LIST:\n"
+    L"Every measurement is described on one line of the list:\n"
+    L"- its name\n"
+    L"- the ECU channel by which it is done, or not connected if the measurement is not used\n"
+    L"- the parameters of this channel\n"
+    L"- the commentary\n"
+    L"CONFIGURATION CHOICE:\n"
+    L"To modify a measurement configuration, click on the cell of the configuration part  that you want to modify, in the measurement line.\n"
+    L"In the combo list of the availiable choices that apears, select the desired configuration.\n"
+    L"The configuration is then udated pointing out the errors to repair.\n"
+    L"Note that the combo lists of selection only show the really availiable possibilities for the context.\n"
+    L"For example:\n"
+    L" - If you choose to execute a measurement by a transmission channel (Corvix sensor selection),\n"
+    L" - or if you choose to execute a measurement by an already calculated value (internal calculation or auxiliary CAN selection),\n"
+    L"You then have to point out in the 'Channel use' cell' which variable will give the channel input value.\n"
+    L"You may also have to adapt the conversion map of this channel to its new input type.\n"
+    L"ECU MEASUREMENTS CONFIGURATION:\n"
+    L"Changing the channel of a measurement has some effects on the hardware and on the software.\n"
+    L"HARDWARE EFFECTS:\n"
+    L"Some measurement channels are the physical inputs of the ECU, which are its connector pins.\n"
+    L"To change a channel on a measurement will force you to modify the ECU harness.\n"
+    L"For example, if the throttle position, was set on the Analog channel 1 that comes from pin 'X',\n"
+    L"and you select now Analog channel 2 that comes from pin 'Y', you will have to unplug the wire on pin 'X' ang plug it back in connector pin 'Y'.\n"
+    L"If you need more measurements than availiable with the physical ECU intputs,\n"
+    L" - you can add external sensors connected to the ECU through its main communication bus Corvix.\n"
+    L" - you can also get measurements from the auxiliary CAN-BUS that would be sent by other devices types (vehicle ABS, ...).\n"
+    L"SOFTWARE EFFECTS:\n"
+    L"The application calculation (engine management or so) does not examine by which channel comes the measurements informations from.\n"
+    L"What is important is that the measurement exists (an active channel is selected) or not (Measurement not connected).\n"
+    L"The ECU will configure itself following the different measurements activity sates.\n"
+    L"For example:\n"
+    L"An ECU that can manage a gearbox will only do it if the gear position potentiometer and the switch are active.\n"
+    L"If you unactive one of them, the ECU understands that there is no gearbox to manage.\n"
+    L"Other example:\n"
+    L"If you activate the accelerator pedale position measurement,\n"
+    L"the ECU measures this pedal position (you will also have to execute the pedal calibration function).\n"
+    L"And if you want that this measurement to be used to manage the intake motorised throttle, you also have to configure an output for motorised throttle management.\n"
+    L"\n"
+    L"For complementary details, see input configuration documentation.";
+const std::wstring kHelpStrategy =
+    L"MEASUREMENT ERROR STRATEGY:\n"
+    L"A strategy of measurement error is made of two parts :\n"
+    L" - Measurement error detection\n"
+    L" - mending of measurement error\n"
+    L"For each measurement, the ECU has de default error strategy.\n"
+    L"Originally, it knows how to detect the electric problems of black-out and short circuit on it analogic or resistive inputs.\n"
+    L"It also knows how to detect errors on communication busses when a device does not send any more the requested data.\n"
+    L"When it detects one of these errors, it replaces the measurement by a standard value.\n"
+    L"For example :\n"
+    L"A measurement error on engine temperature sensor induces this temperature to be set to 80°C.\n"
+    L"For complementary details on defaut errors strategies, see input configuration documentation.\n"
+    L"\n"
+    L"CONFIGURATION OF MEASUREMENT ERROR STRATEGY:\n"
+    L"You can define your own error strategy for each measurement.\n"
+    L"First, select the desired measurement in the measurements list.\n"
+    L"REPLACEMENT VALUE:\n"
+    L"In the combo box, select 'Fixed value' and set it with the slider and the spin, or for a more elaborated strategy, select a pilot module variable that will hold the replacement value when an error is detected.\n"
+    L"So this value can be a value resulting of a complex calculation chain.\n"
+    L"ERROR DETECTION:\n"
+    L"When a replacement value is selected, you MUST define your own error detection.\n"
+    L"Two possibilities :\n"
+    L"1) operating range of the measurement input:\n"
+    L"Select with the sliders and the spins the two limit values of the operating range.\n"
+    L"Oustside this range, the measurement will be declared in error, either black-out, either short circuit.\n"
+    L"For example,\n"
+    L" - for an analogic sensor like a pressure sensor, the black-out value is 125 (millivolts) and the short circuit one is 4900.\n"
+    L" - for a resistive sensor like a temperature sensor, the black-out value is 4900 (millivolts) and the short circuit one is 125.\n"
+    L"2) Error triggering variable:\n"
+    L"You can also defone an error triggering variable, that can also be a pilot module value, resulting from a complex calculation,\n"
+    L"or a connexion error state variable, to be used if the measurement input is a value received from the auxiliary CAN-BUS,\n"
+    L"or anyelse variable calculated or measure by the ECU.\n"
+    L"So, the error wil not be no more detected on the measurement input value, but from the value of this error triggering variable.\n"
+    L"Now, define in the same way the range of this error triggering variable for which the measurement is valid\n"
+    L"and outside which the measurement will be declared in error.\n"
+    L"\n"
+    L"For complementary details, see input configuration documentation.";
+
+Calpack PanelPack(uint32_t kind, int32_t access = 4, const std::vector<uint16_t>& settings = Settings()) {
+    Options o = ConfigOptions();
+    o.flags0 = kind;
+    o.settings = settings;
+    Calpack pack = Pack(o);
+    pack.machine.accessLevel = access;
+    calbench::Variable& p = *pack.Find("MES_P");
+    p.range = std::array<int32_t, 2>{100, 5000};
+    p.v27 = 50;
+    p.formats = {{"100", "1.00 bar"}, {"101", "1.01 bar"}};
+    return pack;
+}
+
+class SenConfig : public Sen {
+protected:
+    Bench& Open(const Options& o, std::vector<calbench::Act> acts) {
+        Bench& b = Run(o);
+        b.QueueDialog(benchtest::Dialog(kConfig, std::move(acts)));
+        b.CallExport("DEBSETSEN", kSlot, "SET_EDIT");
+        return b;
+    }
+    Bench& OpenPack(const Calpack& pack, std::vector<calbench::Act> acts) {
+        bench_.reset();
+        Bench& b = benchtest::StartBench(bench_, PluginPath(), pack, kSlot, kDesc);
+        b.QueueDialog(benchtest::Dialog(kConfig, std::move(acts)));
+        b.CallExport("DEBSETSEN", kSlot, "SET_EDIT");
+        return b;
+    }
+};
+
+TEST_F(SenConfig, ListsShowEveryMeasurementWithItsChannel) {
+    Bench& b = Open(ConfigOptions(), {benchtest::Click(2)});
+    EXPECT_TRUE(HasLine(b, "dialog open 1013 \"Inputs configuration M1\""));
+    const std::string measurements = ControlLine(b, 1089);
+    EXPECT_NE(measurements.find(R"(columns=["Mesurement name", "Channel name", "Channel use", "Commentary"])"),
+              std::string::npos)
+        << measurements;
+    EXPECT_NE(measurements.find(R"(rows=["Pressure | Analog 0 | Direct measurement | Pressure input"])"),
+              std::string::npos)
+        << measurements;
+    const std::string speeds = ControlLine(b, 1090);
+    EXPECT_NE(speeds.find(R"(columns=["Mesurement name", "Channel name", "Channel use", "teeth #", )"
+                          R"("Speed inversion on", "Commentary"])"),
+              std::string::npos)
+        << speeds;
+    EXPECT_NE(speeds.find(R"(rows=["Engine speed | Crank speed | inductive | 60 | NO DATA | Crank wheel"])"),
+              std::string::npos)
+        << speeds;
+    EXPECT_EQ(Ends(b, "SET_EDIT"), 1);
+    benchtest::ExpectNoAuditProblem(b);
+}
+
+TEST_F(SenConfig, ChannelCellOffersFreeChannelsAndCancelRestoresTheState) {
+    Bench& b = Open(ConfigOptions(), {Cell(1089, 0, 1), benchtest::Select(1091, 2), benchtest::Click(2)});
+    const std::string combo = ControlLine(b, 1091);
+    EXPECT_NE(combo.find(R"(items=["Analog 0", "Analog 1", "Not connected"])"), std::string::npos) << combo;
+    EXPECT_EQ(StateWrites(b, "MES_P"), (std::vector<std::string>{"{-1, 0}", "{-1, 1}"}));
+    EXPECT_EQ(Var("MES_P").state, 1);
+    EXPECT_EQ(Var("TAB_SET").value.words, Settings());
+    EXPECT_EQ(Ends(b, "SET_EDIT"), 1);
+    benchtest::ExpectNoAuditProblem(b);
+}
+
+TEST_F(SenConfig, FaultyRowIsRedAndOkRefusedUntilTheChannelMoves) {
+    Bench& b = Open(TwoOnOneChannel(), {benchtest::Click(1), Cell(1089, 1, 1), benchtest::Select(1091, 0),
+                                        benchtest::Click(1)});
+    const auto boxes = BoxTexts(b);
+    ASSERT_EQ(boxes.size(), 1u) << b.TranscriptText();
+    EXPECT_EQ(boxes[0], L"M1\nInputs configuration cannot be used by the ECU\nPlease first correct the remaining errors");
+    // The first OK was refused while row 1's commentary was drawn red.
+    bool redWhenRefused = false;
+    for (const auto& line : b.transcript()) {
+        if (line.rfind("box ", 0) == 0) break;
+        if (line.rfind("  control 1089 ", 0) == 0)
+            redWhenRefused = line.find("Engine speed | Analog 0 | ??? | Measurement channel already used") !=
+                                 std::string::npos &&
+                             line.find("colours=[1,3 #FF0000/#FFFFFF]") != std::string::npos;
+    }
+    EXPECT_TRUE(redWhenRefused) << b.TranscriptText();
+    std::vector<uint16_t> expected = TwoOnOneChannel().settings;
+    expected[22 + 2] = 0x201;
+    EXPECT_EQ(Var("TAB_SET").value.words, expected);
+    EXPECT_EQ(b.triggered().back(), "TAB_SET");
+    EXPECT_EQ(Ends(b, "SET_EDIT"), 0);
+    b.CallExport("FEMSETSEN", kSlot, "TAB_SET");
+    b.CallExport("FEMSETSEN", kSlot, "TAB_SET");
+    EXPECT_EQ(Ends(b, "SET_EDIT"), 1);
+    benchtest::ExpectNoAuditProblem(b);
+}
+
+TEST_F(SenConfig, ContextHelpOfTheListsAndThePanel) {
+    // The fixed-value slider is enabled once a fixed value is chosen; OK has no help.
+    Bench& b = OpenPack(PanelPack(1), {benchtest::Help(1089), Cell(1089, 0, 0), benchtest::Select(1097, 1),
+                                       benchtest::Help(1118), benchtest::Help(1), benchtest::Click(2)});
+    std::vector<std::string> helps;
+    for (const auto& line : b.transcript())
+        if (line.rfind("help ", 0) == 0) helps.push_back(line);
+    ASSERT_EQ(helps.size(), 2u) << b.TranscriptText();
+    EXPECT_EQ(helps[0], "help " + calbench::Quote(kHelpLists) + " at 10,20");
+    EXPECT_EQ(helps[1], "help " + calbench::Quote(kHelpStrategy) + " at 10,20");
+}
+
+TEST_F(SenConfig, ResetDuringTheDialogRunsTheDeferredCheckAndRestoresStates) {
+    Bench& b = Run(ConfigOptions());
+    const int sensorWrites = Writes(b, "TAB_SENCFG");
+    b.QueueDialog(benchtest::Dialog(kConfig, {Cell(1089, 0, 1), benchtest::Select(1091, 2),
+                                              benchtest::Export("TABSETSEN", "TAB_SET"),
+                                              benchtest::Export("RSTSETSEN", "SET_EDIT")}));
+    b.CallExport("DEBSETSEN", kSlot, "SET_EDIT");
+    EXPECT_TRUE(HasLine(b, "dialog end 1013 -> 2"));
+    EXPECT_EQ(Writes(b, "TAB_SENCFG"), sensorWrites + 1);
+    EXPECT_EQ(StateWrites(b, "MES_P"), (std::vector<std::string>{"{-1, 0}", "{-1, 1}"}));
+    EXPECT_EQ(Var("MES_P").state, 1);
+    EXPECT_EQ(Writes(b, "TAB_SET"), 0);
+    EXPECT_EQ(Ends(b, "SET_EDIT"), 1);
+    benchtest::ExpectNoAuditProblem(b);
+}
+
+TEST_F(SenConfig, RefusedWriteAtOkEndsOnceAndPutsTheStatesBack) {
+    Bench& b = Run(ConfigOptions());
+    b.AddFault(calbench::Fault::Error(calvane::HOST_WRITE_VAR_DATA, "TAB_SET", 5));
+    const size_t triggered = b.triggered().size();
+    b.QueueDialog(benchtest::Dialog(kConfig, {Cell(1089, 0, 1), benchtest::Select(1091, 2), benchtest::Click(1)}));
+    b.CallExport("DEBSETSEN", kSlot, "SET_EDIT");
+    EXPECT_EQ(Ends(b, "SET_EDIT"), 1);
+    EXPECT_EQ(b.triggered().size(), triggered);
+    EXPECT_EQ(StateWrites(b, "MES_P"), (std::vector<std::string>{"{-1, 0}", "{-1, 1}"}));
+    b.ClearFaults();
+    b.CallExport("RSTSETSEN", kSlot, "SET_EDIT");
+    EXPECT_EQ(Ends(b, "SET_EDIT"), 1);
+    benchtest::ExpectNoAuditProblem(b);
+}
+
+TEST_F(SenConfig, SecondBeginWhileOpenIsRefused) {
+    Bench& b = Open(ConfigOptions(), {benchtest::Export("DEBSETSEN", "SET_OTHER"), benchtest::Click(2)});
+    EXPECT_EQ(BoxTexts(b).back(), L"M1\nThis function can not be executed\nAn other action is running on this machine");
+    EXPECT_EQ(Ends(b, "SET_OTHER"), 1);
+    EXPECT_EQ(Ends(b, "SET_EDIT"), 1);
+    int opened = 0;
+    for (const auto& line : b.transcript()) opened += line.rfind("dialog open 1013", 0) == 0;
+    EXPECT_EQ(opened, 1);
+}
+
+TEST_F(SenConfig, TeethListIsBoundedByTheHostConstantAndEightBits) {
+    const auto count = [](const std::string& line) {
+        const size_t at = line.find("items=[");
+        if (at == std::string::npos) return size_t{0};
+        size_t n = 1;
+        for (size_t i = at; i < line.find(']', at); ++i) n += line[i] == ',';
+        return n;
+    };
+    const std::pair<int32_t, size_t> cases[] = {{-1, 128}, {100000, 255}, {40, 40}};
+    for (const auto& [constant, expected] : cases) {
+        SCOPED_TRACE(constant);
+        Calpack pack = Pack(ConfigOptions());
+        if (constant >= 0) pack.constants["NBMAX_DNTVIT"] = constant;
+        Bench& b = OpenPack(pack, {Cell(1090, 0, 3), benchtest::Click(2)});
+        EXPECT_EQ(count(ControlLine(b, 1091)), expected);
+    }
+}
+
+// A French run of the dialog: lists, a refused OK, the panel and both helps.
+TEST_F(SenConfig, FrenchRunShowsNoEnglishText) {
+    Options o = TwoOnOneChannel();
+    o.flags0 = 1;
+    Calpack pack = Pack(o);
+    pack.machine.language = 1036;
+    pack.Find("MES_P")->range = std::array<int32_t, 2>{0, 5000};
+    Bench& b = OpenPack(pack, {benchtest::Help(1089), Cell(1089, 0, 0), benchtest::Select(1097, 1),
+                               benchtest::Help(1118), benchtest::Click(1), Cell(1090, 0, 2), benchtest::Click(2)});
+    EXPECT_TRUE(HasLine(b, "dialog open 1013 \"Configuration des entrées M1\"")) << b.TranscriptText();
+    EXPECT_EQ(BoxTexts(b).size(), 1u);
+    benchtest::ExpectShownInFrench(b, "PlgSen");
+}
+
+// A calculated measurement on a pilot module variable, with an access answer
+// above 4: its channel and its variable cannot be changed.
+TEST_F(SenConfig, RestrictedAccessLocksAPilotCalculationVariable) {
+    Options o = ConfigOptions();
+    o.calculation = true;
+    o.settings = Settings(0xFFFD);
+    o.settings[10 + 4] = 401;
+    o.settings[10 + 5] = 0;
+    Calpack pack = Pack(o);
+    pack.machine.accessLevel = 6;
+    pack.Find("CALC_P")->category = 0x1 | 0x4;  // a calculation candidate of the pilot modules
+    for (int column : {1, 2}) {
+        SCOPED_TRACE(column);
+        Bench& b = OpenPack(pack, {Cell(1089, 0, column), benchtest::Click(2)});
+        const std::string combo = ControlLine(b, 1091);
+        EXPECT_NE(combo.find(column == 1 ? R"(items=["Calculated"])" : R"(items=["Pressure model"])"),
+                  std::string::npos)
+            << combo;
+    }
+}
+
+// ---- the error-strategy panel ------------------------------------------------------------------
+
+
+TEST_F(SenConfig, PanelFixedValueAndLimitsReachTheRecord) {
+    Bench& b = OpenPack(PanelPack(1), {Cell(1089, 0, 0), benchtest::Select(1097, 1), benchtest::Pos(1101, 125),
+                                       benchtest::Pos(1107, 4900), benchtest::Spin(1119, -1), benchtest::Click(1)});
+    EXPECT_NE(ControlLine(b, 1115).find(R"("ERROR STRATEGY on \"Pressure\"")"), std::string::npos)
+        << ControlLine(b, 1115);
+    EXPECT_NE(ControlLine(b, 1097).find(R"(items=["STANDARD ERROR STRATEGY", "FIXED VALUE SELECTION", "Pilot value"])"),
+              std::string::npos)
+        << ControlLine(b, 1097);
+    EXPECT_NE(ControlLine(b, 1120).find("\"1.01 bar\""), std::string::npos) << ControlLine(b, 1120);
+    EXPECT_NE(ControlLine(b, 1101).find("range=0..5000 pos=125"), std::string::npos) << ControlLine(b, 1101);
+    const auto& s = Var("TAB_SET").value.words;
+    ASSERT_EQ(s.size(), 34u);
+    EXPECT_EQ(s[10 + 3] & 1, 1);
+    EXPECT_EQ(s[10 + 6], 0);
+    EXPECT_EQ(s[10 + 7], 101);  // Calvane's 50 clamped to 100, then one up
+    EXPECT_EQ(s[10 + 10], 125);
+    EXPECT_EQ(s[10 + 11], 4900);
+    b.CallExport("FEMSETSEN", kSlot, "TAB_SET");
+    EXPECT_EQ(Ends(b, "SET_EDIT"), 1);
+    benchtest::ExpectNoAuditProblem(b);
+}
+
+TEST_F(SenConfig, PanelLambdaLimits) {
+    Bench& b = OpenPack(PanelPack(2), {Cell(1089, 0, 0), benchtest::Select(1097, 1), benchtest::Click(2)});
+    EXPECT_NE(ControlLine(b, 1111).find("\"Lambda error\""), std::string::npos) << ControlLine(b, 1111);
+    EXPECT_NE(ControlLine(b, 1105).find("\"Richness minimum movement before error\""), std::string::npos);
+    EXPECT_NE(ControlLine(b, 1101).find("range=0..1000"), std::string::npos) << ControlLine(b, 1101);
+    EXPECT_NE(ControlLine(b, 1107).find("range=0..65535"), std::string::npos) << ControlLine(b, 1107);
+}
+
+TEST_F(SenConfig, PanelRestrictedAccessOffersStandardAndFixedOnly) {
+    Bench& b = OpenPack(PanelPack(1, 6), {Cell(1089, 0, 0), benchtest::Click(2)});
+    EXPECT_NE(ControlLine(b, 1097).find(R"(items=["STANDARD ERROR STRATEGY", "FIXED VALUE SELECTION"])"),
+              std::string::npos)
+        << ControlLine(b, 1097);
+}
+
+TEST_F(SenConfig, PanelBackToStandardResetsTheActivation) {
+    std::vector<uint16_t> settings = Settings(0x200, 0x3);
+    settings[10 + 7] = 200;
+    settings[10 + 8] = 412;  // CAND_RME
+    settings[10 + 9] = 0;
+    settings[10 + 10] = 300;
+    settings[10 + 11] = 400;
+    Bench& b = OpenPack(PanelPack(1, 4, settings), {Cell(1089, 0, 0), benchtest::Select(1097, 0), benchtest::Click(1)});
+    const auto& t = Var("TAB_SET").value.words;
+    ASSERT_EQ(t.size(), 34u) << b.TranscriptText();
+    EXPECT_EQ(std::vector<uint16_t>(t.begin() + 10 + 6, t.begin() + 10 + 12),
+              (std::vector<uint16_t>{0, 65535, 0, 65535, 0, 65535}));
+    EXPECT_EQ(t[10 + 3] & 3, 0);
+}
+
 }  // namespace
 
 namespace {
@@ -648,6 +1077,36 @@ TEST(SenSweep, RunEditsAndCloseSurviveEveryFailingCall) {
         b.CallExport("FEMMODSEN", kSlot, "AVG_N");
         b.CallExport("RSTMODSEN", kSlot, "MOD_AVGMAP_N");
         b.Call("SAV", kSlot, kDesc);
+        b.Call("CLS", kSlot, kDesc);
+    }, options);
+    EXPECT_GT(result.runs, 0);
+    EXPECT_TRUE(result.ok()) << result.Text();
+}
+
+
+TEST(SenSweep, ConfigurationDialogSurvivesEveryFailingCall) {
+    calbench::SweepOptions options;
+    options.calpack = Pack(ConfigOptions());
+    // Without an access answer the conversion maps are not read.
+    options.expected["TAB_SENCFG"] = {
+        Value::Words({66, 200, 0, 0, 65535, 0, 65535, 512, 0, 0, 65535, 0, 65535, 0, 65535, 0, 65535,
+                      210, 0, 0, 65535, 0, 65535, 1536, 15488, 0, 65535, 0, 65535, 0, 65535, 0, 65535})
+            .Summary()};
+    options.expected["DESC_N"] = {Value::Text(" (inductive - 60 teeth)").Summary()};
+    const auto result = calbench::FaultSweep([](Bench& b) {
+        if (!b.Load(PluginPath())) return;
+        b.Handshake();
+        b.SetActionVerbs({"RUN", "DEB"});
+        b.Call("RUN", kSlot, kDesc);
+        if (!b.actionsDone().empty()) return;
+        // The pressure not connected, then moved to CH_AN_1 (a refused write
+        // puts its state back).
+        b.QueueDialog(benchtest::Dialog(kConfig, {Cell(1089, 0, 1), benchtest::Select(1091, 2), Cell(1089, 0, 1),
+                                                  benchtest::Select(1091, 1), benchtest::Click(1)}));
+        b.CallExport("DEBSETSEN", kSlot, "SET_EDIT");
+        b.CallExport("ERRSETSEN", kSlot, "TAB_SET");
+        b.CallExport("FEMSETSEN", kSlot, "TAB_SET");
+        b.CallExport("RSTSETSEN", kSlot, "SET_EDIT");
         b.Call("CLS", kSlot, kDesc);
     }, options);
     EXPECT_GT(result.runs, 0);
