@@ -278,7 +278,8 @@ void CSenInstance::OnSave(const std::string& name) {
 
 // ---- the full check ----------------------------------------------------------------------
 
-bool CSenInstance::WriteSettingsTable(const std::vector<uint16_t>& table) {
+bool CSenInstance::WriteSettingsTable(const std::vector<uint16_t>& table, bool echo) {
+    if (!echo) return WriteVariableShorts(table, m_model.settingsName);
     m_nFlags |= SF_TABLE_ECHO;
     if (WriteVariableShorts(table, m_model.settingsName)) return true;
     // A refused write brings no echo: the next real change must not be taken for one.
@@ -310,7 +311,7 @@ void CSenInstance::CheckInputs() {
     m_model.accepted = acceptance.table;
     if (acceptance.writeBack) {
         m_model.settings = acceptance.table;
-        WriteSettingsTable(m_model.settings);
+        WriteSettingsTable(m_model.settings, true);
     }
     SetReportRow(kConfigurationReport, -1, L"");
     const CategoryMasks masks{m_lstSel, m_lstSic, m_lstPil, m_lstRme, m_lstRxc};
@@ -695,7 +696,7 @@ void CSenInstance::OnBeginEdit(const std::string& name) {
 
 bool CSenInstance::ApplySetChanges(const std::vector<uint16_t>& edited) {
     if ((m_nFlags & SF_SET_SESSION) == 0) return false;
-    const bool written = WriteBackIfChanged(edited != m_model.accepted, [&] { return WriteSettingsTable(edited); });
+    const bool written = WriteBackIfChanged(edited != m_model.accepted, [&] { return WriteSettingsTable(edited, false); });
     if (written && edited != m_model.accepted) m_model.settings = m_model.accepted = edited;
     m_bEditing = false;
     return written;
@@ -704,7 +705,7 @@ bool CSenInstance::ApplySetChanges(const std::vector<uint16_t>& edited) {
 bool CSenInstance::ApplyInvChanges(const std::vector<uint16_t>& edited) {
     if ((m_nFlags & SF_INV_SESSION) == 0) return false;
     const bool differs = edited != m_model.accepted;
-    const bool written = WriteBackIfChanged(differs, [&] { return WriteSettingsTable(edited); });
+    const bool written = WriteBackIfChanged(differs, [&] { return WriteSettingsTable(edited, false); });
     if (written && differs) m_model.settings = m_model.accepted = edited;
     m_bEditing = false;
     return written;

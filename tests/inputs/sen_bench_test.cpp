@@ -306,8 +306,8 @@ TEST_F(Sen, SpeedInversionEditWritesTheChosenVariable) {
     b.CallExport("FEMINVSEN", kSlot, "TAB_SET");
     EXPECT_EQ(Ends(b, "INV_MAP_N"), 1);
     b.CallExport("RSTINVSEN", kSlot, "INV_MAP_N");
-    // The echo of the write re-checks: the map now has its inversion variable.
-    b.CallExport("TABSETSEN", kSlot, "TAB_SET");  // the plug-in's own write: ignored
+    // The notice of the edit's write re-checks at once: the map now has its
+    // inversion variable.
     b.CallExport("TABSETSEN", kSlot, "TAB_SET");
     EXPECT_EQ(Var("MAP_N").scaleX, 400);
     EXPECT_TRUE(Rows(L"Sensors maps").empty());
@@ -862,6 +862,14 @@ TEST_F(SenConfig, FaultyRowIsRedAndOkRefusedUntilTheChannelMoves) {
     b.CallExport("FEMSETSEN", kSlot, "TAB_SET");
     b.CallExport("FEMSETSEN", kSlot, "TAB_SET");
     EXPECT_EQ(Ends(b, "SET_EDIT"), 1);
+    b.CallExport("RSTSETSEN", kSlot, "SET_EDIT");
+    // The notice of the dialog's write is no echo: the new table is checked.
+    EXPECT_FALSE(Rows(L"Inputs configuration").empty());
+    const int sensorWrites = Writes(b, "TAB_SENCFG");
+    b.CallExport("TABSETSEN", kSlot, "TAB_SET");
+    EXPECT_EQ(Writes(b, "TAB_SENCFG"), sensorWrites + 1);
+    EXPECT_TRUE(Rows(L"Inputs configuration").empty());
+    EXPECT_EQ(Var("TAB_SENCFG").value.words[1 + 16 + 6], 0x201);
     benchtest::ExpectNoAuditProblem(b);
 }
 
@@ -1041,9 +1049,14 @@ TEST(SenSweep, RunEditsAndCloseSurviveEveryFailingCall) {
     // conversion maps are not read (no map ids in the sensor table, and the
     // inversion dialog never opens, so the average-map dialog takes its
     // script); a channel comment that cannot be read is taken as empty.
+    // The table of RUN's check stays when the inversion edit's write, or the
+    // check that its notice runs, did not go through.
     options.expected["TAB_SENCFG"] = {
         Value::Words({66, 200, 0, 0, 65535, 0, 65535, 512, 0, 0, 65535, 0, 65535, 0, 65535, 0, 65535,
                       210, 0, 0, 65535, 0, 65535, 1536, 15488, 0, 65535, 0, 65535, 0, 65535, 0, 65535})
+            .Summary(),
+        Value::Words({66, 200, 0, 0, 65535, 202, 0, 512, 0, 0, 65535, 0, 65535, 0, 65535, 0, 65535,
+                      210, 0, 0, 65535, 212, 0, 1536, 15488, 0, 65535, 0, 65535, 0, 65535, 0, 65535})
             .Summary()};
     options.expected["AVG_N"] = {Value::Words({10, 1, 2, 400, 0}).Summary()};
     options.expected["DESC_N"] = {Value::Text(" (inductive - 60 teeth)").Summary()};
@@ -1075,9 +1088,14 @@ TEST(SenSweep, ConfigurationDialogSurvivesEveryFailingCall) {
     calbench::SweepOptions options;
     options.calpack = Pack(ConfigOptions());
     // Without an access answer the conversion maps are not read.
+    // The table of RUN's check stays when the inversion edit's write, or the
+    // check that its notice runs, did not go through.
     options.expected["TAB_SENCFG"] = {
         Value::Words({66, 200, 0, 0, 65535, 0, 65535, 512, 0, 0, 65535, 0, 65535, 0, 65535, 0, 65535,
                       210, 0, 0, 65535, 0, 65535, 1536, 15488, 0, 65535, 0, 65535, 0, 65535, 0, 65535})
+            .Summary(),
+        Value::Words({66, 200, 0, 0, 65535, 202, 0, 512, 0, 0, 65535, 0, 65535, 0, 65535, 0, 65535,
+                      210, 0, 0, 65535, 212, 0, 1536, 15488, 0, 65535, 0, 65535, 0, 65535, 0, 65535})
             .Summary()};
     options.expected["DESC_N"] = {Value::Text(" (inductive - 60 teeth)").Summary()};
     const auto result = calbench::FaultSweep([](Bench& b) {
