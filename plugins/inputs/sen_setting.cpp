@@ -590,8 +590,12 @@ void CSenInstance::OnMapEdit(const std::string& name) {
     int32_t editing = 0;
     if (!CSettingInstance::ReadInt(cv::HOST_READ_LINK_C, name, editing)) editing = 0;
     if (editing != 0) {
+        // The map as the tuner is editing it: its content until the edit ends.
         std::vector<uint16_t> map;
-        if (ReadVariableShorts(name, map, cv::HOST_READ_LINK_66)) m.mapEditing = true;
+        if (ReadVariableShorts(name, map, cv::HOST_READ_LINK_66)) {
+            m.map = std::move(map);
+            m.mapEditing = true;
+        }
         return;
     }
     if (!m.mapEditing) return;

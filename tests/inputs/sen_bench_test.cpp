@@ -476,9 +476,12 @@ TEST_F(Sen, NoticesOfPressureDecAndConnection) {
 TEST_F(Sen, MapEditDefersItsCheckAndStateIsPassedOn) {
     Bench& b = Run();
     calbench::Variable& map = *b.calpack().Find("MAP_P");
-    map.links[2] = 1;  // being edited
-    map.link66 = map.value.words;
+    map.links[2] = 1;  // being edited, into an on-off map
+    map.link66 = {24, 1, 1, 0x40, 0, 0, 0, 0, 0, 10, 20, 1};
+    EXPECT_EQ(b.Format("MAPAUXSEN", {kSlot, 202, 1, 0}), "  -32767");
     b.CallExport("MAPEDISEN", kSlot, "MAP_P");
+    // The cells are shown as the map being edited holds them.
+    EXPECT_EQ(b.Format("MAPAUXSEN", {kSlot, 202, 1, 0}), "      ON");
     map.value = Value::Words({24, 1, 1, 0x40, 0, 0, 0, 0, 0, 10, 20, 2});
     b.CallExport("MAPSETSEN", kSlot, "MAP_P");
     EXPECT_EQ(Rows(L"Sensors maps").size(), 3u);  // MAP_N's row alone
