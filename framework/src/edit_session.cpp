@@ -157,7 +157,9 @@ int EditCheckState(const CSettingInstance& s, int32_t item) {
 
 bool CSettingInstance::CheckBeforeEdit(int32_t item) {
     const int state = EditCheckState(*this, item);
-    if (state == CHECK_NOT_RECEIVED || state == CHECK_FORMAT_WRONG) {
+    const size_t words = m_options.gate.tableWords;
+    const bool otherSize = words != 0 && item < 0 && m_config.size() != words;
+    if (state == CHECK_NOT_RECEIVED || state == CHECK_FORMAT_WRONG || otherSize) {
         const std::wstring label = m_options.gate.labelLine ? LabelLine(EditVariable(item)) : std::wstring();
         const SettingOptions::Texts& texts = m_options.texts;
         const uint32_t text = state == CHECK_NOT_RECEIVED ? texts.notReceivedText : texts.formatText;

@@ -69,7 +69,8 @@ void CSettingInstance::Start(const std::string& name) {
     m_strCommand = name;
     m_strTable.clear();  // the load names the table anew
     const bool prepared = PrepareStart();
-    if (prepared && Load(name)) {
+    const bool loaded = (prepared || m_options.prepare.loadAfterFailure) && Load(name);
+    if (prepared && loaded) {
         m_nFlags = SF_RUNNING;
         CreateReport();
         Check();

@@ -6,6 +6,7 @@
 #include <calbench/bench.h>
 
 #include "bench_test.h"
+#include "french_run.h"
 
 #include <memory>
 #include <optional>
@@ -430,7 +431,14 @@ INSTANTIATE_TEST_SUITE_P(
                    [](Calpack& p) { p.Find(kDesc)->value = Value::Dwords({16, 31, 32}); }, 2},
         RunFailure{"unknown_table", [](Calpack& p) { p.Find(kDesc)->value = Value::Dwords({12, 77, 32}); }},
         RunFailure{"unknown_map", [](Calpack& p) { p.Find(kDesc)->value = Value::Dwords({12, 31, 77}); }},
-        RunFailure{"pid_list_missing", [](Calpack& p) { p.constants.erase("VALUSER_LSTPID"); }}),
+        RunFailure{"pid_list_missing", [](Calpack& p) { p.constants.erase("VALUSER_LSTPID"); }},
+        // The load runs after incomplete lists too: its reader's box comes first.
+        RunFailure{"pid_list_missing_and_descriptor_unreadable",
+                   [](Calpack& p) {
+                       p.constants.erase("VALUSER_LSTPID");
+                       p.Find(kDesc)->value = Value::Dwords({16, 31, 32});
+                   },
+                   2}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(Cutoff, ListsRmeAndRxcMayBeMissing) {
@@ -548,6 +556,43 @@ TEST_F(Cutoff, ChangeNoticeWhoseRereadFailsLeavesATableOfUnknownFormat) {
         b.AddFault(fault);
         b.Call("VAL", kIndex, kTable);
         benchtest::ExpectUnknownFormatAfterFailedReread(b, kTable, kDesc, kIndex);
+    }
+}
+
+TEST_F(Cutoff, FrenchRunShowsNoEnglishText) {
+    Calpack pack = Pack(Table(99, 30));
+    pack.machine.language = 1036;
+    Bench& b = Start(pack);
+    b.QueueDialog(Dialog({Click(2)}));
+    b.Call("DEB", kIndex, kEdit);
+    EXPECT_TRUE(DialogOpened());
+    benchtest::ExpectShownInFrench(b, "PlgCou");
+}
+
+}  // namespace
+
+namespace {
+
+// A good state outlives a re-read table of another size while the table's
+// value is absent (the check then leaves the state alone): the dialog, which
+// edits the eight words of the table, is not opened on such a copy, and
+// nothing is written with its size word.
+TEST_F(Cutoff, CopyOfAnotherSizeLeftByAnAbsentTableIsNotEdited) {
+    for (const std::vector<uint16_t>& other :
+         {std::vector<uint16_t>{4, 1}, std::vector<uint16_t>{20, 2, 3, 5, 1, 0, 42, 0, 0, 0}}) {
+        bench_.reset();  // one bench at a time
+        Bench& b = Start(Pack());
+        auto& table = Var(kTable);
+        table.value.words = other;
+        table.flags = 0x20000000u;
+        b.Call("VAL", kIndex, kTable);
+        b.QueueDialog(Dialog({Select(kHorizontal, 1), Click(1)}));
+        b.Call("DEB", kIndex, kEdit);
+        EXPECT_FALSE(DialogOpened()) << b.TranscriptText();
+        EXPECT_EQ(BoxTexts(), std::vector<std::wstring>{kMachine + L"\nCutoff table\n" + k17015});
+        EXPECT_EQ(Ends(kEdit), 1);
+        EXPECT_EQ(Writes(), 0);
+        EXPECT_EQ(TableNow(), other);
     }
 }
 

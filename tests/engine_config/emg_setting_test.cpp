@@ -6,6 +6,7 @@
 #include <calbench/bench.h>
 
 #include "bench_test.h"
+#include "french_run.h"
 
 #include <algorithm>
 #include <memory>
@@ -271,6 +272,25 @@ TEST_F(EmgSetting, CommandTableAnsweredWithoutBufferHasNoRules) {
     Start(std::move(pack));
     EXPECT_TRUE(Boxes().empty());
     EXPECT_EQ(Ends(kConfig), 0);  // the RUN went on
+}
+
+// The data test of the crank and phase table opens every check, on every
+// slot and layout: its existence and status class are asked before T1's.
+TEST_F(EmgSetting, EveryCheckOpensWithTheDataTestOfTheCrankPhaseTable) {
+    const auto firstStatusRead = [](const Bench& b, size_t from) {
+        for (size_t i = from; i < b.calls().size(); ++i)
+            if (b.calls()[i].code == calvane::HOST_READ_VAR_FLAGS) return b.calls()[i].name;
+        return std::string();
+    };
+    for (uint32_t index : {kLive, kOffline}) {
+        SCOPED_TRACE(index);
+        Bench& b = Start(Pack(Consistent()), index);
+        EXPECT_EQ(firstStatusRead(b, 0), kT2) << b.TranscriptText();
+        const size_t before = b.calls().size();
+        b.Call("VAL", index, kT4);
+        EXPECT_EQ(firstStatusRead(b, before), kT2);
+        EXPECT_EQ(Mark(), 0);
+    }
 }
 
 // ---- the older crank and phase table ------------------------------------------------
@@ -577,6 +597,47 @@ TEST_F(EmgSetting, EnginePageKeepsItsChoicesConsistentWithThePhaseType) {
     EXPECT_TRUE(Has(ControlLine(*bench_, 1021, false), "disabled"));
 }
 
+TEST_F(EmgSetting, OccurrencesFollowThePhaseTypeOfTheCopy) {
+    // One reference for the types that need one; the others (a type the
+    // ECU does not know among them) offer up to four.
+    const struct { uint16_t type; const char* items; } cases[] = {
+        {0, "items=[\"01\"] sel=0"},
+        {1, "items=[\"01\", \"02\", \"03\", \"04\"] sel=0"},
+        {3, "items=[\"01\"] sel=0"},
+        {6, "items=[\"01\"] sel=0"},
+        {7, "items=[\"01\", \"02\", \"03\", \"04\"] sel=0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        Engine e = Consistent();
+        e.t2[11] = c.type;
+        Bench& b = Start(Pack(e), kLive);
+        Edit({});
+        const std::string line = ControlLine(b, 1029, false);
+        EXPECT_TRUE(Has(line, c.items)) << line;
+        EXPECT_EQ(Ends(kEdit), 1);
+    }
+}
+
+TEST_F(EmgSetting, TargetWithoutAFlywheelDescriptionIsNeverWritten) {
+    // 12 teeth, three references of four missing teeth each, on two
+    // cylinders: the rules take it, but no window of the size the cylinders
+    // ask for exists on it. The OK is refused as the check would report it.
+    Engine e = Consistent();
+    e.t2[11] = 1;
+    e.t2[12] = 58;  // marks state: the teeth count
+    Bench& b = Start(Pack(e), kLive);
+    ASSERT_TRUE(Rows().empty());
+    Edit({benchtest::Select(1029, 2), benchtest::Click(1036), benchtest::Select(kCylinderCombo, 1),
+          benchtest::Click(1)});
+    EXPECT_TRUE(Has(ControlLine(b, 1026), "items=[\"12\", \"15\"")) << ControlLine(b, 1026);
+    EXPECT_TRUE(Has(ControlLine(b, 1026), "sel=0"));
+    EXPECT_EQ(Rows(), std::vector<std::wstring>{k18114});
+    EXPECT_TRUE(TablesWritten().empty());
+    EXPECT_TRUE(b.triggered().empty());
+    EXPECT_EQ(Ends(kEdit), 1);  // closed by the cancel
+}
+
 TEST_F(EmgSetting, SpecificAngleIsShownAndWrittenInItsUnits) {
     Engine e = Consistent();
     e.t2[11] = 2;
@@ -632,6 +693,16 @@ TEST(EmgSettingSweep, EditRoad) {
         b.Call("RST", kLive, kEdit);
     });
     EXPECT_TRUE(result.ok()) << result.Text();
+}
+
+TEST_F(EmgSetting, FrenchRunShowsNoEnglishText) {
+    Engine e = Consistent();
+    e.t3[5] ^= 2;
+    Calpack pack = Pack(e);
+    pack.machine.language = 1036;
+    Start(pack);
+    Edit({benchtest::Click(2)});
+    benchtest::ExpectShownInFrench(*bench_, "VrxEmg");
 }
 
 }  // namespace

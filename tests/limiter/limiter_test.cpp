@@ -180,6 +180,26 @@ TEST_F(Limiter, CopyOfAnotherSizeLeftByAnAbsentTableIsNotEdited) {
     }
 }
 
+// The check writes the error mark first and then hands its text to the
+// report window, for a faulty table and for a table of the wrong size.
+TEST_F(Limiter, CheckWritesTheMarkBeforeTheReportShowsIt) {
+    std::vector<uint16_t> wrongSize(10, 0);
+    wrongSize[0] = 20;
+    for (const std::vector<uint16_t>& table : {Table(3), wrongSize}) {
+        bench_.reset();  // one bench at a time
+        Bench& b = Start(Pack(table));
+        size_t mark = 0, shown = 0;
+        const auto& lines = b.transcript();
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (mark == 0 && lines[i].rfind("call 8 HOST_WRITE_VAR_INT \"" + kTable + "\" {-1, 1}", 0) == 0) mark = i;
+            if (shown == 0 && lines[i].rfind("window shown 1009", 0) == 0) shown = i;
+        }
+        ASSERT_NE(mark, 0u) << b.TranscriptText();
+        ASSERT_NE(shown, 0u) << b.TranscriptText();
+        EXPECT_LT(mark, shown) << b.TranscriptText();
+    }
+}
+
 TEST_F(Limiter, GoodTableWritesMarkZeroOnEveryCheck) {
     Bench& b = Start(Pack(Table(1)));
     b.Call("VAL", kIndex, kTable);
@@ -223,6 +243,26 @@ TEST_F(Limiter, LaunchUncheckedDisablesTheLaunchEditsAndKeepsTheirValues) {
         if (atEnd && line.find("disabled") != std::string::npos) closing.push_back(line.substr(10, 4));
     }
     EXPECT_EQ(closing, (std::vector<std::string>{"1036", "1040", "1043", "1046", "1049"}));
+}
+
+// A refused write ends the action once: the commit after the dialog sends
+// nothing and does not end it again. The edit stays marked until RST, so a
+// change notice meanwhile waits for RST.
+TEST_F(Limiter, RefusedWriteEndsTheActionOnceAndTransmitsNothing) {
+    Bench& b = Start(Pack(Table(1)));
+    b.AddFault(calbench::Fault::Error(calvane::HOST_WRITE_VAR_DATA, kTable, calvane::HOST_ERR_ACTION));
+    b.QueueDialog(Dialog({Text(1034, L"7200"), Click(1)}));
+    b.Call("DEB", kIndex, kEdit);
+    EXPECT_EQ(BoxTexts(), std::vector<std::wstring>{kMachine + L"\nAction canceled\nDll action error"});
+    EXPECT_EQ(Ends(kEdit), 1);
+    EXPECT_TRUE(b.triggered().empty());
+    EXPECT_EQ(TableNow(), Table(1));
+    b.calpack().Find(kTable)->value.words = Table(5);
+    b.Call("VAL", kIndex, kTable);
+    EXPECT_FALSE(ReportVisible());
+    b.Call("RST", kIndex, kEdit);
+    EXPECT_EQ(ReportRows(), std::vector<std::wstring>{L"Unknown limiter configuration type"});
+    EXPECT_EQ(Ends(kEdit), 1);
 }
 
 TEST_F(Limiter, OkWithoutChangeWritesNothingAndEndsAtOnce) {

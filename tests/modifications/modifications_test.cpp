@@ -6,6 +6,7 @@
 #include <calbench/bench.h>
 
 #include "bench_test.h"
+#include "french_run.h"
 
 #include <algorithm>
 #include <functional>
@@ -297,6 +298,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, ModificationsRunFailure,
                                                       WithWord(Table({}), 0, 35)},
                                            RunFailure{"table size word 36", {12, 21, 22}, false,
                                                       WithWord(Table({}), 0, 36)}));
+
+// Incomplete user lists fail the RUN after the load has run: the load's own
+// box comes before the major error.
+TEST_F(Modifications, LoadRunsAfterIncompleteListsAndShowsItsBoxFirst) {
+    Calpack pack = Pack(Table({}), {16, 21, 22});
+    pack.constants.erase("VALUSER_LSTPID");
+    Start(pack);
+    const auto boxes = BoxTexts();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes.back(), kMachine + L"\n" + k17014);
+    EXPECT_EQ(Ends(kSet), 1);
+    EXPECT_EQ(TitleWrites(), 0);
+}
 
 // ---- TIT ------------------------------------------------------------------------
 
@@ -699,6 +713,13 @@ TEST_F(Modifications, ChangeNoticeWhoseRereadFailsLeavesATableOfUnknownFormat) {
         b.Call("VAL", kIndex, kTable);
         benchtest::ExpectUnknownFormatAfterFailedReread(b, kTable, kSet, kIndex);
     }
+}
+
+TEST_F(ActivationDialog, FrenchRunShowsNoEnglishText) {
+    Calpack pack = EditPack(Table({}, {kThrottleId, 10, 5}));
+    pack.machine.language = 1036;
+    Bench& b = Edit(pack, {Click(2)});
+    benchtest::ExpectShownInFrench(b, "PlgMds");
 }
 
 }  // namespace

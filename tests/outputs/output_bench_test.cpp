@@ -709,6 +709,18 @@ TEST_F(Outputs, NorCapsMapValuesByCommandType) {
     }
 }
 
+// A French run shows its boxes and the rev-counter dialog in French.
+TEST_F(Outputs, FrenchRunShowsNoEnglishText) {
+    Calpack pack = EditPack(0x2000, {0, 1});
+    pack.machine.language = 1036;
+    Bench& b = Start(pack);
+    b.Call("CTO", kIndex, "CTOX");
+    b.Call("RST", kIndex, "CTOX");
+    b.QueueDialog(benchtest::Dialog(1011, {benchtest::Click(2)}));
+    b.Call("CTO", kIndex, "CTO_" + TableName(0));
+    benchtest::ExpectShownInFrench(b, "PlgCmd");
+}
+
 TEST_F(Outputs, RevCounterDialogMakesTheOutputARevCounter) {
     Bench& b = Start(EditPack(0x2000, {0, 1}));
     // No "_", or a name after it that no output's table carries: 17503.

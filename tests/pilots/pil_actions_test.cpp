@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench_test.h"
+#include "french_run.h"
 #include "pil_bench_pack.h"
 #include "pil_ids.h"
 
@@ -79,6 +80,17 @@ protected:
     }
     std::unique_ptr<Bench> bench_;
 };
+
+// A French run shows its report and the configuration dialog in French.
+TEST_F(PilActions, FrenchRunShowsNoEnglishText) {
+    Calpack pack = Pack();
+    pack.machine.language = 1036;
+    Bench& b = Start(pack);
+    b.QueueDialog(Dialog(IDD_CONFIG_DIALOG, {Click(2)}));
+    b.Call("DEB", kIndex, "EDIT_1");
+    EXPECT_TRUE(Opened(IDD_CONFIG_DIALOG));
+    benchtest::ExpectShownInFrench(b, "PlgPil");
+}
 
 TEST_F(PilActions, ConfigurationEditWritesSendsAndEndsOnItsTransmission) {
     Bench& b = Start(Pack());

@@ -5,6 +5,7 @@
 #include <calbench/bench.h>
 
 #include "bench_test.h"
+#include "french_run.h"
 
 #include <map>
 #include <string>
@@ -338,6 +339,25 @@ TEST_F(Regeneration, UnknownPermissionStatusIsNotExaminedAndRefusesTheEdit) {
     EXPECT_EQ(Ends(kEdit), 1);
 }
 
+// A check that cannot examine the permission (its status word unreadable)
+// still marks it after a failed check, once the status read again allows a
+// mark.
+TEST_F(Regeneration, UnexaminedPermissionOfAFailedCheckIsMarkedWhenItsStatusAllows) {
+    PackOptions o;
+    o.permission = 2;
+    Bench& b = Start(Pack(o));
+    ASSERT_EQ(Mark(), 1);
+    const int marks = Count(calvane::HOST_WRITE_VAR_INT, kPermit);
+    b.AddFault(calbench::Fault::Error(calvane::HOST_READ_VAR_FLAGS, kPermit, calvane::HOST_ERR_ACTION, 1));
+    b.Call("VAL", kIndex, kPermit);
+    EXPECT_TRUE(ReportRows().empty());
+    EXPECT_EQ(Count(calvane::HOST_READ_VAR_FLAGS, kPermit), 4) << b.TranscriptText();
+    EXPECT_EQ(Count(calvane::HOST_WRITE_VAR_INT, kPermit), marks + 1) << b.TranscriptText();
+    EXPECT_EQ(Mark(), 1);
+    b.Call("SAV", kIndex, kSet);
+    EXPECT_EQ(b.refusedSaves(), 1);
+}
+
 TEST_F(Regeneration, PresentClassIsExaminedButNeverMarkedFaulty) {
     PackOptions o;
     o.permission = 3;
@@ -519,6 +539,17 @@ TEST(RegenerationSweep, RunNoticesAndTheEditRoadSurviveEveryFailingCall) {
         EXPECT_GT(result.runs, 0) << c.what;
         EXPECT_TRUE(result.ok()) << c.what << "\n" << result.Text();
     }
+}
+
+TEST_F(Regeneration, FrenchRunShowsNoEnglishText) {
+    PackOptions o;
+    o.permission = 2;
+    Calpack pack = Pack(o);
+    pack.machine.language = 1036;
+    Bench& b = Start(pack);
+    b.QueueDialog(Dialog({Click(2)}));
+    b.Call("DEB", kIndex, kEdit);
+    benchtest::ExpectShownInFrench(b, "PlgRgn");
 }
 
 }  // namespace

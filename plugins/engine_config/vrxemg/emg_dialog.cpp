@@ -97,7 +97,9 @@ void COxaCalMot::Init() {
     m_nAngle = c.angle;
     m_bSpecific = c.specific ? 1 : 0;
 
-    const bool severalRefs = m_nPhaseType == 1 || m_nPhaseType == 2;
+    // A single reference for the phase types that need one; every other
+    // type (also one the ECU does not know) offers up to four.
+    const bool severalRefs = !(m_nPhaseType == 0 || (m_nPhaseType >= 3 && m_nPhaseType <= 6));
     m_occurrenceList = severalRefs ? std::vector<int>{0, 1, 2, 3} : std::vector<int>{0};
     std::vector<std::wstring> texts;
     for (int i : m_occurrenceList) texts.push_back(TwoDigits(i + 1));
@@ -384,7 +386,15 @@ int COxaCalEmgDialog::ValidateConfiguration() {
     caps.cylinders = m_cylinderMask[1];
     caps.phaseTypes = m_phaseMask[1];
     caps.secondPhase = m_secondPhaseMask[1];
-    const emg::Messages messages = CheckEditedConfiguration(T2(), T1(), caps);
+    emg::Messages messages = CheckEditedConfiguration(T2(), T1(), caps);
+    // A few targets pass the rules and still have no description (no window
+    // of the size the cylinders ask for): the engine page's rebuild then left
+    // no flywheel tables, and such copies are never written. The ECU check
+    // reports the same data with the same text.
+    if (messages.empty()) {
+        std::vector<uint16_t> t2 = T2(), t3, t4, t5, t6;
+        if (!BuildFlywheelTables(t2, T1(), t3, t4, t5, t6)) messages.push_back(emg::kMsgFlywheelTablesDiffer);
+    }
     // One "\n"-led line per fault, as the report window takes them.
     const std::wstring text =
         emg::ComposeReportText(messages, [](uint32_t textId) { return calvane::LoadResString(textId); });

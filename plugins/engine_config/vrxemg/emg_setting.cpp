@@ -53,9 +53,10 @@ bool CEmgInstance::AcceptValueChange(const std::string& name) {
 
 void CEmgInstance::ConvertLegacyTable() {
     if (m_itemConfigs.size() < kItemCount) return;
-    // The cheap conditions first: most checks end here without a host call.
-    if (!LegacyConversionApplies(m_nIndex, true, m_itemConfigs[kItemT2])) return;
-    if (!HasReceivedData(Name(kItemT2))) return;
+    // Every check opens with the data test of the crank and phase table,
+    // whatever the slot and the table's layout.
+    const bool received = HasReceivedData(Name(kItemT2));
+    if (!LegacyConversionApplies(m_nIndex, received, m_itemConfigs[kItemT2])) return;
     const auto converted = ConvertLegacyCrankPhaseTable(m_itemConfigs[kItemT2]);
     if (!converted) return;
     // Calvane announces the write, during the call or later; the flag makes

@@ -45,12 +45,16 @@ CCouInstance::CCouInstance(int32_t index, calvane::CPluginApp* app) : CSettingIn
     m_options.prepare.fullAccess = true;
     m_options.prepare.userLists = calvane::UL_ALL;
     m_options.prepare.requiredLists = calvane::UL_BASIC;
+    // The load runs whether the lists were read or not.
+    m_options.prepare.loadAfterFailure = true;
     m_options.texts.notReceivedText = kTextNotReceived;
     // The refusal box carries the table's label, read as QueryVariableLabel
     // does (its own error box first when it fails).
     m_options.gate.labelLine = true;
     m_options.labelRead = calvane::LabelRead::Query;
     m_options.gate.labelErrorBox = true;
+    // The map-scale dialog edits the eight words of the table.
+    m_options.gate.tableWords = kCutoffWords;
     // A table that VAL cannot read again is one of unknown format.
     m_options.changes.unreadableTableUnknown = true;
     // An edited table stays marked for transmission until the next RUN.

@@ -32,6 +32,8 @@ LimiterCheck CheckLimiterTable(const std::vector<uint16_t>& table) {
 CLimInstance::CLimInstance(int32_t index, calvane::CPluginApp* app) : CSettingInstance(index, app) {
     m_options.report = calvane::ReportOptions::Simple(IDD_REPORT, IDC_REPORT_LIST, kTextReportTitle);
     m_options.texts.dialogTitleText = kTextDialogTitle;
+    // The dialog edits the nine words of the table.
+    m_options.gate.tableWords = kLimiterWords;
 }
 
 bool CLimInstance::Load(const std::string& name) {
@@ -60,16 +62,10 @@ void CLimInstance::Check() {
         if (!report.empty()) report += L"\n";
         report += calvane::LoadResString(id);
     }
-    FinishCheck(result.check, report);
-}
-
-void CLimInstance::RunEditor() {
-    if (m_config.size() != kLimiterWords) {
-        ShowMachineError(m_options.texts.formatText);
-        EndEditAction();
-        return;
-    }
-    CSettingInstance::RunEditor();
+    // The mark first, then the report window.
+    m_nCheck = result.check;
+    WriteErrorMark(m_strTable, result.check);
+    SetReportText(report);
 }
 
 std::unique_ptr<calvane::platform::CDialog> CLimInstance::CreateEditor(calvane::platform::CWnd* parent,

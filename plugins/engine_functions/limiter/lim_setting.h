@@ -50,10 +50,6 @@ public:
 
     bool Load(const std::string& name) override;
     void Check() override;
-    // The dialog edits nine words: a copy of another size (a VAL that
-    // re-read it while the check found the table absent) is refused as a
-    // table of unknown format.
-    void RunEditor() override;
     std::unique_ptr<calvane::platform::CDialog> CreateEditor(calvane::platform::CWnd* parent, int32_t item,
                                                              const std::wstring& title) override;
 };

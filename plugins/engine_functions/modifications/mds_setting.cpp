@@ -59,6 +59,8 @@ CMdsInstance::CMdsInstance(int32_t index, calvane::CPluginApp* app) : CSettingIn
     m_options.prepare.fullAccess = true;
     m_options.prepare.userLists = calvane::UL_BASIC;
     m_options.prepare.requiredLists = calvane::UL_BASIC;
+    // The load runs whether the lists were read or not.
+    m_options.prepare.loadAfterFailure = true;
     // Only a table not received refuses the edit; a table of the wrong size
     // is edited from the default table.
     m_options.gate.refuse = calvane::SettingOptions::EditGate::NotReceived;

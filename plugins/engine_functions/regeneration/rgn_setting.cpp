@@ -129,7 +129,11 @@ bool CRgnInstance::CheckConfig() {
     const uint32_t status = StatusClass(m_strPermission);
     if (status != calvane::STATUS_PRESENT_C && status != calvane::STATUS_RECEIVED &&
         status != calvane::STATUS_RECEIVED_B) {
-        result = false;  // not examined: no message, no mark
+        // Not examined: no message; the state stays, and a failed state is
+        // marked when the status read again allows it.
+        result = false;
+        if (m_nCheck == calvane::CHECK_FORMAT_WRONG || m_nCheck == calvane::CHECK_FAULTY)
+            WriteErrorMark(m_strPermission, m_nCheck);
     } else if (m_permission != 0 && m_permission != 1) {
         report += L"\n" + calvane::LoadResString(kTextPermissionUnknown);
         m_nCheck = calvane::CHECK_FORMAT_WRONG;

@@ -107,6 +107,9 @@ struct SettingOptions {
         bool fullAccess = false;            // UserLists: m_bFullAccess from HOST_QUERY_MODE
         uint32_t userLists = UL_BASIC;      // which lists UserLists reads
         uint32_t requiredLists = UL_BASIC;  // the preparation fails while one of these is 0
+        // The load runs also after a preparation that failed (the RUN fails
+        // all the same, after the load's own boxes).
+        bool loadAfterFailure = false;
     };
     using Prepare = Preparation::Build;
     Preparation prepare;
@@ -133,6 +136,11 @@ struct SettingOptions {
         // Editor title: the label of the edited item's variable
         // (dialogTitleText when unreadable); then " " + machine name.
         bool titleByItem = false;
+        // Non-zero: the editor edits a table of exactly this many words; a
+        // copy of another size (re-read while the table's value was absent,
+        // which leaves the state as it was) is refused as one of unknown
+        // format (formatText), so nothing is written with its size word.
+        size_t tableWords = 0;
     };
     using EditGate = Gate::Refuse;
     Gate gate;
