@@ -37,6 +37,7 @@ cv::EditActionKind SetKind() {
     k.busyMask = SF_ANY_SESSION;
     k.resetClearMask = cv::SF_CALIBRATE_PENDING | SF_SET_SESSION | SF_SET_RESET_NEEDED | SF_SET_CHANGED;
     k.reopenWhileOpen = true;
+    k.endTakenOver = true;  // the action a begin takes over ends, once
     return k;
 }
 
@@ -50,6 +51,7 @@ const cv::EditActionKind& InvKind() {
         k.busyMask = SF_ANY_SESSION;
         k.resetClearMask = cv::SF_CALIBRATE_PENDING | SF_INV_SESSION | SF_INV_RESET_NEEDED | SF_INV_CHANGED;
         k.reopenWhileOpen = true;
+        k.endTakenOver = true;
         k.settingVerbs = false;
         return k;
     }();
@@ -66,6 +68,7 @@ const cv::EditActionKind& ModKind() {
         k.busyMask = SF_ANY_SESSION;
         k.resetClearMask = SF_MOD_SESSION | SF_MOD_RESET_NEEDED | SF_MOD_CHANGED | SF_MOD_RECHECK;
         k.reopenWhileOpen = true;
+        k.endTakenOver = true;
         k.writeBack = cv::EditActionKind::WriteBack::OneItem;
         k.settingVerbs = false;
         return k;

@@ -349,6 +349,36 @@ TEST_F(Sen, SpeedInversionRefusalsAndBusyEdits) {
     benchtest::ExpectNoAuditProblem(b);
 }
 
+// A begin of the same edit while the last one waits for its transmission
+// takes the edit over: the action it takes over ends, once.
+TEST_F(Sen, BeginTakingOverATransmittingEditEndsItOnce) {
+    struct Case {
+        const char* begin;
+        const char* first;
+        const char* second;
+        const char* reset;
+    };
+    const Case cases[] = {{"DEBINVSEN", "INV_MAP_N", "X_MAP_N", "RSTINVSEN"},
+                          {"DEBMODSEN", "MOD_AVGMAP_N", "X_AVGMAP_N", "RSTMODSEN"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.begin);
+        Bench& b = Run();
+        b.QueueDialog(benchtest::Dialog(1012, {benchtest::Select(1083, 1), benchtest::Click(1)}));
+        b.CallExport(c.begin, kSlot, c.first);
+        ASSERT_EQ(Ends(b, c.first), 0);  // waits for the end of its transmission
+        b.QueueDialog(benchtest::Dialog(1012, {benchtest::Click(2)}));
+        const size_t boxes = b.boxes().size();
+        b.CallExport(c.begin, kSlot, c.second);
+        ASSERT_GT(b.boxes().size(), boxes);
+        EXPECT_EQ(BoxTexts(b)[boxes],
+                  L"M1\nThis function can not be executed\nAn other action is running on this machine");
+        EXPECT_EQ(Ends(b, c.first), 1);
+        EXPECT_EQ(Ends(b, c.second), 1);
+        b.CallExport(c.reset, kSlot, c.second);
+        benchtest::ExpectNoAuditProblem(b);
+    }
+}
+
 TEST_F(Sen, TransmissionErrorOfTheInversionEdit) {
     Bench& b = Run();
     b.calpack().Find("TAB_SET")->errorCode = 5;
