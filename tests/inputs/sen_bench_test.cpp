@@ -919,6 +919,19 @@ TEST_F(SenConfig, FaultyRowIsRedAndOkRefusedUntilTheChannelMoves) {
     benchtest::ExpectNoAuditProblem(b);
 }
 
+TEST_F(SenConfig, BeginTakingOverATransmittingEditEndsItOnce) {
+    Bench& b = Open(TwoOnOneChannel(), {Cell(1089, 1, 1), benchtest::Select(1091, 0), benchtest::Click(1)});
+    ASSERT_EQ(Ends(b, "SET_EDIT"), 0);  // waits for the end of its transmission
+    b.QueueDialog(benchtest::Dialog(kConfig, {benchtest::Click(2)}));
+    b.CallExport("DEBSETSEN", kSlot, "SET_AGAIN");
+    EXPECT_EQ(BoxTexts(b).back(), L"M1\nThis function can not be executed\nAn other action is running on this machine");
+    EXPECT_EQ(Ends(b, "SET_EDIT"), 1);
+    EXPECT_EQ(Ends(b, "SET_AGAIN"), 1);
+    b.CallExport("FEMSETSEN", kSlot, "TAB_SET");
+    EXPECT_EQ(Ends(b, "SET_EDIT"), 1);
+    benchtest::ExpectNoAuditProblem(b);
+}
+
 TEST_F(SenConfig, ContextHelpOfTheListsAndThePanel) {
     // The fixed-value slider is enabled once a fixed value is chosen; OK has no help.
     Bench& b = OpenPack(PanelPack(1), {benchtest::Help(1089), Cell(1089, 0, 0), benchtest::Select(1097, 1),
