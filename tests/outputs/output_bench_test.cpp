@@ -519,6 +519,22 @@ TEST_F(Outputs, ConDoesNothingWithoutALiveMachine) {
     EXPECT_TRUE(CallsSince(mark).empty());
 }
 
+// A twin output whose description names itself as its partner: the same
+// table gets the same verdict at every check.
+TEST_F(Outputs, AnOutputNamingItselfAsItsTwinPassesAtEveryCheck) {
+    Output o = Pwm(0x2800);
+    o.description[10] = 0;
+    Bench& b = Start(Pack({o}, false));
+    for (int pass = 0; pass < 3; ++pass) {
+        SCOPED_TRACE(pass);
+        EXPECT_EQ(V(TableName(0)).mark, 0);
+        EXPECT_EQ(V(kSummary).value.words, (Words{8, 0x2800, 0x0000, 0x0001}));
+        EXPECT_EQ(V(TextName(0)).value.text, "PWM programmable twin command positive output (100 Hz)\nPush-Pull command mode");
+        EXPECT_TRUE(ReportRows().empty());
+        b.CallExport("MOTSETCMD", kIndex, "");
+    }
+}
+
 TEST_F(Outputs, MoreThanThirtyTwoOutputs) {
     constexpr size_t kCount = 33;
     Bench& b = Start(Pack(std::vector<Output>(kCount, Pwm(0x2000)), false));
@@ -781,6 +797,20 @@ TEST_F(Outputs, MapScaleDialogOfMap2ChangesOnlyItsWords) {
     b.Call("FEM", kIndex, TableName(0));
     EXPECT_EQ(Ends("EDIT_MAP2"), 1);
     b.Call("RST", kIndex, "EDIT_MAP2");
+}
+
+TEST_F(Outputs, RestartWhileAnEditWaitsForItsTransmissionEndsItOnce) {
+    Bench& b = Start(EditPack(0x2000, {0, 1}));
+    b.QueueDialog(benchtest::Dialog(1012, {Select(1022, 1), benchtest::Click(1)}));
+    b.Call("DEB", kIndex, "EDIT_MAP2");
+    ASSERT_EQ(Triggers(TableName(0)), 1);
+    ASSERT_EQ(Ends("EDIT_MAP2"), 0);
+    b.Call("CLS", kIndex, kSet);
+    b.Call("RUN", kIndex, kSet);
+    EXPECT_EQ(Ends("EDIT_MAP2"), 1);
+    b.Call("FEM", kIndex, TableName(0));
+    b.Call("RST", kIndex, "EDIT_MAP2");
+    EXPECT_EQ(Ends("EDIT_MAP2"), 1);
 }
 
 TEST_F(Outputs, EditEndsOnceWhateverWayItGoes) {
