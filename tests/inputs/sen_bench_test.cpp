@@ -379,6 +379,27 @@ TEST_F(Sen, BeginTakingOverATransmittingEditEndsItOnce) {
     }
 }
 
+// An edit that waits for its transmission when the setting restarts, or
+// when the library unloads, ends then, once.
+TEST_F(Sen, RestartOrUnloadWhileAnEditTransmitsEndsItOnce) {
+    for (const bool unload : {false, true}) {
+        SCOPED_TRACE(unload ? "unload" : "restart");
+        Bench& b = Run();
+        b.QueueDialog(benchtest::Dialog(1012, {benchtest::Select(1083, 1), benchtest::Click(1)}));
+        b.CallExport("DEBINVSEN", kSlot, "INV_MAP_N");
+        ASSERT_EQ(Ends(b, "INV_MAP_N"), 0);
+        b.Call("CLS", kSlot, kDesc);
+        if (unload) {
+            b.Unload();
+        } else {
+            b.Call("RUN", kSlot, kDesc);
+            b.CallExport("FEMINVSEN", kSlot, "TAB_SET");
+            b.CallExport("RSTINVSEN", kSlot, "INV_MAP_N");
+        }
+        EXPECT_EQ(Ends(b, "INV_MAP_N"), 1);
+    }
+}
+
 TEST_F(Sen, TransmissionErrorOfTheInversionEdit) {
     Bench& b = Run();
     b.calpack().Find("TAB_SET")->errorCode = 5;
