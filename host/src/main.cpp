@@ -23,8 +23,8 @@ Usage:
   calbench validate PLUGIN... [options] [--only CHECK]...
       Conformance checks, each in a child process: handshake variants, slot
       bounds, every action ended, the fault sweep over the default RUN and
-      the French coverage of <Plugin>FRA.so (missing French texts fail only
-      with --only "french coverage"). A resource library (<Plugin>FRA.so) is named as such.
+      the French coverage of <Plugin>FRA.so. A resource library (<Plugin>FRA.so)
+      is named as such.
   calbench validate --list
       The names of the checks, one a line (for --only).
   calbench format PLUGIN EXPORT ARGS...

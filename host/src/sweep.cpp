@@ -510,12 +510,10 @@ std::vector<std::string> Validate(const std::string& pluginPath, const Calpack& 
             for (const auto& f : r.failures) out.push_back("  " + f);
         }
     }
-    // Until every plug-in is translated, missing French texts fail only when
-    // the check is asked for by name; what a French library carries
-    // differently fails always.
+    // Every text and template of the plug-in has its French counterpart, the
+    // same in placeholders, line breaks, value-text width and controls.
     if (wanted("french coverage")) {
         const std::string title = "french coverage";
-        const bool asked = std::find(only.begin(), only.end(), title) != only.end();
         const auto fra = (dir.empty() ? std::filesystem::path(".") : dir) / (info.stem + "FRA.so");
         std::vector<std::string> lines;
         std::string err;
@@ -539,19 +537,11 @@ std::vector<std::string> Validate(const std::string& pluginPath, const Calpack& 
                 }
             }
         }
-        const auto missing = std::count_if(lines.begin(), lines.end(),
-                                           [](const std::string& l) { return l.rfind("missing", 0) == 0; });
-        const bool fails = static_cast<size_t>(missing) < lines.size() || (asked && missing > 0);
         if (lines.empty()) {
             out.push_back("PASS " + title);
-        } else if (!fails) {
-            out.push_back("SKIP " + title + ": " + std::to_string(missing) + " French texts or templates missing (" +
-                          lines.front() + "; --only \"" + title + "\" fails on them)");
         } else {
-            const size_t shown = asked ? lines.size() : lines.size() - static_cast<size_t>(missing);
-            out.push_back("FAIL " + title + ": " + std::to_string(shown) + " problems");
-            for (const auto& l : lines)
-                if (asked || l.rfind("missing", 0) != 0) out.push_back("  " + l);
+            out.push_back("FAIL " + title + ": " + std::to_string(lines.size()) + " problems");
+            for (const auto& l : lines) out.push_back("  " + l);
         }
     }
     return out;

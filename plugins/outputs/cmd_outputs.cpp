@@ -139,7 +139,10 @@ bool AuxOutputs::ParseBody(OutputHost& host, const std::string& setTableName) {
 
 bool AuxOutputs::PartnerOf(size_t index, size_t& partner) const {
     const uint16_t p = outputs_[index].description[kDescPartner];
-    if (p == kNoPartner || p >= outputs_.size()) return false;
+    // An output that names itself has no twin: read as its own partner, its
+    // state of the last pass would decide the next one, and the same table
+    // would pass and fail in turn.
+    if (p == kNoPartner || p >= outputs_.size() || p == index) return false;
     partner = p;
     return true;
 }

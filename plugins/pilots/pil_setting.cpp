@@ -46,6 +46,7 @@ constexpr calvane::EditActionKind kOrderKind = [] {
     kind.busyMask = calvane::SF_SESSION_OPEN | SF_ORDER_ACTION;
     kind.resetClearMask = calvane::SF_RESET_NEEDED | SF_ORDER_PENDING | SF_ORDER_ACTION | SF_ORDER_WRITTEN;
     kind.reopenWhileOpen = true;
+    kind.endTakenOver = true;  // an order still waiting for its transmission ends first
     kind.settingVerbs = false;
     return kind;
 }();
@@ -70,12 +71,14 @@ CPilInstance::CPilInstance(int32_t index, calvane::CPluginApp* app)
     // The module actions: their writes are items (the configuration tables,
     // m_lstItems), each sent and awaited by its FEM; RST keeps the order
     // action's bits. A second module action goes on after the busy box
-    // unless a dialog is open.
+    // unless a dialog is open; an action it takes over that still waits for
+    // its transmission is ended first, so that it too ends once.
     calvane::EditActionKind& module = m_options.edit;
     module.changedBit = 0;
     module.busyMask = calvane::SF_SESSION_OPEN | SF_ORDER_ACTION;
     module.resetClearMask = calvane::SF_CALIBRATE_PENDING | calvane::SF_SESSION_OPEN | calvane::SF_RESET_NEEDED;
     module.reopenWhileOpen = true;
+    module.endTakenOver = true;
     module.writeBack = SettingOptions::WriteBack::Items;
     module.itemsMarkChanged = false;
     module.errorLabelLine = true;

@@ -5,6 +5,7 @@
 #include <calbench/bench.h>
 
 #include "bench_test.h"
+#include "french_run.h"
 
 #include <algorithm>
 #include <string>
@@ -482,6 +483,18 @@ TEST(CalibrationsSweep, EveryFailingCallLeavesNothingHalfDone) {
             f.find("call 5 HOST_GET_MACHINE_NAME") == std::string::npos)
             failures.push_back(f);
     EXPECT_TRUE(failures.empty()) << ::testing::PrintToString(failures);
+}
+
+TEST_F(Calibrations, FrenchRunShowsNoEnglishText) {
+    Calpack pack = MotorPack();
+    auto curve = kGoodCurve;
+    curve[13] = 500;
+    pack.Find("CURVE_PED")->value = Value::Words(curve);
+    pack.machine.language = 1036;
+    Start(pack);
+    B().QueueDialog(benchtest::Dialog(1015, {Click(2)}));
+    Page("DEBSETPEL", "CURVE_PEL");
+    benchtest::ExpectShownInFrench(B(), "PlgCal");
 }
 
 TEST_F(Calibrations, CommandTextAnsweredWithoutATextHasNoRules) {

@@ -6,6 +6,7 @@
 #include <calbench/bench.h>
 
 #include "bench_test.h"
+#include "french_run.h"
 
 #include <algorithm>
 #include <functional>
@@ -368,6 +369,15 @@ std::vector<std::string> TableWrites(const Bench& b) {
     for (const auto& w : b.writes())
         if (w.code == calvane::HOST_WRITE_VAR_DATA && w.name == kTable) out.push_back(w.what);
     return out;
+}
+
+TEST_F(CommandTests, FrenchRunShowsNoEnglishText) {
+    Calpack pack = Pack(Table(0x4000));
+    pack.machine.language = 1036;
+    Bench& b = Start(pack);
+    b.QueueDialog(benchtest::Dialog(1010, {benchtest::Call("RST", kEdit)}));
+    b.Call("DEB", kIndex, kEdit);
+    benchtest::ExpectShownInFrench(b, "PlgTmo");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <calbench/bench.h>
 
 #include "bench_test.h"
+#include "french_run.h"
 
 #include <memory>
 #include <string>
@@ -468,6 +469,15 @@ TEST_F(Complementary, ChangeNoticeWhoseRereadFailsLeavesATableOfUnknownFormat) {
         b.Call("VAL", kIndex, kTables[0]);
         benchtest::ExpectUnknownFormatAfterFailedReread(b, kTables[0], kConfig, kIndex);
     }
+}
+
+TEST_F(Complementary, FrenchRunShowsNoEnglishText) {
+    Calpack pack = Pack({Table(kVarA, kVarB), Table(kUnknown, kVarB, 6), Table(kNone, kNone)});
+    pack.machine.language = 1036;
+    Bench& b = Start(pack);
+    b.QueueDialog(benchtest::Dialog(kDialog, {Click(2)}));
+    b.Call("DEB", kIndex, "E_" + kMaps[0]);
+    benchtest::ExpectShownInFrench(b, "PlgCmp");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench_test.h"
+#include "french_run.h"
 
 namespace {
 
@@ -445,6 +446,15 @@ TEST(ConfigurationDisplaySweep, BothDialogsSurviveEveryHostFault) {
     const auto result = benchtest::Sweep(PluginPath(), pack, drive);
     EXPECT_TRUE(result.ok()) << ::testing::PrintToString(result.failures);
     EXPECT_GT(result.runs, 0);
+}
+
+TEST_F(ConfigurationDisplay, FrenchRunShowsNoEnglishText) {
+    Calpack pack = FullPack();
+    pack.machine.language = 1036;
+    Bench& b = Start(pack);
+    b.QueueDialog(benchtest::Dialog(kConfigDialog, {benchtest::Click(1)}));
+    b.CallExport("DEBSETETA", kIndex, kAction);
+    benchtest::ExpectShownInFrench(b, "EtaPnl");
 }
 
 }  // namespace

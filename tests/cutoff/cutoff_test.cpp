@@ -6,6 +6,7 @@
 #include <calbench/bench.h>
 
 #include "bench_test.h"
+#include "french_run.h"
 
 #include <memory>
 #include <optional>
@@ -556,6 +557,16 @@ TEST_F(Cutoff, ChangeNoticeWhoseRereadFailsLeavesATableOfUnknownFormat) {
         b.Call("VAL", kIndex, kTable);
         benchtest::ExpectUnknownFormatAfterFailedReread(b, kTable, kDesc, kIndex);
     }
+}
+
+TEST_F(Cutoff, FrenchRunShowsNoEnglishText) {
+    Calpack pack = Pack(Table(99, 30));
+    pack.machine.language = 1036;
+    Bench& b = Start(pack);
+    b.QueueDialog(Dialog({Click(2)}));
+    b.Call("DEB", kIndex, kEdit);
+    EXPECT_TRUE(DialogOpened());
+    benchtest::ExpectShownInFrench(b, "PlgCou");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <calbench/bench.h>
 
 #include "bench_test.h"
+#include "french_run.h"
 
 #include <algorithm>
 #include <memory>
@@ -692,6 +693,16 @@ TEST(EmgSettingSweep, EditRoad) {
         b.Call("RST", kLive, kEdit);
     });
     EXPECT_TRUE(result.ok()) << result.Text();
+}
+
+TEST_F(EmgSetting, FrenchRunShowsNoEnglishText) {
+    Engine e = Consistent();
+    e.t3[5] ^= 2;
+    Calpack pack = Pack(e);
+    pack.machine.language = 1036;
+    Start(pack);
+    Edit({benchtest::Click(2)});
+    benchtest::ExpectShownInFrench(*bench_, "VrxEmg");
 }
 
 }  // namespace

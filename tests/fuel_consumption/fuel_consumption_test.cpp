@@ -6,6 +6,7 @@
 #include <calbench/bench.h>
 
 #include "bench_test.h"
+#include "french_run.h"
 
 #include <memory>
 #include <optional>
@@ -816,6 +817,15 @@ TEST(FuelConsumptionSweep, RunValueSaveAndTheEditSurviveEveryFailingCall) {
         EXPECT_GT(result.runs, 0) << c.what;
         EXPECT_TRUE(result.ok()) << c.what << "\n" << result.Text();
     }
+}
+
+TEST_F(FuelEditors, FrenchRunShowsNoEnglishText) {
+    Calpack pack = EditorPack(SwitchTable(1, 50, 40));
+    pack.machine.language = 1036;
+    Bench& b = Start(pack);
+    b.QueueDialog(benchtest::Dialog(kFull, {Click(2)}));
+    b.Call("DEB", kIndex, kEdit);
+    benchtest::ExpectShownInFrench(b, "PlgFfl");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <calbench/bench.h>
 
 #include "bench_test.h"
+#include "french_run.h"
 
 #include <functional>
 #include <string>
@@ -737,6 +738,15 @@ TEST(FuelFlowSweep, RunValueEditAndAWarnedImportSurviveEveryFailingCall) {
         EXPECT_GT(result.runs, 0) << c.what;
         EXPECT_TRUE(result.ok()) << c.what << "\n" << result.Text();
     }
+}
+
+TEST_F(FuelFlowScale, FrenchRunShowsNoEnglishText) {
+    Calpack pack = EditPack(kDif, Table(0));
+    pack.machine.language = 1036;
+    Bench& b = Start(pack);
+    Edit({benchtest::Click(2)});
+    EXPECT_TRUE(DialogOpened());
+    benchtest::ExpectShownInFrench(b, "PlgDbf");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <calbench/bench.h>
 
 #include "bench_test.h"
+#include "french_run.h"
 
 #include <algorithm>
 #include <array>
@@ -806,6 +807,15 @@ calbench::Act ClockAct(int ms) {
     a.value = ms;
     return a;
 }
+TEST_F(Gearbox, FrenchRunShowsNoEnglishText) {
+    Calpack pack = Pack(GearTable({{100, 900, 0x8000}, {1900, 1000, 0x8001}}));
+    pack.machine.language = 1036;
+    Start(pack);
+    bench_->QueueDialog(DialogScript{kEditorTemplate, {Click(ui::IDCANCEL)}});
+    bench_->Call("DEB", kIndex, kEdit);
+    benchtest::ExpectShownInFrench(*bench_, "PlgGea");
+}
+
 }  // namespace
 
 TEST_F(Gearbox, RecordingOneGearPlacesItsWindowFortyPercentToEachEnd) {

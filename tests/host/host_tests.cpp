@@ -922,8 +922,7 @@ TEST(Cli, ValidateListOnlyAndResourceLibraries) {
 }
 
 // The French coverage check: translated plug-ins pass; what a French library
-// carries differently fails always; a text it lacks fails only when the check
-// is asked for by name, so that the default validate keeps passing.
+// carries differently and a text it lacks fail, asked for by name or not.
 TEST(Cli, FrenchCoverage) {
     int st = -1;
     const std::string dir = CALVANE_PLUGIN_DIR;
@@ -945,7 +944,7 @@ TEST(Cli, FrenchCoverage) {
         EXPECT_NE(out.find(std::string("    ") + line), std::string::npos) << line << "\n" << out;
     EXPECT_EQ(out.find("string 102"), std::string::npos) << out;
 
-    // Without the check's name: the missing text is a skip, the faults fail.
+    // Without the check's name, in a run of every check: the same.
     auto french = [](const std::vector<std::string>& lines) {
         std::string joined;
         for (const auto& l : lines)
@@ -954,10 +953,10 @@ TEST(Cli, FrenchCoverage) {
     };
     const Calpack pack = Calpack::FromJson(json::parse("{}"));
     out = french(Validate(fixtures + "/PlgFrm.so", pack, 8, "", {}));
-    EXPECT_EQ(out.rfind("SKIP french coverage: 1 French texts or templates missing (missing string 104", 0), 0u) << out;
+    EXPECT_EQ(out.rfind("FAIL french coverage: 1 problems\n  missing string 104\n", 0), 0u) << out;
     out = french(Validate(fixtures + "/PlgFrq.so", pack, 8, "", {}));
-    EXPECT_EQ(out.rfind("FAIL french coverage: 5 problems\n", 0), 0u) << out;
-    EXPECT_EQ(out.find("missing string 104"), std::string::npos) << out;
+    EXPECT_EQ(out.rfind("FAIL french coverage: 6 problems\n", 0), 0u) << out;
+    EXPECT_NE(out.find("  missing string 104\n"), std::string::npos) << out;
 
     // No French library beside the plug-in at all.
     out = Cli("validate " PROBE_PLUGIN " --only \"french coverage\"", &st);

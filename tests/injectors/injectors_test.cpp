@@ -5,6 +5,7 @@
 #include <calbench/bench.h>
 
 #include "bench_test.h"
+#include "french_run.h"
 #include "temp_dir.h"
 
 #include <cctype>
@@ -733,6 +734,17 @@ TEST(InjectorsSweep, PackRoadsSurviveEveryFailingCall) {
         EXPECT_GT(result.runs, 0) << c.what;
         EXPECT_TRUE(result.ok()) << c.what << "\n" << result.Text();
     }
+}
+
+TEST_F(Injectors, FrenchRunShowsNoEnglishText) {
+    Calpack pack = Pack(Table(kInj, kWait, {}));
+    pack.machine.language = 1036;
+    Bench& b = Start(pack);
+    b.QueueFileAnswer(std::nullopt);
+    b.QueueDialog(Dialog(kPackDialog, {Click(kSelect), Click(2)}));
+    b.Call("DEB", kIndex, "DEB1");
+    EXPECT_TRUE(TranscriptHas(b, "file open ")) << b.TranscriptText();
+    benchtest::ExpectShownInFrench(b, "PlgCni");
 }
 
 }  // namespace

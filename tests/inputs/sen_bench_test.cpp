@@ -170,6 +170,19 @@ protected:
     std::unique_ptr<Bench> bench_;
 };
 
+// A French run shows its reports and the speed-inversion dialog in French.
+TEST_F(Sen, FrenchRunShowsNoEnglishText) {
+    Options shortMap;
+    shortMap.mapP = {22, 1, 2, 0, 0, 0, 0, 0, 0, 10, 20};
+    Calpack pack = Pack(shortMap);
+    pack.machine.language = 1036;
+    Bench& b = benchtest::StartBench(bench_, PluginPath(), pack, kSlot, kDesc);
+    b.SetActionVerbs({"RUN", "DEB", "DEBINVSEN", "DEBMODSEN"});
+    b.QueueDialog(benchtest::Dialog(1012, {benchtest::Click(2)}));
+    b.CallExport("DEBINVSEN", kSlot, "INV_MAP_N");
+    benchtest::ExpectShownInFrench(b, "PlgSen");
+}
+
 TEST_F(Sen, RunChecksWritesAndCreatesThreeHiddenReports) {
     Bench& b = Run();
     EXPECT_TRUE(b.boxes().empty()) << ::testing::PrintToString(BoxTexts(b));

@@ -6,6 +6,7 @@
 #include <calbench/bench.h>
 
 #include "bench_test.h"
+#include "french_run.h"
 
 #include <algorithm>
 #include <functional>
@@ -712,6 +713,13 @@ TEST_F(Modifications, ChangeNoticeWhoseRereadFailsLeavesATableOfUnknownFormat) {
         b.Call("VAL", kIndex, kTable);
         benchtest::ExpectUnknownFormatAfterFailedReread(b, kTable, kSet, kIndex);
     }
+}
+
+TEST_F(ActivationDialog, FrenchRunShowsNoEnglishText) {
+    Calpack pack = EditPack(Table({}, {kThrottleId, 10, 5}));
+    pack.machine.language = 1036;
+    Bench& b = Edit(pack, {Click(2)});
+    benchtest::ExpectShownInFrench(b, "PlgMds");
 }
 
 }  // namespace

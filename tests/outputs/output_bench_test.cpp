@@ -519,6 +519,22 @@ TEST_F(Outputs, ConDoesNothingWithoutALiveMachine) {
     EXPECT_TRUE(CallsSince(mark).empty());
 }
 
+// A twin output whose description names itself as its partner: the same
+// table gets the same verdict at every check.
+TEST_F(Outputs, AnOutputNamingItselfAsItsTwinPassesAtEveryCheck) {
+    Output o = Pwm(0x2800);
+    o.description[10] = 0;
+    Bench& b = Start(Pack({o}, false));
+    for (int pass = 0; pass < 3; ++pass) {
+        SCOPED_TRACE(pass);
+        EXPECT_EQ(V(TableName(0)).mark, 0);
+        EXPECT_EQ(V(kSummary).value.words, (Words{8, 0x2800, 0x0000, 0x0001}));
+        EXPECT_EQ(V(TextName(0)).value.text, "PWM programmable twin command positive output (100 Hz)\nPush-Pull command mode");
+        EXPECT_TRUE(ReportRows().empty());
+        b.CallExport("MOTSETCMD", kIndex, "");
+    }
+}
+
 TEST_F(Outputs, MoreThanThirtyTwoOutputs) {
     constexpr size_t kCount = 33;
     Bench& b = Start(Pack(std::vector<Output>(kCount, Pwm(0x2000)), false));
@@ -707,6 +723,18 @@ TEST_F(Outputs, NorCapsMapValuesByCommandType) {
         TearDown();
         bench_.reset();
     }
+}
+
+// A French run shows its boxes and the rev-counter dialog in French.
+TEST_F(Outputs, FrenchRunShowsNoEnglishText) {
+    Calpack pack = EditPack(0x2000, {0, 1});
+    pack.machine.language = 1036;
+    Bench& b = Start(pack);
+    b.Call("CTO", kIndex, "CTOX");
+    b.Call("RST", kIndex, "CTOX");
+    b.QueueDialog(benchtest::Dialog(1011, {benchtest::Click(2)}));
+    b.Call("CTO", kIndex, "CTO_" + TableName(0));
+    benchtest::ExpectShownInFrench(b, "PlgCmd");
 }
 
 TEST_F(Outputs, RevCounterDialogMakesTheOutputARevCounter) {

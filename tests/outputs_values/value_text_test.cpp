@@ -252,14 +252,20 @@ TEST_F(ValueTexts, BlanksWhenTheAccessLevelKeepsNoMapIds) {
 }
 
 TEST_F(ValueTexts, EveryRawValueTakesEightCharacters) {
-    Start();
-    for (int32_t raw = 0; raw <= 0xFFFF; ++raw) {
-        for (const auto& [output, delta] : {std::pair{kPwm, 0}, std::pair{kOnOff, 0}, std::pair{kFailed, 0},
-                                             std::pair{kPwm, 1}}) {
-            const std::string text = Val(Map1Id(static_cast<size_t>(output)), raw, delta);
-            ASSERT_EQ(text.size(), 8u) << "output " << output << " raw " << raw << " delta " << delta << ": "
-                                       << text;
+    for (const int32_t language : {1033, 1036}) {
+        Calpack pack = Pack();
+        pack.machine.language = language;
+        bench_.reset();  // one bench at a time
+        Start(pack);
+        for (int32_t raw = 0; raw <= 0xFFFF; ++raw) {
+            for (const auto& [output, delta] : {std::pair{kPwm, 0}, std::pair{kOnOff, 0}, std::pair{kFailed, 0},
+                                                 std::pair{kPwm, 1}}) {
+                const std::string text = Val(Map1Id(static_cast<size_t>(output)), raw, delta);
+                ASSERT_EQ(text.size(), 8u) << "language " << language << " output " << output << " raw " << raw
+                                           << " delta " << delta << ": " << text;
+            }
         }
+        benchtest::ExpectNoAuditProblem(*bench_);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench_test.h"
+#include "french_run.h"
 #include "fake_pid_host.h"
 #include "calvane/platform/text.h"
 #include "pid_bench_pack.h"
@@ -353,6 +354,15 @@ TEST(PidEditorSweep, EditRoadSurvivesEveryFailingCall) {
         EXPECT_GT(result.runs, 0) << c.edit;
         EXPECT_TRUE(result.ok()) << c.edit << "\n" << result.Text();
     }
+}
+
+TEST_F(PidEditor, FrenchRunShowsNoEnglishText) {
+    Calpack pack = EditorPack();
+    pack.machine.language = 1036;
+    Bench& b = Start(pack);
+    b.QueueDialog(Dialog(kPidTemplate, {Click(2)}));
+    b.Call("DEB", kIndex, kEditConfig);
+    benchtest::ExpectShownInFrench(b, "PlgPid");
 }
 
 }  // namespace

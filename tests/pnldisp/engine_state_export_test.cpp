@@ -4,6 +4,7 @@
 
 #include <calvane/protocol.h>
 
+#include "french_run.h"
 #include "pnldisp_test.h"
 
 namespace {
@@ -208,6 +209,18 @@ TEST(EngineStateExports, FrenchTexts) {
     // code page 1252
     EXPECT_EQ(b.Text(kMotor), "Moteur\tutilisation non pr\xEAte");
     EXPECT_EQ(b.Text(kRegime).substr(0, 14), "Moteur\tarr\xEAt\xE9\n");
+}
+
+// A French run: the engine-state texts, a refused start's box and the
+// formatters' value texts, none of them in English.
+TEST(EngineStateExports, FrenchRunShowsNoEnglishText) {
+    EngineBench b(0x8002, 1036);
+    b.Call("DEB", kAction);
+    b.Call("DEB", "SECOND");
+    for (const auto& name : pnl::FormatterNames())
+        for (int32_t raw : {0, 1, 2, 3, 4, 0x8000, 0x8003}) b.plugin.Format(name, raw, 0);
+    benchtest::ExpectShownInFrench(b.bench(), "PnlDisp");
+    b.Call("RST", "SECOND");
 }
 
 }  // namespace

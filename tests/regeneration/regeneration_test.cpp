@@ -5,6 +5,7 @@
 #include <calbench/bench.h>
 
 #include "bench_test.h"
+#include "french_run.h"
 
 #include <map>
 #include <string>
@@ -538,6 +539,17 @@ TEST(RegenerationSweep, RunNoticesAndTheEditRoadSurviveEveryFailingCall) {
         EXPECT_GT(result.runs, 0) << c.what;
         EXPECT_TRUE(result.ok()) << c.what << "\n" << result.Text();
     }
+}
+
+TEST_F(Regeneration, FrenchRunShowsNoEnglishText) {
+    PackOptions o;
+    o.permission = 2;
+    Calpack pack = Pack(o);
+    pack.machine.language = 1036;
+    Bench& b = Start(pack);
+    b.QueueDialog(Dialog({Click(2)}));
+    b.Call("DEB", kIndex, kEdit);
+    benchtest::ExpectShownInFrench(b, "PlgRgn");
 }
 
 }  // namespace

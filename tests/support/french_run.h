@@ -1,8 +1,9 @@
 // What a run in French must not show: a text of the plug-in's own resources
 // in English where its French library words it otherwise. The bench's
-// transcript holds every box, window caption, report row, dialog control and
-// help text the plug-in showed; each of their lines is compared with the
-// lines of the English texts whose French differs.
+// transcript holds every box, window caption, report row, dialog control,
+// help text and value text the plug-in showed, and its writes the texts it
+// gave Calvane to show; each of their lines is compared with the lines of the
+// English texts whose French differs.
 #pragma once
 
 #include <dlfcn.h>
@@ -10,7 +11,7 @@
 
 #include <calbench/bench.h>
 
-#include <cwctype>
+#include <cctype>
 #include <set>
 #include <string>
 #include <vector>
@@ -128,10 +129,10 @@ inline std::set<std::string> EnglishOnlyLines(const std::string& stem) {
     }
     for (size_t i = 0; i < en->dialogCount; ++i) {
         const auto& d = en->dialogs[i];
-        const auto* fd_ = fd::FindTemplate(*fr, d.id);
-        if (!fd_ || fd::Utf8(fd_->caption) != fd::Utf8(d.caption)) fd::AddLines(english, fd::Utf8(d.caption));
+        const auto* frd = fd::FindTemplate(*fr, d.id);
+        if (!frd || fd::Utf8(frd->caption) != fd::Utf8(d.caption)) fd::AddLines(english, fd::Utf8(d.caption));
         for (size_t c = 0; c < d.controlCount; ++c) {
-            const wchar_t* f = fd::ControlText(fd_, d.controls[c].id, d.controls[c].cls ? d.controls[c].cls : L"");
+            const wchar_t* f = fd::ControlText(frd, d.controls[c].id, d.controls[c].cls ? d.controls[c].cls : L"");
             const std::string e = fd::Utf8(d.controls[c].caption);
             if (!f || fd::Utf8(f) != e) fd::AddLines(english, e);
         }
@@ -147,17 +148,29 @@ inline std::set<std::string> EnglishOnlyLines(const std::string& stem) {
 }
 
 // Every line the plug-in showed: boxes, windows (captions and rows), modal
-// dialogs (captions and controls) and help pop-ups.
+// dialogs (captions and controls), help pop-ups, file dialogs and value
+// texts, and the texts it wrote for Calvane to show.
 inline std::vector<std::string> ShownLines(const calbench::Bench& bench) {
-    std::vector<std::string> out;
+    std::vector<std::string> texts;
     for (const auto& line : bench.transcript()) {
         const bool shown = line.rfind("box ", 0) == 0 || line.rfind("window ", 0) == 0 ||
                            line.rfind("dialog open ", 0) == 0 || line.rfind("  control ", 0) == 0 ||
-                           line.rfind("help ", 0) == 0;
-        if (!shown) continue;
+                           line.rfind("help ", 0) == 0 || line.rfind("file ", 0) == 0 ||
+                           line.rfind("format ", 0) == 0;
+        if (shown) texts.push_back(line);
+    }
+    for (const auto& w : bench.writes()) texts.push_back(w.what);
+    std::vector<std::string> out;
+    for (const auto& line : texts) {
+        // A list row is its cells joined by " | ".
         for (const auto& s : french_detail::QuotedStrings(line)) {
             std::set<std::string> lines;
-            french_detail::AddLines(lines, s);
+            for (size_t at = 0;;) {
+                const size_t bar = s.find(" | ", at);
+                french_detail::AddLines(lines, s.substr(at, bar == std::string::npos ? std::string::npos : bar - at));
+                if (bar == std::string::npos) break;
+                at = bar + 3;
+            }
             out.insert(out.end(), lines.begin(), lines.end());
         }
     }

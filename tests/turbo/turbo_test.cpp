@@ -8,6 +8,7 @@
 #include <calbench/bench.h>
 
 #include "bench_test.h"
+#include "french_run.h"
 
 #include <algorithm>
 #include <functional>
@@ -795,6 +796,17 @@ TEST_F(Turbo, ChangeNoticeWhoseRereadFailsLeavesATableOfUnknownFormat) {
         b.Call("VAL", kLive, kPack);
         benchtest::ExpectUnknownFormatAfterFailedReread(b, kPack, kDesc, kLive);
     }
+}
+
+TEST_F(TurboScale, FrenchRunShowsNoEnglishText) {
+    Options o;
+    o.pack = PackTable(kBadVar, 999);
+    Calpack pack = Pack(o);
+    pack.machine.language = 1036;
+    Bench& b = Start(pack);
+    b.QueueDialog(benchtest::Dialog(kScaleDialog, {benchtest::Click(2)}));
+    Deb(ScaleAction(0));
+    benchtest::ExpectShownInFrench(b, "PlgTur");
 }
 
 }  // namespace

@@ -62,16 +62,36 @@ void CEtaInstance::ShowTuningData(const std::string& name) {
     ShowTuningDataModal();
 }
 
+namespace {
+
+// Points a member at an object for a scope and puts the old value back on
+// every way out of it.
+template <class T>
+class ScopedPointer {
+public:
+    ScopedPointer(T*& slot, T* value) : slot_(slot), previous_(slot) { slot_ = value; }
+    ~ScopedPointer() { slot_ = previous_; }
+    ScopedPointer(const ScopedPointer&) = delete;
+    ScopedPointer& operator=(const ScopedPointer&) = delete;
+
+private:
+    T*& slot_;
+    T* previous_;
+};
+
+}  // namespace
+
 // The action ends with the name it was accepted under, even when a reset and
 // a new action came while its dialog was closing.
 void CEtaInstance::ShowConfigurationModal() {
     const std::string action = m_strAction;
     auto dialog = std::make_unique<COxaCalEtaDialog>(
         cp::AfxGetMainWnd(), this, calvane::LoadResString(IDS_CONFIG_TITLE) + L" " + m_strMachine);
-    COxaCalEtaDialog* previous = m_pConfigDialog;
-    m_pConfigDialog = dialog.get();
-    dialog->DoModal();
-    m_pConfigDialog = previous;
+    {
+        // The pointer never outlives the dialog, also when the dialog's run fails.
+        const ScopedPointer<COxaCalEtaDialog> open(m_pConfigDialog, dialog.get());
+        dialog->DoModal();
+    }
     dialog.reset();
     NotifyActionDone(action);
 }
@@ -80,10 +100,11 @@ void CEtaInstance::ShowTuningDataModal() {
     const std::string action = m_strAction;
     auto dialog = std::make_unique<COxaCalLstDialog>(
         cp::AfxGetMainWnd(), this, calvane::LoadResString(IDS_TUNING_TITLE) + L" " + m_strMachine);
-    COxaCalLstDialog* previous = m_pListDialog;
-    m_pListDialog = dialog.get();
-    dialog->DoModal();
-    m_pListDialog = previous;
+    {
+        // The pointer never outlives the dialog, also when the dialog's run fails.
+        const ScopedPointer<COxaCalLstDialog> open(m_pListDialog, dialog.get());
+        dialog->DoModal();
+    }
     dialog.reset();
     NotifyActionDone(action);
 }

@@ -384,6 +384,10 @@ public:
     // the current one.
     void EndEditAction();
     void EndEditAction(CEditAction& action);
+    // Ends every action of the setting that is open and not ended yet: a
+    // start that clears the flag word (RUN after CLS) and the setting's end
+    // would otherwise leave it open for good.
+    void EndOpenActions();
     // The variable an edit concerns: the item's, else the table's.
     std::string EditVariable(int32_t item) const;
     // "<label>\n" of a variable, or "" when it cannot be read (no box).
