@@ -255,20 +255,15 @@ void CPilInstance::RegisterModuleType(size_t i) {
         return;
     }
     auto& list = m_typeLists[static_cast<size_t>(type)];
-    if (std::find(list.begin(), list.end(), m_configNames[i]) != list.end()) return;
+    if (list.count(m_configNames[i]) != 0) return;
     UnregisterModule(i);
-    list.push_back(m_configNames[i]);
+    list.insert(m_configNames[i]);
 }
 
 void CPilInstance::UnregisterModule(size_t i) {
     if (i >= ModuleCount()) return;
-    for (auto& list : m_typeLists) {
-        const auto at = std::find(list.begin(), list.end(), m_configNames[i]);
-        if (at != list.end()) {
-            list.erase(at);
-            return;
-        }
-    }
+    for (auto& list : m_typeLists)
+        if (list.erase(m_configNames[i]) != 0) return;
 }
 
 bool CPilInstance::CheckTypeCount(uint16_t typeBit, uint32_t& count) const {
@@ -285,7 +280,7 @@ bool CPilInstance::CanTakeType(size_t i, uint16_t word, uint32_t& count) const {
     if (type == kNoType) return true;
     const auto& list = m_typeLists[static_cast<size_t>(type)];
     count = static_cast<uint32_t>(list.size());
-    if (i < ModuleCount() && std::find(list.begin(), list.end(), m_configNames[i]) != list.end()) return true;
+    if (i < ModuleCount() && list.count(m_configNames[i]) != 0) return true;
     return count < LimitCount(m_limits, type);
 }
 
