@@ -2,15 +2,17 @@
 // and on one of 100,000, asked as a plug-in asks (the service
 // function, without a plug-in), for the last variable and one in the
 // middle. Each prints the time of one call and its ratio to the same call on
-// the 26 variables: an indexed host keeps it near 1.
+// the 26 variables, timed after it: an indexed host keeps it near 1.
 #include <benchmark/benchmark.h>
 
 #include <calbench/bench.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "bench_support.h"
 
@@ -74,18 +76,28 @@ const calbench::Calpack& LargePack() {
     return pack;
 }
 
-double Baseline() {
-    static const double seconds = GetVarNameSeconds(SmallPack(), IdOf(SmallPack(), false));
-    return seconds;
-}
-
+// The call on n variables and the baseline's, timed one after the other a
+// few times: the medians of the times and of the ratios, so that a change
+// of the machine's load touches both alike.
 void BM_HostGetVarName(benchmark::State& state) {
     const bool large = state.range(0) != 0;
     const bool middle = state.range(1) != 0;
     const calbench::Calpack& pack = large ? LargePack() : SmallPack();
-    double t = 0;
-    for (auto _ : state) t = GetVarNameSeconds(pack, IdOf(pack, middle));
-    benchsupport::Report(state, t, Baseline());
+    constexpr int kPairs = 5;
+    std::vector<double> own, base, ratios;
+    for (auto _ : state) {
+        for (int k = 0; k < kPairs; ++k) {
+            own.push_back(GetVarNameSeconds(pack, IdOf(pack, middle)));
+            base.push_back(GetVarNameSeconds(SmallPack(), IdOf(SmallPack(), false)));
+            ratios.push_back(own.back() / base.back());
+        }
+    }
+    const auto median = [](std::vector<double>& v) {
+        std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    benchsupport::Report(state, median(own), median(base));
+    state.counters["ratio_to_baseline"] = median(ratios);
     state.counters["variables"] = static_cast<double>(pack.variables.size());
 }
 BENCHMARK(BM_HostGetVarName)

@@ -1,8 +1,9 @@
 // RUN + CLS of the auxiliary-outputs setting against its number of outputs
 // (8, 64, 512, 4096, a mix of types), through the bench host. Each prints
 // the plug-in's own time per output (the time in the bench host's service
-// function taken off) and its ratio to the same with 64 outputs, measured in
-// the same run: a check linear in its table keeps that ratio near 1.
+// function taken off) and its ratio to the same with 64 outputs, timed
+// right after it in every round: a check linear in its table keeps that
+// ratio near 1.
 #include <benchmark/benchmark.h>
 
 #include <calbench/bench.h>
@@ -82,60 +83,27 @@ Calpack Pack(size_t n) {
     return pack;
 }
 
-struct Figures {
-    double totalPerOutput = 0;  // seconds
-    double ownPerOutput = 0;    // the same without the bench host's service time
-    double serviceCallsPerOutput = 0;
-};
-
-// The median over rounds of one RUN + CLS of n outputs. Every round starts
-// on a fresh bench, so that nothing the bench keeps grows with the rounds.
-Figures RunClose(size_t n) {
-    const Calpack pack = Pack(n);
-    const int rounds = n >= 4096 ? 9 : n >= 512 ? 15 : 25;
-    const int64_t repeats = std::max<int64_t>(1, static_cast<int64_t>(1024 / n));
-    std::vector<Figures> all;
-    for (int r = 0; r <= rounds; ++r) {
-        calbench::Bench bench(pack);
-        bench.SetActionVerbs({"RUN", "DEB", "NOR", "CTO"});
-        bench.Load(kPlugin);
-        bench.Handshake();
-        calbench::SetServiceTiming(true);
-        const uint64_t service0 = calbench::ServiceNanoseconds();
-        const uint64_t calls0 = calbench::ServiceCalls();
-        const auto start = benchsupport::Clock::now();
-        for (int64_t k = 0; k < repeats; ++k) {
-            bench.Call("RUN", kIndex, kSet);
-            bench.Call("CLS", kIndex, kSet);
-        }
-        const double total = benchsupport::Seconds(benchsupport::Clock::now() - start);
-        calbench::SetServiceTiming(false);
-        const double service = static_cast<double>(calbench::ServiceNanoseconds() - service0) * 1e-9;
-        const double items = static_cast<double>(n) * static_cast<double>(repeats);
-        if (r == 0) continue;  // warm-up
-        all.push_back({total / items, (total - service) / items,
-                       static_cast<double>(calbench::ServiceCalls() - calls0) / items});
-    }
-    std::sort(all.begin(), all.end(), [](const Figures& a, const Figures& b) { return a.ownPerOutput < b.ownPerOutput; });
-    return all[all.size() / 2];
+const benchsupport::GrowthSetting& Setting() {
+    static const benchsupport::GrowthSetting setting{kPlugin, kSet, {"RUN", "DEB", "NOR", "CTO"}, kIndex};
+    return setting;
 }
 
-const Figures& Baseline() {
-    static const Figures figures = RunClose(64);
-    return figures;
+const Calpack& BaselinePack() {
+    static const Calpack pack = Pack(64);
+    return pack;
 }
 
 void BM_CmdRunClose(benchmark::State& state) {
     const auto n = static_cast<size_t>(state.range(0));
-    const Figures base = Baseline();
-    Figures f;
-    for (auto _ : state) f = RunClose(n);
+    const Calpack pack = Pack(n);
+    benchsupport::GrowthRun run;
+    for (auto _ : state) run = benchsupport::RunCloseGrowth(Setting(), pack, n, BaselinePack(), 64);
     state.counters["outputs"] = static_cast<double>(n);
-    state.counters["total_ns_per_output"] = f.totalPerOutput * 1e9;
-    state.counters["own_ns_per_output"] = f.ownPerOutput * 1e9;
-    state.counters["host_calls_per_output"] = f.serviceCallsPerOutput;
-    state.counters["baseline_own_ns_per_output"] = base.ownPerOutput * 1e9;
-    state.counters["ratio_to_baseline"] = base.ownPerOutput > 0 ? f.ownPerOutput / base.ownPerOutput : 0.0;
+    state.counters["total_ns_per_output"] = run.figures.totalPerItem * 1e9;
+    state.counters["own_ns_per_output"] = run.figures.ownPerItem * 1e9;
+    state.counters["host_calls_per_output"] = run.figures.serviceCallsPerItem;
+    state.counters["baseline_own_ns_per_output"] = run.baseline.ownPerItem * 1e9;
+    state.counters["ratio_to_baseline"] = run.ratio;
 }
 BENCHMARK(BM_CmdRunClose)->Arg(8)->Arg(64)->Arg(512)->Arg(4096)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -78,10 +78,6 @@ bool CPluginApp::DeleteSettingAt(uint32_t index) {
     return true;
 }
 
-CSettingInstance* CPluginApp::SettingAt(uint32_t index) const {
-    return index < m_settings.size() ? m_settings[index] : nullptr;
-}
-
 void CPluginApp::RunSettingAt(uint32_t index, const std::string& name) {
     if (CSettingInstance* setting = index < kSlotCount ? SettingAt(index) : nullptr) {
         setting->Start(name);
@@ -175,6 +171,5 @@ int32_t CPluginApp::ChooseLanguage(const std::wstring& path, int32_t own, int32_
     return 1036;
 }
 
-CPluginApp* GetPluginApp() { return static_cast<CPluginApp*>(platform::AfxGetApp()); }
 
 }  // namespace calvane

@@ -7,9 +7,11 @@
 
 namespace calvane {
 
-namespace {
-
+namespace detail {
 int g_exportDepth = 0;
+}  // namespace detail
+
+namespace {
 
 // The first line of the box of an export that failed; the exception's own
 // text (when it has one) and "Action aborted" follow.
@@ -46,10 +48,6 @@ void EndFailedAction(CPluginApp* app, CSettingInstance* s, ExportKind kind, Verb
 
 }  // namespace
 
-int ExportDepth() noexcept { return g_exportDepth; }
-ExportScope::ExportScope() noexcept { ++g_exportDepth; }
-ExportScope::~ExportScope() { --g_exportDepth; }
-
 void ReportExportFault(ExportKind kind, Verb verb, uint32_t index, const char* rawName, const char* what,
                        uint64_t actionsDoneBefore) noexcept {
     try {
@@ -83,16 +81,6 @@ void DispatchHandshake(ActionResult* result) noexcept {
     GuardExport(ExportKind::Handshake, Verb::RUN, 0, nullptr, [&] {
         if (CPluginApp* app = GetPluginApp()) app->Handshake(result);
     });
-}
-
-CPluginApp* ServingApp() {
-    CPluginApp* app = GetPluginApp();
-    return app != nullptr && app->m_pfnActionDll != nullptr ? app : nullptr;
-}
-
-CSettingInstance* SlotObject(CPluginApp* app, uint32_t index) {
-    if (app == nullptr || index >= kSlotCount) return nullptr;
-    return app->SettingAt(index);
 }
 
 void DispatchCreate(uint32_t index, const char* name) noexcept {

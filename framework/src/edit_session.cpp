@@ -330,10 +330,9 @@ bool CSettingInstance::CommitChanges() {
         int32_t speed = 0;
         if (!ReadVariableArrayHead(kEngineSpeed, speed)) speed = 0;
         if (speed != 0) {
-            // A running machine is never reset from here: the notice tells the
-            // tuner to switch it off by hand.
+            // The engine runs: no question, only the notice; the reset is
+            // still asked of Calvane once the transmission has ended.
             ShowNoticeBox(m_strMachine + L"\n" + LoadResString(m_options.texts.engineRunningText));
-            m_nFlags &= ~kind.resetNeededBit;
         } else if (ShowQuestionBox(m_strMachine + L"\n" + LoadResString(m_options.texts.resetQuestionText)) !=
                    platform::IDYES) {
             m_nFlags &= ~kind.resetNeededBit;

@@ -64,6 +64,7 @@ bool CSettingInstance::ReloadItem(size_t i) {
 
 void CSettingInstance::Start(const std::string& name) {
     if ((m_nFlags & (SF_RUNNING | SF_BUSY)) != 0) return;
+    EndOpenActions();
     m_nFlags = SF_BUSY;
     m_bEditing = false;  // a session that this RUN closes defers nothing any more
     m_strCommand = name;
@@ -171,6 +172,10 @@ void CSettingInstance::DestroyWindows() {
     DestroyReport();
     // The setting goes (the library unloads or its slot is freed): an action
     // still waiting for its transmission end will get no FEM, so it ends now.
+    EndOpenActions();
+}
+
+void CSettingInstance::EndOpenActions() {
     for (auto& action : m_actions)
         if (action->IsOpen() && action->Stage() != EditStage::None) EndEditAction(*action);
 }

@@ -35,6 +35,14 @@ struct NarrowedText {
 constexpr size_t kNarrowedSlots = 256;
 NarrowedText g_narrowed[kNarrowedSlots];
 
+// The text of a slot: a copy of the whole slot (a fixed length) cut to the
+// text's, with no copy loop sized at run time for a few characters.
+std::string TextOf(const NarrowedText& slot) {
+    std::string out(slot.chars, sizeof slot.chars);
+    out.resize(slot.length);
+    return out;
+}
+
 }  // namespace
 
 // Narrowed straight from the resource table: no wide copy on the way. A
@@ -43,7 +51,7 @@ std::string LoadResStringA(uint32_t id) {
     const platform::ModuleState& state = platform::CurrentModuleState();
     NarrowedText& slot = g_narrowed[id % kNarrowedSlots];
     if (slot.filled && slot.id == id && slot.serial == state.resourceSerial && slot.resources == state.resources)
-        return std::string(slot.chars, slot.length);
+        return TextOf(slot);
     const wchar_t* text = platform::FindString(id);
     std::string out = text != nullptr ? platform::NarrowAnsi(text) : std::string();
     if (out.size() <= sizeof slot.chars) {

@@ -269,6 +269,7 @@ void CDialog::MarkDirty() {
     if (queued_ || !state_) return;
     queued_ = true;
     g_dirty.push_back(this);
+    detail::RequestExportExit();
 }
 
 void CDialog::Unqueue() {

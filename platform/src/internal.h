@@ -9,6 +9,8 @@ namespace calvane::platform::detail {
 // changes of modeless windows to the UI driver and runs pending repaints.
 using ExportExitHook = void (*)();
 void SetExportExitHook(ExportExitHook hook);
+// Asks the next export exit to run the hook (a window has changes to report).
+void RequestExportExit();
 
 // The platform's own strings (the data-exchange prompts), ids from 61440.
 const wchar_t* PlatformString(uint32_t id);

@@ -62,6 +62,7 @@ int CListCtrl::InsertItem(const LVITEM& item) {
     if ((item.mask & LVIF_TEXT) && item.pszText) entry.text = item.pszText;
     if (item.mask & LVIF_PARAM) entry.data = static_cast<uintptr_t>(item.lParam);
     if (item.mask & LVIF_STATE) entry.state = item.state & item.stateMask;
+    if (entry.state & LVIS_SELECTED) state_->itemsMaySelect = true;
     items.insert(items.begin() + static_cast<std::ptrdiff_t>(at), std::move(entry));
     if (state_->selection >= static_cast<int>(at)) ++state_->selection;
     Touch();
@@ -101,6 +102,7 @@ BOOL CListCtrl::DeleteAllItems() {
     if (!state_) return FALSE;
     if (!state_->items.empty()) {
         state_->items.clear();
+        state_->itemsMaySelect = false;
         state_->selection = -1;
         Touch();
     }
@@ -150,6 +152,7 @@ unsigned CListCtrl::GetSelectedCount() const {
 
 int CListCtrl::GetNextItem(int start, unsigned flags) const {
     if (!state_) return -1;
+    if ((flags & LVNI_SELECTED) && !state_->itemsMaySelect) return -1;
     for (int i = start < 0 ? 0 : start + 1; i < GetItemCount(); ++i) {
         if ((flags & LVNI_SELECTED) && !(state_->items[static_cast<size_t>(i)].state & LVIS_SELECTED)) continue;
         return i;

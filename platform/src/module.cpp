@@ -21,9 +21,6 @@ namespace {
 
 // All of this is plain data with constant initialisation, so it is valid
 // through the whole static initialisation and destruction of the library.
-ModuleState g_moduleState;
-bool g_ownResolved = false;
-ModuleState* g_current = nullptr;
 detail::ExportExitHook g_exitHook = nullptr;
 uint16_t g_translations[64];
 
@@ -102,29 +99,34 @@ bool IsMainProgram() {
 }  // namespace
 
 namespace detail {
+
+ModuleState g_moduleState;
+bool g_ownResolved = false;
+ModuleState* g_current = nullptr;
+bool g_exitPending = false;
+
 void SetExportExitHook(ExportExitHook hook) { g_exitHook = hook; }
+void RequestExportExit() { g_exitPending = true; }
+
+void RunExportExit() {
+    // What changes while the hook runs is reported at the next exit.
+    g_exitPending = false;
+    if (g_exitHook) g_exitHook();
+}
+
+void ResolveOwnResources() {
+    if (g_ownResolved) return;
+    g_ownResolved = true;
+    g_moduleState.ownResources = FindOwnResources();
+    if (!g_moduleState.resources) {
+        g_moduleState.resources = g_moduleState.ownResources;
+        ++g_moduleState.resourceSerial;
+    }
+}
+
 }  // namespace detail
 
-ModuleState& ThisModuleState() {
-    if (!g_ownResolved) {
-        g_ownResolved = true;
-        g_moduleState.ownResources = FindOwnResources();
-        if (!g_moduleState.resources) {
-            g_moduleState.resources = g_moduleState.ownResources;
-            ++g_moduleState.resourceSerial;
-        }
-    }
-    return g_moduleState;
-}
-
-ModuleState& CurrentModuleState() { return g_current ? *g_current : ThisModuleState(); }
-
-ModuleStateGuard::ModuleStateGuard() : previous_(g_current) { g_current = &ThisModuleState(); }
-
-ModuleStateGuard::~ModuleStateGuard() {
-    if (g_exitHook) g_exitHook();
-    g_current = previous_;
-}
+using detail::g_moduleState;
 
 CWinApp::CWinApp(const wchar_t* appName) : appName_(appName ? appName : L"") {
     ThisModuleState().app = this;
@@ -137,7 +139,6 @@ CWinApp::~CWinApp() {
 bool CWinApp::InitInstance() { return true; }
 int CWinApp::ExitInstance() { return 0; }
 
-CWinApp* AfxGetApp() { return CurrentModuleState().app; }
 
 std::wstring AfxGetAppName() {
     const CWinApp* app = AfxGetApp();

@@ -557,6 +557,7 @@ void CWnd::ChangeItemState(int item, unsigned state) {
     const unsigned old = entry.state;
     if (old == state) return;
     entry.state = state;
+    if (state & LVIS_SELECTED) state_->itemsMaySelect = true;
     Touch();
     NMLISTVIEW nm;
     nm.iItem = item;

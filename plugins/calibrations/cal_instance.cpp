@@ -110,8 +110,8 @@ CCalInstance::CCalInstance(int32_t index, calvane::CPluginApp* app) : CSettingIn
     // This plug-in's 17014 and 17015 mean the reverse of the framework's.
     m_options.texts.majorErrorText = IDS_MAJOR_ERROR;
     m_options.texts.notReceivedText = IDS_NOT_RECEIVED;
+    // The report reads its headings itself (a refused or empty label: 17001).
     m_options.report = calvane::ReportOptions::Sections(IDD_CAL_REPORT, IDC_REPORT_LIST, IDS_REPORT_TITLE);
-    m_options.report.headings.labelRead = calvane::ReportOptions::Headings::LabelRead::Plain;
     m_options.changes.itemWise = true;
     m_options.edit = kPotKinds[0];
     m_pot[0] = &EditAction();

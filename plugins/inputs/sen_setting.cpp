@@ -37,6 +37,7 @@ cv::EditActionKind SetKind() {
     k.busyMask = SF_ANY_SESSION;
     k.resetClearMask = cv::SF_CALIBRATE_PENDING | SF_SET_SESSION | SF_SET_RESET_NEEDED | SF_SET_CHANGED;
     k.reopenWhileOpen = true;
+    k.endTakenOver = true;  // the action a begin takes over ends, once
     return k;
 }
 
@@ -50,6 +51,7 @@ const cv::EditActionKind& InvKind() {
         k.busyMask = SF_ANY_SESSION;
         k.resetClearMask = cv::SF_CALIBRATE_PENDING | SF_INV_SESSION | SF_INV_RESET_NEEDED | SF_INV_CHANGED;
         k.reopenWhileOpen = true;
+        k.endTakenOver = true;
         k.settingVerbs = false;
         return k;
     }();
@@ -66,6 +68,7 @@ const cv::EditActionKind& ModKind() {
         k.busyMask = SF_ANY_SESSION;
         k.resetClearMask = SF_MOD_SESSION | SF_MOD_RESET_NEEDED | SF_MOD_CHANGED | SF_MOD_RECHECK;
         k.reopenWhileOpen = true;
+        k.endTakenOver = true;
         k.writeBack = cv::EditActionKind::WriteBack::OneItem;
         k.settingVerbs = false;
         return k;
@@ -278,7 +281,8 @@ void CSenInstance::OnSave(const std::string& name) {
 
 // ---- the full check ----------------------------------------------------------------------
 
-bool CSenInstance::WriteSettingsTable(const std::vector<uint16_t>& table) {
+bool CSenInstance::WriteSettingsTable(const std::vector<uint16_t>& table, bool echo) {
+    if (!echo) return WriteVariableShorts(table, m_model.settingsName);
     m_nFlags |= SF_TABLE_ECHO;
     if (WriteVariableShorts(table, m_model.settingsName)) return true;
     // A refused write brings no echo: the next real change must not be taken for one.
@@ -310,7 +314,7 @@ void CSenInstance::CheckInputs() {
     m_model.accepted = acceptance.table;
     if (acceptance.writeBack) {
         m_model.settings = acceptance.table;
-        WriteSettingsTable(m_model.settings);
+        WriteSettingsTable(m_model.settings, true);
     }
     SetReportRow(kConfigurationReport, -1, L"");
     const CategoryMasks masks{m_lstSel, m_lstSic, m_lstPil, m_lstRme, m_lstRxc};
@@ -589,8 +593,12 @@ void CSenInstance::OnMapEdit(const std::string& name) {
     int32_t editing = 0;
     if (!CSettingInstance::ReadInt(cv::HOST_READ_LINK_C, name, editing)) editing = 0;
     if (editing != 0) {
+        // The map as the tuner is editing it: its content until the edit ends.
         std::vector<uint16_t> map;
-        if (ReadVariableShorts(name, map, cv::HOST_READ_LINK_66)) m.mapEditing = true;
+        if (ReadVariableShorts(name, map, cv::HOST_READ_LINK_66)) {
+            m.map = std::move(map);
+            m.mapEditing = true;
+        }
         return;
     }
     if (!m.mapEditing) return;
@@ -695,7 +703,7 @@ void CSenInstance::OnBeginEdit(const std::string& name) {
 
 bool CSenInstance::ApplySetChanges(const std::vector<uint16_t>& edited) {
     if ((m_nFlags & SF_SET_SESSION) == 0) return false;
-    const bool written = WriteBackIfChanged(edited != m_model.accepted, [&] { return WriteSettingsTable(edited); });
+    const bool written = WriteBackIfChanged(edited != m_model.accepted, [&] { return WriteSettingsTable(edited, false); });
     if (written && edited != m_model.accepted) m_model.settings = m_model.accepted = edited;
     m_bEditing = false;
     return written;
@@ -704,7 +712,7 @@ bool CSenInstance::ApplySetChanges(const std::vector<uint16_t>& edited) {
 bool CSenInstance::ApplyInvChanges(const std::vector<uint16_t>& edited) {
     if ((m_nFlags & SF_INV_SESSION) == 0) return false;
     const bool differs = edited != m_model.accepted;
-    const bool written = WriteBackIfChanged(differs, [&] { return WriteSettingsTable(edited); });
+    const bool written = WriteBackIfChanged(differs, [&] { return WriteSettingsTable(edited, false); });
     if (written && differs) m_model.settings = m_model.accepted = edited;
     m_bEditing = false;
     return written;

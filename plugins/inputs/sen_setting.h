@@ -118,7 +118,9 @@ private:
     bool Valid(const std::string& name);
     void WriteDescription(size_t j, const std::string& label, const std::string& text);
     void WriteCatalystPressure();
-    bool WriteSettingsTable(const std::vector<uint16_t>& table);
+    // The merge's write brings an echo that the next TAB ignores; an edit's
+    // write does not: its TAB re-checks the new table.
+    bool WriteSettingsTable(const std::vector<uint16_t>& table, bool echo);
     bool LabelVariables(bool network);
     // The map or average map of an INV or MOD begin (related name, else the
     // text after the first "_").

@@ -87,6 +87,7 @@ CCmdInstance::CCmdInstance(int32_t index, calvane::CPluginApp* app) : CSettingIn
 
 void CCmdInstance::Start(const std::string& name) {
     if ((m_nFlags & (calvane::SF_RUNNING | calvane::SF_BUSY)) != 0) return;
+    EndOpenActions();  // an action a CLS left open would never end after this
     m_nFlags = calvane::SF_BUSY;
     m_bEditing = false;
     m_strCommand = name;

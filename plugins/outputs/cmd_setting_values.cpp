@@ -60,8 +60,7 @@ bool CCmdInstance::FindLinkedCompanion(int32_t id, int32_t& linked) {
 std::string CCmdInstance::FormatValueOf(int output, int32_t raw, int32_t delta) const {
     if (output < 0) return kBlankText;
     const OutputData& o = m_outputs.outputs()[static_cast<size_t>(output)];
-    return FormatCommandValue(o.state, o.Type(), raw, delta != 0,
-                              [](uint32_t id) { return calvane::LoadResStringA(id); });
+    return FormatCommandValue(o.state, o.Type(), raw, delta != 0, &calvane::LoadResStringA);
 }
 
 std::string CCmdInstance::FormatOutputValue(int32_t id, int32_t raw, int32_t delta) {

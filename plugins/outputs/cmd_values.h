@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "cmd_types.h"
@@ -27,7 +26,7 @@ inline constexpr uint32_t kFractionOne = 0x8000;
 // `state`, of command type `type`. A delta shows the signed difference to
 // 0x8000; an output that did not pass shows the raw value itself. Text ids
 // are loaded through loadText.
-std::string FormatCommandValue(int state, CommandTypeCode type, int32_t raw, bool delta,
-                               const std::function<std::string(uint32_t)>& loadText);
+using TextLoader = std::string (*)(uint32_t id);
+std::string FormatCommandValue(int state, CommandTypeCode type, int32_t raw, bool delta, TextLoader loadText);
 
 }  // namespace plgcmd

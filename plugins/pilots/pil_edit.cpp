@@ -81,6 +81,12 @@ void CPilInstance::RunEditor() {
         }
         return;
     }
+    // A re-check that waited for the end of an action taken over on another
+    // module runs now: the end of this one re-checks only its own module.
+    if ((m_nFlags & calvane::SF_CALIBRATE_PENDING) != 0 && m_nActionModule >= 0 && m_nActionModule != i) {
+        m_nFlags &= ~calvane::SF_CALIBRATE_PENDING;
+        CheckModule(static_cast<size_t>(m_nActionModule));
+    }
     m_nActionModule = m_nEditModule = i;
     SelectEditItem(i);
     if (m_verb == ModuleVerb::Edit) {

@@ -119,9 +119,12 @@ std::string CPilInstance::FormatValue(int32_t raw, int32_t i, uint16_t word, boo
     const auto m = static_cast<size_t>(i);
     const uint32_t value = static_cast<uint32_t>(raw) & 0xFFFF;
     const auto& table = m_configTables[m];
+    // The vertical input's name, asked only by the types whose text it makes.
     std::string input;
-    const bool hasInput =
-        HasInput(table, kWordVertical) && GetVariableName(static_cast<int32_t>(InputId(table, kWordVertical)), input);
+    const auto hasInput = [&] {
+        return HasInput(table, kWordVertical) &&
+               GetVariableName(static_cast<int32_t>(InputId(table, kWordVertical)), input);
+    };
     switch (TypeOf(word)) {
         case kCoordinate: {
             if ((m_linkFlags[m] & kLinkReplacement) != 0) return HostText(m_sourceNames[m], raw, 0);
@@ -131,9 +134,9 @@ std::string CPilInstance::FormatValue(int32_t raw, int32_t i, uint16_t word, boo
         }
         case kAverage:
             if (InputId(table, kWordVertical) == m_pilotIds[m]) return OffOrSigned(value);
-            return hasInput ? HostText(input, raw, 0) : UnsignedText(value);
+            return hasInput() ? HostText(input, raw, 0) : UnsignedText(value);
         case kDifferential:
-            if (hasInput && input != m_pilotNames[m]) return HostText(input, raw, 1);
+            if (hasInput() && input != m_pilotNames[m]) return HostText(input, raw, 1);
             return SignedText(Offset(value));
         case kIntegral:
         case kSignedDivision: return OffOrSigned(value);

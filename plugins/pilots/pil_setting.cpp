@@ -46,6 +46,7 @@ constexpr calvane::EditActionKind kOrderKind = [] {
     kind.busyMask = calvane::SF_SESSION_OPEN | SF_ORDER_ACTION;
     kind.resetClearMask = calvane::SF_RESET_NEEDED | SF_ORDER_PENDING | SF_ORDER_ACTION | SF_ORDER_WRITTEN;
     kind.reopenWhileOpen = true;
+    kind.endTakenOver = true;  // an order still waiting for its transmission ends first
     kind.settingVerbs = false;
     return kind;
 }();
@@ -70,12 +71,14 @@ CPilInstance::CPilInstance(int32_t index, calvane::CPluginApp* app)
     // The module actions: their writes are items (the configuration tables,
     // m_lstItems), each sent and awaited by its FEM; RST keeps the order
     // action's bits. A second module action goes on after the busy box
-    // unless a dialog is open.
+    // unless a dialog is open; an action it takes over that still waits for
+    // its transmission is ended first, so that it too ends once.
     calvane::EditActionKind& module = m_options.edit;
     module.changedBit = 0;
     module.busyMask = calvane::SF_SESSION_OPEN | SF_ORDER_ACTION;
     module.resetClearMask = calvane::SF_CALIBRATE_PENDING | calvane::SF_SESSION_OPEN | calvane::SF_RESET_NEEDED;
     module.reopenWhileOpen = true;
+    module.endTakenOver = true;
     module.writeBack = SettingOptions::WriteBack::Items;
     module.itemsMarkChanged = false;
     module.errorLabelLine = true;
@@ -252,20 +255,15 @@ void CPilInstance::RegisterModuleType(size_t i) {
         return;
     }
     auto& list = m_typeLists[static_cast<size_t>(type)];
-    if (std::find(list.begin(), list.end(), m_configNames[i]) != list.end()) return;
+    if (list.count(m_configNames[i]) != 0) return;
     UnregisterModule(i);
-    list.push_back(m_configNames[i]);
+    list.insert(m_configNames[i]);
 }
 
 void CPilInstance::UnregisterModule(size_t i) {
     if (i >= ModuleCount()) return;
-    for (auto& list : m_typeLists) {
-        const auto at = std::find(list.begin(), list.end(), m_configNames[i]);
-        if (at != list.end()) {
-            list.erase(at);
-            return;
-        }
-    }
+    for (auto& list : m_typeLists)
+        if (list.erase(m_configNames[i]) != 0) return;
 }
 
 bool CPilInstance::CheckTypeCount(uint16_t typeBit, uint32_t& count) const {
@@ -282,7 +280,7 @@ bool CPilInstance::CanTakeType(size_t i, uint16_t word, uint32_t& count) const {
     if (type == kNoType) return true;
     const auto& list = m_typeLists[static_cast<size_t>(type)];
     count = static_cast<uint32_t>(list.size());
-    if (i < ModuleCount() && std::find(list.begin(), list.end(), m_configNames[i]) != list.end()) return true;
+    if (i < ModuleCount() && list.count(m_configNames[i]) != 0) return true;
     return count < LimitCount(m_limits, type);
 }
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "calvane/framework/setting.h"
@@ -54,7 +55,10 @@ public:
     std::vector<int> m_linkFlags;
     std::vector<std::vector<uint16_t>> m_maskTables;
     std::vector<std::string> m_configNames, m_mapNames, m_pilotNames, m_entryNames, m_sourceNames;
-    std::array<std::vector<std::string>, kTypeCount> m_typeLists;
+    // The configuration-table names of the valid modules counted on each
+    // type (a module stands in at most one); only their count and who stands
+    // in them are asked, each in constant time.
+    std::array<std::unordered_set<std::string>, kTypeCount> m_typeLists;
     std::vector<uint16_t> m_orderTable, m_workOrder, m_inputList;
     std::string m_strOrderName, m_strInputListName;
     std::map<uint32_t, uint32_t> m_replacementMap, m_sourceMap;

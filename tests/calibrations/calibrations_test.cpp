@@ -620,3 +620,35 @@ TEST(CalibrationsSweep, TickOverAndCamshaftPagesLeaveNothingHalfDone) {
 }
 
 }  // namespace
+
+// The report's headings are read by the report itself: a refused read and an
+// empty label both show the internal-error box once and leave the heading
+// empty; the section is still listed under it.
+TEST(CalibrationsReport, UnreadableOrEmptyLabelShowsTheInternalErrorBoxAndAnEmptyHeading) {
+    const std::wstring k17001 = L"M1\nAction canceled\nCalvane internal error";
+    struct Case {
+        const char* what;
+        bool refused;
+    };
+    for (const Case& c : {Case{"empty label", false}, Case{"refused read", true}}) {
+        SCOPED_TRACE(c.what);
+        Calpack pack = Pack();
+        auto curve = kGoodCurve;
+        curve[13] = 500;
+        pack.Find("CURVE_PED")->value = Value::Words(curve);
+        if (!c.refused) pack.Find("CURVE_PED")->label.clear();
+        Bench bench(std::move(pack));
+        ASSERT_TRUE(bench.Load(benchtest::PluginPath("PlgCal")));
+        ASSERT_TRUE(bench.Handshake().ok());
+        if (c.refused)
+            bench.AddFault(calbench::Fault::Error(calvane::HOST_READ_VAR_LABEL, "CURVE_PED", calvane::HOST_ERR_ACTION));
+        bench.Call("RUN", kIndex, kConfig);
+        EXPECT_EQ(benchtest::BoxTexts(bench), (std::vector<std::wstring>{k17001}));
+        bench.Call("SAV", kIndex, kConfig);
+        const auto rows = benchtest::ReportRows(bench);
+        ASSERT_GE(rows.size(), 2u) << ::testing::PrintToString(rows);
+        EXPECT_EQ(rows[0], L"");
+        EXPECT_EQ(rows[1], k18001);
+        benchtest::ExpectNoAuditProblem(bench);
+    }
+}

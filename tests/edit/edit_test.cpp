@@ -399,7 +399,8 @@ TEST_F(TableEdit, RefusedTransmissionEndsTheActionOnce) {
     ExpectClean(*bench);
 }
 
-// The option bit needs a machine reset: never asked of a running engine.
+// The option bit needs a machine reset. A running engine gets the notice
+// instead of the question; the reset is still asked for at FEM.
 TEST_F(TableEdit, MachineReset) {
     const std::wstring running = Box(L"The machine must be switched off and engine stopped to activate this configuration");
     const std::wstring question =
@@ -411,7 +412,7 @@ TEST_F(TableEdit, MachineReset) {
         bool resetRefused;
         bool reset;        // VSYS_RSTMAC triggered at FEM
     } const cases[] = {
-        {"engine running", 1500, 0, false, false},
+        {"engine running", 1500, 0, false, true},
         {"stopped, yes", 0, ui::IDYES, false, true},
         {"stopped, no", 0, ui::IDNO, false, false},
         {"stopped, yes, reset refused", 0, ui::IDYES, true, true},
@@ -430,7 +431,7 @@ TEST_F(TableEdit, MachineReset) {
         if (c.rpm != 0) {
             EXPECT_EQ(box.text, running);
             EXPECT_EQ(box.type & 0xF0u, ui::MB_ICONINFORMATION);
-            EXPECT_EQ(FlagsOf(kIndex) & SF_RESET_NEEDED, 0u);
+            EXPECT_NE(FlagsOf(kIndex) & SF_RESET_NEEDED, 0u);
         } else {
             EXPECT_EQ(box.text, question);
             EXPECT_EQ(box.type & 0xFu, ui::MB_YESNO);
@@ -442,6 +443,36 @@ TEST_F(TableEdit, MachineReset) {
         EXPECT_EQ(HasBox(*bench, Box(L"Machine reset failed\nSorry, you have to switch off machine by hand")),
                   c.resetRefused);
         EXPECT_EQ(Ends(*bench, kEdit), 1);
+        ExpectClean(*bench);
+    }
+}
+
+// A setting closed and started again while its edit is still open: the
+// action the new start leaves behind ends once, and nothing answers for it
+// afterwards.
+TEST_F(TableEdit, RestartWhileAnEditIsOpenEndsItOnce) {
+    struct Case {
+        const char* what;
+        std::vector<Act> acts;  // in the editor
+    } const cases[] = {
+        {"waiting for its transmission", {SetText(kValueEdit, L"42"), Click(ui::IDOK)}},
+        {"inside the editor, then OK",
+         {SetText(kValueEdit, L"42"), CallVerb("CLS", kTable), CallVerb("RUN", kTable), Click(ui::IDOK)}},
+        {"inside the editor, then Cancel", {CallVerb("CLS", kTable), CallVerb("RUN", kTable), Click(ui::IDCANCEL)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Start();
+        bench->QueueDialog(Script(kTableEditor, c.acts));
+        bench->Call("DEB", kIndex, kEdit);
+        bench->Call("CLS", kIndex, kTable);
+        bench->Call("RUN", kIndex, kTable);
+        EXPECT_EQ(Ends(*bench, kEdit), 1);
+        bench->Call("FEM", kIndex, kTable);
+        bench->Call("ERR", kIndex, kTable);
+        bench->Call("RST", kIndex, kEdit);
+        EXPECT_EQ(Ends(*bench, kEdit), 1);
+        EXPECT_EQ(FlagsOf(kIndex) & kEditFlags, 0u);
         ExpectClean(*bench);
     }
 }

@@ -394,6 +394,49 @@ TEST_F(PlgEmgSetting, PhasePageWritesWhichPhaseLeads) {
     EXPECT_EQ(Ends(kEdit), 1);
 }
 
+// A marked phase that stands alone leads, whether or not the ECU offers a
+// choice of the leading camshaft: it is never written as auxiliary.
+TEST_F(PlgEmgSetting, LonePhaseChosenOnThePhasePageLeads) {
+    const struct {
+        const char* what;
+        uint32_t phaseMasks;  // EngineCapabilityB halves 2 (intake) and 3 (exhaust)
+        std::vector<calbench::Act> acts;
+        uint16_t intakeType, intakeMarks, exhaustType, exhaustMarks;
+    } cases[] = {
+        // The intake may have no phase: no leading choice is offered.
+        {"exhaust alone, no choice", 0x001F0000, {benchtest::Select(1072, 2)}, 0, 0, 2, 1},
+        // The intake phase is removed and the exhaust one chosen.
+        {"intake removed, exhaust chosen", 0x001F001F, {benchtest::Select(1071, 0), benchtest::Select(1072, 2)}, 0,
+         0, 2, 1},
+        // The exhaust leads, then goes: the intake alone leads again.
+        {"exhaust removed after leading", 0x001F001F,
+         {benchtest::Select(1072, 1), benchtest::Click(1121), benchtest::Select(1072, 0)}, 2, 1, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Calpack pack = Pack(Consistent());
+        pack.Find("TAB_CNFEMGCAPB")->value = Value::Dwords({8, c.phaseMasks});
+        if ((c.phaseMasks & 0xFFFF) == 0) {
+            Engine e = Consistent();
+            e.t2[plgemg::kT2IntakeType] = 0;
+            e.t2[plgemg::kT2IntakeMarks] = 0;
+            pack.Find(kT2)->value = Value::Words(e.t2);
+        }
+        Start(std::move(pack), kOffline);
+        std::vector<calbench::Act> acts{benchtest::Select(kTab, 1)};
+        acts.insert(acts.end(), c.acts.begin(), c.acts.end());
+        acts.push_back(benchtest::Click(1));
+        Edit(acts);
+        const Words t2 = Now(kT2);
+        EXPECT_EQ(t2[plgemg::kT2IntakeType], c.intakeType);
+        EXPECT_EQ(t2[plgemg::kT2IntakeMarks], c.intakeMarks);
+        EXPECT_EQ(t2[plgemg::kT2ExhaustType], c.exhaustType);
+        EXPECT_EQ(t2[plgemg::kT2ExhaustMarks], c.exhaustMarks);
+        EXPECT_TRUE(Rows().empty()) << ::testing::PrintToString(Rows());
+        EXPECT_EQ(Ends(kEdit), 1);
+    }
+}
+
 TEST_F(PlgEmgSetting, RegularFlywheelWithoutLeadingMarksPositionOpensOnTwoMissingTeeth) {
     Engine e = Consistent();
     e.t2[plgemg::kT2Teeth] = 60;

@@ -319,8 +319,8 @@ TEST_F(Sen, SpeedInversionEditWritesTheChosenVariable) {
     b.CallExport("FEMINVSEN", kSlot, "TAB_SET");
     EXPECT_EQ(Ends(b, "INV_MAP_N"), 1);
     b.CallExport("RSTINVSEN", kSlot, "INV_MAP_N");
-    // The echo of the write re-checks: the map now has its inversion variable.
-    b.CallExport("TABSETSEN", kSlot, "TAB_SET");  // the plug-in's own write: ignored
+    // The notice of the edit's write re-checks at once: the map now has its
+    // inversion variable.
     b.CallExport("TABSETSEN", kSlot, "TAB_SET");
     EXPECT_EQ(Var("MAP_N").scaleX, 400);
     EXPECT_TRUE(Rows(L"Sensors maps").empty());
@@ -347,6 +347,57 @@ TEST_F(Sen, SpeedInversionRefusalsAndBusyEdits) {
     b.ClearFaults();
     b.CallExport("RSTINVSEN", kSlot, "INV_MAP_N");
     benchtest::ExpectNoAuditProblem(b);
+}
+
+// A begin of the same edit while the last one waits for its transmission
+// takes the edit over: the action it takes over ends, once.
+TEST_F(Sen, BeginTakingOverATransmittingEditEndsItOnce) {
+    struct Case {
+        const char* begin;
+        const char* first;
+        const char* second;
+        const char* reset;
+    };
+    const Case cases[] = {{"DEBINVSEN", "INV_MAP_N", "X_MAP_N", "RSTINVSEN"},
+                          {"DEBMODSEN", "MOD_AVGMAP_N", "X_AVGMAP_N", "RSTMODSEN"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.begin);
+        Bench& b = Run();
+        b.QueueDialog(benchtest::Dialog(1012, {benchtest::Select(1083, 1), benchtest::Click(1)}));
+        b.CallExport(c.begin, kSlot, c.first);
+        ASSERT_EQ(Ends(b, c.first), 0);  // waits for the end of its transmission
+        b.QueueDialog(benchtest::Dialog(1012, {benchtest::Click(2)}));
+        const size_t boxes = b.boxes().size();
+        b.CallExport(c.begin, kSlot, c.second);
+        ASSERT_GT(b.boxes().size(), boxes);
+        EXPECT_EQ(BoxTexts(b)[boxes],
+                  L"M1\nThis function can not be executed\nAn other action is running on this machine");
+        EXPECT_EQ(Ends(b, c.first), 1);
+        EXPECT_EQ(Ends(b, c.second), 1);
+        b.CallExport(c.reset, kSlot, c.second);
+        benchtest::ExpectNoAuditProblem(b);
+    }
+}
+
+// An edit that waits for its transmission when the setting restarts, or
+// when the library unloads, ends then, once.
+TEST_F(Sen, RestartOrUnloadWhileAnEditTransmitsEndsItOnce) {
+    for (const bool unload : {false, true}) {
+        SCOPED_TRACE(unload ? "unload" : "restart");
+        Bench& b = Run();
+        b.QueueDialog(benchtest::Dialog(1012, {benchtest::Select(1083, 1), benchtest::Click(1)}));
+        b.CallExport("DEBINVSEN", kSlot, "INV_MAP_N");
+        ASSERT_EQ(Ends(b, "INV_MAP_N"), 0);
+        b.Call("CLS", kSlot, kDesc);
+        if (unload) {
+            b.Unload();
+        } else {
+            b.Call("RUN", kSlot, kDesc);
+            b.CallExport("FEMINVSEN", kSlot, "TAB_SET");
+            b.CallExport("RSTINVSEN", kSlot, "INV_MAP_N");
+        }
+        EXPECT_EQ(Ends(b, "INV_MAP_N"), 1);
+    }
 }
 
 TEST_F(Sen, TransmissionErrorOfTheInversionEdit) {
@@ -489,9 +540,12 @@ TEST_F(Sen, NoticesOfPressureDecAndConnection) {
 TEST_F(Sen, MapEditDefersItsCheckAndStateIsPassedOn) {
     Bench& b = Run();
     calbench::Variable& map = *b.calpack().Find("MAP_P");
-    map.links[2] = 1;  // being edited
-    map.link66 = map.value.words;
+    map.links[2] = 1;  // being edited, into an on-off map
+    map.link66 = {24, 1, 1, 0x40, 0, 0, 0, 0, 0, 10, 20, 1};
+    EXPECT_EQ(b.Format("MAPAUXSEN", {kSlot, 202, 1, 0}), "  -32767");
     b.CallExport("MAPEDISEN", kSlot, "MAP_P");
+    // The cells are shown as the map being edited holds them.
+    EXPECT_EQ(b.Format("MAPAUXSEN", {kSlot, 202, 1, 0}), "      ON");
     map.value = Value::Words({24, 1, 1, 0x40, 0, 0, 0, 0, 0, 10, 20, 2});
     b.CallExport("MAPSETSEN", kSlot, "MAP_P");
     EXPECT_EQ(Rows(L"Sensors maps").size(), 3u);  // MAP_N's row alone
@@ -875,6 +929,27 @@ TEST_F(SenConfig, FaultyRowIsRedAndOkRefusedUntilTheChannelMoves) {
     b.CallExport("FEMSETSEN", kSlot, "TAB_SET");
     b.CallExport("FEMSETSEN", kSlot, "TAB_SET");
     EXPECT_EQ(Ends(b, "SET_EDIT"), 1);
+    b.CallExport("RSTSETSEN", kSlot, "SET_EDIT");
+    // The notice of the dialog's write is no echo: the new table is checked.
+    EXPECT_FALSE(Rows(L"Inputs configuration").empty());
+    const int sensorWrites = Writes(b, "TAB_SENCFG");
+    b.CallExport("TABSETSEN", kSlot, "TAB_SET");
+    EXPECT_EQ(Writes(b, "TAB_SENCFG"), sensorWrites + 1);
+    EXPECT_TRUE(Rows(L"Inputs configuration").empty());
+    EXPECT_EQ(Var("TAB_SENCFG").value.words[1 + 16 + 6], 0x201);
+    benchtest::ExpectNoAuditProblem(b);
+}
+
+TEST_F(SenConfig, BeginTakingOverATransmittingEditEndsItOnce) {
+    Bench& b = Open(TwoOnOneChannel(), {Cell(1089, 1, 1), benchtest::Select(1091, 0), benchtest::Click(1)});
+    ASSERT_EQ(Ends(b, "SET_EDIT"), 0);  // waits for the end of its transmission
+    b.QueueDialog(benchtest::Dialog(kConfig, {benchtest::Click(2)}));
+    b.CallExport("DEBSETSEN", kSlot, "SET_AGAIN");
+    EXPECT_EQ(BoxTexts(b).back(), L"M1\nThis function can not be executed\nAn other action is running on this machine");
+    EXPECT_EQ(Ends(b, "SET_EDIT"), 1);
+    EXPECT_EQ(Ends(b, "SET_AGAIN"), 1);
+    b.CallExport("FEMSETSEN", kSlot, "TAB_SET");
+    EXPECT_EQ(Ends(b, "SET_EDIT"), 1);
     benchtest::ExpectNoAuditProblem(b);
 }
 
@@ -1054,9 +1129,14 @@ TEST(SenSweep, RunEditsAndCloseSurviveEveryFailingCall) {
     // conversion maps are not read (no map ids in the sensor table, and the
     // inversion dialog never opens, so the average-map dialog takes its
     // script); a channel comment that cannot be read is taken as empty.
+    // The table of RUN's check stays when the inversion edit's write, or the
+    // check that its notice runs, did not go through.
     options.expected["TAB_SENCFG"] = {
         Value::Words({66, 200, 0, 0, 65535, 0, 65535, 512, 0, 0, 65535, 0, 65535, 0, 65535, 0, 65535,
                       210, 0, 0, 65535, 0, 65535, 1536, 15488, 0, 65535, 0, 65535, 0, 65535, 0, 65535})
+            .Summary(),
+        Value::Words({66, 200, 0, 0, 65535, 202, 0, 512, 0, 0, 65535, 0, 65535, 0, 65535, 0, 65535,
+                      210, 0, 0, 65535, 212, 0, 1536, 15488, 0, 65535, 0, 65535, 0, 65535, 0, 65535})
             .Summary()};
     options.expected["AVG_N"] = {Value::Words({10, 1, 2, 400, 0}).Summary()};
     options.expected["DESC_N"] = {Value::Text(" (inductive - 60 teeth)").Summary()};
@@ -1088,9 +1168,14 @@ TEST(SenSweep, ConfigurationDialogSurvivesEveryFailingCall) {
     calbench::SweepOptions options;
     options.calpack = Pack(ConfigOptions());
     // Without an access answer the conversion maps are not read.
+    // The table of RUN's check stays when the inversion edit's write, or the
+    // check that its notice runs, did not go through.
     options.expected["TAB_SENCFG"] = {
         Value::Words({66, 200, 0, 0, 65535, 0, 65535, 512, 0, 0, 65535, 0, 65535, 0, 65535, 0, 65535,
                       210, 0, 0, 65535, 0, 65535, 1536, 15488, 0, 65535, 0, 65535, 0, 65535, 0, 65535})
+            .Summary(),
+        Value::Words({66, 200, 0, 0, 65535, 202, 0, 512, 0, 0, 65535, 0, 65535, 0, 65535, 0, 65535,
+                      210, 0, 0, 65535, 212, 0, 1536, 15488, 0, 65535, 0, 65535, 0, 65535, 0, 65535})
             .Summary()};
     options.expected["DESC_N"] = {Value::Text(" (inductive - 60 teeth)").Summary()};
     const auto result = calbench::FaultSweep([](Bench& b) {

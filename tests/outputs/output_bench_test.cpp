@@ -799,6 +799,20 @@ TEST_F(Outputs, MapScaleDialogOfMap2ChangesOnlyItsWords) {
     b.Call("RST", kIndex, "EDIT_MAP2");
 }
 
+TEST_F(Outputs, RestartWhileAnEditWaitsForItsTransmissionEndsItOnce) {
+    Bench& b = Start(EditPack(0x2000, {0, 1}));
+    b.QueueDialog(benchtest::Dialog(1012, {Select(1022, 1), benchtest::Click(1)}));
+    b.Call("DEB", kIndex, "EDIT_MAP2");
+    ASSERT_EQ(Triggers(TableName(0)), 1);
+    ASSERT_EQ(Ends("EDIT_MAP2"), 0);
+    b.Call("CLS", kIndex, kSet);
+    b.Call("RUN", kIndex, kSet);
+    EXPECT_EQ(Ends("EDIT_MAP2"), 1);
+    b.Call("FEM", kIndex, TableName(0));
+    b.Call("RST", kIndex, "EDIT_MAP2");
+    EXPECT_EQ(Ends("EDIT_MAP2"), 1);
+}
+
 TEST_F(Outputs, EditEndsOnceWhateverWayItGoes) {
     // RST while the dialog is open: nothing written, ended once.
     {

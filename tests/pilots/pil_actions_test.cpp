@@ -367,3 +367,47 @@ TEST_F(PilActions, ANoticeDuringTheEditWaitsAndAnErrorEndsTheAction) {
 }
 
 }  // namespace
+
+namespace {
+
+// A begin of the same kind after the box goes on; an action it takes over
+// that still waits for its transmission ends first, once.
+TEST_F(PilActions, ABeginWhileAnActionWaitsForItsTransmissionEndsThatActionOnce) {
+    Bench& b = Start(Pack());
+    b.QueueDialog(Dialog(IDD_CONFIG_DIALOG, {Check(IDC_MEMORISED_CHECK, 1), Click(1)}));
+    b.Call("DEB", kIndex, "EDIT_1");
+    ASSERT_EQ(b.triggered(), (Names{"CFG_1"}));
+    EXPECT_EQ(Ends("EDIT_1"), 0);
+    b.CallExport("COPSETPIL", kIndex, "EDIT_0");
+    EXPECT_EQ(BoxTexts(), (std::vector<std::wstring>{L"Bench ECU\n" + k17010}));
+    EXPECT_EQ(Ends("EDIT_1"), 1);
+    EXPECT_EQ(Ends("EDIT_0"), 1);  // the copy ran
+    b.Call("FEM", kIndex, "CFG_1");
+    b.Call("RST", kIndex, "EDIT_0");
+    EXPECT_EQ(Ends("EDIT_1"), 1);
+    EXPECT_EQ(Ends("EDIT_0"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A notice of the module of an ended copy waits for RST; a module action
+// begun meanwhile on another module re-checks the waiting one at once.
+TEST_F(PilActions, AWaitingRecheckOfAnotherModuleRunsWhenItsActionIsTakenOver) {
+    Bench& b = Start(Pack());
+    b.CallExport("COPSETPIL", kIndex, "EDIT_0");
+    ASSERT_EQ(Ends("EDIT_0"), 1);
+    ASSERT_EQ(V("CFG_0").mark, 0);
+    b.calpack().Find("CFG_0")->value = Value::Words(Config(0x4002));  // now faulty
+    b.Call("VAL", kIndex, "CFG_0");
+    EXPECT_EQ(V("CFG_0").mark, 0);  // waits for the end of the copy
+    b.QueueDialog(Dialog(IDD_CONFIG_DIALOG, {Click(2)}));
+    b.Call("DEB", kIndex, "EDIT_1");
+    EXPECT_EQ(V("CFG_0").mark, 1);
+    b.Call("RST", kIndex, "EDIT_1");
+    EXPECT_EQ(V("CFG_0").mark, 1);
+    EXPECT_EQ(Ends("EDIT_1"), 1);
+}
+
+}  // namespace

@@ -236,6 +236,24 @@ TEST_F(PilDialogs, OrderDialogCancelAndResetEndTheActionOnce) {
     }
 }
 
+TEST_F(PilDialogs, AnOrderBegunWhileTheLastWaitsForItsTransmissionEndsThatOneOnce) {
+    Bench& b = Start(OrderPack({8, 0, 1, 2}));
+    b.QueueDialog(Dialog(IDD_ORDER_DIALOG, {Drag(IDC_ORDER_LIST, 0, 2), Click(1)}));
+    b.CallExport("DEBORDPIL", kIndex, "ORDER_EDIT");
+    ASSERT_EQ(b.triggered(), (Names{kOrder}));
+    EXPECT_EQ(Ends("ORDER_EDIT"), 0);
+    b.QueueDialog(Dialog(IDD_ORDER_DIALOG, {Click(2)}));
+    b.CallExport("DEBORDPIL", kIndex, "ORDER_AGAIN");
+    EXPECT_EQ(BoxTexts().size(), 1u);  // the busy box
+    EXPECT_EQ(Ends("ORDER_EDIT"), 1);
+    EXPECT_EQ(Ends("ORDER_AGAIN"), 1);  // its own Cancel
+    b.CallExport("FEMORDPIL", kIndex, kOrder);
+    b.CallExport("RSTORDPIL", kIndex, "ORDER_AGAIN");
+    EXPECT_EQ(Ends("ORDER_EDIT"), 1);
+    EXPECT_EQ(Ends("ORDER_AGAIN"), 1);
+    EXPECT_TRUE(b.ActionProblems().empty()) << ::testing::PrintToString(b.ActionProblems());
+}
+
 // ---- the initialisation dialog ------------------------------------------------------------
 
 TEST_F(PilDialogs, InitialisationListsTheMemorisedModulesAndWritesTheChangedOnes) {

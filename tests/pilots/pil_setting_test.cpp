@@ -130,6 +130,24 @@ TEST_F(PilSetting, ValueTexts) {
     EXPECT_EQ(Format("VALPILOT", PilotId(0), 1536, 0, 3), "        ");  // an empty slot
 }
 
+// A Coordinate module's text does not depend on its vertical input: the
+// input's name is not asked (an unknown id would cost a search of every
+// variable).
+TEST_F(PilSetting, ACoordinateValueTextAsksNothingOfItsInput) {
+    std::vector<uint16_t> coordinate = Config(0x0001);
+    coordinate[7] = static_cast<uint16_t>(kInput);
+    coordinate[8] = 0;
+    Start(Pack({coordinate, Config(0x8002)}));
+    const size_t from = bench_->calls().size();
+    EXPECT_EQ(Format("VALPILOT", PilotId(0), 0x8000, 0), "      +0");
+    size_t names = 0;
+    for (size_t i = from; i < bench_->calls().size(); ++i) {
+        const int32_t code = bench_->calls()[i].code;
+        names += code == calvane::HOST_GET_VAR_NAME || code == calvane::HOST_LIST_VARIABLES ? 1 : 0;
+    }
+    EXPECT_EQ(names, 1u);  // the pilot variable's own id
+}
+
 TEST_F(PilSetting, OrderNoticeRechecksTheOrder) {
     Bench& b = Start(Pack({Config(0x8002), Config(0x8002)}));
     V(kOrder).value = Value::Words({6, 0, 0});

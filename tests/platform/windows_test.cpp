@@ -207,6 +207,37 @@ public:
     int scrolls = 0;
 };
 
+// The search for a selected row follows every way a row gets or loses its
+// selection, also after the rows were emptied and laid again.
+TEST(Dialog, ListFindsItsSelectedRows) {
+    FakeDriver driver;
+    DriverScope scope(&driver);
+    ModuleStateGuard guard;
+    ReportWindow report;
+    ASSERT_TRUE(report.Create(kReportDialog));
+    auto* list = static_cast<CListCtrl*>(report.GetDlgItem(kList));
+    for (int i = 0; i < 4; ++i) list->InsertItem(i, L"row");
+    EXPECT_EQ(list->GetNextItem(-1, LVNI_SELECTED), -1);
+    EXPECT_EQ(list->GetNextItem(-1, 0), 0);
+    list->SetItemState(2, LVIS_SELECTED, LVIS_SELECTED);
+    EXPECT_EQ(list->GetNextItem(-1, LVNI_SELECTED), 2);
+    EXPECT_EQ(list->GetNextItem(2, LVNI_SELECTED), -1);
+    list->SetItemState(2, 0, LVIS_SELECTED);
+    EXPECT_EQ(list->GetNextItem(-1, LVNI_SELECTED), -1);
+    list->SetItemState(3, LVIS_SELECTED, LVIS_SELECTED);
+    list->DeleteAllItems();
+    for (int i = 0; i < 4; ++i) list->InsertItem(i, L"row");
+    EXPECT_EQ(list->GetNextItem(-1, LVNI_SELECTED), -1);
+    LVITEM item;
+    item.mask = LVIF_TEXT | LVIF_STATE;
+    item.iItem = 1;
+    item.pszText = L"selected";
+    item.state = LVIS_SELECTED;
+    item.stateMask = LVIS_SELECTED;
+    list->InsertItem(item);
+    EXPECT_EQ(list->GetNextItem(-1, LVNI_SELECTED), 1);
+}
+
 TEST(Dialog, ModelessWindowReportsItsEvents) {
     FakeDriver driver;
     DriverScope scope(&driver);

@@ -594,6 +594,19 @@ TEST_F(TurboScale, MainRoadWritesTheChosenScalesTransmitsAndRebindsAfterTheNotic
     EXPECT_EQ(Triggers(kPack), 2);
 }
 
+TEST_F(TurboScale, RestartWhileTheActionWaitsForItsTransmissionEndsItOnce) {
+    Bench& b = Start(LabelledPack());
+    b.QueueDialog(benchtest::Dialog(kScaleDialog, {benchtest::Select(kHorizontal, 1), benchtest::Click(1)}));
+    Deb(ScaleAction(0));
+    ASSERT_EQ(benchtest::Ends(b, ScaleAction(0)), 0);
+    b.Call("CLS", kLive, kDesc);
+    b.Call("RUN", kLive, kDesc);
+    EXPECT_EQ(benchtest::Ends(b, ScaleAction(0)), 1);
+    b.Call("FEM", kLive, kPack);
+    Rst(ScaleAction(0));
+    EXPECT_EQ(benchtest::Ends(b, ScaleAction(0)), 1);
+}
+
 TEST_F(TurboScale, OkWithoutChangeOrOfflineEndsAtOnce) {
     Bench& b = Start(LabelledPack());
     b.QueueDialog(benchtest::Dialog(kScaleDialog, {benchtest::Click(1)}));

@@ -140,10 +140,18 @@ Shown Pick(int32_t raw, std::initializer_list<std::pair<int32_t, uint32_t>> text
 }
 
 // A signed number right-aligned in eight characters with its sign ("%+8d").
-Shown Signed(int64_t value) { return Shown().Number(Magnitude(value), value < 0 ? '-' : '+', 8, 1); }
+Shown Signed(int64_t value) {
+    Shown s;
+    s.Number(Magnitude(value), value < 0 ? '-' : '+', 8, 1);
+    return s;
+}
 
 // An unsigned number right-aligned in eight characters ("%8u").
-Shown Unsigned(int32_t raw) { return Shown().Number(static_cast<uint32_t>(raw), 0, 8, 1); }
+Shown Unsigned(int32_t raw) {
+    Shown s;
+    s.Number(static_cast<uint32_t>(raw), 0, 8, 1);
+    return s;
+}
 
 // The change of a number: "->STABLE" for none, else the signed difference.
 Shown GenericChange(int32_t raw) {
@@ -168,8 +176,11 @@ Shown SignedFraction(int32_t raw, uint64_t scale, bool fourDecimalsFromTen) {
     const uint64_t rest = x % 32768;
     Shown s;
     s.Put(sign).Number(whole, 0, 1, 1).Put('.');
-    if (fourDecimalsFromTen && whole >= 10) return s.Number((rest * 10000) >> 15, 0, 0, 4);
-    return s.Number((rest * 100000) >> 15, 0, 0, 5);
+    if (fourDecimalsFromTen && whole >= 10)
+        s.Number((rest * 10000) >> 15, 0, 0, 4);
+    else
+        s.Number((rest * 100000) >> 15, 0, 0, 5);
+    return s;
 }
 
 // A value of range +-16 with 2048 raw steps a unit.
@@ -228,11 +239,16 @@ Shown SensorType(int32_t raw, int32_t mode) {
     return Toward(raw, IDS_TO_HALL, IDS_TO_INDUCTIVE);
 }
 
-Shown TurboSpeed(int32_t raw, int32_t mode) {
-    if (mode != 0) return TurboChange(raw);
+// A turbo speed in hundredths, shown with three decimals.
+Shown TurboSpeedNumber(int32_t raw) {
     Shown s;
     Hundredths(s, static_cast<uint32_t>(raw / 100), static_cast<uint32_t>(raw % 100), 4).Put('0');
     return s;
+}
+
+Shown TurboSpeed(int32_t raw, int32_t mode) {
+    if (mode != 0) return TurboChange(raw);
+    return TurboSpeedNumber(raw);
 }
 
 Shown TurboAccel(int32_t raw, int32_t) { return TurboChange(raw); }
@@ -320,20 +336,30 @@ Shown HeatState(int32_t raw, int32_t mode) {
     return Range(raw, IDS_HEAT_FIRST, kHeatStateCount);
 }
 
-Shown EgrMaxTime(int32_t raw, int32_t mode) {
-    if (mode == 0) {
-        if (raw == 0) return Text(IDS_NEVER);
-        if (raw == 0xFFFF) return Text(IDS_ALWAYS);
-        Shown s;
-        Hundredths(s, static_cast<uint32_t>(raw / 100), static_cast<uint32_t>(raw % 100), 5);
-        return s;
-    }
-    if (raw == kBias) return Text(IDS_STABLE);
-    // Hundredths with at least three digits, then the point before the last two.
+// A time in hundredths of a second.
+Shown EgrTime(int32_t raw) {
+    Shown s;
+    Hundredths(s, static_cast<uint32_t>(raw / 100), static_cast<uint32_t>(raw % 100), 5);
+    return s;
+}
+
+// A change of that time: hundredths with at least three digits, then the
+// point before the last two.
+Shown EgrTimeChange(int32_t raw) {
     const int64_t d = int64_t{raw} - kBias;
     Shown text;
     text.Number(Magnitude(d), d < 0 ? '-' : '+', 7, 3).Insert(5, '.');
     return text;
+}
+
+Shown EgrMaxTime(int32_t raw, int32_t mode) {
+    if (mode == 0) {
+        if (raw == 0) return Text(IDS_NEVER);
+        if (raw == 0xFFFF) return Text(IDS_ALWAYS);
+        return EgrTime(raw);
+    }
+    if (raw == kBias) return Text(IDS_STABLE);
+    return EgrTimeChange(raw);
 }
 
 Shown SmokeCorrection(int32_t raw, int32_t mode) {
@@ -351,17 +377,22 @@ Shown ResetDifference(int32_t raw, int32_t mode) { return StandardOrNumber(raw, 
 Shown MaxWait(int32_t raw, int32_t mode) { return StandardOrNumber(raw, mode, IDS_STANDARD_ATTMAX); }
 
 // A factor in units of 1/32768, biased by 0x4000, with six truncated decimals.
+Shown Factor(int32_t raw) {
+    const int64_t x = int64_t{raw} + kFactorBias;
+    Shown s;
+    s.Number(static_cast<uint32_t>(x / 32768), 0, 1, 1)
+        .Put('.')
+        .Number(static_cast<uint32_t>(((x % 32768) * 1000000) >> 15), 0, 0, 6);
+    return s;
+}
+
 Shown MaxRatio(int32_t raw, int32_t mode) {
     if (mode != 0) {
         if (raw == kFactorBias) return Text(IDS_STABLE);
         return Signed(int64_t{raw} - kFactorBias);
     }
     if (raw == 0) return Text(IDS_STANDARD_RCOMAX);
-    const int64_t x = int64_t{raw} + kFactorBias;
-    Shown s;
-    return s.Number(static_cast<uint32_t>(x / 32768), 0, 1, 1)
-        .Put('.')
-        .Number(static_cast<uint32_t>(((x % 32768) * 1000000) >> 15), 0, 0, 6);
+    return Factor(raw);
 }
 
 }  // namespace

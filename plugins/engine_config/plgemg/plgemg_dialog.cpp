@@ -200,11 +200,12 @@ void COxaCalPha::FillMarksCombo(Side& side) {
 }
 
 void COxaCalPha::UpdateLeadingRadios() {
-    if (!m_bLeadingChoice) return;
     const bool intakeMarked = IsMarkedPhase(m_intake.choice.type);
     const bool exhaustMarked = IsMarkedPhase(m_exhaust.choice.type);
-    // The choice follows what the radios show: a marked phase alone leads.
+    // The choice follows what the radios show: a marked phase alone leads,
+    // also when the ECU offers no choice of the leading camshaft.
     if (!(intakeMarked && exhaustMarked)) m_bLeadIntake = !exhaustMarked;
+    if (!m_bLeadingChoice) return;
     const bool both = intakeMarked && exhaustMarked;
     CheckDlgButton(IDC_LEAD_INTAKE_RADIO, m_bLeadIntake ? 1 : 0);
     CheckDlgButton(IDC_LEAD_EXHAUST_RADIO, m_bLeadIntake ? 0 : 1);

@@ -51,6 +51,7 @@ cv::ReportItems CTurInstance::ReportSections(size_t /*report*/) {
 
 void CTurInstance::Run(const std::string& name) {
     if ((m_nFlags & (cv::SF_RUNNING | cv::SF_BUSY)) != 0) return;
+    EndOpenActions();  // an action a CLS left open would never end after this
     m_nFlags = cv::SF_BUSY;
     m_strCommand = name;
     if (ReadUserListsEx() && ReadCommandConfig(name) != 0) {

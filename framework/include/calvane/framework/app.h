@@ -34,7 +34,9 @@ public:
     bool CreateSettingAt(uint32_t index);
     // Deletes the setting object of a slot; true when one was deleted.
     bool DeleteSettingAt(uint32_t index);
-    CSettingInstance* SettingAt(uint32_t index) const;
+    CSettingInstance* SettingAt(uint32_t index) const {
+        return index < m_settings.size() ? m_settings[index] : nullptr;
+    }
 
     // The creating verb: starts the slot's object, creating it first when
     // the slot is empty. A creation that fails (or an index above 1023)
@@ -68,6 +70,6 @@ private:
 };
 
 // The application object of the module current for this call.
-CPluginApp* GetPluginApp();
+inline CPluginApp* GetPluginApp() { return static_cast<CPluginApp*>(platform::AfxGetApp()); }
 
 }  // namespace calvane

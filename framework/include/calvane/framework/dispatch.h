@@ -37,18 +37,23 @@ void ReportExportFault(ExportKind kind, Verb verb, uint32_t index, const char* n
 // The depth of nested exports of this library (a modal loop lets the host
 // call other exports): a dialog pointer is cleared only when the outermost
 // export failed, since only then every modal loop has been left.
-int ExportDepth() noexcept;
+namespace detail {
+extern int g_exportDepth;
+}  // namespace detail
+inline int ExportDepth() noexcept { return detail::g_exportDepth; }
 struct ExportScope {
-    ExportScope() noexcept;
-    ~ExportScope();
+    ExportScope() noexcept { ++detail::g_exportDepth; }
+    ~ExportScope() { --detail::g_exportDepth; }
     ExportScope(const ExportScope&) = delete;
     ExportScope& operator=(const ExportScope&) = delete;
 };
 
-// Runs an export body; true when it returned normally.
+// Runs an export body; true when it returned normally. Only a verb's fault
+// ends an action, so only a verb needs the count of actions ended before.
 template <class Body>
 bool GuardExport(ExportKind kind, Verb verb, uint32_t index, const char* name, Body&& body) noexcept {
-    const uint64_t before = ActionsDoneCount();
+    const bool endsAction = kind == ExportKind::Verb || kind == ExportKind::Other;
+    const uint64_t before = endsAction ? ActionsDoneCount() : 0;
     ExportScope scope;
     try {
         body();
@@ -63,15 +68,23 @@ bool GuardExport(ExportKind kind, Verb verb, uint32_t index, const char* name, B
 
 // The application object of this call when it can serve an export: null
 // without one or without the host's service function.
-CPluginApp* ServingApp();
+inline CPluginApp* ServingApp() {
+    CPluginApp* app = GetPluginApp();
+    return app != nullptr && app->m_pfnActionDll != nullptr ? app : nullptr;
+}
 
 // The setting object of a slot (index at most 1023, slot occupied), else null.
-CSettingInstance* SlotObject(CPluginApp* app, uint32_t index);
+inline CSettingInstance* SlotObject(CPluginApp* app, uint32_t index) {
+    if (app == nullptr || index >= kSlotCount) return nullptr;
+    return app->SettingAt(index);
+}
 // A slot's object as the plug-in's class Setting, else null. An object of
-// exactly that class (the usual case) needs no search of its bases.
+// exactly that class (the usual case) needs no search of its bases, and one
+// made by CPluginAppOf<Setting> is known by its tag.
 template <class Setting>
 Setting* SettingAs(CSettingInstance* object) {
     if (object == nullptr) return nullptr;
+    if (object->m_pExactClass == ExactClassTag<Setting>()) return static_cast<Setting*>(object);
     if (typeid(*object) == typeid(Setting)) return static_cast<Setting*>(object);
     return dynamic_cast<Setting*>(object);
 }

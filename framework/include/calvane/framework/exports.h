@@ -23,7 +23,11 @@ namespace calvane {
 template <class Setting>
 class CPluginAppOf : public CPluginApp {
 public:
-    CSettingInstance* NewSettingObject(int32_t index) override { return new Setting(index, this); }
+    CSettingInstance* NewSettingObject(int32_t index) override {
+        Setting* setting = new Setting(index, this);
+        setting->m_pExactClass = ExactClassTag<Setting>();
+        return setting;
+    }
 };
 
 // The application object of the module current for this call as the

@@ -23,6 +23,14 @@ namespace calvane {
 
 class CPluginApp;
 
+// A tag of its own for each setting class of a library.
+template <class Setting>
+inline constexpr char kExactClassTag = 0;
+template <class Setting>
+constexpr const void* ExactClassTag() {
+    return &kExactClassTag<Setting>;
+}
+
 // Flag word of a setting's life. Bits from 0x80 up belong to each plug-in.
 inline constexpr uint32_t SF_CHECKED = 0x1;            // the data were found faulty
 inline constexpr uint32_t SF_RUNNING = 0x2;            // RUN succeeded, CLS not yet received
@@ -183,6 +191,11 @@ public:
 
     CSettingInstance(const CSettingInstance&) = delete;
     CSettingInstance& operator=(const CSettingInstance&) = delete;
+
+    // The tag of the object's exact class (ExactClassTag), when the
+    // application that made it knows it; null otherwise. It lets an export
+    // take a slot's object as the plug-in's class without a type search.
+    const void* m_pExactClass = nullptr;
 
     // ---- common part -------------------------------------------------------
     CPluginApp* m_pApp;
@@ -384,6 +397,10 @@ public:
     // the current one.
     void EndEditAction();
     void EndEditAction(CEditAction& action);
+    // Ends every action of the setting that is open and not ended yet: a
+    // start that clears the flag word (RUN after CLS) and the setting's end
+    // would otherwise leave it open for good.
+    void EndOpenActions();
     // The variable an edit concerns: the item's, else the table's.
     std::string EditVariable(int32_t item) const;
     // "<label>\n" of a variable, or "" when it cannot be read (no box).

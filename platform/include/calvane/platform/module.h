@@ -25,17 +25,38 @@ struct ModuleState {
     uint32_t resourceSerial = 0;
 };
 
+// What the module-state switch of every export reads, kept here so that
+// the switch costs a few instructions (plain data with constant
+// initialisation, valid through the library's whole start-up and shut-down).
+namespace detail {
+extern ModuleState g_moduleState;
+extern bool g_ownResolved;
+extern ModuleState* g_current;
+// Set when windows changed since the last export exit, so that the exit
+// reports them; clear, the exit has nothing to do.
+extern bool g_exitPending;
+void ResolveOwnResources();
+void RunExportExit();
+}  // namespace detail
+
 // This library's module state.
-ModuleState& ThisModuleState();
+inline ModuleState& ThisModuleState() {
+    if (!detail::g_ownResolved) detail::ResolveOwnResources();
+    return detail::g_moduleState;
+}
 // The module state current for this call (the guard's, else this library's).
-ModuleState& CurrentModuleState();
+inline ModuleState& CurrentModuleState() { return detail::g_current ? *detail::g_current : ThisModuleState(); }
 
 // Makes this library's module state current for the scope of an export and
-// restores the previous one on every way out.
+// restores the previous one on every way out; the exit first reports the
+// windows that changed during the call.
 class ModuleStateGuard {
 public:
-    ModuleStateGuard();
-    ~ModuleStateGuard();
+    ModuleStateGuard() : previous_(detail::g_current) { detail::g_current = &ThisModuleState(); }
+    ~ModuleStateGuard() {
+        if (detail::g_exitPending) detail::RunExportExit();
+        detail::g_current = previous_;
+    }
     ModuleStateGuard(const ModuleStateGuard&) = delete;
     ModuleStateGuard& operator=(const ModuleStateGuard&) = delete;
 
@@ -61,7 +82,7 @@ private:
     std::wstring appName_;
 };
 
-CWinApp* AfxGetApp();
+inline CWinApp* AfxGetApp() { return CurrentModuleState().app; }
 
 // The library entry: constructed right after the application object (in the
 // same translation unit), it runs InitInstance on load and ExitInstance on

@@ -463,6 +463,9 @@ struct WndState {
     RECT rect;  // client area in pixels
     int check = 0;
     std::vector<ListItem> items;
+    // False while no list-view item has been selected since the items were
+    // last emptied: the search for a selected item then needs no walk.
+    bool itemsMaySelect = false;
     std::vector<ListColumn> columns;
     int selection = -1;
     uint32_t extendedStyle = 0;
