@@ -310,6 +310,7 @@ void CCalInstance::DestroyWindows() {
         m_markDialogs[k]->DestroyWindow();
         m_markDialogs[k].reset();
     }
+    RetryReleases();
     // The base ends the page actions still waiting for their end.
     CSettingInstance::DestroyWindows();
 }
@@ -374,6 +375,16 @@ bool CCalInstance::ForceOutput(const char* output, int value) {
     if (code == 0 && TriggerVariable(output)) return true;
     NotifyPageDone();
     return false;
+}
+
+void CCalInstance::RetryReleases() {
+    calvane::CEditAction* const page = m_page;
+    m_page = nullptr;
+    std::vector<const char*> left;
+    for (const char* output : m_unreleased)
+        if (!ForceOutput(output, POT_FORCE_RELEASE)) left.push_back(output);
+    m_unreleased = std::move(left);
+    m_page = page;
 }
 
 bool CCalInstance::IsLive() {
@@ -453,7 +464,12 @@ void CCalInstance::BeginPot(PotPage page, const std::string& name) {
     dialog.reset();
     m_page = &action;  // the release and the sending below serve this page's action
     // Whatever way the page was left, an output it forced is released.
-    if (forced) ForceOutput(InfoOf(page).output, POT_FORCE_RELEASE);
+    if (forced && !ForceOutput(InfoOf(page).output, POT_FORCE_RELEASE)) {
+        // Still forced: released again at the next way out (RST, CLS, unload).
+        const char* output = InfoOf(page).output;
+        if (std::find(m_unreleased.begin(), m_unreleased.end(), output) == m_unreleased.end())
+            m_unreleased.push_back(output);
+    }
     if (result == cp::IDCANCEL) {
         // After an RST the action was ended there.
         if (action.IsOpen()) EndEditAction(action);
@@ -517,6 +533,7 @@ void CCalInstance::ResetPot(PotPage page, const std::string& name) {
         dialog->EndDialog(cp::IDCANCEL);
     }
     ResetEditAction(action, name);
+    RetryReleases();
 }
 
 // ---- tick-over page ----------------------------------------------------------------------

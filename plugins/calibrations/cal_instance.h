@@ -158,6 +158,9 @@ public:
     // ---- operations of the pages ----
     // Writes the output and sends it; a failure ends the page's action.
     bool ForceOutput(const char* output, int value);
+    // Releases again the outputs whose release the host refused (no action
+    // is ended by a new refusal).
+    void RetryReleases();
     bool ForceElectricMotor(int value) { return ForceOutput("FORCE_ELMOT_0", value); }
     bool ForceEgrValve(int value) { return ForceOutput("FORCE_EGR_0", value); }
     // Ends the current page's action once.
@@ -188,6 +191,7 @@ private:
     std::string PageOutput(PotPage page) const;
 
     calvane::CEditAction* m_page = nullptr;  // the page action begun or served last
+    std::vector<const char*> m_unreleased;   // forced outputs whose release was refused
     std::array<calvane::CEditAction*, 4> m_pot{};
     calvane::CEditAction* m_rac = nullptr;
     std::array<calvane::CEditAction*, 3> m_mark{};

@@ -243,6 +243,30 @@ TEST_F(Calibrations, LeavingAForcedPageReleasesTheOutput) {
     }
 }
 
+// The host refuses the release of the forced output when the page is left:
+// the output is released again on the next way out, RST of the page or the
+// plug-in's unload, and the refused release ends the action only once.
+TEST_F(Calibrations, RefusedReleaseIsRepeatedAtTheNextWayOut) {
+    for (const bool byReset : {false, true}) {
+        SCOPED_TRACE(byReset ? "RST" : "unload");
+        Start(MotorPack());
+        auto acts = Sequence("EGR", 5);
+        acts.push_back(Click(2));
+        B().QueueDialog(benchtest::Dialog(1015, acts));
+        B().AddFault(calbench::Fault::Error(calvane::HOST_WRITE_VAR_DATA, "FORCE_EGR_0", calvane::HOST_ERR_ACTION, 2));
+        Page("DEBSETEGR", "CURVE_EGR");
+        EXPECT_EQ(B().calpack().Find("FORCE_EGR_0")->value.integer, 26214);
+        EXPECT_EQ(Ends("CURVE_EGR"), 1);
+        if (byReset) Page("RSTSETEGR", "CURVE_EGR");
+        else B().Unload();
+        EXPECT_EQ(B().calpack().Find("FORCE_EGR_0")->value.integer, 65535) << B().TranscriptText();
+        EXPECT_EQ(Triggers("FORCE_EGR_0"), 2);
+        EXPECT_EQ(Ends("CURVE_EGR"), 1);
+        EXPECT_TRUE(B().ActionProblems().empty()) << ::testing::PrintToString(B().ActionProblems());
+        benchtest::ExpectNoAuditProblem(B());
+    }
+}
+
 TEST_F(Calibrations, PedalValidation) {
     struct Case {
         const char* mini;
