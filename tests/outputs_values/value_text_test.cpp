@@ -194,6 +194,26 @@ TEST_F(ValueTexts, TextsOfEveryCommandSortByMap1) {
     }
 }
 
+// The words of the string table follow the machine's language, the English
+// ones shown first in the same process.
+TEST_F(ValueTexts, WordsComeFromTheLanguageOfTheRun) {
+    const struct {
+        int32_t language;
+        const char *on, *off, *error;
+    } runs[] = {{1033, "      ON", "     OFF", "  ERROR+"}, {1036, "  MARCHE", "   ARRET", " ERREUR+"}};
+    for (const auto& run : runs) {
+        Calpack pack = Pack();
+        pack.machine.language = run.language;
+        bench_.reset();  // one bench at a time
+        Start(pack);
+        EXPECT_EQ(Val(Map1Id(kOnOff), 1), run.on) << run.language;
+        EXPECT_EQ(Var(CompanionId(kOnOff), 0), run.off) << run.language;
+        EXPECT_EQ(Val(Map1Id(kPwm), 0x8001), run.error) << run.language;
+        EXPECT_EQ(Val(Map1Id(kPwm), 0x4000), "0.500000") << run.language;
+        benchtest::ExpectNoAuditProblem(*bench_);
+    }
+}
+
 TEST_F(ValueTexts, VarFollowsCalvanesLinksOfAMap) {
     Start();
     const struct {
