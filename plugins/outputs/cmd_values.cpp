@@ -36,10 +36,13 @@ const char* NewCommandValueText(int state, CommandTypeCode type, int32_t raw, bo
     if (type > kLastOnOffType) {
         if (value > kFractionOne) return calvane::NewResValueText(kTextValueError);
         const auto micro = static_cast<unsigned>((uint64_t{value & 0x7FFFu} * 1000000u) >> 15);
-        return Written([&](char* out, size_t room) {  // "%1u.%.6u"
-            out[0] = static_cast<char>('0' + value / kFractionOne);  // 0 or 1
+        return Written([&](char* out, size_t /*room*/) {  // "%1u.%.6u"
+            // 0 or 1, then six digits of a micro below 1000000.
+            out[0] = static_cast<char>('0' + value / kFractionOne);
             out[1] = '.';
-            return calvane::AppendNumber(out, 2, room, micro, 0, 0, 6);
+            unsigned rest = micro;
+            for (size_t k = 7; k >= 2; --k, rest /= 10) out[k] = static_cast<char>('0' + rest % 10);
+            return size_t{8};
         });
     }
     switch (value) {

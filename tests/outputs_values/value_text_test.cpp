@@ -11,6 +11,7 @@
 #include "bench_test.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <regex>
 #include <string>
@@ -286,6 +287,24 @@ TEST_F(ValueTexts, EveryRawValueTakesEightCharacters) {
             }
         }
         benchtest::ExpectNoAuditProblem(*bench_);
+    }
+}
+
+// Every fraction and every failed output's number as printf writes them.
+TEST_F(ValueTexts, NumbersOfEveryRawValueAreWhatPrintfWrites) {
+    Start();
+    char expected[32];
+    for (int32_t raw = 0; raw <= 0xFFFF; ++raw) {
+        const auto value = static_cast<uint32_t>(raw);
+        if (value <= 0x8000) {
+            std::snprintf(expected, sizeof expected, "%1u.%.6u", value / 0x8000,
+                          static_cast<unsigned>((uint64_t{value & 0x7FFFu} * 1000000u) >> 15));
+            ASSERT_EQ(Val(Map1Id(kPwm), raw), expected) << raw;
+        }
+        std::snprintf(expected, sizeof expected, "%8u", value);
+        ASSERT_EQ(Val(Map1Id(kFailed), raw), expected) << raw;
+        std::snprintf(expected, sizeof expected, "%+8d", raw - 0x8000);
+        ASSERT_EQ(Val(Map1Id(kPwm), raw, 1), expected) << raw;
     }
 }
 
