@@ -1,6 +1,7 @@
 #include "calvane/framework/dispatch.h"
 
 #include <cstring>
+#include <stdexcept>
 
 #include "calvane/framework/strings.h"
 #include "calvane/platform/text.h"
@@ -177,6 +178,14 @@ void DispatchVerb(Verb verb, uint32_t index, const char* name) noexcept {
 const char* NewValueText(const std::string& text) {
     char* out = new char[text.size() + 1];
     std::memcpy(out, text.c_str(), text.size() + 1);
+    return out;
+}
+
+const char* NewValueText(const char* text) {
+    if (text == nullptr) throw std::invalid_argument("no value text");
+    const size_t size = std::strlen(text) + 1;
+    char* out = new char[size];
+    std::memcpy(out, text, size);
     return out;
 }
 

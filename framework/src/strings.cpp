@@ -65,6 +65,23 @@ std::string LoadResStringA(uint32_t id) {
     return out;
 }
 
+// A text kept narrowed is copied at its fixed length straight into the
+// block; any other goes through LoadResStringA, which keeps it for next time.
+const char* NewResValueText(uint32_t id) {
+    const platform::ModuleState& state = platform::CurrentModuleState();
+    const NarrowedText& slot = g_narrowed[id % kNarrowedSlots];
+    if (slot.filled && slot.id == id && slot.serial == state.resourceSerial && slot.resources == state.resources) {
+        char* out = new char[sizeof slot.chars + 1];
+        std::memcpy(out, slot.chars, sizeof slot.chars);
+        out[slot.length] = '\0';
+        return out;
+    }
+    const std::string text = LoadResStringA(id);
+    char* out = new char[text.size() + 1];
+    std::memcpy(out, text.c_str(), text.size() + 1);
+    return out;
+}
+
 int ShowErrorBox(const std::wstring& text) {
     return platform::AfxMessageBox(text, ui::MB_OK | ui::MB_ICONSTOP);
 }

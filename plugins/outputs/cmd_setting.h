@@ -148,11 +148,12 @@ public:
     int FindOutputByText(const std::string& name) const { return m_outputs.FindOutputByText(name); }
 
     // ---- value texts (eight characters; blanks when no output matches) -------
+    // Each gives a new block for the host.
     // The value of the output whose map 1 has this id.
-    std::string FormatOutputValue(int32_t id, int32_t raw, int32_t delta);
+    const char* FormatOutputValue(int32_t id, int32_t raw, int32_t delta);
     // The value of the output whose map 1 companion has this id, or the
     // companion that Calvane links to the map of this id.
-    std::string FormatLinkedValue(int32_t id, int32_t raw, int32_t delta);
+    const char* FormatLinkedValue(int32_t id, int32_t raw, int32_t delta);
     // The first output whose map 1 (companion) has this id; -1 when none.
     int FindOutputByMap1Id(int32_t id) const;
     int FindOutputByCompanion(int32_t id) const;
@@ -178,7 +179,7 @@ private:
     // The companion id that Calvane links to the map of this id; false
     // when the map has no such link.
     bool FindLinkedCompanion(int32_t id, int32_t& linked);
-    std::string FormatValueOf(int output, int32_t raw, int32_t delta) const;
+    const char* FormatValueOf(const OutputData* output, int32_t raw, int32_t delta) const;
 
     CmdHostLink link_{*this};
 };

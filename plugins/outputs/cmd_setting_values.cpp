@@ -1,5 +1,6 @@
 // The value texts of the auxiliary-output setting: finding the output that
 // a displayed variable belongs to, and its text.
+#include "calvane/framework/dispatch.h"
 #include "calvane/framework/strings.h"
 #include "calvane/protocol.h"
 #include "cmd_setting.h"
@@ -11,25 +12,31 @@ namespace {
 
 constexpr int32_t kMapKind = 2;     // HOST_READ_VAR_KIND of a map
 constexpr int32_t kNoLink = -1;     // a link half of 0xFFFF
-const std::string kBlankText(8, ' ');
 
-// A record id kept by the parse, as Calvane passes it.
-bool SameId(int64_t kept, int32_t id) { return kept != kNoVariable && kept == int64_t{static_cast<uint32_t>(id)}; }
+// The first output whose field holds the record id that Calvane passes
+// (null when none); an id is taken as unsigned, so it never equals
+// kNoVariable.
+const OutputData* OutputBy(const std::vector<OutputData>& outputs, int64_t OutputData::*field, int32_t id) {
+    const int64_t key = int64_t{static_cast<uint32_t>(id)};
+    for (const OutputData& o : outputs)
+        if (o.*field == key) return &o;
+    return nullptr;
+}
+
+int IndexOf(const std::vector<OutputData>& outputs, const OutputData* o) {
+    return o != nullptr ? static_cast<int>(o - outputs.data()) : -1;
+}
 
 }  // namespace
 
 int CCmdInstance::FindOutputByMap1Id(int32_t id) const {
     const auto& outputs = m_outputs.outputs();
-    for (size_t i = 0; i < outputs.size(); ++i)
-        if (SameId(outputs[i].map1Id, id)) return static_cast<int>(i);
-    return -1;
+    return IndexOf(outputs, OutputBy(outputs, &OutputData::map1Id, id));
 }
 
 int CCmdInstance::FindOutputByCompanion(int32_t id) const {
     const auto& outputs = m_outputs.outputs();
-    for (size_t i = 0; i < outputs.size(); ++i)
-        if (SameId(outputs[i].companion1Id, id)) return static_cast<int>(i);
-    return -1;
+    return IndexOf(outputs, OutputBy(outputs, &OutputData::companion1Id, id));
 }
 
 bool CCmdInstance::FindLinkedCompanion(int32_t id, int32_t& linked) {
@@ -57,20 +64,20 @@ bool CCmdInstance::FindLinkedCompanion(int32_t id, int32_t& linked) {
     return true;
 }
 
-std::string CCmdInstance::FormatValueOf(int output, int32_t raw, int32_t delta) const {
-    if (output < 0) return kBlankText;
-    const OutputData& o = m_outputs.outputs()[static_cast<size_t>(output)];
-    return FormatCommandValue(o.state, o.Type(), raw, delta != 0, &calvane::LoadResStringA);
+const char* CCmdInstance::FormatValueOf(const OutputData* output, int32_t raw, int32_t delta) const {
+    if (output == nullptr) return calvane::NewValueText(calvane::kBlankValueText);
+    return NewCommandValueText(output->state, output->Type(), raw, delta != 0);
 }
 
-std::string CCmdInstance::FormatOutputValue(int32_t id, int32_t raw, int32_t delta) {
-    return FormatValueOf(FindOutputByMap1Id(id), raw, delta);
+const char* CCmdInstance::FormatOutputValue(int32_t id, int32_t raw, int32_t delta) {
+    return FormatValueOf(OutputBy(m_outputs.outputs(), &OutputData::map1Id, id), raw, delta);
 }
 
-std::string CCmdInstance::FormatLinkedValue(int32_t id, int32_t raw, int32_t delta) {
-    int output = FindOutputByCompanion(id);
+const char* CCmdInstance::FormatLinkedValue(int32_t id, int32_t raw, int32_t delta) {
+    const auto& outputs = m_outputs.outputs();
+    const OutputData* output = OutputBy(outputs, &OutputData::companion1Id, id);
     int32_t linked = 0;
-    if (output < 0 && FindLinkedCompanion(id, linked)) output = FindOutputByCompanion(linked);
+    if (output == nullptr && FindLinkedCompanion(id, linked)) output = OutputBy(outputs, &OutputData::companion1Id, linked);
     return FormatValueOf(output, raw, delta);
 }
 

@@ -47,10 +47,6 @@ bool ArePartnersSymmetric(std::span<const Description> descriptions) {
     return true;
 }
 
-CommandTypeCode TableType(std::span<const uint16_t> table) {
-    return table.size() > kTabType ? table[kTabType] : CommandTypeCode{0};
-}
-
 int32_t ScaleInputId(std::span<const uint16_t> table, size_t low) {
     if (table.size() <= low + 1 || table[low] == 0) return -1;
     return static_cast<int32_t>(uint32_t{table[low + 1]} << 16 | table[low]);

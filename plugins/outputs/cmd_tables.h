@@ -92,7 +92,9 @@ inline constexpr size_t kTabPeakCurrent = 18;
 inline constexpr size_t kTabHoldCurrent = 19;
 
 // Word 6 of a table, 0 when the table is too short to hold it.
-CommandTypeCode TableType(std::span<const uint16_t> table);
+inline CommandTypeCode TableType(std::span<const uint16_t> table) {
+    return table.size() > kTabType ? table[kTabType] : CommandTypeCode{0};
+}
 
 // The scale input at words low, low + 1: (high << 16 | low), or -1 when the
 // low word is 0 or the table is too short.

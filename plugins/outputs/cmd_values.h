@@ -23,10 +23,9 @@ inline constexpr CommandTypeCode kLastOnOffType = 0x180F;
 inline constexpr uint32_t kFractionOne = 0x8000;
 
 // The text of the raw value of an output whose check left it in state
-// `state`, of command type `type`. A delta shows the signed difference to
-// 0x8000; an output that did not pass shows the raw value itself. Text ids
-// are loaded through loadText.
-using TextLoader = std::string (*)(uint32_t id);
-std::string FormatCommandValue(int state, CommandTypeCode type, int32_t raw, bool delta, TextLoader loadText);
+// `state`, of command type `type`, in a new block for the host. A delta
+// shows the signed difference to 0x8000; an output that did not pass shows
+// the raw value itself.
+const char* NewCommandValueText(int state, CommandTypeCode type, int32_t raw, bool delta);
 
 }  // namespace plgcmd

@@ -130,12 +130,13 @@ public:
 
     // ---- value texts ------------------------------------------------------------
     // Eight-character texts of the PID values, in the units of the PID's
-    // looping target variable; they read the per-PID lists only.
-    std::string FormatMapSetpoint(int32_t mapId, int32_t raw, int32_t delta);  // a target map cell
-    std::string FormatSetpoint(int32_t id, int32_t raw, int32_t delta);        // a setpoint
-    std::string FormatDelta(int32_t id, int32_t raw, int32_t ignored);         // a deviation
-    std::string FormatSetpointOfPid(int32_t p, int32_t raw);
-    std::string FormatDeltaOfPid(int32_t p, int32_t raw);
+    // looping target variable, each in a new block for the host; they read
+    // the per-PID lists only.
+    const char* FormatMapSetpoint(int32_t mapId, int32_t raw, int32_t delta);  // a target map cell
+    const char* FormatSetpoint(int32_t id, int32_t raw, int32_t delta);        // a setpoint
+    const char* FormatDelta(int32_t id, int32_t raw, int32_t ignored);         // a deviation
+    const char* FormatSetpointOfPid(int32_t p, int32_t raw);
+    const char* FormatDeltaOfPid(int32_t p, int32_t raw);
     int32_t FindSetpointPid(int32_t id) const { return FindId(m_setpointIds, id); }
     int32_t FindDeviationPid(int32_t id) const { return FindId(m_deviationIds, id); }
 

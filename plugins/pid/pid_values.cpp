@@ -21,7 +21,7 @@ constexpr int32_t kDefaultMinimum = 0;
 constexpr int32_t kDefaultMaximum = 0xFFFF;
 
 std::string Text(uint32_t id) { return calvane::LoadResStringA(id); }
-std::string Blank() { return calvane::kBlankValueText; }
+const char* NewBlank() { return calvane::NewValueText(calvane::kBlankValueText); }
 
 }  // namespace
 
@@ -65,21 +65,20 @@ std::string CPidInstance::FormatLimited(int32_t p, int32_t raw) {
     return FormatByLoop(p, raw, false);
 }
 
-std::string CPidInstance::FormatSetpointOfPid(int32_t p, int32_t raw) {
-    if (!HasLoop(p)) return Text(kTextInactive);
-    return FormatLimited(p, raw);
+const char* CPidInstance::FormatSetpointOfPid(int32_t p, int32_t raw) {
+    if (!HasLoop(p)) return calvane::NewResValueText(kTextInactive);
+    return calvane::NewValueText(FormatLimited(p, raw));
 }
 
-std::string CPidInstance::FormatDeltaOfPid(int32_t p, int32_t raw) {
-    if (!HasLoop(p)) return Text(kTextInactive);
-    return FormatByLoop(p, raw, true);
+const char* CPidInstance::FormatDeltaOfPid(int32_t p, int32_t raw) {
+    if (!HasLoop(p)) return calvane::NewResValueText(kTextInactive);
+    return calvane::NewValueText(FormatByLoop(p, raw, true));
 }
 
-std::string CPidInstance::FormatMapSetpoint(int32_t mapId, int32_t raw, int32_t delta) {
+const char* CPidInstance::FormatMapSetpoint(int32_t mapId, int32_t raw, int32_t delta) {
     const int32_t p = FindId(m_targetMapIds, mapId);
-    if (!HasLoop(p)) return Text(kTextInactive);
-    if (delta != 0) return FormatByLoop(p, raw, true);
-    return FormatLimited(p, raw);
+    if (delta != 0) return FormatDeltaOfPid(p, raw);
+    return FormatSetpointOfPid(p, raw);
 }
 
 int32_t CPidInstance::ResolveValuePid(int32_t id, const std::vector<int32_t>& ids) {
@@ -107,15 +106,15 @@ int32_t CPidInstance::ResolveValuePid(int32_t id, const std::vector<int32_t>& id
     return FindId(ids, linked);
 }
 
-std::string CPidInstance::FormatSetpoint(int32_t id, int32_t raw, int32_t delta) {
+const char* CPidInstance::FormatSetpoint(int32_t id, int32_t raw, int32_t delta) {
     const int32_t p = ResolveValuePid(id, m_setpointIds);
-    if (p < 0) return Blank();
+    if (p < 0) return NewBlank();
     return delta != 0 ? FormatDeltaOfPid(p, raw) : FormatSetpointOfPid(p, raw);
 }
 
-std::string CPidInstance::FormatDelta(int32_t id, int32_t raw, int32_t /*ignored*/) {
+const char* CPidInstance::FormatDelta(int32_t id, int32_t raw, int32_t /*ignored*/) {
     const int32_t p = ResolveValuePid(id, m_deviationIds);
-    if (p < 0) return Blank();
+    if (p < 0) return NewBlank();
     return FormatDeltaOfPid(p, raw);
 }
 

@@ -31,5 +31,5 @@ CALVANE_EXPORT const char* VALPIDDLT(uint32_t index, int32_t id, int32_t raw, in
 CALVANE_EXPORT const char* AFFRSTI(int32_t raw, int32_t transition) {
     ::calvane::platform::ModuleStateGuard guard_;
     return ::calvane::GuardValueText(
-        [&] { return ::calvane::NewValueText(::calvane::LoadResStringA(pid::ResetStateTextId(raw, transition))); });
+        [&] { return ::calvane::NewResValueText(pid::ResetStateTextId(raw, transition)); });
 }

@@ -11,6 +11,7 @@
 #include "bench_test.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <regex>
 #include <string>
@@ -194,6 +195,26 @@ TEST_F(ValueTexts, TextsOfEveryCommandSortByMap1) {
     }
 }
 
+// The words of the string table follow the machine's language, the English
+// ones shown first in the same process.
+TEST_F(ValueTexts, WordsComeFromTheLanguageOfTheRun) {
+    const struct {
+        int32_t language;
+        const char *on, *off, *error;
+    } runs[] = {{1033, "      ON", "     OFF", "  ERROR+"}, {1036, "  MARCHE", "   ARRET", " ERREUR+"}};
+    for (const auto& run : runs) {
+        Calpack pack = Pack();
+        pack.machine.language = run.language;
+        bench_.reset();  // one bench at a time
+        Start(pack);
+        EXPECT_EQ(Val(Map1Id(kOnOff), 1), run.on) << run.language;
+        EXPECT_EQ(Var(CompanionId(kOnOff), 0), run.off) << run.language;
+        EXPECT_EQ(Val(Map1Id(kPwm), 0x8001), run.error) << run.language;
+        EXPECT_EQ(Val(Map1Id(kPwm), 0x4000), "0.500000") << run.language;
+        benchtest::ExpectNoAuditProblem(*bench_);
+    }
+}
+
 TEST_F(ValueTexts, VarFollowsCalvanesLinksOfAMap) {
     Start();
     const struct {
@@ -266,6 +287,24 @@ TEST_F(ValueTexts, EveryRawValueTakesEightCharacters) {
             }
         }
         benchtest::ExpectNoAuditProblem(*bench_);
+    }
+}
+
+// Every fraction and every failed output's number as printf writes them.
+TEST_F(ValueTexts, NumbersOfEveryRawValueAreWhatPrintfWrites) {
+    Start();
+    char expected[32];
+    for (int32_t raw = 0; raw <= 0xFFFF; ++raw) {
+        const auto value = static_cast<uint32_t>(raw);
+        if (value <= 0x8000) {
+            std::snprintf(expected, sizeof expected, "%1u.%.6u", value / 0x8000,
+                          static_cast<unsigned>((uint64_t{value & 0x7FFFu} * 1000000u) >> 15));
+            ASSERT_EQ(Val(Map1Id(kPwm), raw), expected) << raw;
+        }
+        std::snprintf(expected, sizeof expected, "%8u", value);
+        ASSERT_EQ(Val(Map1Id(kFailed), raw), expected) << raw;
+        std::snprintf(expected, sizeof expected, "%+8d", raw - 0x8000);
+        ASSERT_EQ(Val(Map1Id(kPwm), raw, 1), expected) << raw;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 
@@ -102,6 +103,11 @@ void DispatchHandshake(ActionResult* result) noexcept;
 
 // A new copy of a value text for the host, which frees it with delete[].
 const char* NewValueText(const std::string& text);
+const char* NewValueText(const char* text);
+// A new block for a value text of at most kValueTextRoom - 1 characters,
+// written in place by its caller (who ends it with a NUL).
+inline constexpr size_t kValueTextRoom = 16;
+inline char* NewValueTextBlock() { return new char[kValueTextRoom]; }
 // The text of an empty slot: eight blanks.
 inline constexpr const char* kBlankValueText = "        ";
 // The blanks for a value-text export whose formatter failed; null when even
@@ -109,16 +115,23 @@ inline constexpr const char* kBlankValueText = "        ";
 const char* GuardedBlankValueText() noexcept;
 
 // The value-text dispatcher: the formatter of the slot's object (of the
-// plug-in's class Setting), else eight blanks.
+// plug-in's class Setting), else eight blanks. A formatter gives either the
+// text (copied into a new block) or the new block itself, built in place
+// (NewValueTextBlock, NewResValueText, NewValueText).
 // A formatter that throws gives the blanks (or no text at all when even
 // they cannot be allocated; the host's delete[] of null does nothing).
-template <class Setting, class... Params, class... Args>
-const char* GetValueTextAt(uint32_t index, std::string (Setting::*formatter)(Params...), Args&&... args) noexcept {
+template <class Setting, class Result, class... Params, class... Args>
+const char* GetValueTextAt(uint32_t index, Result (Setting::*formatter)(Params...), Args&&... args) noexcept {
     const char* text = nullptr;
     const bool ok = GuardExport(ExportKind::ValueText, Verb::VAL, index, nullptr, [&] {
         Setting* setting = SettingAs<Setting>(SlotObject(ServingApp(), index));
-        text = setting == nullptr ? NewValueText(kBlankValueText)
-                                  : NewValueText((setting->*formatter)(std::forward<Args>(args)...));
+        if (setting == nullptr) {
+            text = NewValueText(kBlankValueText);
+        } else if constexpr (std::is_same_v<Result, const char*>) {
+            text = (setting->*formatter)(std::forward<Args>(args)...);
+        } else {
+            text = NewValueText((setting->*formatter)(std::forward<Args>(args)...));
+        }
     });
     if (ok) return text;
     return GuardedBlankValueText();

@@ -20,6 +20,8 @@ std::wstring LoadResString(uint32_t id);
 std::wstring LoadResStringFormat(uint32_t id, uint32_t id2);
 // LoadResString converted to the ANSI code page.
 std::string LoadResStringA(uint32_t id);
+// LoadResStringA(id) in a new block for the host (freed with delete[]).
+const char* NewResValueText(uint32_t id);
 
 // Message boxes: error box (stop icon, OK), question (yes/no, question
 // icon), notice (information icon, OK). Return IDOK, IDYES or IDNO.
