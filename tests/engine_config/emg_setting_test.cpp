@@ -6,6 +6,7 @@
 #include <calbench/bench.h>
 
 #include "bench_test.h"
+#include "engine_setting_fixture.h"
 #include "french_run.h"
 
 #include <algorithm>
@@ -17,26 +18,22 @@
 
 namespace {
 
+using namespace enginetest;
 using calbench::Bench;
 using calbench::Calpack;
 using calbench::Echo;
 using calbench::Value;
 using Words = std::vector<uint16_t>;
 
-const std::string kConfig = "TAB_CNFEMG";
 const std::string kCommands = "TAB_CNFEMGCMD";
 const std::string kCapA = "TAB_CNFEMGCAPA";
 const std::string kCapB = "TAB_CNFEMGCAPB";
-const std::string kT1 = "TAB_CNFCYL";
 const std::string kT2 = "TAB_CNFVLM";
 const std::string kT3 = "TAB_CNFVLMFEN";
 const std::string kT4 = "TAB_CNFVLMANG";
 const std::string kT5 = "TAB_CNFVLMPOS";
 const std::string kT6 = "TAB_CNFVLMPRE";
-const std::string kEdit = "EMG_EDIT";
-constexpr uint32_t kLive = 8;
 constexpr uint32_t kOffline = 3;
-constexpr int kEditor = 1008;
 constexpr int kCylinderCombo = 1052;  // 1, 2, 3, 4, 5, 6, 8, 10, 12 under the default mask
 constexpr int kSyncRpmEdit = 1050;
 
@@ -117,45 +114,9 @@ Calpack Pack(const Engine& e, uint32_t capA = 0x81FF, uint32_t capB = 0x003F003F
     return pack;
 }
 
-class EmgSetting : public ::testing::Test {
+class EmgSetting : public enginetest::EngineSettingTest {
 protected:
-    Bench& Start(Calpack pack, uint32_t index = kLive, Echo echo = Echo::Off) {
-        index_ = index;
-        if (bench_) benchtest::ExpectNoAuditProblem(*bench_);
-        bench_.reset();  // one bench at a time
-        bench_ = std::make_unique<Bench>(std::move(pack));
-        std::string error;
-        EXPECT_TRUE(bench_->Load(PluginPath(), &error)) << error;
-        EXPECT_TRUE(bench_->Handshake().ok());
-        bench_->SetEcho(echo);
-        bench_->Call("RUN", index, kConfig);
-        return *bench_;
-    }
-    void TearDown() override {
-        if (bench_) benchtest::ExpectNoAuditProblem(*bench_);
-    }
-
-    std::vector<std::wstring> Rows() const {
-        std::vector<std::wstring> rows;
-        const auto w = bench_->reportWindow();
-        if (!w || !w->visible) return rows;
-        for (const auto& r : w->rows) rows.push_back(r.empty() ? L"" : r[0]);
-        return rows;
-    }
-    std::vector<std::wstring> Boxes() const {
-        std::vector<std::wstring> out;
-        for (const auto& b : bench_->boxes()) out.push_back(b.text);
-        return out;
-    }
-    std::optional<int32_t> Mark() const { return bench_->calpack().Find(kT1)->mark; }
-    Words Now(const std::string& name) const { return bench_->calpack().Find(name)->value.words; }
-    std::vector<std::string> TablesWritten() const {
-        std::vector<std::string> out;
-        for (const auto& w : bench_->writes())
-            if (w.code == calvane::HOST_WRITE_VAR_DATA) out.push_back(w.name);
-        return out;
-    }
-    int Ends(const std::string& name) const { return benchtest::Ends(*bench_, name); }
+    EmgSetting() : EngineSettingTest("VrxEmg") {}
     int Function(const std::string& name) const { return bench_->calpack().functions.at(name).attribute; }
     int Entry(const std::string& name) const { return bench_->calpack().entries.at(name).attribute; }
     bool SaveRefusedWithMinusThree() const {
@@ -163,13 +124,6 @@ protected:
             if (c.code == calvane::HOST_REFUSE_SAVE && c.sent == "{-1, -3}") return true;
         return false;
     }
-    void Edit(std::vector<calbench::Act> acts) {
-        bench_->QueueDialog(benchtest::Dialog(kEditor, std::move(acts)));
-        bench_->Call("DEB", index_, kEdit);
-    }
-
-    uint32_t index_ = kLive;
-    std::unique_ptr<Bench> bench_;
 };
 
 // ---- RUN ------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <calbench/bench.h>
 
 #include "bench_test.h"
+#include "engine_setting_fixture.h"
 #include "french_run.h"
 
 #include <algorithm>
@@ -19,23 +20,19 @@
 
 namespace {
 
+using namespace enginetest;
 using calbench::Bench;
 using calbench::Calpack;
 using calbench::Value;
 using Words = std::vector<uint16_t>;
 
-const std::string kConfig = "TAB_CNFEMG";
 const std::string kCommands = "TAB_CNFEMGCMD";
-const std::string kT1 = "TAB_CNFCYL";
 const std::string kT2 = "TAB_CNFVLM";
 const std::string kT3 = "TAB_CNFVLMFEN";
 const std::string kT4 = "TAB_CNFVLMANG";
 const std::string kT5 = "TAB_CNFVLMPOS";
 const std::string kT6 = "TAB_CNFVLMPRE";
-const std::string kEdit = "EMG_EDIT";
-constexpr uint32_t kLive = 8;
 constexpr uint32_t kOffline = 5;
-constexpr int kEditor = 1008;
 constexpr int kTab = 1078;
 constexpr int kAngleEdit = 1074;
 constexpr int kRpmEdit = 1107;
@@ -103,50 +100,9 @@ Calpack Pack(const Engine& e, const std::string& rules = kRulesText) {
     return pack;
 }
 
-class PlgEmgSetting : public ::testing::Test {
+class PlgEmgSetting : public enginetest::EngineSettingTest {
 protected:
-    Bench& Start(Calpack pack, uint32_t index = kLive) {
-        index_ = index;
-        if (bench_) benchtest::ExpectNoAuditProblem(*bench_);
-        bench_.reset();  // one bench at a time
-        bench_ = std::make_unique<Bench>(std::move(pack));
-        std::string error;
-        EXPECT_TRUE(bench_->Load(benchtest::PluginPath("PlgEmg"), &error)) << error;
-        EXPECT_TRUE(bench_->Handshake().ok());
-        bench_->Call("RUN", index, kConfig);
-        return *bench_;
-    }
-    void TearDown() override {
-        if (bench_) benchtest::ExpectNoAuditProblem(*bench_);
-    }
-    std::vector<std::wstring> Rows() const {
-        std::vector<std::wstring> rows;
-        const auto w = bench_->reportWindow();
-        if (!w || !w->visible) return rows;
-        for (const auto& r : w->rows) rows.push_back(r.empty() ? L"" : r[0]);
-        return rows;
-    }
-    std::vector<std::wstring> Boxes() const {
-        std::vector<std::wstring> out;
-        for (const auto& b : bench_->boxes()) out.push_back(b.text);
-        return out;
-    }
-    std::optional<int32_t> Mark() const { return bench_->calpack().Find(kT1)->mark; }
-    Words Now(const std::string& name) const { return bench_->calpack().Find(name)->value.words; }
-    std::vector<std::string> TablesWritten() const {
-        std::vector<std::string> out;
-        for (const auto& w : bench_->writes())
-            if (w.code == calvane::HOST_WRITE_VAR_DATA) out.push_back(w.name);
-        return out;
-    }
-    int Ends(const std::string& name) const { return benchtest::Ends(*bench_, name); }
-    void Edit(std::vector<calbench::Act> acts) {
-        bench_->QueueDialog(benchtest::Dialog(kEditor, std::move(acts)));
-        bench_->Call("DEB", index_, kEdit);
-    }
-
-    uint32_t index_ = kLive;
-    std::unique_ptr<Bench> bench_;
+    PlgEmgSetting() : EngineSettingTest("PlgEmg") {}
 };
 
 TEST_F(PlgEmgSetting, ConsistentConfigurationMarksZeroAndSwitchesByCylinderMask) {
