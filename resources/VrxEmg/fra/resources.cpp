@@ -1,4 +1,5 @@
 // French resources of VrxEmg.
+#include "common/engine_help_texts.h"
 #include "common/framework_strings.h"
 #include "common/report_template.h"
 #include "emg_ids.h"
@@ -59,68 +60,19 @@ constexpr cp::StringResource kStrings[] = {
     {IDS_PHASE_REFERENCES, L"Le type de phase choisi ne convient pas à un volant à plusieurs repères"},
     // Texts of the engine configuration dialog.
     {IDS_ENGINE_TAB, L"Moteur"},
-    {IDS_ENGINE_HELP, L"RÉGLAGE DU MOTEUR :\nChoisissez d'abord le nombre de cylindres du moteur, puis indiquez si "
-            L"l'angle entre cylindres est régulier ou spécifique et, dans ce cas, la valeur de l'angle entre le 1er et "
-            L"le 2e cylindre injecté.\nRÉGLAGE DU VOLANT :\nChoisissez d'abord le repère de la cible (dents "
-            L"régulières, manquantes ou ajoutées).\nPuis le nombre d'occurrences de ce repère sur un tour et le "
-            L"nombre total de dents.\nExemple : volant 60-2\nChoisissez 2 dents manquantes, 1 occurrence et un nombre "
-            L"total de dents = 58.\nExemple : volant 60-2-2\nChoisissez 2 dents manquantes, 2 occurrences et un "
-            L"nombre total de dents = 56.\nRÉGLAGE DE LA PHASE :\nChoisissez le type de phase selon la configuration "
-            L"de phase de votre moteur.\nRÉGLAGE DE LA SYNCHRONISATION :\nChoisissez le régime sous lequel le test de "
-            L"perte de synchronisation n'est pas fait."},
+    {IDS_ENGINE_HELP, CALVANE_ENGINE_ENGINE_HELP_FRA},
     {IDS_PHASE_TAB, L"Phases"},
-    {IDS_PHASE_HELP, L"PHASE :\nC'est le signal qui permet au calculateur de phaser son injection séquentielle sur le "
-            L"point mort haut compression des cylindres.\nIl sert aussi au calculateur à gérer le calage dynamique "
-            L"de l'arbre à cames.\nIl est donné par des dents lues sur l'arbre à cames.\nDans tous les cas, la dent "
-            L"d'arbre à cames servant de repère de phase ne doit jamais changer de tour vilebrequin, même lorsque "
-            L"l'arbre à cames se décale par calage dynamique."},
+    {IDS_PHASE_HELP, CALVANE_ENGINE_PHASE_HELP_FRA},
     {IDS_RPM_RANGE, L"La valeur de régime du test de synchronisation doit être comprise entre 0 et 65535"},
     {IDS_MINIMUM_ANGLE, L"L'angle spécifique minimal entre cylindres est de 30°"},
     {IDS_ANGLE_RANGE, L"L'angle spécifique entre cylindres doit être d'au moins 30° et inférieur à 720°"},
     {IDS_PHASE_MARKS, L"Nombre réel de repères de phase sur l'arbre à cames d'admission"},
     {IDS_SYNC_ROUNDS_18301, L"Nombre maximal de tours moteur pour la synchronisation dynamique"},
     {IDS_START_TOOTH, L"TCDM"},
-    {IDS_PHASE_CONTROLS_HELP, L"Le signal de phase permet au calculateur de phaser l'injection séquentielle ou "
-            L"l'allumage statique sur le point mort haut compression des cylindres.\nTYPE DE PHASE :\nChoisissez le "
-            L"type de phase selon l'équipement de votre moteur, ou PHASE DYNAMIQUE en l'absence de capteur de "
-            L"phase.\nChoisissez la composition de la cible d'arbre à cames ainsi que son nombre de dents.\nDENT "
-            L"VILEBREQUIN DE DÉBUT DE MESURE DE PHASE :\nC'est la dent de la cible vilebrequin à partir de laquelle "
-            L"la dent d'arbre à cames servant de repère de phase est attendue. Vous choisissez ainsi la dent d'arbre "
-            L"à cames servant de repère de phase en choisissant la dent vilebrequin à partir de laquelle ce repère "
-            L"est attendu. C'est particulièrement important lorsque l'arbre à cames peut être décalé par calage "
-            L"dynamique.\n\nConsultez la documentation pour une explication détaillée et des schémas de ce réglage."},
-    {IDS_FLYWHEEL_CONTROLS_HELP, L"Le repère du volant permet au calculateur de reconnaître le début du tour "
-            L"moteur.\nAvec un capteur inductif, le calculateur observe les fronts descendants des dents.\nAvec un "
-            L"capteur à effet Hall, le calculateur observe les fronts montants des dents.\nSelon le type de capteur, "
-            L"le repère est donc le front montant (Hall) ou le front descendant (inductif) des dents.\nDENTS "
-            L"RÉGULIÈRES :\nLe repère du volant est la première dent qui suit le repère d'arbre à cames.\nIl faut "
-            L"absolument un repère d'arbre à cames valide, exempt de parasites.\nCe type de repère est le moins "
-            L"fiable et ne doit être utilisé qu'en dernier recours.\nDENTS MANQUANTES :\nSur les dents régulières du "
-            L"volant, une, deux, trois ou quatre dents consécutives sont supprimées.\nLe repère est la première dent "
-            L"qui suit la dent longue.\nUNE DENT SUPPLÉMENTAIRE :\nLes grandes dents et les petites dents ont la même "
-            L"« bosse ». C'est le creux des grandes dents qui est trois fois plus long que celui des petites "
-            L"dents.\nCela revient à faire un volant à petites dents, puis à supprimer une dent sur deux, sauf à la "
-            L"fin où l'on garde trois petites dents consécutives.\nSur ce volant, le repère est la DEUXIÈME grande "
-            L"dent qui suit les petites dents.\n\nCe repère peut être répété plusieurs fois sur le volant : "
-            L"choisissez le nombre d'occurrences du repère sur le volant. Attention, des occurrences multiples ne "
-            L"conviennent pas à tous les types de phase."},
-    {IDS_ANGLE_CONTROLS_HELP, L"ANGLE RÉGULIER :\nL'angle entre les cylindres est réparti régulièrement sur le cycle "
-            L"moteur.\nPour un moteur 4 cylindres, il est de 180°, pour un 5 cylindres, de 144°, ...\nANGLES "
-            L"SPÉCIFIQUES :\nCette configuration n'est possible qu'avec un nombre pair de cylindres.\nL'angle "
-            L"spécifique est celui qui sépare les cylindres impairs des cylindres pairs : cylindres 1 et 2, 3 et 4, 5 "
-            L"et 6, ...\nL'angle entre les cylindres impairs (1 et 3, 3 et 5, ...) est quant à lui régulier.\nC'est "
-            L"le cycle moteur divisé par la moitié du nombre de cylindres (360° pour un moteur 4 cylindres, 240° pour "
-            L"un 6 cylindres, ...)\nExemple :\nUn moteur 6 cylindres avec un angle spécifique de 72° a :\n72° entre "
-            L"les cylindres 1 et 2\n168° (240-72) entre les cylindres 2 et 3\n72° entre les cylindres 3 et 4\n168° "
-            L"(240-72) entre les cylindres 4 et 5..."},
-    {IDS_SYNC_CONTROLS_HELP, L"Le calculateur fait un test de perte de synchronisation à la fin de chaque tour "
-            L"moteur, pour contrôler que le volant est lu correctement.\nSi une dent a été manquée ou si trop de "
-            L"dents ont été vues (gros parasites), ou si le régime est trop perturbé, l'allumage et l'injection sont "
-            L"coupés et la recherche du repère volant recommence.\nIndiquez le régime sous lequel le test de perte de "
-            L"synchronisation du volant n'est pas fait.\nCe régime est normalement 0, et le test de synchronisation "
-            L"est fait dès que le moteur tourne.\nSur certains moteurs à volant très léger ou à peu de cylindres, il "
-            L"vaut mieux ne faire ce test qu'à un régime plus élevé, car le moteur ne tourne pas assez régulièrement "
-            L"à bas régime, ce qui empêche le calculateur de démarrer le moteur."},
+    {IDS_PHASE_CONTROLS_HELP, CALVANE_ENGINE_PHASE_CONTROLS_HELP_FRA},
+    {IDS_FLYWHEEL_CONTROLS_HELP, CALVANE_ENGINE_FLYWHEEL_HELP_FRA},
+    {IDS_ANGLE_CONTROLS_HELP, CALVANE_ENGINE_ANGLE_HELP_FRA},
+    {IDS_SYNC_CONTROLS_HELP, CALVANE_ENGINE_SYNC_HELP_FRA},
 };
 constexpr uint32_t kVisible = cp::WS_VISIBLE;
 constexpr uint32_t kEdit = kVisible | cp::WS_TABSTOP | cp::ES_NUMBER | 0x80u;  // ES_AUTOHSCROLL
