@@ -587,6 +587,53 @@ TEST_F(FuelEditors, UnreadableCategoryStillGivesTheVariablesOwnRange) {
     EXPECT_EQ(TableWrites(), 0);
 }
 
+TEST_F(FuelEditors, UnreadableRangeKeepsTheStoredLimits) {
+    // The check reads the switch's range first, the editor second. Without
+    // a range the sliders span every word value and keep the stored limits:
+    // an OK without change writes nothing, a step still moves a limit.
+    struct Case {
+        const char* what;
+        calbench::Fault fault;
+    };
+    const Case cases[] = {
+        {"second read refused", calbench::Fault::Error(calvane::HOST_READ_VAR_RANGE, kSwitch, calvane::HOST_ERR_ACTION, 2)},
+        {"second read failed in transfer",
+         calbench::Fault::Error(calvane::HOST_READ_VAR_RANGE, kSwitch, calvane::HOST_ERR_TRANSFER, 2)},
+        {"second answer of the wrong count",
+         calbench::Fault::Ill(calvane::HOST_READ_VAR_RANGE, kSwitch, calbench::Shape::WrongCount, 2)},
+        {"every read refused", calbench::Fault::Error(calvane::HOST_READ_VAR_RANGE, kSwitch, calvane::HOST_ERR_ACTION)},
+    };
+    const auto redraw = [](int id) {
+        calbench::Act a;
+        a.kind = calbench::Act::Notify;
+        a.control = id;
+        a.value = -12;  // NM_CUSTOMDRAW
+        return a;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bench& b = Load(EditorPack(SwitchTable(1, 10, 20)));
+        b.AddFault(c.fault);
+        b.Call("RUN", kIndex, kSet);
+        b.QueueDialog(benchtest::Dialog(kFull, {redraw(1079), redraw(1087), Click(1)}));
+        b.Call("DEB", kIndex, kEdit);
+        EXPECT_TRUE(Has(ControlAtOpen(1079), "range=0..65535 pos=10")) << ControlAtOpen(1079);
+        EXPECT_TRUE(Has(ControlAtOpen(1087), "range=0..65535 pos=20")) << ControlAtOpen(1087);
+        EXPECT_FALSE(Has(ControlAtOpen(1079), "disabled")) << ControlAtOpen(1079);
+        EXPECT_EQ(TableWrites(), 0);
+        EXPECT_TRUE(b.triggered().empty());
+        EXPECT_EQ(TableNow(), SwitchTable(1, 10, 20));
+        EXPECT_EQ(Ends(kEdit), 1);
+
+        Bench& again = Load(EditorPack(SwitchTable(1, 10, 20)));
+        again.AddFault(c.fault);
+        again.Call("RUN", kIndex, kSet);
+        again.QueueDialog(benchtest::Dialog(kFull, {redraw(1079), Spin(1086, -1), redraw(1087), Click(1)}));
+        again.Call("DEB", kIndex, kEdit);
+        EXPECT_EQ(TableNow(), SwitchTable(1, 10, 21));
+    }
+}
+
 TEST_F(FuelEditors, FaultyTableOpensEitherEditorOnTheDefaultAndOkWritesIt) {
     for (int32_t right : {1, 0}) {
         SCOPED_TRACE(right);

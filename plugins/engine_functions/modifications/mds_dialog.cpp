@@ -4,6 +4,7 @@
 
 #include "calvane/framework/context_help.h"
 #include "calvane/framework/id_slots.h"
+#include "calvane/framework/limit_span.h"
 #include "calvane/framework/selectable.h"
 #include "calvane/framework/strings.h"
 #include "calvane/platform/text.h"
@@ -37,7 +38,7 @@ constexpr size_t kVariables = kFirstVariableWord;
 constexpr size_t kLimitWords = kFirstLimitWord;
 
 // The limits are 16-bit words: a variable's range is cut to what they hold.
-constexpr int32_t kWordMax = 0xFFFF;
+constexpr int32_t kWordMax = fw::kLimitWordMax;
 void ClampToWords(int32_t& rangeMin, int32_t& rangeMax) {
     rangeMin = std::clamp(rangeMin, 0, kWordMax);
     rangeMax = std::clamp(rangeMax, 0, kWordMax);
@@ -190,15 +191,12 @@ void COxaCalMdsDialog::ShowGroup() {
     m_bReady = 0;
     const size_t g = static_cast<size_t>(m_nGroup);
     FillVariableCombo();
-    m_nRangeMin = m_nRangeMax = 0;
     std::string name;
     const bool named = HasName(*m_pInstance, GroupId(g), name);
-    if (named && !ReadWordRange(*m_pInstance, name, m_nRangeMin, m_nRangeMax)) {
-        // Without its range the group keeps its limits: the controls span
-        // every value a limit can hold.
-        m_nRangeMin = 0;
-        m_nRangeMax = kWordMax;
-    }
+    fw::LimitControlSpan(
+        named,
+        [&](int32_t& rangeMin, int32_t& rangeMax) { return ReadWordRange(*m_pInstance, name, rangeMin, rangeMax); },
+        m_nRangeMin, m_nRangeMax);
     const bool hasVariable = GroupId(g) != fw::NO_VARIABLE_ID;
     const std::pair<int, int> sliders[] = {{kMinSlider, hasVariable ? Minimum(g) : 0},
                                            {kMaxSlider, hasVariable ? Maximum(g) : 0}};

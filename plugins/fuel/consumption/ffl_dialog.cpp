@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "calvane/framework/context_help.h"
+#include "calvane/framework/limit_span.h"
 #include "calvane/framework/selectable.h"
 #include "calvane/framework/strings.h"
 #include "calvane/platform/text.h"
@@ -255,7 +256,9 @@ void COxaCalFflDialog::UpdateControls() {
         FillResetVariableCombo(id);
         const std::string name = CurrentVariable();
         int32_t lo = 0, hi = 0;
-        if (name.empty() || !GetVariableRange(name, lo, hi)) lo = hi = 0;
+        calvane::framework::LimitControlSpan(
+            !name.empty(), [&](int32_t& minimum, int32_t& maximum) { return GetVariableRange(name, minimum, maximum); },
+            lo, hi);
         m_nRangeMin = lo;
         m_nRangeMax = hi;
         for (auto* slider : {minSlider, maxSlider}) slider->SetRange(lo, hi, cp::TRUE);
