@@ -33,6 +33,23 @@ TEST(EmgPages, AngleTextsGiveTheMiddleOfTheirDisplayedUnits) {
     EXPECT_EQ(FormatAngle(static_cast<uint32_t>(ParseAngleText(L"144.5"))), L"144.50");
 }
 
+TEST(EmgPages, ShownAngleStandsForItsUnitsUntilTheTextChanges) {
+    emg::ShownAngle shown;
+    EXPECT_EQ(shown.Show(16383), L"180.00");
+    EXPECT_EQ(shown.Read(L"180.00", emg::AngleUnits::Middle), 16383);
+    EXPECT_EQ(shown.Read(L"180.00", emg::AngleUnits::FirstShown), 16383);
+    // Another text, even one that shows the same angle, is read.
+    EXPECT_EQ(shown.Read(L"180", emg::AngleUnits::Middle), 16385);
+    EXPECT_EQ(shown.Read(L"180", emg::AngleUnits::FirstShown), 16384);
+    EXPECT_EQ(shown.Read(L" 180.00", emg::AngleUnits::Middle), 16385);
+    // The last text shown counts; an emptied edit has none.
+    EXPECT_EQ(shown.Show(4110), L"45.20");
+    EXPECT_EQ(shown.Read(L"180.00", emg::AngleUnits::Middle), 16385);
+    EXPECT_EQ(shown.Read(L"45.20", emg::AngleUnits::Middle), 4110);
+    shown.Clear();
+    EXPECT_EQ(shown.Read(L"45.20", emg::AngleUnits::Middle), 4116);
+}
+
 TEST(EmgPages, WordTextsAreDecimalOrHexadecimalUpTo65535) {
     EXPECT_EQ(ParseWordText(L"0x1F4"), 500u);
     EXPECT_EQ(ParseWordText(L" 65535 "), 65535u);

@@ -602,6 +602,51 @@ TEST_F(EmgSetting, SpecificAngleIsShownAndWrittenInItsUnits) {
     EXPECT_EQ(Now(kT1)[2], 6555);
 }
 
+TEST_F(EmgSetting, AngleTheEditShowsKeepsItsUnitsAndATypedOneIsRead) {
+    // The edit shows an angle rounded to a tenth of a degree; as long as it
+    // holds that text, the units it came from stand. A typed text is read.
+    const auto roundTrip = [](const std::wstring& text) {
+        return std::vector<calbench::Act>{benchtest::Click(1032), benchtest::Text(1042, text),
+                                          benchtest::Select(1046, 1), benchtest::Select(1046, 0), benchtest::Click(1)};
+    };
+    const struct {
+        const char* what;
+        uint16_t stored;
+        std::vector<calbench::Act> acts;
+        uint16_t written;
+        std::string shown;  // the edit at the end
+        std::vector<std::wstring> rows;
+    } cases[] = {
+        {"179.99 typed, shown again", 0, roundTrip(L"179.99"), 16383, "180.00", {}},
+        {"100.999 typed, shown again", 0, roundTrip(L"100.999"), 9192, "101.00", {}},
+        {"4110 stored, plain OK", 4110, {benchtest::Click(1)}, 4110, "45.20", {}},
+        {"4110 stored, OK from the phase page", 4110, {benchtest::Select(1046, 1), benchtest::Click(1)}, 4110, "45.20",
+         {}},
+        {"180 typed on four cylinders",
+         4110,
+         {benchtest::Text(1042, L"180"), benchtest::Click(1)},
+         4110,
+         "180",
+         {L"The requested specific angle between cylinders is not allowed"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine e = Consistent();
+        e.t1[2] = c.stored;
+        ASSERT_TRUE(vrxemg::BuildFlywheelTables(e.t2, e.t1, e.t3, e.t4, e.t5, e.t6));
+        Bench& b = Start(Pack(e), kOffline);
+        Edit(c.acts);
+        EXPECT_TRUE(Has(ControlLine(b, 1042), "\"" + c.shown + "\"")) << ControlLine(b, 1042);
+        EXPECT_TRUE(Boxes().empty()) << ::testing::PrintToString(Boxes());
+        EXPECT_EQ(Rows(), c.rows);
+        EXPECT_EQ(Now(kT1), (Words{6, 4, c.written}));
+        if (c.stored == c.written) {
+            EXPECT_TRUE(TablesWritten().empty());
+        }
+        EXPECT_EQ(Ends(kEdit), 1);
+    }
+}
+
 TEST_F(EmgSetting, HelpTextsFollowTheControl) {
     Bench& b = Start(Pack(Consistent()), kLive);
     Edit({benchtest::Help(1052, 5, 6), benchtest::Help(1046), benchtest::Help(1030), benchtest::Help(1026),

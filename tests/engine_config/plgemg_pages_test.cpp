@@ -25,7 +25,7 @@ TEST(PlgEmgPages, AngleTextsGiveTheFirstUnitsShownAsTyped) {
         int64_t units;
     } cases[] = {
         {L"10.5", 955}, {L"12", 1092}, {L" 12.00 ", 1092}, {L".5", 0}, {L"x12", 0}, {L"", 0},
-        {L"10.05", 915}, {L"719.99", 65535}, {L"720", 65536},
+        {L"10.05", 915}, {L"719.99", 65535}, {L"720", 65536}, {L"179.99", 16383}, {L"180", 16384}, {L"45.123", 4110},
     };
     const auto parse = [](const wchar_t* text) { return emg::ParseAngleText(text, emg::AngleUnits::FirstShown); };
     for (const auto& c : cases) EXPECT_EQ(parse(c.text), c.units) << c.text;

@@ -283,6 +283,50 @@ TEST_F(PlgEmgSetting, SpecificAngleIsReadInItsUnitsAndShownAgain) {
     EXPECT_EQ(Ends(kEdit), 1);
 }
 
+TEST_F(PlgEmgSetting, AngleTheEditShowsKeepsItsUnitsAndATypedOneIsRead) {
+    // The edit shows an angle rounded to a tenth of a degree; as long as it
+    // holds that text, the units it came from stand. A typed text is read.
+    const auto roundTrip = [](const std::wstring& text) {
+        return std::vector<calbench::Act>{benchtest::Click(1065), benchtest::Text(kAngleEdit, text),
+                                          benchtest::Select(kTab, 1), benchtest::Select(kTab, 0), benchtest::Click(1)};
+    };
+    const struct {
+        const char* what;
+        uint16_t stored;
+        std::vector<calbench::Act> acts;
+        uint16_t written;
+        std::string shown;  // the edit at the end
+        std::vector<std::wstring> rows;
+    } cases[] = {
+        {"179.99 typed, shown again", 0, roundTrip(L"179.99"), 16383, "180.00", {}},
+        {"45.123 typed, shown again", 0, roundTrip(L"45.123"), 4110, "45.20", {}},
+        {"16383 stored, plain OK", 16383, {benchtest::Click(1)}, 16383, "180.00", {}},
+        {"180 typed on four cylinders",
+         16383,
+         {benchtest::Text(kAngleEdit, L"180"), benchtest::Click(1)},
+         16383,
+         "180",
+         {L"The requested specific angle between cylinders is impossible"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine e = Consistent();
+        e.t1[2] = c.stored;
+        ASSERT_TRUE(plgemg::BuildFlywheelTables(e.t2, e.t1, e.t3, e.t4, e.t5, e.t6));
+        Bench& b = Start(Pack(e), kOffline);
+        Edit(c.acts);
+        EXPECT_TRUE(Has(ControlLine(b, kAngleEdit), "\"" + c.shown + "\""))
+            << ControlLine(b, kAngleEdit);
+        EXPECT_TRUE(Boxes().empty()) << ::testing::PrintToString(Boxes());
+        EXPECT_EQ(Rows(), c.rows);
+        EXPECT_EQ(Now(kT1), (Words{6, 4, c.written}));
+        if (c.stored == c.written) {
+            EXPECT_TRUE(TablesWritten().empty());
+        }
+        EXPECT_EQ(Ends(kEdit), 1);
+    }
+}
+
 TEST_F(PlgEmgSetting, RefusedPageValuesKeepTheTabAndWriteNothing) {
     const struct {
         std::vector<calbench::Act> acts;

@@ -102,6 +102,17 @@ std::wstring FormatAngle(uint32_t units) {
     return buffer;
 }
 
+std::wstring ShownAngle::Show(uint32_t units) {
+    std::wstring text = FormatAngle(units);
+    m_shown = Shown{text, units};
+    return text;
+}
+
+int64_t ShownAngle::Read(const std::wstring& text, AngleUnits units) const {
+    if (m_shown && text == m_shown->text) return m_shown->units;
+    return ParseAngleText(text, units);
+}
+
 bool RefuseAngleBeyondWord(int64_t units, uint32_t textId) {
     if (AngleFitsWord(units)) return false;
     calvane::ShowErrorBox(calvane::LoadResString(textId));

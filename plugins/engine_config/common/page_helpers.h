@@ -35,6 +35,27 @@ int64_t ParseAngleText(const std::wstring& text, AngleUnits units);
 // An angle in 720/65536 degree units as the pages show it: "72.00".
 std::wstring FormatAngle(uint32_t units);
 
+// The angle edit of an engine page. The text a page shows is rounded to a
+// tenth of a degree, so reading it back need not give the units it came
+// from: while the edit still holds the text the page put there, the units
+// it showed stand; a text the tuner changed is read with ParseAngleText.
+class ShownAngle {
+public:
+    // The text that shows `units` (FormatAngle), noted as the page's own.
+    std::wstring Show(uint32_t units);
+    // The page emptied the edit: no angle of its own is shown.
+    void Clear() { m_shown.reset(); }
+    // The units that the edit's text stands for.
+    int64_t Read(const std::wstring& text, AngleUnits units) const;
+
+private:
+    struct Shown {
+        std::wstring text;
+        uint32_t units;
+    };
+    std::optional<Shown> m_shown;
+};
+
 // An angle is a 16-bit word of 720/65536 degree units: 720 degrees or more
 // cannot be written (it is never wrapped).
 inline constexpr int64_t kAngleWordUnits = 65536;

@@ -89,8 +89,12 @@ void COxaCalMot::RefreshEdits() {
         CheckDlgButton(IDC_REGULAR_RADIO, 1);
         CheckDlgButton(IDC_SPECIFIC_RADIO, 0);
     }
-    SetDlgItemText(IDC_ANGLE_EDIT,
-                   m_choices.specific ? emg::FormatAngle(static_cast<uint32_t>(m_choices.angle)) : std::wstring());
+    if (m_choices.specific) {
+        SetDlgItemText(IDC_ANGLE_EDIT, m_shownAngle.Show(static_cast<uint32_t>(m_choices.angle)));
+    } else {
+        m_shownAngle.Clear();
+        SetDlgItemText(IDC_ANGLE_EDIT, std::wstring());
+    }
     Enable(this, IDC_ANGLE_EDIT, m_choices.specific);
     SetDlgItemText(IDC_RPM_EDIT, std::to_wstring(m_choices.rpm));
     Enable(this, IDC_RPM_EDIT, true);
@@ -132,7 +136,7 @@ int COxaCalMot::ValidatePage() {
         calvane::ShowErrorBox(calvane::LoadResString(IDS_RPM_RANGE));
         return 0;
     }
-    const int64_t angle = emg::ParseAngleText(m_strAngle, emg::AngleUnits::FirstShown);
+    const int64_t angle = m_shownAngle.Read(m_strAngle, emg::AngleUnits::FirstShown);
     // 720 degrees or more does not fit the angle word: refused, never wrapped.
     if (m_choices.specific && emg::RefuseAngleBeyondWord(angle, IDS_ANGLE_RANGE)) return 0;
     m_choices.rpm = static_cast<int>(*rpm);

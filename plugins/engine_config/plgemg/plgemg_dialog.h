@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "../common/engine_tables.h"
+#include "../common/page_helpers.h"
 #include "calvane/platform/windows.h"
 #include "plgemg_ids.h"
 #include "plgemg_pages.h"
@@ -42,6 +43,8 @@ public:
     std::wstring m_strRpm;
     EngineChoices m_choices;
     std::vector<int> m_cylinderList, m_teethList;
+    // The angle text the page put into the edit and the units it shows.
+    emg::ShownAngle m_shownAngle;
 
 private:
     void UpdateFlywheelRadios();

@@ -137,7 +137,12 @@ void COxaCalMot::Refresh() {
         d->CheckDlgButton(kRegularRadio, 1);
         d->CheckDlgButton(kSpecificRadio, 0);
     }
-    d->SetDlgItemText(kAngleEdit, m_bSpecific ? FormatAngle(static_cast<uint32_t>(m_nAngle)) : std::wstring());
+    if (m_bSpecific) {
+        d->SetDlgItemText(kAngleEdit, m_shownAngle.Show(static_cast<uint32_t>(m_nAngle)));
+    } else {
+        m_shownAngle.Clear();
+        d->SetDlgItemText(kAngleEdit, std::wstring());
+    }
     Enable(d, kAngleEdit, m_bSpecific != 0);
     d->SetDlgItemText(kRpmEdit, std::to_wstring(m_nRpm));
     Enable(d, kRpmEdit, true);
@@ -191,7 +196,7 @@ int COxaCalMot::ValidatePage() {
         return 0;
     }
     m_nRpm = static_cast<int>(*rpm);
-    const int64_t angle = ParseAngleText(m_strAngle);
+    const int64_t angle = m_shownAngle.Read(m_strAngle, emg::AngleUnits::Middle);
     if (m_bSpecific && emg::RefuseAngleBeyondWord(angle, kTextAngleRange)) return 0;
     m_nAngle = static_cast<int>(std::min(angle, emg::kAngleWordUnits - 1));
     if (m_bSpecific && m_nAngle < kMinimumAngle) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../common/engine_tables.h"
+#include "../common/page_helpers.h"
 #include "calvane/platform/windows.h"
 #include "emg_ids.h"
 
@@ -45,6 +46,8 @@ public:
     int m_bSpecific = 0;
     int m_bSpecificAllowed = 0;
     std::vector<int> m_cylinderList, m_teethList, m_occurrenceList;
+    // The angle text the page put into the edit and the units it shows.
+    emg::ShownAngle m_shownAngle;
 };
 
 // The phase page: phase type, phase teeth, start tooth.
