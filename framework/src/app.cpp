@@ -80,6 +80,7 @@ bool CPluginApp::DeleteSettingAt(uint32_t index) {
 
 void CPluginApp::RunSettingAt(uint32_t index, const std::string& name) {
     if (CSettingInstance* setting = index < kSlotCount ? SettingAt(index) : nullptr) {
+        setting->RetryForcedReleases();
         setting->Start(name);
         return;
     }
@@ -93,8 +94,10 @@ void CPluginApp::RunSettingAt(uint32_t index, const std::string& name) {
 
 void CPluginApp::ResetSettingAt(uint32_t index, const std::string& name) {
     CSettingInstance* setting = index < kSlotCount ? SettingAt(index) : nullptr;
-    if (setting == nullptr || setting->FindOpenAction(name) == nullptr) return;
-    setting->OnReset(name);
+    if (setting == nullptr) return;
+    if (setting->FindOpenAction(name) != nullptr) setting->OnReset(name);
+    // Every reset export of the setting tries again what is still forced.
+    setting->RetryForcedReleases();
 }
 
 void CPluginApp::NotifyActionDone(uint32_t index, const std::string& name) {

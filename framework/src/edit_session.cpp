@@ -221,32 +221,96 @@ bool CSettingInstance::RunEditorModal(platform::CDialog* dialog, std::unique_ptr
         return false;
     }
     CEditAction& action = *m_pAction;
+    const intptr_t result = RunActionDialog(action, *dialog);
+    if (owned != nullptr) owned->reset();
+    if (result != platform::IDOK) {  // Cancel, RST, CLS, or a dialog that could not be built
+        m_forced.ReleaseOwnedBy(action);
+        EndEditAction(action);
+        return false;
+    }
+    if (!action.IsOpen() || !MayWriteBack(action)) {
+        m_forced.ReleaseOwnedBy(action);
+        if (action.IsOpen()) EndEditAction(action);
+        return false;
+    }
+    const bool sent = CommitChanges();
+    // The commit may itself have transmitted the safe state (a final table).
+    m_forced.ReleaseOwnedBy(action);
+    return sent;
+}
+
+intptr_t CSettingInstance::RunActionDialog(CEditAction& action, platform::CDialog& dialog) {
     // The dialog is the setting's and the action's while it runs, also when
     // its loop is left by an exception.
     struct Shown {
         CSettingInstance& s;
         CEditAction& a;
-        ~Shown() { s.m_pDialog = a.m_pDialog = nullptr; }
+        ~Shown() {
+            s.m_pDialog = a.m_pDialog = nullptr;
+            a.m_inner.clear();
+        }
     };
-    intptr_t result = 0;
-    {
-        m_pDialog = action.m_pDialog = dialog;
-        const Shown shown{*this, action};
-        result = dialog->DoModal();
+    m_pDialog = action.m_pDialog = &dialog;
+    action.m_inner.clear();
+    const Shown shown{*this, action};
+    return dialog.DoModal();
+}
+
+intptr_t CSettingInstance::RunInnerDialog(platform::CDialog& dialog) {
+    CEditAction* owner = nullptr;
+    for (auto& a : m_actions)
+        if (a->m_pDialog != nullptr && a->m_pDialog == m_pDialog) owner = a.get();
+    if (owner == nullptr) return dialog.DoModal();
+    struct Inner {
+        CEditAction& a;
+        platform::CDialog* d;
+        ~Inner() {
+            auto& v = a.m_inner;
+            v.erase(std::remove(v.begin(), v.end(), d), v.end());
+        }
+    };
+    owner->m_inner.push_back(&dialog);
+    const Inner inner{*owner, &dialog};
+    return dialog.DoModal();
+}
+
+void CSettingInstance::SetActionWindow(CEditAction& action, platform::CDialog* window) { action.m_pWindow = window; }
+
+void CSettingInstance::CancelEditor(CEditAction& action) {
+    // Released before the end, and ended during this call (the end of the
+    // modal loop comes after it returns and finds the action ended).
+    m_forced.ReleaseOwnedBy(action);
+    if (action.IsOpen() && action.m_stage != EditStage::None) EndEditAction(action);
+    for (auto it = action.m_inner.rbegin(); it != action.m_inner.rend(); ++it) (*it)->EndDialog(platform::IDCANCEL);
+    if (action.m_pDialog != nullptr) action.m_pDialog->EndDialog(platform::IDCANCEL);
+}
+
+void CSettingInstance::CloseEditorsAtClose() {
+    for (auto& a : m_actions) {
+        CEditAction& action = *a;
+        // A modeless page needs no running setting: it lives on until its RST.
+        if (!action.Kind().requiresRunning) continue;
+        if (action.m_pDialog != nullptr) {
+            CancelEditor(action);
+        } else {
+            m_forced.ReleaseOwnedBy(action);
+        }
     }
-    if (owned != nullptr) owned->reset();
-    if (result != platform::IDOK) {  // Cancel, RST, or a dialog that could not be built
-        EndEditAction(action);
-        return false;
-    }
-    if (!action.IsOpen()) return false;
-    return CommitChanges();
+}
+
+bool CSettingInstance::MayWriteBack(const CEditAction& action) const {
+    if (!action.IsEditing()) return false;
+    return !action.Kind().requiresRunning || (m_nFlags & SF_RUNNING) != 0;
 }
 
 // ---- write-back -------------------------------------------------------------------
 
 bool CSettingInstance::WriteBackIfChanged(bool differs, const std::function<bool()>& write) {
-    if (!m_pAction->IsEditing()) return false;
+    if (!MayWriteBack(*m_pAction)) {
+        // The setting closed under the editor: nothing is written for it.
+        if (m_pAction->IsEditing()) EndEditAction();
+        return false;
+    }
     if (differs) {
         if (!write()) {
             EndEditAction();
@@ -273,7 +337,10 @@ bool CSettingInstance::WriteItemsIfChanged(const std::vector<std::vector<uint16_
 bool CSettingInstance::WriteItemsIfChanged(const std::vector<std::vector<uint16_t>>& edited,
                                            const ItemSet& selection) {
     CEditAction& action = *m_pAction;
-    if (!action.IsEditing()) return false;
+    if (!MayWriteBack(action)) {
+        if (action.IsEditing()) EndEditAction();
+        return false;
+    }
     action.m_settled.Clear();
     static const std::vector<uint16_t> kNone;
     for (size_t i = 0; i < m_lstItems.size(); ++i) {
@@ -293,7 +360,10 @@ bool CSettingInstance::WriteItemsIfChanged(const std::vector<std::vector<uint16_
 }
 
 bool CSettingInstance::WriteItemIfChanged(int32_t item, const std::vector<uint16_t>& edited) {
-    if (!m_pAction->IsEditing()) return false;
+    if (!MayWriteBack(*m_pAction)) {
+        if (m_pAction->IsEditing()) EndEditAction();
+        return false;
+    }
     if (item < 0 || static_cast<size_t>(item) >= m_lstItems.size()) {
         EndEditAction();
         return false;
@@ -318,8 +388,13 @@ bool CSettingInstance::CommitNothing() const {
 bool CSettingInstance::CommitChanges() {
     CEditAction& action = *m_pAction;
     const EditActionKind& kind = action.Kind();
-    // A refused write has ended the action already: nothing is sent.
+    // A refused write has ended the action already: nothing is sent; nor
+    // is anything sent for a setting that closed meanwhile.
     if (!action.IsEditing()) return false;
+    if (!MayWriteBack(action)) {
+        EndEditAction(action);
+        return false;
+    }
     int32_t connection = -1;
     if (CommitNothing() || m_nIndex < kFirstLiveIndex || !ReadConnectionState(connection) || connection == -1) {
         EndEditAction(action);
@@ -351,9 +426,13 @@ bool CSettingInstance::CommitChanges() {
     action.m_stage = EditStage::Transmitting;
     for (const auto& name : names) {
         if (!TriggerVariable(name)) {
+            // A refused call is a way out: what the editor forced goes back
+            // first.
+            m_forced.ReleaseOwnedBy(action);
             EndEditAction(action);
             return false;
         }
+        OnTransmitted(action, name);
     }
     return true;  // the action waits for FEM, ERR or RST
 }
@@ -434,9 +513,10 @@ void CSettingInstance::RunDeferredCheck(CEditAction& /*action*/) {
 
 void CSettingInstance::CloseEditAction(CEditAction& action) {
     const EditActionKind& kind = action.Kind();
-    // The dialog's modal loop returns with Cancel; its RunEditorDialog ends
-    // the action. The dialog's own Cancel handling does not run.
-    if (action.m_pDialog != nullptr) action.m_pDialog->EndDialog(platform::IDCANCEL);
+    // The dialog's modal loop returns with Cancel and finds the action
+    // ended; the dialog's own Cancel handling does not run.
+    if (action.m_pDialog != nullptr) CancelEditor(action);
+    m_forced.ReleaseOwnedBy(action);
     if (kind.pendingBit != 0 && (m_nFlags & kind.pendingBit) != 0) {
         m_nFlags &= ~kind.pendingBit;
         RunDeferredCheck(action);

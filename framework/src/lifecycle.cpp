@@ -170,8 +170,11 @@ COxaReportBase* CSettingInstance::Report(size_t i) const {
 
 void CSettingInstance::DestroyWindows() {
     DestroyReport();
-    // The setting goes (the library unloads or its slot is freed): an action
-    // still waiting for its transmission end will get no FEM, so it ends now.
+    // The setting goes (the library unloads or its slot is freed): what it
+    // still forces goes back to its safe state, at the latest now ...
+    m_forced.ReleaseAll();
+    // ... and an action still waiting for its transmission end will get no
+    // FEM, so it ends now.
     EndOpenActions();
 }
 
@@ -206,6 +209,9 @@ void CSettingInstance::WriteErrorMark(const std::string& name, int check) {
 
 void CSettingInstance::OnClose(const std::string& name) {
     if (name != m_strCommand || (m_nFlags & SF_RUNNING) == 0) return;
+    // The editors close with the setting (done first by the dispatch, for
+    // every plug-in's CLS).
+    CloseEditorsAtClose();
     m_nFlags = (m_nFlags & ~SF_RUNNING) | SF_BUSY;
     if ((m_nFlags & SF_CHECKED) == 0 && Failed(m_nCheck)) m_nFlags |= SF_CHECKED;
     DestroyReport();

@@ -309,9 +309,10 @@ void CCalInstance::DestroyWindows() {
         m_markDialogs[k]->ReleaseFixedPhase();
         m_markDialogs[k]->DestroyWindow();
         m_markDialogs[k].reset();
+        SetActionWindow(*m_mark[k], nullptr);
     }
-    RetryReleases();
-    // The base ends the page actions still waiting for their end.
+    // The base releases what is still forced and ends the page actions
+    // still waiting for their end.
     CSettingInstance::DestroyWindows();
 }
 
@@ -369,22 +370,32 @@ void CCalInstance::OnConnectionLost(const std::string& name) {
 
 // ---- operations ---------------------------------------------------------------------
 
-bool CCalInstance::ForceOutput(const char* output, int value) {
+bool CCalInstance::SendOutput(const char* output, int value) {
     const int32_t code = Call(calvane::HOST_WRITE_VAR_DATA, output, calvane::Sent::Int(value), calvane::Shape::Nothing,
                               nullptr);
-    if (code == 0 && TriggerVariable(output)) return true;
+    return code == 0 && TriggerVariable(output);
+}
+
+bool CCalInstance::ForceOutput(const char* output, int value) {
+    if (SendOutput(output, value)) return true;
     NotifyPageDone();
     return false;
 }
 
-void CCalInstance::RetryReleases() {
-    calvane::CEditAction* const page = m_page;
-    m_page = nullptr;
-    std::vector<const char*> left;
-    for (const char* output : m_unreleased)
-        if (!ForceOutput(output, POT_FORCE_RELEASE)) left.push_back(output);
-    m_unreleased = std::move(left);
-    m_page = page;
+bool CCalInstance::ForcePageOutput(PotPage page, int value) {
+    const char* output = InfoOf(page).output;
+    CEditAction& action = PotAction(page);
+    m_page = &action;
+    // Registered first: a refused write may still have reached the machine.
+    m_forced.Force(output, &action, [this, output] { return SendOutput(output, POT_FORCE_RELEASE); });
+    return ForceOutput(output, value);
+}
+
+bool CCalInstance::ReleasePageOutput(PotPage page) {
+    m_page = &PotAction(page);
+    if (m_forced.ReleaseOutput(InfoOf(page).output)) return true;
+    NotifyPageDone();
+    return false;
 }
 
 bool CCalInstance::IsLive() {
@@ -420,10 +431,6 @@ bool CCalInstance::FixedPhaseExists() {
 
 // ---- potentiometer pages -------------------------------------------------------------
 
-void CCalInstance::SetDialog(PotPage page, COxaCalPotDialog* dialog) {
-    m_potDialogs[Index(page)] = dialog;
-    m_pDialog = dialog;
-}
 COxaCalPotDialog* CCalInstance::DialogOf(PotPage page) const { return m_potDialogs[Index(page)]; }
 
 void CCalInstance::BeginPot(PotPage page, const std::string& name) {
@@ -455,33 +462,35 @@ void CCalInstance::BeginPot(PotPage page, const std::string& name) {
         struct Shown {
             CCalInstance& s;
             PotPage p;
-            ~Shown() { s.SetDialog(p, nullptr); }
+            ~Shown() { s.m_potDialogs[Index(p)] = nullptr; }
         } shown{*this, page};
-        SetDialog(page, dialog.get());
-        result = dialog->DoModal();
+        m_potDialogs[Index(page)] = dialog.get();
+        result = RunActionDialog(action, *dialog);
     }
-    const bool forced = dialog->OutputForced();
     dialog.reset();
     m_page = &action;  // the release and the sending below serve this page's action
-    // Whatever way the page was left, an output it forced is released.
-    if (forced && !ForceOutput(InfoOf(page).output, POT_FORCE_RELEASE)) {
-        // Still forced: released again at the next way out (RST, CLS, unload).
-        const char* output = InfoOf(page).output;
-        if (std::find(m_unreleased.begin(), m_unreleased.end(), output) == m_unreleased.end())
-            m_unreleased.push_back(output);
-    }
-    if (result == cp::IDCANCEL) {
-        // After an RST the action was ended there.
+    // Whatever way the page was left, an output it forced is released (a
+    // refusal stays pending: tried again at RST, CLS, RUN and unload).
+    const char* output = InfoOf(page).output;
+    const bool released = output == nullptr || !m_forced.IsForced(output) || m_forced.IsPending(output) ||
+                          m_forced.ReleaseOutput(output);
+    if (result == cp::IDCANCEL || !released) {
+        // After an RST or a CLS the action was ended there.
         if (action.IsOpen()) EndEditAction(action);
         return;
     }
-    if ((m_nFlags & InfoOf(page).bit) != 0) SendSelectedEntry();
+    // A setting closed under the page sends nothing.
+    if ((m_nFlags & InfoOf(page).bit) != 0 && (m_nFlags & calvane::SF_RUNNING) != 0) {
+        SendSelectedEntry();
+    } else if (action.IsOpen()) {
+        EndEditAction(action);
+    }
 }
 
 void CCalInstance::WritePotTable(PotPage page, const std::vector<uint16_t>& curve) {
     if ((m_nFlags & InfoOf(page).bit) == 0 || m_nEntry < 0) return;
     const size_t entry = static_cast<size_t>(m_nEntry);
-    if (entry >= m_itemConfigs.size() || entry >= m_lstItems.size()) {
+    if (entry >= m_itemConfigs.size() || entry >= m_lstItems.size() || (m_nFlags & calvane::SF_RUNNING) == 0) {
         // The setting was closed while the page ran: nothing to write or send.
         EndEditAction(PotAction(page));
         return;
@@ -527,13 +536,10 @@ void CCalInstance::ErrorPage(CEditAction& action, const std::string& name) {
 void CCalInstance::ResetPot(PotPage page, const std::string& name) {
     CEditAction& action = PotAction(page);
     if ((m_nFlags & InfoOf(page).bit) == 0 || action.Name() != name) return;
-    if (COxaCalPotDialog* dialog = DialogOf(page)) {
-        // The dialog ends as by Cancel, which ends the action (once).
-        EndEditAction(action);
-        dialog->EndDialog(cp::IDCANCEL);
-    }
+    // An open dialog ends as by Cancel: its output released, the action
+    // ended once, here.
+    m_page = &action;
     ResetEditAction(action, name);
-    RetryReleases();
 }
 
 // ---- tick-over page ----------------------------------------------------------------------
@@ -557,22 +563,25 @@ void CCalInstance::BeginTickOver(const std::string& name) {
     {
         struct Shown {
             CCalInstance& s;
-            ~Shown() { s.m_pRacDialog = nullptr; s.m_pDialog = nullptr; }
+            ~Shown() { s.m_pRacDialog = nullptr; }
         } shown{*this};
         m_pRacDialog = dialog.get();
-        m_pDialog = dialog.get();
-        result = dialog->DoModal();
+        result = RunActionDialog(*m_rac, *dialog);
     }
     dialog.reset();
     if (result == cp::IDCANCEL) {
         if (m_rac->IsOpen()) EndEditAction(*m_rac);
         return;
     }
-    if ((m_nFlags & CF_RAC_PAGE) != 0) SendTickOverValues();
+    if ((m_nFlags & CF_RAC_PAGE) != 0 && (m_nFlags & calvane::SF_RUNNING) != 0) {
+        SendTickOverValues();
+    } else if (m_rac->IsOpen()) {
+        EndEditAction(*m_rac);
+    }
 }
 
 void CCalInstance::WriteTickOverValues(int base, int offset, int pedal) {
-    if ((m_nFlags & CF_RAC_PAGE) == 0) return;
+    if ((m_nFlags & CF_RAC_PAGE) == 0 || (m_nFlags & calvane::SF_RUNNING) == 0) return;
     const int values[3] = {base, offset, pedal};
     int32_t* const stored[3] = {&m_baseRegral, &m_offsetRegral, &m_offsetAngral};
     for (size_t k = 0; k < 3; ++k) {
@@ -616,10 +625,7 @@ void CCalInstance::ValueTickOver(const std::string& name) {
 
 void CCalInstance::ResetTickOver(const std::string& name) {
     if ((m_nFlags & CF_RAC_PAGE) == 0 || m_rac->Name() != name) return;
-    if (m_pRacDialog != nullptr) {
-        EndEditAction(*m_rac);
-        m_pRacDialog->EndDialog(cp::IDCANCEL);
-    }
+    // An open dialog ends as by Cancel, its action ended once, here.
     ResetEditAction(*m_rac, name);
 }
 
@@ -665,6 +671,7 @@ void CCalInstance::BeginMark(MarkPage page, const std::string& name) {
     }
     shown->ShowWindow(cp::SW_SHOW);
     m_nFlags |= info.windowBit;
+    SetActionWindow(action, shown);
 }
 
 void CCalInstance::SetMarkAdvance(MarkPage page, int32_t raw) {
@@ -696,11 +703,19 @@ void CCalInstance::CancelMark(MarkPage page) {
 void CCalInstance::SetFixedPhase(int32_t raw) {
     if (!PageOpen(CF_PMH_PAGE | CF_PMH_DIALOG)) return;
     m_page = &MarkAction(MarkPage::Tdc);
-    if (!WriteVariableInt(kFixedPhase, calvane::HOST_WRITE_VAR_DATA, raw)) {
-        NotifyPageDone();
-        return;
-    }
-    if (m_nIndex >= calvane::kFirstLiveIndex && !TriggerVariable(kFixedPhase)) NotifyPageDone();
+    // Registered first: a refused write may still have reached the machine.
+    m_forced.Force(kFixedPhase, m_page, [this] { return SendFixedPhase(0); });
+    if (!SendFixedPhase(raw)) NotifyPageDone();
+}
+
+bool CCalInstance::SendFixedPhase(int32_t raw) {
+    if (!WriteVariableInt(kFixedPhase, calvane::HOST_WRITE_VAR_DATA, raw)) return false;
+    return m_nIndex < calvane::kFirstLiveIndex || TriggerVariable(kFixedPhase);
+}
+
+bool CCalInstance::ReleaseFixedPhase() {
+    if (m_forced.IsPending(kFixedPhase)) return false;
+    return m_forced.ReleaseOutput(kFixedPhase);
 }
 
 void CCalInstance::TransmitEndMark(MarkPage page, const std::string& name) {
@@ -718,6 +733,7 @@ void CCalInstance::ResetMark(MarkPage page, const std::string& name) {
         dialog->ReleaseFixedPhase();
         dialog->DestroyWindow();
         dialog.reset();
+        SetActionWindow(action, nullptr);
         // The window closed from outside ends an action that OK or Cancel
         // had not ended, as RST does to the modal pages.
         EndEditAction(action);

@@ -158,11 +158,15 @@ public:
     // ---- operations of the pages ----
     // Writes the output and sends it; a failure ends the page's action.
     bool ForceOutput(const char* output, int value);
-    // Releases again the outputs whose release the host refused (no action
-    // is ended by a new refusal).
-    void RetryReleases();
-    bool ForceElectricMotor(int value) { return ForceOutput("FORCE_ELMOT_0", value); }
-    bool ForceEgrValve(int value) { return ForceOutput("FORCE_EGR_0", value); }
+    // Writes the output and sends it; true when both were done (no action
+    // ends: the release of a forced output).
+    bool SendOutput(const char* output, int value);
+    // The forcing sequence of a page forces its output (high or low): it is
+    // registered for release with the page's action.
+    bool ForcePageOutput(PotPage page, int value);
+    // The sequence's own release of the page's output; a refusal ends the
+    // page's action and leaves the release pending.
+    bool ReleasePageOutput(PotPage page);
     // Ends the current page's action once.
     // Ends the page's action once; an action that RST has closed was ended
     // by then.
@@ -178,7 +182,13 @@ public:
     void SendTickOverValues();
     void SetMarkAdvance(MarkPage page, int32_t raw);
     void CancelMark(MarkPage page);
+    // The tuner fixes the phase: forced until released (0).
     void SetFixedPhase(int32_t raw);
+    // Writes the fixed phase and sends it on a live slot; no action ends.
+    bool SendFixedPhase(int32_t raw);
+    // Puts the fixed phase back (0); a refusal stays pending. True when
+    // nothing is fixed any more.
+    bool ReleaseFixedPhase();
     bool ReadOneInt(const std::string& name, int32_t& value);
     int32_t ClockNow();
     bool FixedPhaseExists();
@@ -186,12 +196,10 @@ public:
 
 private:
     bool ListUsable(const std::string& name, const std::vector<uint16_t>& words, size_t record);
-    void SetDialog(PotPage page, COxaCalPotDialog* dialog);
     COxaCalPotDialog* DialogOf(PotPage page) const;
     std::string PageOutput(PotPage page) const;
 
     calvane::CEditAction* m_page = nullptr;  // the page action begun or served last
-    std::vector<const char*> m_unreleased;   // forced outputs whose release was refused
     std::array<calvane::CEditAction*, 4> m_pot{};
     calvane::CEditAction* m_rac = nullptr;
     std::array<calvane::CEditAction*, 3> m_mark{};

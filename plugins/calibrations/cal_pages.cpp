@@ -173,10 +173,11 @@ void COxaCalForcedDialog::OnTimerStep() {
     if (m_seq.state == MOTOR_IDLE) return;
     const auto step = m_seq.Tick(static_cast<uint32_t>(m_pInstance->ClockNow()), m_nLive);
     if (step.force) {
-        m_bForced = *step.force != POT_FORCE_RELEASE;
-        const bool ok = m_pInstance->ForceOutput(InfoOf(m_page).output, *step.force);
-        // A release that failed leaves the output forced.
-        if (!ok && *step.force == POT_FORCE_RELEASE) m_bForced = true;
+        if (*step.force == POT_FORCE_RELEASE) {
+            m_pInstance->ReleasePageOutput(m_page);
+        } else {
+            m_pInstance->ForcePageOutput(m_page, *step.force);
+        }
     }
     if (step.maxDone) ShowValue(IDC_POT_MAX, m_seq.max);
     if (step.minDone) {
@@ -420,7 +421,9 @@ cp::BOOL COxaCalMarkDialog::OnNotify(int id, int code, cp::NMHDR* header, cp::LR
 
 void COxaCalMarkDialog::ReleaseFixedPhase() {
     if (m_page != MarkPage::Tdc || m_nFixedDeg == -1) return;
-    m_pInstance->SetFixedPhase(0);
+    // A refused release stays pending with the setting, tried again at the
+    // next reset and at unload.
+    m_pInstance->ReleaseFixedPhase();
     m_nFixedDeg = -1;
 }
 

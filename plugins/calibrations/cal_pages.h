@@ -21,8 +21,6 @@ public:
 
     void SetLiveValue(int v);
     virtual void OnTimerStep() {}
-    // Whether an output was forced and not released since.
-    virtual bool OutputForced() const { return false; }
 
 protected:
     calvane::platform::BOOL OnInitDialog() override;
@@ -63,7 +61,6 @@ public:
     COxaCalForcedDialog(calvane::platform::CWnd* parent, CCalInstance* instance, PotPage page, std::wstring title,
                         int32_t entry);
     void OnTimerStep() override;
-    bool OutputForced() const override { return m_bForced; }
     const MotorSequence& Sequence() const { return m_seq; }
 
 protected:
@@ -71,10 +68,9 @@ protected:
     calvane::platform::BOOL OnCommand(int id, int notifyCode) override;
     int LowValue() const override { return m_seq.min; }
     int HighValue() const override { return m_seq.max; }
-    void StopSequence() override { m_seq.state = MOTOR_IDLE; }
+    void StopSequence() override { m_seq.Stop(); }
 
     MotorSequence m_seq;
-    bool m_bForced = false;
 };
 
 class COxaCalPelDialog final : public COxaCalForcedDialog {

@@ -97,6 +97,12 @@ MotorSequence::Step MotorSequence::Tick(uint32_t now, int live) {
     return step;
 }
 
+void MotorSequence::Stop() {
+    if (state == MOTOR_AVERAGE_HIGH && maxCount > 0) max /= maxCount;
+    if (state == MOTOR_AVERAGE_LOW && minCount > 0) min /= minCount;
+    state = MOTOR_IDLE;
+}
+
 uint32_t CentidegreesToRaw(int64_t c) { return static_cast<uint32_t>((c * 65536) / 72000); }
 uint32_t DegreesToRaw(int64_t p) { return static_cast<uint32_t>((p * 65536) / 720); }
 

@@ -101,6 +101,9 @@ struct MotorSequence {
         bool minDone = false;      // the low average is complete (the sequence ended)
     };
     Step Tick(uint32_t now, int live);
+    // Stops the sequence where it stands; a tension still being summed
+    // counts as the average of the samples taken so far.
+    void Stop();
 };
 
 // ---- engine angles (mark pages) -------------------------------------------------

@@ -25,7 +25,7 @@ CALVANE_HANDLER_EXPORT(DECSETCAL, CCalInstance, OnConnectionLost)
 // The potentiometer pages.
 #define PLGCAL_POT_EXPORTS(area, page)                                                         \
     CALVANE_BEGIN_HANDLER_EXPORT(DEBSET##area, CCalInstance, DebPot<PotPage::page>)            \
-    CALVANE_HANDLER_EXPORT(RSTSET##area, CCalInstance, RstPot<PotPage::page>)                  \
+    CALVANE_RESET_HANDLER_EXPORT(RSTSET##area, CCalInstance, RstPot<PotPage::page>)            \
     CALVANE_HANDLER_EXPORT(FEMSET##area, CCalInstance, FemPot<PotPage::page>)                  \
     CALVANE_HANDLER_EXPORT(ERRSET##area, CCalInstance, ErrPot<PotPage::page>)                  \
     CALVANE_HANDLER_EXPORT(VALSET##area, CCalInstance, ValPot<PotPage::page>)
@@ -36,7 +36,7 @@ PLGCAL_POT_EXPORTS(EGR, Egr)
 
 // The tick-over page.
 CALVANE_BEGIN_HANDLER_EXPORT(DEBSETRAC, CCalInstance, BeginTickOver)
-CALVANE_HANDLER_EXPORT(RSTSETRAC, CCalInstance, ResetTickOver)
+CALVANE_RESET_HANDLER_EXPORT(RSTSETRAC, CCalInstance, ResetTickOver)
 CALVANE_HANDLER_EXPORT(FEMSETRAC, CCalInstance, TickOverSent)
 CALVANE_HANDLER_EXPORT(ERRSETRAC, CCalInstance, ErrTickOver)
 CALVANE_HANDLER_EXPORT(VALSETRAC, CCalInstance, ValueTickOver)
@@ -44,7 +44,7 @@ CALVANE_HANDLER_EXPORT(VALSETRAC, CCalInstance, ValueTickOver)
 // The engine mark pages.
 #define PLGCAL_MARK_EXPORTS(area, page)                                                        \
     CALVANE_BEGIN_HANDLER_EXPORT(DEBSET##area, CCalInstance, DebMark<MarkPage::page>)          \
-    CALVANE_HANDLER_EXPORT(RSTSET##area, CCalInstance, RstMark<MarkPage::page>)                \
+    CALVANE_RESET_HANDLER_EXPORT(RSTSET##area, CCalInstance, RstMark<MarkPage::page>)          \
     CALVANE_HANDLER_EXPORT(FEMSET##area, CCalInstance, FemMark<MarkPage::page>)                \
     CALVANE_HANDLER_EXPORT(ERRSET##area, CCalInstance, ErrMark<MarkPage::page>)
 PLGCAL_MARK_EXPORTS(PMH, Tdc)

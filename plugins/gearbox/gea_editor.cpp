@@ -201,7 +201,8 @@ int CGeaEditor::RecordGears() {
     const std::wstring title = calvane::LoadResString(IDS_RECORD_TITLE) + L" " + m_instance.m_strMachine;
     CGeaRecordDialog dialog(cp::AfxGetMainWnd(), this, title);
     m_pRecord = &dialog;
-    const intptr_t result = dialog.DoModal();
+    // The recording belongs to the editor's action: RST and CLS end it first.
+    const intptr_t result = m_instance.RunInnerDialog(dialog);
     m_pRecord = nullptr;
     return result == cp::IDCANCEL ? 0 : 1;
 }

@@ -15,6 +15,6 @@ CALVANE_HANDLER_EXPORT(DECSETGEA, gea::CGeaInstance, OnDisconnect)
 
 // The map-scale action of the six gear maps.
 CALVANE_BEGIN_HANDLER_EXPORT(DEBECHGEA, gea::CGeaInstance, BeginScale)
-CALVANE_HANDLER_EXPORT(RSTECHGEA, gea::CGeaInstance, OnScaleReset)
+CALVANE_RESET_HANDLER_EXPORT(RSTECHGEA, gea::CGeaInstance, OnScaleReset)
 CALVANE_HANDLER_EXPORT(FEMECHGEA, gea::CGeaInstance, EndScale)
 CALVANE_HANDLER_EXPORT(ERRECHGEA, gea::CGeaInstance, OnScaleError)

@@ -367,7 +367,8 @@ void COxaCalAffDialog::OnPeakHoldTuning() {
             ~Running() { open = nullptr; }
         } running{m_pPeakHoldDialog};
         m_pPeakHoldDialog = &dialog;
-        result = dialog.DoModal();
+        // The tuning belongs to the editor's action: RST and CLS end it first.
+        result = m_pSetting->RunInnerDialog(dialog);
     }
     // An edit reset while the tuning ran has ended this dialog too: its
     // values go nowhere.

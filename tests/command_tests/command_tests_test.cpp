@@ -142,10 +142,11 @@ TEST_P(CommandTestsCheck, ReportsMarksAndGatesTheEdit) {
     b.Call("DEB", kIndex, kEdit);
     if (c.editBox.empty()) {
         EXPECT_TRUE(BoxTexts().empty());
-        // A table already in test mode is not written again, and nothing is owed.
+        // A table already in test mode is not written again when the tests
+        // begin; leaving them puts the ECU back in normal mode all the same.
         const bool inTestMode = c.table == Table(0x8000);
-        EXPECT_EQ(Writes(), inTestMode ? 0u : 2u);
-        EXPECT_EQ(b.calpack().Find(kTable)->value.words, inTestMode ? c.table : Table(0));
+        EXPECT_EQ(Writes(), inTestMode ? 1u : 2u);
+        EXPECT_EQ(b.calpack().Find(kTable)->value.words, Table(0));
     } else {
         EXPECT_EQ(BoxTexts(), std::vector<std::wstring>{kMachine + L"\n" + c.editBox});
         EXPECT_EQ(Writes(), 0u);
@@ -528,8 +529,9 @@ TEST_F(CommandTests, ReportIsShownAfterTheErrorMark) {
 }
 
 // The ECU comes back in normal mode while the tests wait: the dialog closes
-// as OK and, with nothing written by its end, the action ends at once.
-TEST_F(CommandTests, EcuBackInNormalModeEndsTheTestsWithoutASend) {
+// as OK. What the machine holds is judged from what it was last sent (test
+// mode), not from the table Calvane reports: normal mode is written and sent.
+TEST_F(CommandTests, EcuBackInNormalModeEndsTheTestsWithNormalModeSent) {
     Calpack pack = Pack(Table(0));
     // The ECU's table as Calvane reads it back: normal mode.
     pack.Find(kTable)->answers[calvane::HOST_READ_VAR_ARRAY] =
@@ -538,11 +540,13 @@ TEST_F(CommandTests, EcuBackInNormalModeEndsTheTestsWithoutASend) {
     b.QueueDialog(benchtest::Dialog(1010, {benchtest::Call("VAL", kTable)}));
     b.Call("DEB", kIndex, kEdit);
     const auto writes = TableWrites(b);
-    ASSERT_EQ(writes.size(), 1u) << b.TranscriptText();  // test mode, at the opening
+    ASSERT_EQ(writes.size(), 2u) << b.TranscriptText();  // test mode at the opening, then normal mode
     EXPECT_NE(writes[0].find("8 32768 0 0"), std::string::npos);
-    EXPECT_EQ(b.triggered().size(), 1u);
-    EXPECT_EQ(Ends(kEdit), 1);
+    EXPECT_NE(writes[1].find("8 0 0 0"), std::string::npos);
+    EXPECT_EQ(b.triggered().size(), 2u);
     EXPECT_NE(b.TranscriptText().find("dialog end 1010 -> 1"), std::string::npos) << b.TranscriptText();
+    b.Call("FEM", kIndex, kTable);
+    EXPECT_EQ(Ends(kEdit), 1);
 }
 
 // Calvane echoes each write inside it: the echo of the final normal mode is
@@ -555,8 +559,9 @@ TEST_F(CommandTests, EchoOfTheFinalTableIsWrittenOnceAndARefusedSendIsRepeatedAt
     b.QueueDialog(benchtest::Dialog(
         1010, {benchtest::Call("DEC", ""), benchtest::Call("CON", ""), Click(1020), Click(1041), Click(1)}));
     // The fourth send (after test mode, the disconnection's and the fired
-    // channel's): the final table's.
+    // channel's): the final table's, and the release's right after it.
     b.AddFault(calbench::Fault::Error(calvane::HOST_TRIGGER_VAR, kTable, calvane::HOST_ERR_ACTION, 4));
+    b.AddFault(calbench::Fault::Error(calvane::HOST_TRIGGER_VAR, kTable, calvane::HOST_ERR_ACTION, 5));
     b.Call("DEB", kIndex, kEdit);
     auto writes = TableWrites(b);
     ASSERT_EQ(writes.size(), 3u) << b.TranscriptText();

@@ -45,8 +45,8 @@ CALVANE_EXPORT void DEBSETLST(uint32_t index, const char* name) {
                            [&] { CreateThenShow(index, name, &CEtaInstance::ShowTuningData); });
 }
 
-CALVANE_HANDLER_EXPORT(RSTSETETA, CEtaInstance, EndConfiguration)
-CALVANE_HANDLER_EXPORT(RSTSETLST, CEtaInstance, EndTuningData)
+CALVANE_RESET_HANDLER_EXPORT(RSTSETETA, CEtaInstance, EndConfiguration)
+CALVANE_RESET_HANDLER_EXPORT(RSTSETLST, CEtaInstance, EndTuningData)
 
 // TIM, CON and DEC: one function that only switches the module state.
 CALVANE_EMPTY_EXPORT(TIMETAPNL)

@@ -119,4 +119,4 @@ CALVANE_EXPORT void DEBENGSTA(uint32_t index, const char* name) {
 // The flag word (or another variable) changed.
 CALVANE_HANDLER_EXPORT(VALENGSTA, CEngineStateInstance, OnValueNotice)
 // Stops the texts started under that name.
-CALVANE_HANDLER_EXPORT(RSTENGSTA, CEngineStateInstance, StopTexts)
+CALVANE_RESET_HANDLER_EXPORT(RSTENGSTA, CEngineStateInstance, StopTexts)

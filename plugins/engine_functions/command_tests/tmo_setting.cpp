@@ -12,6 +12,8 @@ namespace {
 constexpr size_t kRunVariableBytes = 8;
 using calvane::kFirstLiveIndex;
 constexpr const char* kChannelCountConstant = "NBTRK_ESS";
+// The forced output of the tests: the ECU's test mode.
+constexpr const char* kTestMode = "test mode";
 }  // namespace
 
 std::vector<uint16_t> NormalModeTable() { return {kTestTableBytes, 0, 0, 0}; }
@@ -122,14 +124,13 @@ void CTmoInstance::OnValueChanged(const std::string& name) {
     // normal mode, which the commit sends. The echo of the plug-in's own
     // write of normal mode tells nothing of the machine: that write goes on
     // and the commit sends it.
+    // The ECU has left test mode: the tests are over. Whether normal mode is
+    // there is judged from what was last transmitted, not from the table
+    // Calvane reports: while it is owed it is written, and the commit sends
+    // it. The echo of the plug-in's own write tells nothing of the machine:
+    // that write goes on and the commit sends it.
     if (m_pDialog != nullptr && m_config.size() == kTestTableWords && (m_config[kCommand] & TEST_RUN) == 0) {
-        if (!m_bOwnWrite) {
-            if (m_config == NormalModeTable()) {
-                m_bRestorePending = false;
-            } else if (m_bRestorePending) {
-                WriteConfigIfChanged(NormalModeTable());
-            }
-        }
+        if (!m_bOwnWrite && NormalModeOwed()) WriteConfigIfChanged(NormalModeTable());
         m_pDialog->EndDialog(calvane::platform::IDOK);
     }
 }
@@ -157,13 +158,15 @@ void CTmoInstance::RunEditor() {
         EndEditAction();
         return;
     }
+    // New tests: what the machine holds is known again from their writes
+    // (unless a release of an earlier test is still owed).
+    if (!m_forced.IsForced(kTestMode)) {
+        m_lastWritten.clear();
+        m_lastSent.clear();
+    }
+    // Every way out of the dialog puts the ECU back in normal mode before
+    // the action ends (the framework's release of the forced test mode).
     RunSettingDialog();
-    // A dialog ended with Cancel from outside ends the action with the ECU
-    // still in test mode: it goes back to normal mode now. (After RST or
-    // "Exit tests" normal mode is already written; a refused send of it is
-    // repeated at RST.)
-    const bool ended = !EditAction().IsOpen() || EditAction().Stage() == calvane::EditStage::Ended;
-    if (ended && !m_lastWritten.empty() && m_lastWritten != NormalModeTable()) RestoreNormalMode();
 }
 
 std::unique_ptr<calvane::platform::CDialog> CTmoInstance::CreateEditor(calvane::platform::CWnd* parent,
@@ -181,25 +184,33 @@ bool CTmoInstance::WriteTable(const std::vector<uint16_t>& table) {
 }
 
 bool CTmoInstance::SendIfLive() {
+    if (m_nIndex < kFirstLiveIndex) return true;
     int32_t connection = -1;
-    if (m_nIndex < kFirstLiveIndex || !ReadConnectionState(connection) || connection == -1) return true;
-    return TriggerVariable(m_strTable, -1);
+    if (!ReadConnectionState(connection)) return false;
+    if (connection == -1) return true;
+    if (!TriggerVariable(m_strTable, -1)) return false;
+    m_lastSent = m_lastWritten;
+    return true;
 }
+
+bool CTmoInstance::NormalModeOwed() const { return m_forced.IsForced(kTestMode) && m_lastSent != NormalModeTable(); }
 
 void CTmoInstance::WriteTestCommand(const std::vector<uint16_t>& table) {
     if ((m_nFlags & calvane::SF_SESSION_OPEN) == 0 || (m_nFlags & calvane::SF_CHANGED) != 0) return;
-    if (table == m_config) return;
+    if ((m_nFlags & calvane::SF_RUNNING) == 0) return;
     const bool normal = table == NormalModeTable();
-    // Even a refused write may have reached the machine's table: from the
-    // first test command on, normal mode is owed.
-    if (!normal) m_bRestorePending = true;
+    // A test command (also one the table already held when the tests began,
+    // and one whose write is refused, which may have reached the machine's
+    // table) owes normal mode to the machine.
+    if (!normal) m_forced.Force(kTestMode, &EditAction(), [this] { return RestoreNormalMode(); });
+    if (table == m_config) return;
     if (!WriteTable(table)) return;
     m_lastWritten = table;
-    if (SendIfLive() && normal) m_bRestorePending = false;
+    if (SendIfLive() && normal) m_forced.Settle(kTestMode);
 }
 
 bool CTmoInstance::WriteConfigIfChanged(const std::vector<uint16_t>& table) {
-    if (!m_bRestorePending) return CSettingInstance::WriteConfigIfChanged(table);
+    if (!m_forced.IsForced(kTestMode)) return CSettingInstance::WriteConfigIfChanged(table);
     // Written now or by the last command: either way the commit sends it.
     const bool written = WriteBackIfChanged(true, [&] {
         if (table == m_lastWritten) return true;
@@ -212,42 +223,19 @@ bool CTmoInstance::WriteConfigIfChanged(const std::vector<uint16_t>& table) {
     return written;
 }
 
+void CTmoInstance::OnTransmitted(const calvane::CEditAction& /*action*/, const std::string& name) {
+    if (IsTableName(name)) m_lastSent = m_lastWritten;
+}
+
 bool CTmoInstance::RestoreNormalMode() {
-    if (!m_bRestorePending || m_strTable.empty()) return true;
+    if (m_strTable.empty()) return true;
     const std::vector<uint16_t> normal = NormalModeTable();
+    if (m_lastSent == normal) return true;
     if (m_lastWritten != normal) {
         if (!WriteTable(normal)) return false;
         m_lastWritten = normal;
     }
-    if (!SendIfLive()) return false;
-    m_bRestorePending = false;
-    return true;
-}
-
-void CTmoInstance::OnTransmitEnd(const std::string& name) {
-    // The commit's transmission of normal mode has gone out.
-    const bool ends = (m_nFlags & calvane::SF_SESSION_OPEN) != 0 && (m_nFlags & calvane::SF_CHANGED) != 0 &&
-                      EditAction().Stage() == calvane::EditStage::Transmitting && IsTableName(name);
-    if (ends && m_lastWritten == NormalModeTable()) m_bRestorePending = false;
-    CSettingInstance::OnTransmitEnd(name);
-}
-
-void CTmoInstance::OnReset(const std::string& name) {
-    // The dialog is closed first, so that the write's own change notice
-    // finds the tests over.
-    CSettingInstance::OnReset(name);
-    RestoreNormalMode();
-    m_lastWritten.clear();
-}
-
-void CTmoInstance::OnClose(const std::string& name) {
-    if (name == m_strCommand) RestoreNormalMode();
-    CSettingInstance::OnClose(name);
-}
-
-void CTmoInstance::DestroyWindows() {
-    RestoreNormalMode();
-    CSettingInstance::DestroyWindows();
+    return SendIfLive();
 }
 
 }  // namespace plgtmo

@@ -88,38 +88,39 @@ public:
     // live connected machine, sent. The copy m_config stays as read.
     void WriteTestCommand(const std::vector<uint16_t>& table);
     // The final table when the tests end ("Exit tests", the second
-    // disconnection, the ECU out of test mode). Once a test command was
-    // written it is compared with the last table written, not with the copy
-    // as read (which, without an echo, still holds the table before the
-    // tests), so that normal mode always goes out; the commit sends it.
+    // disconnection, the ECU out of test mode). While normal mode is owed it
+    // is compared with the last table written, not with the copy as read
+    // (which, without an echo, still holds the table before the tests), so
+    // that normal mode always goes out; the commit sends it. Every other way
+    // out of the tests (RST, CLS, Cancel from outside, unload) releases test
+    // mode through the setting's forced outputs.
     bool WriteConfigIfChanged(const std::vector<uint16_t>& table);
 
-    // The ways out of the tests that have no final table of the dialog: RST
-    // of the session, CLS, and the unload (DestroyWindows). Each puts the
-    // ECU back in normal mode when a test command may still hold it.
-    void OnReset(const std::string& name) override;
-    void OnClose(const std::string& name) override;
-    void OnTransmitEnd(const std::string& name) override;
-    void DestroyWindows() override;
     // The tests send their commands while the dialog runs: a transmission
     // error of one of them aborts the action as the final table's would.
     bool AnswersErrorWhileEditing(const calvane::CEditAction& /*action*/) const override {
         return !m_lastWritten.empty();
     }
+    // The commit's transmission of the final table.
+    void OnTransmitted(const calvane::CEditAction& action, const std::string& name) override;
 
-    // A test command was written and normal mode has not been written and
-    // sent since (the safe state is owed to the machine).
-    bool m_bRestorePending = false;
-    // The last table the plug-in wrote in the session (empty when none).
+    // The last table the plug-in wrote in the session, and the last one it
+    // transmitted (empty when none, or not known).
     std::vector<uint16_t> m_lastWritten;
+    std::vector<uint16_t> m_lastSent;
 
 private:
     CTmoTestsWindow* OpenTests() const;
-    // Writes normal mode unless it was the last table written, and sends it
-    // on a live connected machine; true when nothing more is owed.
+    // The release of test mode: unless normal mode was the last table
+    // transmitted, writes it (unless it was the last table written) and
+    // sends it on a live connected machine; true when nothing more is owed.
     bool RestoreNormalMode();
-    // Sends the table on a live connected machine; true when it went out or
-    // there is nothing to send it to.
+    // A test command was written (or the table held one when the tests
+    // began): normal mode is owed to the machine until it is transmitted.
+    bool NormalModeOwed() const;
+    // Sends the last table written on a live connected machine; true when it
+    // went out or there is nothing to send it to (a refused connection read
+    // is a refused send).
     bool SendIfLive();
     // Writes the table to the test table's variable (m_bOwnWrite meanwhile).
     bool WriteTable(const std::vector<uint16_t>& table);

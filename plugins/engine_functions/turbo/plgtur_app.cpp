@@ -15,7 +15,7 @@ CALVANE_HANDLER_EXPORT(STADATTUR, plgtur::CTurInstance, OnItemStateChanged)
 CALVANE_HANDLER_EXPORT(TITDATTUR, plgtur::CTurInstance, OnItemTitleChanged)
 CALVANE_HANDLER_EXPORT(HLPDATTUR, plgtur::CTurInstance, OnItemHelpChanged)
 CALVANE_BEGIN_HANDLER_EXPORT(DEBECHTUR, plgtur::CTurInstance, BeginScale)
-CALVANE_HANDLER_EXPORT(RSTECHTUR, plgtur::CTurInstance, OnScaleReset)
+CALVANE_RESET_HANDLER_EXPORT(RSTECHTUR, plgtur::CTurInstance, OnScaleReset)
 CALVANE_HANDLER_EXPORT(FEMSETTUR, plgtur::CTurInstance, EndSetting)
 CALVANE_HANDLER_EXPORT(ERRSETTUR, plgtur::CTurInstance, OnTransmitError)
 // TIM, CON and DEC: one function that only switches the module state.

@@ -159,6 +159,9 @@ void DispatchHandler(uint32_t index, const char* name, void (Setting::*handler)(
         Setting* setting = SettingAs<Setting>(SlotObject(app, index));
         if (setting != nullptr) {
             (setting->*handler)(text);
+            // A reset export of any of the setting's actions tries again
+            // what is still forced.
+            if (kind == ExportKind::Other && verb == Verb::RST) setting->RetryForcedReleases();
         } else if (app != nullptr && kind == ExportKind::Verb && verb == Verb::DEB) {
             EndActionOfEmptySlot(app, index, text);
         }

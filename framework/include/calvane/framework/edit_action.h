@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "calvane/framework/item_set.h"
 
@@ -110,6 +111,8 @@ public:
     const std::string& Name() const { return m_strName; }
     EditStage Stage() const { return m_stage; }
     platform::CDialog* Dialog() const { return m_pDialog; }
+    // An editor of the action runs (its modal dialog, or its modeless page).
+    bool HasEditor() const { return m_pDialog != nullptr || m_pWindow != nullptr; }
     // The item the action concerns (-1: none) and its set.
     int32_t Item() const { return m_nItem; }
     const ItemSet& ItemMask() const { return m_item; }
@@ -125,6 +128,10 @@ private:
     std::string m_strName;
     EditStage m_stage = EditStage::None;
     platform::CDialog* m_pDialog = nullptr;
+    // Dialogs opened inside the editor (outer first): they belong to the action.
+    std::vector<platform::CDialog*> m_inner;
+    // The action's modeless page while it is shown.
+    platform::CDialog* m_pWindow = nullptr;
     int32_t m_nItem = -1;
     ItemSet m_item;
     ItemSet m_settled;

@@ -107,6 +107,15 @@ App* GetPluginAppAs() {
         ::calvane::DispatchHandler<SettingClass>(index, name, &SettingClass::handler); \
     }
 
+// A plug-in's own reset verb (RSTINVSEN, RSTECHGEA ...): as
+// CALVANE_HANDLER_EXPORT; afterwards the setting tries again the releases
+// of what it forced that the host refused.
+#define CALVANE_RESET_HANDLER_EXPORT(exportName, SettingClass, handler)                               \
+    CALVANE_EXPORT void exportName(uint32_t index, const char* name) {                                \
+        ::calvane::platform::ModuleStateGuard guard_;                                                 \
+        ::calvane::DispatchHandler<SettingClass>(index, name, &SettingClass::handler,                 \
+                                                 ::calvane::ExportKind::Other, ::calvane::Verb::RST); \
+    }
 // A plug-in's own verb that begins an action (COPSETPIL, DEBORDPIL ...): as
 // CALVANE_HANDLER_EXPORT, and a fault inside ends the action once.
 #define CALVANE_BEGIN_HANDLER_EXPORT(exportName, SettingClass, handler)                             \

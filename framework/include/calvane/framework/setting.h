@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calvane/framework/edit_action.h"
+#include "calvane/framework/forced_outputs.h"
 #include "calvane/framework/host_link.h"
 #include "calvane/framework/item_set.h"
 #include "calvane/framework/report.h"
@@ -229,6 +230,11 @@ public:
 
     SettingOptions m_options;
 
+    // What the setting forced on the machine, with its releases: released
+    // on every way out of the editor that forced it, a refused release
+    // tried again at every reset export of the setting, CLS, RUN and unload.
+    CForcedOutputs m_forced;
+
     // ---- hooks of the plug-in ----------------------------------------------
     // Reads and parses the setting's tables from the variable named by RUN
     // and sets m_strTable; false when anything needed is missing or bad.
@@ -288,6 +294,8 @@ public:
     virtual bool IsTransmissionName(const CEditAction& /*action*/, const std::string& name) const {
         return IsTableName(name);
     }
+    // The commit has asked the transmission of `name` for `action`.
+    virtual void OnTransmitted(const CEditAction& /*action*/, const std::string& /*name*/) {}
     // ERR before the commit stage: an action that transmits during its edit
     // answers ERR then too (default: ignored until the commit has sent).
     virtual bool AnswersErrorWhileEditing(const CEditAction& /*action*/) const { return false; }
@@ -393,6 +401,27 @@ public:
     // the machine reset when needed and transmits; the action then waits
     // for FEM or ERR. False when a transmission was refused.
     bool CommitChanges();
+    // Runs `dialog` modally as the editor of `action` (the action's and the
+    // setting's dialog while it runs) and returns the code it ended with;
+    // the caller goes on with its own road (end or send).
+    intptr_t RunActionDialog(CEditAction& action, platform::CDialog& dialog);
+    // Runs a dialog opened inside the open editor of the current action: it
+    // belongs to the same action, so RST and CLS end it first.
+    intptr_t RunInnerDialog(platform::CDialog& dialog);
+    // The modeless page of `action` is shown (window) or gone (nullptr).
+    void SetActionWindow(CEditAction& action, platform::CDialog* window);
+    // Leaves the editor of `action` as by Cancel: what it forced is
+    // released, the action ends once and its dialogs end, the inner ones
+    // first (RST, and CLS for a kind that needs the setting running).
+    void CancelEditor(CEditAction& action);
+    // CLS of the running setting: every open editor of a kind that needs a
+    // running setting is left as by Cancel.
+    void CloseEditorsAtClose();
+    // Tries again the releases the host refused (no action ends).
+    void RetryForcedReleases() { m_forced.RetryPending(); }
+    // The write-back and the commit of `action` may act: the action is being
+    // edited and its setting runs (a kind that needs it).
+    bool MayWriteBack(const CEditAction& action) const;
     // Ends an edit action (HOST_ACTION_DONE with its name) once; by default
     // the current one.
     void EndEditAction();
