@@ -703,6 +703,15 @@ void CCalInstance::CancelMark(MarkPage page) {
 void CCalInstance::SetFixedPhase(int32_t raw) {
     if (!PageOpen(CF_PMH_PAGE | CF_PMH_DIALOG)) return;
     m_page = &MarkAction(MarkPage::Tdc);
+    if (raw == 0) {
+        // Nothing fixed: the phase the page opens with, or a release.
+        if (SendFixedPhase(0)) {
+            m_forced.Settle(kFixedPhase);
+        } else {
+            NotifyPageDone();
+        }
+        return;
+    }
     // Registered first: a refused write may still have reached the machine.
     m_forced.Force(kFixedPhase, m_page, [this] { return SendFixedPhase(0); });
     if (!SendFixedPhase(raw)) NotifyPageDone();
@@ -713,10 +722,7 @@ bool CCalInstance::SendFixedPhase(int32_t raw) {
     return m_nIndex < calvane::kFirstLiveIndex || TriggerVariable(kFixedPhase);
 }
 
-bool CCalInstance::ReleaseFixedPhase() {
-    if (m_forced.IsPending(kFixedPhase)) return false;
-    return m_forced.ReleaseOutput(kFixedPhase);
-}
+bool CCalInstance::ReleaseFixedPhase() { return m_forced.ReleaseOutput(kFixedPhase); }
 
 void CCalInstance::TransmitEndMark(MarkPage page, const std::string& name) {
     const MarkPageInfo& info = InfoOf(page);

@@ -8,6 +8,7 @@
 #include "french_run.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -641,6 +642,201 @@ TEST(CalibrationsSweep, TickOverAndCamshaftPagesLeaveNothingHalfDone) {
             f.find("call 5 HOST_GET_MACHINE_NAME") == std::string::npos)
             failures.push_back(f);
     EXPECT_TRUE(failures.empty()) << ::testing::PrintToString(failures);
+}
+
+
+// ---- what a page forced goes back to its safe state ------------------------------
+
+// One tick of a page's forced sequence: the clock, then the live tension.
+struct Tick {
+    int clock;
+    const char* live;
+};
+
+std::vector<Act> Ticks(const std::string& page, const std::vector<Tick>& ticks) {
+    std::vector<Act> acts{Click(1118)};
+    int now = 0;
+    for (const Tick& t : ticks) {
+        Act c;
+        c.kind = Act::Clock;
+        c.value = t.clock - now;
+        now = t.clock;
+        acts.push_back(c);
+        acts.push_back(Export("VALSET" + page, t.live));
+        acts.push_back(Export("TIMSETCAL", "CURVE_" + page));
+    }
+    return acts;
+}
+
+// The motor page's sequence up to its low tensions being summed (three
+// samples 900, 1000 and 1200 against a high of 4000), the output forced low.
+const std::vector<Tick> kSummingLow{{0, "LIVE_HI"},     {600, "LIVE_HI"},   {860, "LIVE_HI"},
+                                    {1400, "LIVE_900"}, {1500, "LIVE_1000"}, {1600, "LIVE_1200"}};
+
+Calpack ForcedPack() {
+    Calpack pack = MotorPack();
+    for (int v : {900, 1000, 1200, 2000, 4200, 4999})
+        pack.Add(Var("LIVE_" + std::to_string(v), 0, Value::Int(v)));
+    return pack;
+}
+
+// The value of an output that the machine last received: the last value
+// written with success before the last transmission that went out (as the
+// record was sent: "{-1, value}").
+std::optional<std::string> LastSent(const Bench& b, const std::string& name) {
+    std::optional<std::string> written, sent;
+    for (const auto& c : b.calls()) {
+        if (c.name != name || c.ret != 0) continue;
+        if (c.code == calvane::HOST_WRITE_VAR_DATA) written = c.sent;
+        if (c.code == calvane::HOST_TRIGGER_VAR) sent = written;
+    }
+    return sent;
+}
+
+// OK pressed while the sequence sums its samples takes their average so far.
+TEST_F(Calibrations, OkWhileSummingTakesTheAverageOfTheSamplesSoFar) {
+    struct Case {
+        const char* what;
+        std::vector<Act> acts;
+        std::vector<uint16_t> tensions;  // low, high as written
+    };
+    // A second run after a whole one (900 and 4000 recorded): three high
+    // samples of 2000 summed when OK is pressed.
+    std::vector<Act> again = Sequence("PEL", 9);
+    const auto second = Ticks("PEL", {{0, "LIVE_2000"}, {600, "LIVE_2000"}, {700, "LIVE_2000"}, {800, "LIVE_2000"}});
+    again.insert(again.end(), second.begin(), second.end());
+    const std::vector<Case> cases{
+        {"low summing", Ticks("PEL", kSummingLow), {1033, 4000}},
+        {"high summing in a second run", again, {900, 2000}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Start(ForcedPack());
+        auto acts = c.acts;
+        acts.push_back(Click(1));
+        B().QueueDialog(benchtest::Dialog(1015, acts));
+        Page("DEBSETPEL", "CURVE_PEL");
+        EXPECT_TRUE(Boxes().empty()) << ::testing::PrintToString(Boxes());
+        const auto& curve = B().calpack().Find("CURVE_PEL")->value.words;
+        ASSERT_EQ(curve.size(), 14u);
+        EXPECT_EQ(std::vector<uint16_t>(curve.begin() + 10, curve.begin() + 12), c.tensions);
+        // Left while forced: released on the way out.
+        EXPECT_EQ(LastSent(B(), "FORCE_ELMOT_0"), std::optional<std::string>("{-1, 65535}"));
+    }
+}
+
+// Every way out of a forcing page, with the release's write or its
+// transmission refused: the release stays pending and lands at the next RST
+// of the page or at the unload; the action ends once.
+TEST_F(Calibrations, RefusedReleaseOfAPotentiometerPageLandsByTheUnloadAtTheLatest) {
+    enum class Way { Ok, Cancel, Reset, Close };
+    enum class Refused { Write, Send };
+    struct PageCase {
+        const char* page;
+        const char* output;
+        std::vector<Tick> ticks;
+    };
+    const std::vector<PageCase> pages{{"PEL", "FORCE_ELMOT_0", kSummingLow},
+                                      {"PAP", "FORCE_ELMOT_0", {{0, "LIVE_HI"}}},
+                                      {"EGR", "FORCE_EGR_0", {{0, "LIVE_HI"}}}};
+    for (const PageCase& p : pages) {
+        for (const Way way : {Way::Ok, Way::Cancel, Way::Reset, Way::Close}) {
+            if (way == Way::Ok && std::string(p.page) != "PEL") continue;  // OK needs both tensions
+            for (const Refused refused : {Refused::Write, Refused::Send}) {
+                for (const bool thenReset : {true, false}) {
+                    SCOPED_TRACE(::testing::Message() << p.page << " way " << static_cast<int>(way) << " refused "
+                                                      << static_cast<int>(refused) << (thenReset ? " RST" : " unload"));
+                    const std::string name = std::string("CURVE_") + p.page;
+                    const auto script = [&] {
+                        auto acts = Ticks(p.page, p.ticks);
+                        switch (way) {
+                            case Way::Ok: acts.push_back(Click(1)); break;
+                            case Way::Cancel: acts.push_back(Click(2)); break;
+                            case Way::Reset: acts.push_back(Export(std::string("RSTSET") + p.page, name)); break;
+                            case Way::Close: acts.push_back(Export("CLSSETCAL", kConfig)); break;
+                        }
+                        return benchtest::Dialog(1015, acts);
+                    };
+                    // The clean road gives the number of the release's write and send.
+                    Start(ForcedPack());
+                    B().QueueDialog(script());
+                    Page(std::string("DEBSET") + p.page, name);
+                    const int writes = static_cast<int>(DataWrites(p.output).size());
+                    const int sends = Triggers(p.output);
+                    ASSERT_EQ(LastSent(B(), p.output), std::optional<std::string>("{-1, 65535}"));
+
+                    Start(ForcedPack());
+                    B().QueueDialog(script());
+                    // RST and CLS try a pending release again at once: refused twice there.
+                    const bool retriedAtOnce = way == Way::Reset || way == Way::Close;
+                    for (int k = 0; k < (retriedAtOnce ? 2 : 1); ++k)
+                        B().AddFault(refused == Refused::Write
+                                         ? calbench::Fault::Error(calvane::HOST_WRITE_VAR_DATA, p.output,
+                                                                  calvane::HOST_ERR_ACTION, writes + k)
+                                         : calbench::Fault::Error(calvane::HOST_TRIGGER_VAR, p.output,
+                                                                  calvane::HOST_ERR_ACTION, sends + k));
+                    Page(std::string("DEBSET") + p.page, name);
+                    EXPECT_NE(LastSent(B(), p.output), std::optional<std::string>("{-1, 65535}"));
+                    EXPECT_EQ(Ends(name), 1);
+                    if (thenReset) {
+                        Page(std::string("RSTSET") + p.page, name);
+                    } else {
+                        B().Unload();
+                    }
+                    EXPECT_EQ(LastSent(B(), p.output), std::optional<std::string>("{-1, 65535}")) << B().TranscriptText();
+                    EXPECT_EQ(B().calpack().Find(p.output)->value.integer, 65535);
+                    EXPECT_EQ(Ends(name), 1);
+                    EXPECT_TRUE(B().ActionProblems().empty()) << ::testing::PrintToString(B().ActionProblems());
+                }
+            }
+        }
+    }
+}
+
+// The TDC page's fixed phase, left by OK, Cancel or RST with its release
+// refused (write or transmission): the phase is put back (0) by the next RST
+// of the page or by the unload; the action ends once.
+TEST_F(Calibrations, RefusedReleaseOfTheFixedPhaseLandsByTheUnloadAtTheLatest) {
+    enum class Way { Ok, Cancel, Reset };
+    for (const Way way : {Way::Ok, Way::Cancel, Way::Reset}) {
+        for (const bool refuseWrite : {true, false}) {
+            for (const bool thenReset : {true, false}) {
+                SCOPED_TRACE(::testing::Message() << "way " << static_cast<int>(way) << (refuseWrite ? " write" : " send")
+                                                  << (thenReset ? " RST" : " unload"));
+                const auto road = [&](bool faulty, int n) {
+                    Start();
+                    Page("DEBSETPMH", "AVANCE_RPMH_0");
+                    ASSERT_TRUE(B().ActOnWindow(1003, {benchtest::Spin(1018, -1)}));
+                    ASSERT_EQ(B().calpack().Find("FIXED_PHASE_0")->value.integer, 32768);
+                    // RST tries a pending release again at once: refused twice there.
+                    for (int k = 0; faulty && k < (way == Way::Reset ? 2 : 1); ++k)
+                        B().AddFault(calbench::Fault::Error(
+                            refuseWrite ? calvane::HOST_WRITE_VAR_DATA : calvane::HOST_TRIGGER_VAR, "FIXED_PHASE_0",
+                            calvane::HOST_ERR_ACTION, n + k));
+                    switch (way) {
+                        case Way::Ok: ASSERT_TRUE(B().ActOnWindow(1003, {Click(1)})); break;
+                        case Way::Cancel: ASSERT_TRUE(B().ActOnWindow(1003, {Click(2)})); break;
+                        case Way::Reset: Page("RSTSETPMH", "AVANCE_RPMH_0"); break;
+                    }
+                };
+                road(true, 1);
+                EXPECT_NE(LastSent(B(), "FIXED_PHASE_0"), std::optional<std::string>("{-1, 0}"));
+                if (refuseWrite) {
+                    EXPECT_EQ(B().calpack().Find("FIXED_PHASE_0")->value.integer, 32768);
+                }
+                EXPECT_LE(Ends("AVANCE_RPMH_0"), 1);
+                if (thenReset) {
+                    Page("RSTSETPMH", "AVANCE_RPMH_0");
+                } else {
+                    B().Unload();
+                }
+                EXPECT_EQ(B().calpack().Find("FIXED_PHASE_0")->value.integer, 0);
+                EXPECT_EQ(LastSent(B(), "FIXED_PHASE_0"), std::optional<std::string>("{-1, 0}")) << B().TranscriptText();
+                EXPECT_EQ(Ends("AVANCE_RPMH_0"), 1);
+                EXPECT_TRUE(B().ActionProblems().empty()) << ::testing::PrintToString(B().ActionProblems());
+            }
+        }
+    }
 }
 
 }  // namespace
