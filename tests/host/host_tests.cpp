@@ -886,13 +886,15 @@ TEST(Cli, BadInputExitsWithAClearLine) {
 }
 
 // Acts on an open modeless window: the limiter's error report, shown by SAV
-// after a failing RUN, is closed by its OK button.
+// after a failing RUN on the faulty limiter sample, is closed by its OK button.
 TEST(Cli, ActsOnAnOpenReportWindow) {
     const std::string script = TempDir() + "/calbench_window.json";
     std::ofstream(script) << R"({"steps": [{"call": "RUN"}, {"call": "SAV"},
                                           {"window": 1009, "acts": [{"act": "click", "id": 1}]}]})";
     int st = -1;
-    const std::string out = Cli("run " + std::string(CALVANE_PLUGIN_DIR) + "/PlgLim.so --trace --script " + script, &st);
+    const std::string faulty = std::string(CALVANE_TEST_DATA) + "/../../samples/faults/limiter.calpack.json";
+    const std::string out = Cli("run " + std::string(CALVANE_PLUGIN_DIR) + "/PlgLim.so --calpack " + faulty +
+                                    " --trace --script " + script, &st);
     EXPECT_EQ(st, 0) << out;
     const size_t acts = out.find("acts on window 1009\n");
     ASSERT_NE(acts, std::string::npos) << out;
