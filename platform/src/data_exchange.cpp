@@ -8,7 +8,7 @@ using namespace detail;
 namespace detail {
 const wchar_t* PlatformString(uint32_t id) {
     switch (id) {
-    case AFX_IDP_PARSE_INT: return L"Please enter an integer.";
+    case AFX_IDP_PARSE_INT: return L"Enter an integer.";
     case AFX_IDP_PARSE_INT_RANGE: return L"Please enter an integer between %1 and %2.";
     case AFX_IDP_PARSE_UINT: return L"Please enter a positive integer.";
     default: return nullptr;

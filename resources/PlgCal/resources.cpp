@@ -11,6 +11,7 @@ namespace cp = calvane::platform;
 
 constexpr cp::StringResource kStrings[] = {
     CALVANE_ACTION_ERRORS(17000),
+    CALVANE_OWN_TEXTS,
     {IDS_BUSY, PLGCAL_TEXT(IDS_BUSY)},
     {IDS_CONNECTION_LOST, PLGCAL_TEXT(IDS_CONNECTION_LOST)},
     {IDS_TRANSMIT_ERROR, PLGCAL_TEXT(IDS_TRANSMIT_ERROR)},

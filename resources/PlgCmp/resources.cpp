@@ -13,6 +13,7 @@ namespace cr = calvane::resources;
 
 constexpr cp::StringResource kStrings[] = {
     CALVANE_ACTION_ERRORS(17000),
+    CALVANE_OWN_TEXTS,
     CALVANE_SESSION_TEXTS(CALVANE_TEXT_17010_ACTION, CALVANE_TEXT_17011_ACTION,
                           CALVANE_TEXT_17015_COMMAND, CALVANE_TEXT_17016_HAS),
     CALVANE_RESET_TEXTS,

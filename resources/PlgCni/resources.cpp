@@ -10,6 +10,7 @@ namespace cp = calvane::platform;
 
 constexpr cp::StringResource kStrings[] = {
     CALVANE_ACTION_ERRORS(17000),
+    CALVANE_OWN_TEXTS,
     CALVANE_SESSION_TEXTS(CALVANE_TEXT_17010_ACTION, CALVANE_TEXT_17011_CALIBRATION,
                           CALVANE_TEXT_17015_CONFIG, CALVANE_TEXT_17016_HAVE),
     CALVANE_RESET_TEXTS,

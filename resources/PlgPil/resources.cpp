@@ -12,6 +12,7 @@ namespace {
 
 constexpr calvane::platform::StringResource kStrings[] = {
     CALVANE_ACTION_ERRORS(17000),
+    CALVANE_OWN_TEXTS,
     {17010, L"This function can not be executed\nAn other action is running on this machine"},
     {17012, L"Final transmission error"},
     {17013, L"Action aborted"},

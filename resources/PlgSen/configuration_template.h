@@ -15,6 +15,7 @@ namespace cp = calvane::platform;
 namespace cr = calvane::resources;
 
 struct ConfigurationTexts {
+    const wchar_t* caption;
     const wchar_t* ok;
     const wchar_t* cancel;
     const wchar_t* measurementGroup;
@@ -33,6 +34,7 @@ struct ConfigurationTexts {
 };
 
 inline constexpr ConfigurationTexts kConfigurationEnglish = {
+    L"Dialog",
     L"OK",
     L"Annuler",
     L"Mesurement channels selection",
@@ -51,6 +53,7 @@ inline constexpr ConfigurationTexts kConfigurationEnglish = {
 };
 
 inline constexpr ConfigurationTexts kConfigurationFrench = {
+    L"Dialogue",
     L"OK",
     L"Annuler",
     L"Sélection des voies de mesure",
@@ -124,7 +127,7 @@ inline constexpr cp::DialogControl kConfigurationControls[] = {
 
 template <const ConfigurationTexts& T>
 constexpr cp::DialogTemplate ConfigurationTemplate() {
-    return {IDD_CONFIGURATION, L"Dialog", kConfigurationStyle, kConfigurationControls<T>,
+    return {IDD_CONFIGURATION, T.caption, kConfigurationStyle, kConfigurationControls<T>,
             std::size(kConfigurationControls<T>)};
 }
 

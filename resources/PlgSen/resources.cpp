@@ -13,6 +13,7 @@ namespace cp = calvane::platform;
 
 constexpr cp::StringResource kStrings[] = {
     CALVANE_ACTION_ERRORS(17000),
+    CALVANE_OWN_TEXTS,
     CALVANE_SESSION_TEXTS(CALVANE_TEXT_17010_ACTION, CALVANE_TEXT_17011_ACTION,
                           L"Machine reset failed\nSorry, you have to switch off machine by hand",
                           L"The data to be tuned has not been received from the machine\n\nThe setting cannot yet be done"),

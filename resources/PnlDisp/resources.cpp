@@ -111,8 +111,10 @@ constexpr calvane::platform::StringResource kStrings[] = {
     {IDS_PHASED, L"phased"},
     {IDS_NOT_PHASED, L"not phased"},
     {IDS_UNKNOWN, L" UNKNOWN"},
-    // Action errors and the refusal of a second start.
+    // Action errors, the framework's own texts and the refusal of a second start.
     CALVANE_ACTION_ERRORS(30000),
+    CALVANE_OWN_TEXTS,
+    {17013, L"Action aborted"},
     {30010, CALVANE_TEXT_17010_ACTION},
 };
 CALVANE_VERSION_INFO(kVersion, 1, 0, 0, 0);

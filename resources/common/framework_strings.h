@@ -27,6 +27,22 @@
     {(base) + 5, L"Action annulée\nDroits d'accès insuffisants"},       \
     {(base) + 6, L"Action annulée\nErreur de transfert de la Dll"}
 
+// The framework's and the platform's own texts, under the same ids in every
+// library: the first line of the box of an export that failed (17007; the
+// box ends with the library's 17013) and the number-entry prompts of the
+// dialog data exchange (61440 to 61442).
+#define CALVANE_OWN_TEXTS                                             \
+    {17007, L"Internal error of the plug-in"},                        \
+    {61440, L"Enter an integer."},                                    \
+    {61441, L"Please enter an integer between %1 and %2."},           \
+    {61442, L"Please enter a positive integer."}
+
+#define CALVANE_OWN_TEXTS_FRA                                         \
+    {17007, L"Erreur interne du plug-in"},                            \
+    {61440, L"Entrez un nombre entier."},                             \
+    {61441, L"Entrez un nombre entier compris entre %1 et %2."},      \
+    {61442, L"Entrez un nombre entier positif."}
+
 // The refusal and session texts from 17010, in each plug-in's wording.
 #define CALVANE_TEXT_17010_ACTION L"This function can not be executed\nAn other action is running on this machine"
 #define CALVANE_TEXT_17010_CALIBRATION \
@@ -65,9 +81,9 @@
 #define CALVANE_TEXT_17010_ACTION_FRA \
     L"Cette fonction ne peut pas être exécutée\nUne autre action est en cours sur cette machine"
 #define CALVANE_TEXT_17010_CALIBRATION_FRA \
-    L"Cette fonction ne peut pas être exécutée\nUn autre réglage est en cours sur cette machine"
+    L"Cette fonction ne peut pas être exécutée\nUne autre calibration est en cours sur cette machine"
 #define CALVANE_TEXT_17011_ACTION_FRA L"Connexion machine coupée\nAction interrompue"
-#define CALVANE_TEXT_17011_CALIBRATION_FRA L"Connexion machine coupée\nRéglage interrompu"
+#define CALVANE_TEXT_17011_CALIBRATION_FRA L"Connexion machine coupée\nCalibration interrompue"
 #define CALVANE_TEXT_17015_COMMAND_FRA \
     L"ERREUR MAJEURE DU CALPACK\nCe Calpack ne peut être ni utilisé ni sauvegardé :\nFormat de table de commande inconnu\nAction annulée"
 #define CALVANE_TEXT_17015_CONFIG_FRA \
@@ -117,7 +133,8 @@
 #define CALVANE_FRENCH_FRAMEWORK_RESOURCES(name)                                                  \
     namespace {                                                                                   \
     constexpr ::calvane::platform::StringResource kFrenchStrings[] = {                            \
-        CALVANE_ACTION_ERRORS_FRA(17000), CALVANE_SESSION_TEXTS_FRA, CALVANE_RESET_TEXTS_FRA};    \
+        CALVANE_ACTION_ERRORS_FRA(17000), CALVANE_SESSION_TEXTS_FRA, CALVANE_RESET_TEXTS_FRA,     \
+        CALVANE_OWN_TEXTS_FRA};                                                                   \
     CALVANE_RESOURCE_MODULE(kFrenchModule, name, kFrenchStrings, nullptr, 0, nullptr);            \
     }                                                                                             \
     CALVANE_DEFINE_RESOURCES(kFrenchModule)

@@ -693,6 +693,26 @@ TEST_F(Gearbox, ShiftPageRefusesALimitAboveItsMaximumAndOkStays) {
     }
 }
 
+// A shift limit that is not a number keeps the page with the number-entry
+// prompt, in the run's language; the stored limit stays.
+TEST_F(Gearbox, ShiftPageRefusesAnUnreadableLimitInTheRunsLanguage) {
+    for (const auto& [language, box] : {std::pair<int32_t, std::wstring>{1033, L"Enter an integer."},
+                                        std::pair<int32_t, std::wstring>{1036, L"Entrez un nombre entier."}}) {
+        Calpack pack = Pack();
+        pack.machine.language = language;
+        Start(pack);
+        const uint16_t stored = TableNow()[12];
+        bench_->QueueDialog(DialogScript{kEditorTemplate, {Select(kSheetTab, 1), Text(1065, L"abc"),
+                                                           Select(kSheetTab, 2), Click(ui::IDCANCEL)}});
+        bench_->Call("DEB", kIndex, kEdit);
+        EXPECT_EQ(Boxes(), std::vector<std::wstring>{box}) << language;
+        EXPECT_EQ(TableNow()[12], stored);
+        EXPECT_EQ(TableWrites(*bench_), 0);
+        if (language == 1036) benchtest::ExpectShownInFrench(*bench_, "PlgGea");
+        ExpectClean();
+    }
+}
+
 TEST_F(Gearbox, ReversedWindowKeepsTheGearTabAndRefusesTheCount) {
     Start(Pack());
     const std::wstring k17503 = L"Minimum gear position value higher than the maximum one";

@@ -4,6 +4,7 @@
 
 #include <calbench/bench.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -493,6 +494,11 @@ TEST_F(PilDialogs, FrenchRunShowsTheDialogsInFrench) {
     EXPECT_NE(b.TranscriptText().find("Utilisé plus d'une fois"), std::string::npos);
     EXPECT_NE(b.TranscriptText().find("Exécuter"), std::string::npos);
     benchtest::ExpectShownInFrench(b, "PlgPil");
+    // The state column's "Initialisation" is the same word in French: the run
+    // passes because PlgPil lists it, and would not without the list.
+    const auto unlisted = benchtest::EnglishLeftovers(b, "PlgPil", {});
+    EXPECT_NE(std::find(unlisted.begin(), unlisted.end(), "Initialisation"), unlisted.end())
+        << ::testing::PrintToString(unlisted);
 }
 
 // ---- every failing call -------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench_test.h"
+#include "french_run.h"
 #include "pil_bench_pack.h"
 
 namespace {
@@ -128,6 +129,34 @@ TEST_F(PilSetting, ValueTexts) {
         EXPECT_EQ(Format(c.exportName, c.id, c.raw, c.mode), c.text) << c.exportName << " " << c.id << " " << c.raw;
     EXPECT_EQ(Format("MAPPILOT", MapId(0), 1536, 0, 1024), "        ");
     EXPECT_EQ(Format("VALPILOT", PilotId(0), 1536, 0, 3), "        ");  // an empty slot
+}
+
+// A French run gives the value texts of the French library, eight wide.
+TEST_F(PilSetting, FrenchValueTexts) {
+    Calpack pack = Pack({Config(0x8002), Config(0x0010), Config(0x0001), Config(0)});
+    pack.machine.language = 1036;
+    // Coordinate cells up to 0x1000, so that a cell above it is out of range.
+    pack.Find("TAB_PILLIM")->value.dwords[2] = 0x1000;
+    Start(pack);
+    struct Case {
+        const char* exportName;
+        int32_t id;
+        int32_t raw;
+        int32_t mode;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"MAPPILOT", MapId(1), 0, 0, "   ARRET"},
+        {"MAPPILOT", MapId(1), 1, 0, " ERREUR-"},
+        {"MAPPILOT", MapId(2), kCoordinateMinimum - 1, 0, " ERREUR-"},
+        {"MAPPILOT", MapId(2), 0x2000, 0, " ERREUR+"},
+        {"VALPILOT", PilotId(1), 0, 0, "   ARRET"},
+        {"VALPILOT", PilotId(3), 0x8005, 0, " INACTIF"},
+        {"VALPILOT", PilotId(0), 1536, 0, "    1536"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Format(c.exportName, c.id, c.raw, c.mode), c.text) << c.exportName << " " << c.id << " " << c.raw;
+    benchtest::ExpectShownInFrench(*bench_, "PlgPil");
 }
 
 // A Coordinate module's text does not depend on its vertical input: the

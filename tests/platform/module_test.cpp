@@ -24,7 +24,7 @@ TEST(Module, FindsItsOwnResources) {
     EXPECT_FALSE(LoadString(999, text));
     EXPECT_EQ(text, L"");
     EXPECT_TRUE(LoadString(AFX_IDP_PARSE_INT, text));  // the platform's own prompts
-    EXPECT_EQ(text, L"Please enter an integer.");
+    EXPECT_EQ(text, L"Enter an integer.");
     ASSERT_NE(FindDialogTemplate(kEditDialog), nullptr);
     EXPECT_STREQ(FindDialogTemplate(kEditDialog)->caption, L"Edit values");
     EXPECT_EQ(FindDialogTemplate(5), nullptr);

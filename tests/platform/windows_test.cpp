@@ -123,7 +123,7 @@ TEST(Dialog, FailedExchangeKeepsTheDialogOpenAndShowsTheBox) {
     };  // returns with the dialog open: the platform ends it with Cancel
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     ASSERT_EQ(driver.boxes.size(), 2u);
-    EXPECT_EQ(driver.boxes[0].text, L"Please enter an integer.");
+    EXPECT_EQ(driver.boxes[0].text, L"Enter an integer.");
     EXPECT_EQ(driver.boxes[0].type, MB_ICONEXCLAMATION);
     EXPECT_EQ(driver.boxes[1].text, L"Please enter an integer between 0 and 100.");
     EXPECT_EQ(dlg.name, L"abc");  // the exchange stopped at the faulty field

@@ -1,9 +1,10 @@
 // What a run in French must not show: a text of the plug-in's own resources
-// in English where its French library words it otherwise. The bench's
-// transcript holds every box, window caption, report row, dialog control,
-// help text and value text the plug-in showed, and its writes the texts it
-// gave Calvane to show; each of their lines is compared with the lines of the
-// English texts whose French differs.
+// in English, either where its French library words it otherwise or where
+// the French library left it as in English without it being listed as meant
+// to stay so (french_same.h). The bench's transcript holds every box, window
+// caption, report row, dialog control, help text and value text the plug-in
+// showed, and its writes the texts it gave Calvane to show; each of their
+// lines is compared with the lines of those English texts.
 #pragma once
 
 #include <dlfcn.h>
@@ -18,6 +19,7 @@
 
 #include "bench_test.h"
 #include "calvane/platform/resources.h"
+#include "french_same.h"
 
 namespace benchtest {
 
@@ -73,14 +75,18 @@ inline std::string Utf8(const wchar_t* w) {
     return q.empty() ? std::string() : q.front();
 }
 
+inline bool HasLetters(const std::string& text) {
+    for (unsigned char c : text)
+        if (std::isalpha(c) != 0 || c >= 0x80) return true;
+    return false;
+}
+
 inline void AddLines(std::set<std::string>& to, const std::string& text) {
     size_t at = 0;
     for (;;) {
         const size_t nl = text.find('\n', at);
         const std::string line = text.substr(at, nl == std::string::npos ? std::string::npos : nl - at);
-        bool letters = false;
-        for (unsigned char c : line) letters |= std::isalpha(c) != 0 || c >= 0x80;
-        if (letters) to.insert(line);
+        if (HasLetters(line)) to.insert(line);
         if (nl == std::string::npos) return;
         at = nl + 1;
     }
@@ -108,12 +114,79 @@ inline const wchar_t* ControlText(const calvane::platform::DialogTemplate* t, in
     return nullptr;
 }
 
+// The French control that stands for an English one: the same id and class,
+// or, for a static without an id, the control at the same place.
+inline const calvane::platform::DialogControl* FrenchControl(const calvane::platform::DialogTemplate* t,
+                                                             const calvane::platform::DialogTemplate& en, size_t c) {
+    if (!t) return nullptr;
+    const auto& ec = en.controls[c];
+    const std::wstring cls = ec.cls ? ec.cls : L"";
+    for (size_t k = 0; k < t->controlCount; ++k) {
+        const auto& fc = t->controls[k];
+        if (fc.id == ec.id && cls == (fc.cls ? fc.cls : L"") && (ec.id != -1 || k == c)) return &fc;
+    }
+    return nullptr;
+}
+
 }  // namespace french_detail
+
+// A text of the plug-in that its French library carries unchanged.
+struct SameText {
+    std::string where;  // "string 17800", "template 1012 caption", "template 1012 control 1035"
+    std::string text;
+};
+
+// Every text with letters that the plug-in's French library carries exactly
+// as the plug-in does (strings by id, template captions, control texts).
+inline std::vector<SameText> TextsSameInFrench(const std::string& stem) {
+    namespace fd = french_detail;
+    std::vector<SameText> out;
+    const fd::Library enLib(PluginPath(stem)), frLib(PluginPath(stem + "FRA"));
+    const auto* en = enLib.module();
+    const auto* fr = frLib.module();
+    EXPECT_NE(en, nullptr) << stem;
+    EXPECT_NE(fr, nullptr) << stem << "FRA";
+    if (!en || !fr) return out;
+    for (size_t i = 0; i < en->stringCount; ++i) {
+        const wchar_t* f = fd::FindString(*fr, en->strings[i].id);
+        const std::string e = fd::Utf8(en->strings[i].text);
+        if (f && fd::Utf8(f) == e && fd::HasLetters(e))
+            out.push_back({"string " + std::to_string(en->strings[i].id), e});
+    }
+    for (size_t i = 0; i < en->dialogCount; ++i) {
+        const auto& d = en->dialogs[i];
+        const auto* frd = fd::FindTemplate(*fr, d.id);
+        if (!frd) continue;
+        const std::string where = "template " + std::to_string(d.id);
+        const std::string caption = fd::Utf8(d.caption);
+        if (fd::Utf8(frd->caption) == caption && fd::HasLetters(caption)) out.push_back({where + " caption", caption});
+        for (size_t c = 0; c < d.controlCount; ++c) {
+            const auto* fc = fd::FrenchControl(frd, d, c);
+            const std::string e = fd::Utf8(d.controls[c].caption);
+            if (fc && fd::Utf8(fc->caption) == e && fd::HasLetters(e))
+                out.push_back({where + " control " + std::to_string(d.controls[c].id), e});
+        }
+    }
+    return out;
+}
+
+// The texts of TextsSameInFrench that are not listed as meant to stay as in
+// English (by default the plug-in's list, french_same.h): texts left
+// untranslated.
+inline std::vector<SameText> UntranslatedTexts(const std::string& stem, const std::set<std::string>& listed) {
+    std::vector<SameText> out;
+    for (auto& t : TextsSameInFrench(stem))
+        if (listed.count(t.text) == 0) out.push_back(std::move(t));
+    return out;
+}
+inline std::vector<SameText> UntranslatedTexts(const std::string& stem) {
+    return UntranslatedTexts(stem, SameInFrench(stem));
+}
 
 // The lines of the plug-in's English texts (strings, template captions and
 // control texts) whose French text of the same id differs, less any line that
-// some French text also has ("OK", a product name).
-inline std::set<std::string> EnglishOnlyLines(const std::string& stem) {
+// some French text also has, and the lines of the texts left untranslated.
+inline std::set<std::string> EnglishOnlyLines(const std::string& stem, const std::set<std::string>& listed) {
     namespace fd = french_detail;
     std::set<std::string> english, french;
     const fd::Library enLib(PluginPath(stem)), frLib(PluginPath(stem + "FRA"));
@@ -144,6 +217,7 @@ inline std::set<std::string> EnglishOnlyLines(const std::string& stem) {
             fd::AddLines(french, fd::Utf8(fr->dialogs[i].controls[c].caption));
     }
     for (const auto& l : french) english.erase(l);
+    for (const auto& t : UntranslatedTexts(stem, listed)) fd::AddLines(english, t.text);
     return english;
 }
 
@@ -179,8 +253,9 @@ inline std::vector<std::string> ShownLines(const calbench::Bench& bench) {
 
 // The shown lines that are English texts of the plug-in, alone or as a title
 // followed by the machine name.
-inline std::vector<std::string> EnglishLeftovers(const calbench::Bench& bench, const std::string& stem) {
-    const auto english = EnglishOnlyLines(stem);
+inline std::vector<std::string> EnglishLeftovers(const calbench::Bench& bench, const std::string& stem,
+                                                 const std::set<std::string>& listed) {
+    const auto english = EnglishOnlyLines(stem, listed);
     const std::string suffix = " " + bench.calpack().machine.name;
     std::vector<std::string> out;
     for (const auto& l : ShownLines(bench)) {
@@ -189,6 +264,10 @@ inline std::vector<std::string> EnglishLeftovers(const calbench::Bench& bench, c
         if (english.count(l) != 0 || titled) out.push_back(l);
     }
     return out;
+}
+
+inline std::vector<std::string> EnglishLeftovers(const calbench::Bench& bench, const std::string& stem) {
+    return EnglishLeftovers(bench, stem, SameInFrench(stem));
 }
 
 // A French run showed something, and nothing of it in English.

@@ -22,6 +22,7 @@ namespace cp = calvane::platform;
 
 constexpr cp::StringResource kFrenchStrings[] = {
     CALVANE_ACTION_ERRORS_FRA(17000),
+    CALVANE_OWN_TEXTS_FRA,
     {IDS_BUSY, L"Cette fonction ne peut pas être exécutée\nUne autre calibration est en cours sur cette machine"},
     {IDS_CONNECTION_LOST, L"Connexion machine coupée\nCalibration interrompue"},
     {IDS_TRANSMIT_ERROR, L"Erreur de transmission finale"},

@@ -12,6 +12,7 @@ namespace cp = calvane::platform;
 
 constexpr cp::StringResource kFrenchStrings[] = {
     CALVANE_ACTION_ERRORS_FRA(17000),
+    CALVANE_OWN_TEXTS_FRA,
     CALVANE_SESSION_TEXTS_FRA,
     {IDS_MAJOR_ERROR, L"ERREUR MAJEURE DU CALPACK\nCe Calpack ne peut être ni utilisé ni sauvegardé :\nContrôle "
             L"d'homogénéité de la gestion moteur interrompu.\nContactez Torvel"},

@@ -11,11 +11,12 @@ namespace cp = calvane::platform;
 
 constexpr cp::StringResource kFrenchStrings[] = {
     CALVANE_ACTION_ERRORS_FRA(17000),
+    CALVANE_OWN_TEXTS_FRA,
     CALVANE_SESSION_TEXTS_FRA_OF(CALVANE_TEXT_17010_ACTION_FRA, CALVANE_TEXT_17011_ACTION_FRA,
                                  CALVANE_TEXT_17015_COMMAND_FRA),
     CALVANE_RESET_TEXTS_FRA,
     {IDS_MAJOR_ERROR, L"ERREUR MAJEURE DU CALPACK\nCe Calpack ne peut être ni utilisé ni sauvegardé :\nContrôle "
-            L"d'homogénéité du réglage de la boîte de vitesses interrompu.\nContactez Torvel"},
+            L"d'homogénéité de la calibration de la boîte de vitesses interrompu.\nContactez Torvel"},
     {17200, L"AUCUNE DONNÉE"},
     {IDS_REPORT_TITLE, L"Erreurs de configuration de la boîte de vitesses"},
     {IDS_EDITOR_TITLE, L"Réglage de la boîte de vitesses"},
@@ -249,7 +250,7 @@ constexpr cp::DialogControl kRecordControls[] = {
 constexpr cp::DialogTemplate kFrenchDialogs[] = {
     {IDD_GEA_RECORD, L"Enregistrement des rapports", 0, kRecordControls, std::size(kRecordControls)},
     CALVANE_REPORT_TEMPLATE_FRA(IDD_REPORT, IDC_REPORT_LIST, IDC_MAX_PEDAL),
-    CALVANE_MAP_SCALE_TEMPLATE_FRA(1010, L"Dialog", 1070, 1071, 1072, 1073, 1075),
+    CALVANE_MAP_SCALE_TEMPLATE_FRA(1010, L"Dialogue", 1070, 1071, 1072, 1073, 1075),
     {IDD_GEA_EDITOR, L"Gestion de la boîte de vitesses", 0, kEditorControls, std::size(kEditorControls)},
     {IDD_GEA_GEARS, L"Gestion des rapports", kPage, kGearControls, std::size(kGearControls)},
     {IDD_GEA_SHIFT, L"Gestion des passages", kPage, kShiftControls, std::size(kShiftControls)},

@@ -9,11 +9,12 @@ namespace cp = calvane::platform;
 
 constexpr cp::StringResource kStrings[] = {
     CALVANE_ACTION_ERRORS_FRA(17000),
+    CALVANE_OWN_TEXTS_FRA,
     CALVANE_SESSION_TEXTS_FRA_OF(CALVANE_TEXT_17010_CALIBRATION_FRA, CALVANE_TEXT_17011_CALIBRATION_FRA,
                                  CALVANE_TEXT_17015_CONFIG_FRA),
     CALVANE_RESET_TEXTS_FRA,
     {17014, L"ERREUR MAJEURE DU CALPACK\nCe Calpack ne peut être ni utilisé ni sauvegardé :\nContrôle d'homogénéité "
-            L"du réglage des modifications supplémentaires interrompu.\nContactez Torvel"},
+            L"de la calibration des modifications supplémentaires interrompu.\nContactez Torvel"},
     {IDS_REPORT_TITLE, L"Erreurs de configuration des modifications supplémentaires"},
     {IDS_SECTION_TITLE, L"Configuration de la modification supplémentaire n°%1"},
     {IDS_DIALOG_TITLE, L"Réglage de l'activation des modifications supplémentaires"},

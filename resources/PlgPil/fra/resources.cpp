@@ -1,6 +1,6 @@
 // French resources of PlgPil: the framework's texts and the plug-in's own,
 // under its own ids (17015 and 17016 mean something else here than in the
-// framework's table); the value texts stay as in the English library.
+// framework's table).
 #include <iterator>
 
 #include "common/framework_strings.h"
@@ -12,6 +12,7 @@ namespace {
 
 constexpr calvane::platform::StringResource kFrenchStrings[] = {
     CALVANE_ACTION_ERRORS_FRA(17000),
+    CALVANE_OWN_TEXTS_FRA,
     {17010, L"Cette fonction ne peut pas être exécutée\nUne autre action est en cours sur cette machine"},
     {17011, L"Connexion machine coupée\nAction interrompue"},
     {17012, L"Erreur de transmission finale"},
@@ -35,7 +36,7 @@ constexpr calvane::platform::StringResource kFrenchStrings[] = {
     {17400, L"Réglage de l'ordre de calcul des modules"},
     {17410, L"Nom du module pilote"},
     {17411, L"Rang actuel"},
-    {17412, L"Etat du rang"},
+    {17412, L"État du rang"},
     {17420, L"Position de calcul acceptée"},
     {17421, L"Utilisé plus d'une fois"},
     {17422, L"Hors des limites de position"},
@@ -45,10 +46,10 @@ constexpr calvane::platform::StringResource kFrenchStrings[] = {
             L"vous voulez calculer dans un autre ordre, et faites-les glisser avec la souris jusqu'à la place de calcul "
             L"souhaitée.\nQuand l'ordre est correct, appuyez sur le bouton [Appliquer] pour le vérifier. [OK] pour "
             L"valider.\nPour annuler un glissement en cours : en gardant le bouton de la souris enfoncé, appuyez sur la "
-            L"touche [ECHAP] du clavier."},
+            L"touche [ÉCHAP] du clavier."},
     {17431, L"Vérifiez les erreurs restantes dans l'ordre de calcul puis appuyez sur le bouton [APPLIQUER]"},
     {17500, L"Erreurs de configuration des modules pilotes"},
-    {17700, L"PAS DE DONNEE"},
+    {17700, L"AUCUNE DONNÉE"},
     {17701, L"Aucune donnée sélectionnée ou donnée inconnue"},
     {17800, L"Initialisation"},
     {17801, L"Nom de la variable du module"},
@@ -101,7 +102,7 @@ constexpr calvane::platform::StringResource kFrenchStrings[] = {
     {18241, L"Sur %1"},
     {18242, L"Sur une variable à sélectionner"},
     {18300, L"La valeur de la variable est une quantité ou une position signée.\nElle est le résultat direct de la "
-            L"cartographie pilote de ce module.\nLe calcul est fait toutes les 10 millisecondes.\nA la mise sous tension "
+            L"cartographie pilote de ce module.\nLe calcul est fait toutes les 10 millisecondes.\nÀ la mise sous tension "
             L"du calculateur, si une valeur d'initialisation n'est pas sélectionnée, la cartographie du module est utilisée "
             L"pour calculer la valeur de coordonnée du module.\n'Non signé' ou 'Hexa' ne doivent être cochés que si la "
             L"valeur du module doit être envoyée sur le CAN auxiliaire."},
@@ -116,7 +117,7 @@ constexpr calvane::platform::StringResource kFrenchStrings[] = {
             L"de temps du calcul de dérivée est donné en secondes par le résultat du calcul de la cartographie du "
             L"module.\nÉtant le résultat du calcul de la cartographie, l'intervalle de dérivée peut varier selon le besoin "
             L"(de 0 à 10 secondes).\nLe calcul est fait toutes les 10 millisecondes.\nNOTE :\nCette configuration ne peut "
-            L"pas avoir d'initialisation spécifique :\nA la mise sous tension du calculateur, la valeur du module est "
+            L"pas avoir d'initialisation spécifique :\nÀ la mise sous tension du calculateur, la valeur du module est "
             L"automatiquement mise à +0."},
     {18303, L"La valeur de la variable du module est une valeur intégrale.\nLa nouvelle valeur est ajoutée en signé à "
             L"la valeur précédente de la variable pilote.\nLa cartographie pilote donne la nouvelle valeur à ajouter à la "
@@ -125,42 +126,42 @@ constexpr calvane::platform::StringResource kFrenchStrings[] = {
             L"est mis à 0 et commence à compter toutes les 10 millisecondes.\nLa cartographie pilote donne la valeur que "
             L"le compteur doit atteindre, et la valeur de la variable est le temps restant avant d'atteindre ce but.\nQuand "
             L"ce temps restant atteint 0, le comptage est arrêté.\nLe calcul est fait toutes les 10 millisecondes.\nNOTE "
-            L":\nCette configuration ne peut pas avoir d'initialisation spécifique :\nA la mise sous tension du "
+            L":\nCette configuration ne peut pas avoir d'initialisation spécifique :\nÀ la mise sous tension du "
             L"calculateur, la valeur du compteur du module est automatiquement mise à OFF."},
     {18305, L"La valeur de la variable est une quantité ou une position signée.\nElle est le résultat de la division "
             L"signée de la variable d'entrée de l'échelle verticale de la cartographie par la variable d'entrée de "
             L"l'échelle horizontale.\nDe plus, la précision du résultat est sélectionnable : le résultat du calcul est "
             L"multiplié par la puissance de 10 donnée par la cartographie, entre 0 et 4 :\nPar exemple, 1/2 = 0 avec un "
             L"exposant 0, = 5 avec un exposant 1, = 50 avec un exposant 2, ...\nLe calcul est fait toutes les 10 "
-            L"millisecondes.\nA la mise sous tension du calculateur, si une valeur d'initialisation n'est pas "
+            L"millisecondes.\nÀ la mise sous tension du calculateur, si une valeur d'initialisation n'est pas "
             L"sélectionnée, le calcul est fait directement sur les variables d'entrée de la cartographie.\nATTENTION "
             L":\nCette opération ne doit être faite que sur des variables d'entrée signées, sinon le résultat est "
             L"imprévisible (consultez la documentation)."},
     {18306, L"Le module n'est pas actif."},
-    {18500, L"     OFF"},
-    {18501, L"  ERROR+"},
-    {18502, L"  ERROR-"},
-    {18503, L"INACTIVE"},
+    {18500, L"   ARRET"},
+    {18501, L" ERREUR+"},
+    {18502, L" ERREUR-"},
+    {18503, L" INACTIF"},
     {18600, L"Valeur d'initialisation à la mise sous tension du calculateur sans mémorisation"},
     {18601, L"Valeur d'initialisation à la mise sous tension du calculateur avant le début des calculs"},
     {20000, L"Sélectionnez le type de calcul que ce module pilote doit exécuter.\nLa variable pilote contient ce résultat "
             L"et la signification de sa valeur dépend donc du type sélectionné."},
     {20001, L"Pour chaque type de configuration, l'initialisation a une signification propre.\nPour les configurations "
             L"Moyenne et Intégrale, sélectionnez le mode d'initialisation de la variable pilote à la mise sous tension du "
-            L"calculateur :\n\nINITIALISATION SANS MEMORISATION :\nSélectionnez la valeur à laquelle la variable du module "
+            L"calculateur :\n\nINITIALISATION SANS MÉMORISATION :\nSélectionnez la valeur à laquelle la variable du module "
             L"doit être initialisée à chaque démarrage du calculateur.\nPour cela, approchez la valeur avec le "
-            L"curseur.\nUtilisez les flèches pour compléter.\n\nMEMORISATION :\nLa valeur de la variable sera mémorisée à la "
-            L"coupure du calculateur.\nA la mise sous tension, la variable retrouve la valeur mémorisée,\nsoit pour "
+            L"curseur.\nUtilisez les flèches pour compléter.\n\nMÉMORISATION :\nLa valeur de la variable sera mémorisée à la "
+            L"coupure du calculateur.\nÀ la mise sous tension, la variable retrouve la valeur mémorisée,\nsoit pour "
             L"continuer son calcul, soit parce que c'est une valeur de réglage dynamique qui ne doit pas être perdue d'une "
             L"session de calcul à la suivante.\nAu moment où 'mémorisation' est cochée, il n'y a pas encore de valeur "
             L"mémorisée et l'option 'initialisation forcée', cochée automatiquement, doit être laissée. Une valeur "
-            L"d'initialisation doit être choisie, sinon le calculateur en choisira une lui-même.\n\nINITIALISATION FORCEE "
+            L"d'initialisation doit être choisie, sinon le calculateur en choisira une lui-même.\n\nINITIALISATION FORCÉE "
             L":\nPermet de demander au calculateur de commencer son calcul avec la valeur d'initialisation "
             L"sélectionnée.\nCette option doit être choisie au début de la mémorisation, ou quand vous voulez réinitialiser "
             L"le calcul alors que la mémorisation existe déjà.\nCette initialisation ne sera faite qu'une fois par le "
             L"calculateur, et les calculs suivants se feront avec la mémorisation standard : dès que la réinitialisation "
             L"est faite par le calculateur, cette option est automatiquement désélectionnée."},
-    {20002, L"STANDARD :\nEst le calcul de coordonnée standard du module.\nNON SIGNE et HEXA :\nNe doivent être "
+    {20002, L"STANDARD :\nEst le calcul de coordonnée standard du module.\nNON SIGNÉ et HEXA :\nNe doivent être "
             L"sélectionnés que si ce module sert de transformation entre une valeur du calculateur et une donnée du bus "
             L"CAN auxiliaire."},
     {20003, L"Pour chaque type de configuration, l'initialisation a une signification propre.\nPour les configurations "
@@ -168,7 +169,7 @@ constexpr calvane::platform::StringResource kFrenchStrings[] = {
             L"du calculateur :\n\nINITIALISATION PAR LE CALCUL :\nLa valeur du module à la mise sous tension est initialisée "
             L"par un premier calcul de la cartographie du module, à partir des valeurs des échelles d'entrée elles-mêmes "
             L"initialisées à leur valeur standard : le résultat de ce premier calcul peut donc ne pas correspondre à "
-            L"l'état réel du moteur.\n\nINITIALISATION FORCEE :\nPermet de demander au calculateur de commencer son calcul "
+            L"l'état réel du moteur.\n\nINITIALISATION FORCÉE :\nPermet de demander au calculateur de commencer son calcul "
             L"avec la valeur d'initialisation sélectionnée.\nQuand le résultat du calcul du module est important dans une "
             L"séquence de calcul, par exemple quand le module sert à déclencher une erreur de mesure, il vaut mieux "
             L"utiliser l'initialisation forcée.\nSélectionnez la valeur à laquelle la variable du module doit être "
@@ -176,13 +177,13 @@ constexpr calvane::platform::StringResource kFrenchStrings[] = {
             L"flèches pour compléter."},
     {20004, L"Pour chaque type de configuration, l'initialisation a une signification propre.\nPour les configurations "
             L"Dérivée et Temporelle, cette option ne peut pas être utilisée."},
-    {20100, L"ETAT DU MODULE :\nDouble-cliquez sur un module de la liste pour inverser son état.\nSELECTION :\nVous "
+    {20100, L"ÉTAT DU MODULE :\nDouble-cliquez sur un module de la liste pour inverser son état.\nSÉLECTION :\nVous "
             L"pouvez sélectionner un module (fond coloré) ou un groupe de modules en cliquant dessus ([CTRL] permet d'en "
             L"sélectionner d'autres en cliquant), ou utiliser les flèches du clavier ([MAJ] pour en sélectionner "
             L"d'autres). Appuyez ensuite sur un bouton pour agir sur le groupe sélectionné."},
-    {20101, L"OUI aux SELECTIONNES :\nDemande l'initialisation des modules sélectionnés (fond coloré)."},
-    {20102, L"NON aux SELECTIONNES :\nSupprime l'initialisation des modules sélectionnés (fond coloré)."},
-    {20103, L"INVERSER LES SELECTIONNES :\nInverse la demande d'initialisation des modules sélectionnés (fond coloré)."},
+    {20101, L"OUI aux SÉLECTIONNÉS :\nDemande l'initialisation des modules sélectionnés (fond coloré)."},
+    {20102, L"NON aux SÉLECTIONNÉS :\nSupprime l'initialisation des modules sélectionnés (fond coloré)."},
+    {20103, L"INVERSER LES SÉLECTIONNÉS :\nInverse la demande d'initialisation des modules sélectionnés (fond coloré)."},
     {20104, L"OUI à TOUS :\nDemande l'initialisation de tous les modules."},
     {20105, L"NON à TOUS :\nSupprime l'initialisation de tous les modules."},
     {20106, L"Quand les initialisations de tous les modules sont dans l'état voulu (exécuter ou non), appuyez sur 'OK' "

@@ -13,6 +13,7 @@ namespace cp = calvane::platform;
 
 constexpr cp::StringResource kFrenchStrings[] = {
     CALVANE_ACTION_ERRORS_FRA(17000),
+    CALVANE_OWN_TEXTS_FRA,
     {17010, CALVANE_TEXT_17010_ACTION_FRA},
     {17011, CALVANE_TEXT_17011_ACTION_FRA},
     {17012, L"Erreur de transmission finale"},
@@ -242,7 +243,7 @@ constexpr cp::StringResource kFrenchStrings[] = {
 
 constexpr cp::DialogTemplate kFrenchDialogs[] = {
     CALVANE_REPORT_TEMPLATE_FRA(IDD_REPORT, IDC_REPORT_LIST, IDC_REPORT_GROUP),
-    CALVANE_MAP_SCALE_TEMPLATE_FRA(IDD_MAP_SCALE, L"Dialog", IDC_SCALE_GROUP, IDC_VERTICAL_COMBO,
+    CALVANE_MAP_SCALE_TEMPLATE_FRA(IDD_MAP_SCALE, L"Dialogue", IDC_SCALE_GROUP, IDC_VERTICAL_COMBO,
                                    IDC_VERTICAL_LABEL, IDC_HORIZONTAL_COMBO, IDC_HORIZONTAL_LABEL),
     senres::ConfigurationTemplate<senres::kConfigurationFrench>(),
 };

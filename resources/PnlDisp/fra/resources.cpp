@@ -111,8 +111,10 @@ constexpr calvane::platform::StringResource kStrings[] = {
     {IDS_PHASED, L"phasé"},
     {IDS_NOT_PHASED, L"non phasé"},
     {IDS_UNKNOWN, L" INCONNU"},
-    // Action errors and the refusal of a second start.
+    // Action errors, the framework's own texts and the refusal of a second start.
     CALVANE_ACTION_ERRORS_FRA(30000),
+    CALVANE_OWN_TEXTS_FRA,
+    {17013, L"Action interrompue"},
     {30010, L"Cette fonction ne peut pas être exécutée\nUne autre action est en cours sur cette machine"},
 };
 CALVANE_RESOURCE_MODULE(kModule, L"PnlDispFRA", kStrings, nullptr, 0, nullptr);

@@ -11,6 +11,9 @@ namespace calvane {
 inline constexpr uint32_t TEXT_ACTION_BUSY = 17010;      // a begin while an action is open
 inline constexpr uint32_t TEXT_TRANSMIT_ERROR = 17012;   // ERR, first line
 inline constexpr uint32_t TEXT_ACTION_ABORTED = 17013;   // ERR, last line
+// The first line of the box of an export that failed (its last line is
+// TEXT_ACTION_ABORTED).
+inline constexpr uint32_t TEXT_EXPORT_FAULT = 17007;
 
 // The string of that id from the plug-in's current resource module (its own
 // resources or the French library); empty when the id is absent.

@@ -226,8 +226,9 @@ inline constexpr unsigned DT_RIGHT = 0x2;
 inline constexpr unsigned DT_VCENTER = 0x4;
 inline constexpr unsigned DT_SINGLELINE = 0x20;
 
-// The platform's own data-exchange prompts.
-inline constexpr uint32_t AFX_IDP_PARSE_INT = 61440;        // "Please enter an integer."
+// The platform's own data-exchange prompts (every library carries them in
+// its string table; these texts stand in for a table that lacks them).
+inline constexpr uint32_t AFX_IDP_PARSE_INT = 61440;        // "Enter an integer."
 inline constexpr uint32_t AFX_IDP_PARSE_INT_RANGE = 61441;  // "Please enter an integer between %1 and %2."
 inline constexpr uint32_t AFX_IDP_PARSE_UINT = 61442;       // "Please enter a positive integer."
 

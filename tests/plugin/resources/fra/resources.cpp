@@ -4,6 +4,7 @@
 namespace {
 constexpr calvane::platform::StringResource kStrings[] = {
     CALVANE_ACTION_ERRORS_FRA(17000),
+    CALVANE_OWN_TEXTS_FRA,
     CALVANE_SESSION_TEXTS_FRA,
     CALVANE_RESET_TEXTS_FRA,
     {17014, L"Réglage de test\nFormat de table inconnu"},
