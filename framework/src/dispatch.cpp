@@ -14,11 +14,6 @@ int g_exportDepth = 0;
 
 namespace {
 
-// The first line of the box of an export that failed; the exception's own
-// text (when it has one) and "Action aborted" follow.
-constexpr const wchar_t* kExportFaultText = L"Internal error of the plug-in";
-constexpr const wchar_t* kExportAbortedText = L"Action aborted";
-
 bool EditOpen(const CSettingInstance& s) {
     const CEditAction& action = s.CurrentAction();
     return action.IsOpen() && (action.Stage() == EditStage::Editing || action.Stage() == EditStage::Transmitting);
@@ -58,10 +53,13 @@ void ReportExportFault(ExportKind kind, Verb verb, uint32_t index, const char* r
         CSettingInstance* s = kind == ExportKind::Handshake ? nullptr : SlotObject(app, index);
         // Every modal loop of the failed call has been left: no dialog is open.
         if (s != nullptr && ExportDepth() == 1) s->m_pDialog = nullptr;
-        std::wstring box = (s != nullptr ? s->m_strMachine : std::wstring(L"Machine")) + L"\n" + kExportFaultText;
+        // The fault line, the exception's own text (when it has one) and the
+        // library's "action aborted" line.
+        std::wstring box =
+            (s != nullptr ? s->m_strMachine : std::wstring(L"Machine")) + L"\n" + LoadResString(TEXT_EXPORT_FAULT);
         if (what != nullptr && *what != '\0') box += L"\n" + platform::WidenAnsi(what);
         box += L"\n";
-        box += kExportAbortedText;
+        box += LoadResString(TEXT_ACTION_ABORTED);
         ShowErrorBox(box);
         if (kind == ExportKind::Handshake || kind == ExportKind::ValueText || kind == ExportKind::Action) return;
         EndFailedAction(app, s, kind, verb, index, name, actionsDoneBefore);
