@@ -402,15 +402,52 @@ bool Bench::Invoke(const std::string& exportName, uint32_t index, const std::str
     exports_.push_back({exportName, index, name, depth_});
     Line("export " + exportName + " " + std::to_string(index) + " " + Quote(name));
     const std::string verb = exportName.substr(0, 3);
+    std::optional<size_t> begun;
     for (const auto& v : actionVerbs_)
         if (v == verb || v == exportName) {
-            actionsByKey_[{static_cast<int32_t>(index), name}].push_back(actions_.size());
-            actions_.push_back({v, exportName, static_cast<int32_t>(index), name, 0});
+            begun = actions_.size();
+            actionsByKey_[{static_cast<int32_t>(index), name}].push_back(*begun);
+            ActionRecord a;
+            a.verb = v;
+            a.exportName = exportName;
+            a.index = static_cast<int32_t>(index);
+            a.name = name;
+            actions_.push_back(std::move(a));
             break;
         }
+    // A reset export is Calvane's own end of the open action of its index
+    // and name (a RUN is no edit: it is left alone). The plug-in's end of
+    // that action meanwhile is the same end: during the reset call, or, when
+    // the reset came while the action's own export still ran (its modal
+    // dialog open), until that export returns, where the dialog's Cancel
+    // ends it.
+    std::optional<size_t> reset;
+    if (verb == "RST")
+        if (auto key = actionsByKey_.find({static_cast<int32_t>(index), name}); key != actionsByKey_.end())
+            for (size_t i : key->second) {
+                ActionRecord& a = actions_[i];
+                if (!a.verb.empty() && a.verb != "RUN" && a.ends == 0) {
+                    a.ends = 1;
+                    a.endedBy = ActionRecord::End::Reset;
+                    a.resetExport = exportName;
+                    reset = i;
+                    resetting_.push_back(i);
+                    Line("reset ends " + a.exportName + " " + std::to_string(a.index) + " " + Quote(a.name));
+                    break;
+                }
+            }
+    if (begun) beginning_.push_back(*begun);
     modalIndex_.push_back(index);
     fn(index, name.c_str());
     modalIndex_.pop_back();
+    auto stopReset = [this](size_t i) {
+        if (auto it = std::find(resetting_.begin(), resetting_.end(), i); it != resetting_.end()) resetting_.erase(it);
+    };
+    if (begun) {
+        beginning_.pop_back();
+        stopReset(*begun);
+    }
+    if (reset && std::find(beginning_.begin(), beginning_.end(), *reset) == beginning_.end()) stopReset(*reset);
     --depth_;
     FlushEchoes(depth_ + 1);
     return true;
@@ -820,7 +857,9 @@ std::vector<std::string> Bench::ActionProblems(const std::function<bool(const Ac
             out.push_back("action " + std::to_string(a.index) + " " + Quote(a.name) + " ended" +
                           (a.ends > 1 ? " " + std::to_string(a.ends) + " times" : std::string()) +
                           " but never started");
-        else if (a.ends > 1) out.push_back("action " + what + " ended " + std::to_string(a.ends) + " times");
+        else if (a.ends > 1)
+            out.push_back("action " + what + " ended " + std::to_string(a.ends) + " times" +
+                          (a.endedBy == ActionRecord::End::Reset ? " (first by " + a.resetExport + ")" : ""));
         else if (a.ends == 0 && !(mayStayOpen ? mayStayOpen(a) : a.verb == "RUN"))
             out.push_back("action " + what + " never ended");
     }

@@ -114,8 +114,10 @@ int32_t Bench::Service(int32_t handle, int32_t code, const char* cname, ActionRe
     // The end of an action counts whatever the host answers: the plug-in has sent it.
     if (code == HOST_ACTION_DONE) {
         actionsDone_.emplace_back(handle, name);
-        // The first open action of that handle and name ends; without one the
-        // latest of them ends once more (or one never started is recorded).
+        // During a reset export that ended an action of that handle and name,
+        // the plug-in's first end of it is that same end. Otherwise the first
+        // open action of that handle and name ends; without one the latest of
+        // them ends once more (or one never started is recorded).
         auto& mine = actionsByKey_[{handle, name}];
         size_t* open = nullptr;
         for (size_t& i : mine)
@@ -123,13 +125,25 @@ int32_t Bench::Service(int32_t handle, int32_t code, const char* cname, ActionRe
                 open = &i;
                 break;
             }
-        if (open) {
+        auto inReset = std::find_if(resetting_.rbegin(), resetting_.rend(), [&](size_t i) {
+            const ActionRecord& a = actions_[i];
+            return a.index == handle && a.name == name && !a.doneInReset;
+        });
+        if (inReset != resetting_.rend()) {
+            actions_[*inReset].doneInReset = true;
+        } else if (open) {
             ++actions_[*open].ends;
+            actions_[*open].endedBy = ActionRecord::End::Plugin;
         } else if (!mine.empty()) {
             ++actions_[mine.back()].ends;
         } else {
             mine.push_back(actions_.size());
-            actions_.push_back({"", "", handle, name, 1});
+            ActionRecord a;
+            a.index = handle;
+            a.name = name;
+            a.ends = 1;
+            a.endedBy = ActionRecord::End::Plugin;
+            actions_.push_back(std::move(a));
         }
     }
 

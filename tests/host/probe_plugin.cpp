@@ -183,3 +183,112 @@ PRB_EXPORT char* STATICPRB(int32_t, int32_t) {
 
 // Another export a write may be echoed to.
 PRB_EXPORT void TABSETPRB(uint32_t, const char*) {}
+
+// ---------------------------------------------------------------------------
+// An edit action as the plug-ins run it: DEB opens a modal dialog; its OK
+// writes TAB_PRB (every word + 1) and sends it, and the action waits for its
+// FEM or ERR; its Cancel ends the action. RST closes the edit (ending an open
+// dialog with IDCANCEL) and sends no end: Calvane's reset is the end.
+
+namespace {
+
+// A modal dialog without controls: OK and Cancel end it.
+class ProbeDialog final : public ui::Window {
+public:
+    int TemplateId() const override { return 300; }
+    std::wstring Caption() const override { return L"Probe edit"; }
+    bool IsVisible() const override { return true; }
+    bool IsEnabled() const override { return true; }
+    bool IsModal() const override { return true; }
+    std::vector<ui::ControlInfo> Controls() const override { return {}; }
+    bool SetText(int, const std::wstring&) override { return false; }
+    bool Click(int id) override {
+        if (id != ui::IDOK && id != ui::IDCANCEL) return false;
+        End(id);
+        return true;
+    }
+    bool SetCheck(int, int) override { return false; }
+    bool Select(int, int) override { return false; }
+    bool SetPos(int, int) override { return false; }
+    bool Help(int, int, int) override { return false; }
+    bool Notify(int, int) override { return false; }
+    bool Scroll(int) override { return false; }
+    bool Ended() const override { return ended_; }
+    int Result() const override { return result_; }
+    void End(int result) {
+        if (ended_) return;
+        ended_ = true;
+        result_ = result;
+    }
+
+private:
+    bool ended_ = false;
+    int result_ = 0;
+};
+
+struct Edit {
+    std::string session;  // the action's name, kept after the edit closed
+    bool open = false;
+    bool waiting = false;  // sent, waiting for FEM or ERR
+    ProbeDialog* dialog = nullptr;
+};
+
+Edit g_edits[16];
+
+Edit* EditAt(uint32_t index) { return index < 16 ? &g_edits[index] : nullptr; }
+
+bool Send(uint32_t index, const char* name) {
+    ActionResult r{-1, NewInt(-1)};
+    if (Call(static_cast<int32_t>(index), HOST_TRIGGER_VAR, name, r) == 0) return true;
+    ::operator delete(r.buffer);
+    return false;
+}
+
+// Closes the edit; with alsoEnd the plug-in ends the action itself too.
+void Reset(uint32_t index, const char* name, bool alsoEnd) {
+    Edit* e = EditAt(index);
+    if (!e || !e->open || e->session != name) return;
+    if (e->dialog) e->dialog->End(ui::IDCANCEL);
+    e->open = e->waiting = false;
+    if (alsoEnd) Done(index, e->session.c_str());
+}
+
+}  // namespace
+
+PRB_EXPORT void DEBSETPRB(uint32_t index, const char* name) {
+    Edit* e = EditAt(index);
+    if (!e) return Done(index, name);
+    e->session = name;
+    e->open = true;
+    e->waiting = false;
+    ProbeDialog dlg;
+    e->dialog = &dlg;
+    if (ui::Driver* d = Driver()) d->RunModal(dlg);
+    e->dialog = nullptr;
+    std::vector<uint16_t> t;
+    if (dlg.Result() != ui::IDOK || !e->open || !ReadTable(index, "TAB_PRB", t)) return Done(index, e->session.c_str());
+    for (size_t i = 1; i < t.size(); ++i) ++t[i];
+    if (!WriteTable(index, "TAB_PRB", t) || !Send(index, "TAB_PRB")) return Done(index, e->session.c_str());
+    e->waiting = true;
+}
+
+PRB_EXPORT void FEMSETPRB(uint32_t index, const char* name) {
+    Edit* e = EditAt(index);
+    if (!e || !e->open || !e->waiting || std::string(name) != "TAB_PRB") return;
+    e->waiting = false;
+    Done(index, e->session.c_str());
+}
+
+PRB_EXPORT void ERRSETPRB(uint32_t index, const char* name) { FEMSETPRB(index, name); }
+
+PRB_EXPORT void RSTSETPRB(uint32_t index, const char* name) { Reset(index, name, false); }
+
+// A reset that also ends the action itself, as a page that closes at RST
+// does: the same end as Calvane's.
+PRB_EXPORT void RSTENDPRB(uint32_t index, const char* name) { Reset(index, name, true); }
+
+// A FEM that forgets the reset closed the edit and ends the action again.
+PRB_EXPORT void FEMLATPRB(uint32_t index, const char* name) {
+    Edit* e = EditAt(index);
+    if (e && !e->session.empty() && std::string(name) == "TAB_PRB") Done(index, e->session.c_str());
+}

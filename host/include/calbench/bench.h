@@ -220,12 +220,20 @@ struct BoxRecord {
     int answer = 0;
 };
 
+// An action of the plug-in: begun by an export of an action verb, ended by
+// the plug-in's HOST_ACTION_DONE or by Calvane itself with a reset export
+// (RST...) of its index and name while it was open. The plug-in's end sent
+// during that reset call is the same end; one sent after it is another.
 struct ActionRecord {
+    enum class End { Open, Plugin, Reset };
     std::string verb;  // RUN, DEB ...
     std::string exportName;
     int32_t index = 0;
     std::string name;
-    int ends = 0;  // HOST_ACTION_DONE seen for it
+    int ends = 0;  // ends counted: each HOST_ACTION_DONE, the reset as one
+    End endedBy = End::Open;   // how its first end came
+    std::string resetExport;   // the reset export that ended it (End::Reset)
+    bool doneInReset = false;  // the plug-in's HOST_ACTION_DONE during that reset
 };
 
 struct WriteRecord {
@@ -414,7 +422,9 @@ public:
     // Ownership problems so far (empty: none). Does not change the tracking.
     std::vector<std::string> audit() const;
     // Problems of actions: ended twice, ended but never started, or still open
-    // where mayStayOpen (default: RUN actions) says no.
+    // where mayStayOpen (default: RUN actions) says no. A reset export ends
+    // the open action of its index and name (not a RUN action) as Calvane's
+    // own end.
     std::vector<std::string> ActionProblems(
         const std::function<bool(const ActionRecord&)>& mayStayOpen = {}) const;
     // Variable values at the first service call (the state before the plug-in acted).
@@ -462,6 +472,8 @@ private:
     std::vector<ActionRecord> actions_;
     std::map<std::pair<int32_t, std::string>, std::vector<size_t>> actionsByKey_;  // (index, name) -> actions_
     std::vector<std::pair<int32_t, std::string>> actionsDone_;
+    std::vector<size_t> resetting_;  // actions_ ended by a reset whose plug-in end is still the same end
+    std::vector<size_t> beginning_;  // actions_ whose beginning export is running
     std::vector<WriteRecord> writes_;
     std::vector<std::string> registered_, triggered_;
     int refusedSaves_ = 0;
