@@ -573,3 +573,119 @@ TEST_F(CommandTests, EchoOfTheFinalTableIsWrittenOnceAndARefusedSendIsRepeatedAt
     EXPECT_EQ(b.triggered().size(), sent + 1) << b.TranscriptText();
     EXPECT_EQ(Ends(kEdit), 1);
 }
+
+namespace {
+
+// The test table as the machine last received it: the last table written
+// with success before the last transmission that went out.
+std::optional<std::string> LastSentTable(const Bench& b) {
+    std::optional<std::string> written, sent;
+    for (const auto& c : b.calls()) {
+        if (c.name != kTable || c.ret != 0) continue;
+        if (c.code == calvane::HOST_WRITE_VAR_DATA) written = c.sent;
+        if (c.code == calvane::HOST_TRIGGER_VAR) sent = written;
+    }
+    return sent;
+}
+
+int ConnectionReads(const Bench& b) {
+    return static_cast<int>(std::count_if(b.calls().begin(), b.calls().end(), [](const calbench::ServiceCall& c) {
+        return c.code == calvane::HOST_READ_CONNECTION;
+    }));
+}
+
+// The tests reconfigured, channel F fired ({8, 0xA005, 1000, 1000} written
+// and sent), then `way` out.
+calbench::DialogScript FireChannelF(calbench::Act way) {
+    using benchtest::Click;
+    return benchtest::Dialog(1010, {benchtest::Call("DEC", ""), benchtest::Call("CON", ""), Click(1025), Click(1041),
+                                    std::move(way)});
+}
+
+}  // namespace
+
+// RST, CLS or a Cancel while channel F fires, with the connection read of
+// the normal-mode send refused: normal mode is written but not sent, stays
+// owed, and is sent by the unload at the latest; the action ends once.
+TEST_F(CommandTests, RefusedNormalModeSendIsRepeatedByTheUnloadAtTheLatest) {
+    const std::vector<std::pair<const char*, calbench::Act>> ways{
+        {"RST", benchtest::Call("RST", kEdit)}, {"CLS", benchtest::Call("CLS", kRun)}, {"Cancel", benchtest::Click(2)}};
+    for (const auto& [what, way] : ways) {
+        SCOPED_TRACE(what);
+        bench_.reset();
+        // The clean road: its last connection read is the normal-mode send's.
+        Bench& clean = Start(Pack(Table(0)));
+        clean.QueueDialog(FireChannelF(way));
+        clean.Call("DEB", kIndex, kEdit);
+        const std::optional<std::string> normal = LastSentTable(clean);
+        const int reads = ConnectionReads(clean);
+        ASSERT_NE(clean.calpack().Find(kTable)->value.words, Table(0xA005, 1000));
+        ASSERT_EQ(clean.calpack().Find(kTable)->value.words, Table(0));
+
+        bench_.reset();  // one bench at a time in the process
+        Bench& b = Start(Pack(Table(0)));
+        b.QueueDialog(FireChannelF(way));
+        // RST and CLS try a pending release again at once: refused twice there.
+        const bool retriedAtOnce = std::string(what) != "Cancel";
+        for (int k = 0; k < (retriedAtOnce ? 2 : 1); ++k)
+            b.AddFaultFromStart(calbench::Fault::Error(calvane::HOST_READ_CONNECTION, "", calvane::HOST_ERR_ACTION, reads + k));
+        b.Call("DEB", kIndex, kEdit);
+        EXPECT_EQ(b.calpack().Find(kTable)->value.words, Table(0));  // written ...
+        EXPECT_NE(LastSentTable(b), normal);                         // ... not sent
+        EXPECT_EQ(Ends(kEdit), 1);
+        b.Unload();
+        EXPECT_EQ(LastSentTable(b), normal) << b.TranscriptText();
+        EXPECT_EQ(Ends(kEdit), 1);
+        EXPECT_TRUE(b.ActionProblems().empty()) << ::testing::PrintToString(b.ActionProblems());
+    }
+}
+
+// Whether normal mode is there is judged from the last table transmitted:
+// a change notice bringing back {8, 0, 0, 0} while channel F fires still
+// gets normal mode written and sent.
+TEST_F(CommandTests, NormalModeReportedBackWhileAChannelFiresIsStillSent) {
+    Bench& b = Start(Pack(Table(0)));
+    b.QueueDialog(FireChannelF(benchtest::Call("VAL", kTable)));
+    // Calvane's table reads normal mode back, the machine last received the firing command.
+    b.calpack().Find(kTable)->answers[calvane::HOST_READ_VAR_ARRAY] =
+        calbench::Answer::FromJson(calbench::json{{"words", {8, 0, 0, 0}}});
+    b.Call("DEB", kIndex, kEdit);
+    const auto& triggered = b.triggered();
+    ASSERT_FALSE(triggered.empty());
+    EXPECT_EQ(b.calpack().Find(kTable)->value.words, Table(0));
+    EXPECT_NE(b.TranscriptText().find("dialog end 1010 -> 1"), std::string::npos) << b.TranscriptText();
+    // The last table sent is normal mode, written after the firing command.
+    const auto sent = LastSentTable(b);
+    ASSERT_TRUE(sent.has_value());
+    EXPECT_NE(sent->find("8 0 0 0"), std::string::npos) << *sent;
+    b.Call("FEM", kIndex, kTable);
+    EXPECT_EQ(Ends(kEdit), 1);
+}
+
+// A table already in test mode when the tests open: every way out from
+// outside (RST, CLS, Cancel, unload while the dialog is open) puts the ECU
+// in normal mode, written and sent, before the action ends.
+TEST_F(CommandTests, TestModeFoundAtTheOpeningIsLeftInNormalModeOnEveryWayOut) {
+    const std::vector<std::pair<const char*, calbench::Act>> ways{
+        {"RST", benchtest::Call("RST", kEdit)}, {"CLS", benchtest::Call("CLS", kRun)}, {"Cancel", benchtest::Click(2)}};
+    for (const auto& [what, way] : ways) {
+        SCOPED_TRACE(what);
+        bench_.reset();
+        Bench& b = Start(Pack(Table(0x8000)));
+        b.QueueDialog(benchtest::Dialog(1010, {way}));
+        b.Call("DEB", kIndex, kEdit);
+        EXPECT_EQ(b.calpack().Find(kTable)->value.words, Table(0));
+        const auto sent = LastSentTable(b);
+        ASSERT_TRUE(sent.has_value()) << b.TranscriptText();
+        EXPECT_NE(sent->find("8 0 0 0"), std::string::npos) << *sent;
+        EXPECT_EQ(Ends(kEdit), 1);
+        // The send comes before the end.
+        const std::string t = b.TranscriptText();
+        const size_t send = t.rfind("HOST_TRIGGER_VAR \"" + kTable + "\"");
+        const size_t end = t.find("HOST_ACTION_DONE \"" + kEdit + "\"");
+        ASSERT_NE(send, std::string::npos);
+        ASSERT_NE(end, std::string::npos);
+        EXPECT_LT(send, end) << t;
+        EXPECT_TRUE(b.ActionProblems().empty()) << ::testing::PrintToString(b.ActionProblems());
+    }
+}
