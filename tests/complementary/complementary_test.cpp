@@ -7,6 +7,7 @@
 #include <calbench/bench.h>
 
 #include "bench_test.h"
+#include "plugin_fixture.h"
 #include "french_run.h"
 
 #include <memory>
@@ -90,29 +91,14 @@ Calpack Pack(std::vector<std::vector<uint16_t>> tables = {Table(kVarA, kVarB), T
     return pack;
 }
 
-class Complementary : public ::testing::Test {
+class Complementary : public benchtest::PluginTest {
 protected:
-    Bench& Start(Calpack pack, uint32_t index = kIndex) {
-        if (bench_) benchtest::ExpectNoAuditProblem(*bench_);
-        bench_.reset();
-        bench_ = std::make_unique<Bench>(std::move(pack));
-        std::string error;
-        EXPECT_TRUE(bench_->Load(PluginPath(), &error)) << error;
-        EXPECT_TRUE(bench_->Handshake().ok());
-        bench_->Call("RUN", index, kConfig);
-        return *bench_;
-    }
-    void TearDown() override {
-        if (bench_) benchtest::ExpectNoAuditProblem(*bench_);
-    }
+    Complementary() : PluginTest("PlgCmp", kIndex) {}
+    Bench& Start(Calpack pack, uint32_t index = kIndex) { return PluginTest::Start(std::move(pack), kConfig, index); }
 
     const calbench::Variable& V(const std::string& name) const { return *bench_->calpack().Find(name); }
     std::string State(size_t k) const { return V("ETAT_" + kTables[k]).value.text; }
     std::pair<int32_t, int32_t> Scales(size_t k) const { return {V(kMaps[k]).scaleX, V(kMaps[k]).scaleY}; }
-    std::vector<std::wstring> BoxTexts() const { return benchtest::BoxTexts(*bench_); }
-    std::vector<std::wstring> ReportRows() const { return benchtest::ReportRows(*bench_); }
-    bool ReportVisible() const { return benchtest::ReportVisible(*bench_); }
-    int Ends(const std::string& name) const { return benchtest::Ends(*bench_, name); }
     // The transcript lines of a control while the dialog was open.
     std::vector<std::string> ControlLines(int id) const {
         const std::string key = "  control " + std::to_string(id) + " ";
@@ -121,8 +107,6 @@ protected:
             if (line.rfind(key, 0) == 0) out.push_back(line);
         return out;
     }
-
-    std::unique_ptr<Bench> bench_;
 };
 
 // ---- RUN and the check ---------------------------------------------------------------
@@ -462,7 +446,7 @@ TEST(ComplementarySweep, RunSaveValueAndTheEditRoadSurviveEveryFailingCall) {
 
 TEST_F(Complementary, ChangeNoticeWhoseRereadFailsLeavesATableOfUnknownFormat) {
     for (const calbench::Fault& fault : benchtest::FailedRereads(kTables[0])) {
-        bench_.reset();  // one bench at a time
+        Finish();  // one bench at a time
         Bench& b = Start(Pack());
         ASSERT_FALSE(benchtest::ReportHasRow(b, L"CALPACK MAJOR ERROR"));
         b.AddFault(fault);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench_test.h"
+#include "plugin_fixture.h"
 #include "french_run.h"
 
 namespace {
@@ -161,19 +162,10 @@ const Rows kFullRows = {
     kEmpty,
 };
 
-class ConfigurationDisplay : public ::testing::Test {
+class ConfigurationDisplay : public benchtest::PluginTest {
 protected:
-    Bench& Start(Calpack pack) {
-        bench_.reset();
-        bench_ = std::make_unique<Bench>(std::move(pack));
-        std::string error;
-        EXPECT_TRUE(bench_->Load(PluginPath(), &error)) << error;
-        EXPECT_TRUE(bench_->Handshake().ok());
-        return *bench_;
-    }
-    void TearDown() override {
-        if (bench_) benchtest::ExpectNoAuditProblem(*bench_);
-    }
+    ConfigurationDisplay() : PluginTest("EtaPnl", kIndex) {}
+    Bench& Start(Calpack pack) { return Load(std::move(pack)); }
     // The configuration rows of a machine.
     Rows ConfigRows(Calpack pack) {
         Bench& b = Start(std::move(pack));
@@ -181,18 +173,7 @@ protected:
         EXPECT_EQ(Ends(kAction), 1);
         return benchtest::ListRowsAtOpen(b, kConfigDialog, kConfigList);
     }
-    int Ends(const std::string& name) const { return benchtest::Ends(*bench_, name); }
-    int Opened(int templateId) const {
-        const std::string key = "dialog open " + std::to_string(templateId) + " ";
-        return static_cast<int>(std::count_if(bench_->transcript().begin(), bench_->transcript().end(),
-                                              [&](const std::string& l) { return l.rfind(key, 0) == 0; }));
-    }
-    std::vector<std::wstring> BoxTexts() const {
-        std::vector<std::wstring> out;
-        for (const auto& box : bench_->boxes()) out.push_back(box.text);
-        return out;
-    }
-    std::unique_ptr<Bench> bench_;
+    int Opened(int templateId) const { return DialogsOpened(templateId); }
 };
 
 TEST_F(ConfigurationDisplay, ShowsEverySectionOfTheMachineAndWritesNothing) {

@@ -6,6 +6,7 @@
 #include <calbench/bench.h>
 
 #include "bench_test.h"
+#include "plugin_fixture.h"
 #include "french_run.h"
 
 #include <memory>
@@ -100,31 +101,15 @@ Calpack Pack(std::vector<uint16_t> table = Table(kRpm, kLoad), std::vector<uint1
 
 DialogScript Dialog(std::vector<Act> acts) { return benchtest::Dialog(kDialog, std::move(acts)); }
 
-class Cutoff : public ::testing::Test {
+class Cutoff : public benchtest::PluginTest {
 protected:
-    Bench& Start(Calpack pack) {
-        bench_ = std::make_unique<Bench>(std::move(pack));
-        std::string error;
-        EXPECT_TRUE(bench_->Load(PluginPath(), &error)) << error;
-        EXPECT_TRUE(bench_->Handshake().ok());
-        bench_->Call("RUN", kIndex, kDesc);
-        return *bench_;
-    }
-    void TearDown() override {
-        if (bench_) benchtest::ExpectNoAuditProblem(*bench_);
-    }
+    Cutoff() : PluginTest("PlgCou", kIndex) {}
+    Bench& Start(Calpack pack) { return PluginTest::Start(std::move(pack), kDesc); }
 
-    std::vector<std::wstring> BoxTexts() const { return benchtest::BoxTexts(*bench_); }
-    std::vector<std::wstring> ReportRows() const { return benchtest::ReportRows(*bench_); }
     calbench::Variable& Var(const std::string& name) { return *bench_->calpack().Find(name); }
+    using PluginTest::TableNow;
     std::vector<uint16_t> TableNow() { return Var(kTable).value.words; }
     std::pair<int32_t, int32_t> Scales() { return {Var(kMap).scaleX, Var(kMap).scaleY}; }
-    int Ends(const std::string& name) const { return benchtest::Ends(*bench_, name); }
-    int Writes() const {
-        int n = 0;
-        for (const auto& w : bench_->writes()) n += w.code == calvane::HOST_WRITE_VAR_DATA ? 1 : 0;
-        return n;
-    }
     bool DialogOpened() const {
         for (const auto& line : bench_->transcript())
             if (line.rfind("dialog open", 0) == 0) return true;
@@ -140,8 +125,6 @@ protected:
         }
         return {};
     }
-
-    std::unique_ptr<Bench> bench_;
 };
 
 TEST_F(Cutoff, GoodTableClearsTheMarksBindsBothScalesAndLeavesTheSaveFree) {
@@ -550,7 +533,7 @@ TEST(CutoffSweep, RunChecksAndTheEditRoadSurviveEveryFailingCall) {
 
 TEST_F(Cutoff, ChangeNoticeWhoseRereadFailsLeavesATableOfUnknownFormat) {
     for (const calbench::Fault& fault : benchtest::FailedRereads(kTable)) {
-        bench_.reset();  // one bench at a time
+        Finish();  // one bench at a time
         Bench& b = Start(Pack());
         ASSERT_FALSE(benchtest::ReportHasRow(b, L"CALPACK MAJOR ERROR"));
         b.AddFault(fault);
@@ -580,7 +563,7 @@ namespace {
 TEST_F(Cutoff, CopyOfAnotherSizeLeftByAnAbsentTableIsNotEdited) {
     for (const std::vector<uint16_t>& other :
          {std::vector<uint16_t>{4, 1}, std::vector<uint16_t>{20, 2, 3, 5, 1, 0, 42, 0, 0, 0}}) {
-        bench_.reset();  // one bench at a time
+        Finish();  // one bench at a time
         Bench& b = Start(Pack());
         auto& table = Var(kTable);
         table.value.words = other;

@@ -6,6 +6,7 @@
 #include <calbench/bench.h>
 
 #include "bench_test.h"
+#include "plugin_fixture.h"
 #include "french_run.h"
 
 #include <memory>
@@ -79,40 +80,23 @@ Calpack Pack(std::vector<uint16_t> table, std::vector<uint32_t> set = {20, 21, 2
     return pack;
 }
 
-class FuelConsumption : public ::testing::Test {
+class FuelConsumption : public benchtest::PluginTest {
 protected:
+    FuelConsumption() : PluginTest("PlgFfl", kIndex) {}
     // One bench at a time: a case of a table ends the bench of the one before.
-    Bench& Load(Calpack pack) {
-        if (bench_) benchtest::ExpectNoAuditProblem(*bench_);
-        bench_.reset();
-        bench_ = std::make_unique<Bench>(std::move(pack));
-        std::string error;
-        EXPECT_TRUE(bench_->Load(PluginPath(), &error)) << error;
-        EXPECT_TRUE(bench_->Handshake().ok());
-        return *bench_;
-    }
-    Bench& Start(Calpack pack, uint32_t index = kIndex) {
-        Bench& b = Load(std::move(pack));
-        b.Call("RUN", index, kSet);
-        return b;
-    }
-    void TearDown() override {
-        if (bench_) benchtest::ExpectNoAuditProblem(*bench_);
-    }
+    Bench& Start(Calpack pack, uint32_t index = kIndex) { return PluginTest::Start(std::move(pack), kSet, index); }
 
-    std::vector<std::wstring> BoxTexts() const { return benchtest::BoxTexts(*bench_); }
-    std::vector<std::wstring> ReportRows() const { return benchtest::ReportRows(*bench_); }
     std::optional<std::wstring> ReportCaption() const {
         const auto w = bench_->reportWindow();
         if (!w) return std::nullopt;
         return w->caption;
     }
-    std::vector<uint16_t> TableNow() const { return bench_->calpack().Find(kTable)->value.words; }
+    using PluginTest::TableNow;
+    std::vector<uint16_t> TableNow() const { return TableNow(kTable); }
     std::optional<int32_t> Mark() const { return bench_->calpack().Find(kTable)->mark; }
     std::vector<int32_t> States() const {
         return {bench_->calpack().Find(kResult1)->state, bench_->calpack().Find(kResult2)->state};
     }
-    int Ends(const std::string& name) const { return benchtest::Ends(*bench_, name); }
     int TableWrites() const {
         int n = 0;
         for (const auto& w : bench_->writes()) n += w.code == calvane::HOST_WRITE_VAR_DATA && w.name == kTable ? 1 : 0;
@@ -127,8 +111,6 @@ protected:
         bench_->Call("SAV", kIndex, kSet);
         return bench_->refusedSaves();
     }
-
-    std::unique_ptr<Bench> bench_;
 };
 
 // ---- load ---------------------------------------------------------------------

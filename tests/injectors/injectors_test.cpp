@@ -5,6 +5,7 @@
 #include <calbench/bench.h>
 
 #include "bench_test.h"
+#include "plugin_fixture.h"
 #include "french_run.h"
 #include "temp_dir.h"
 
@@ -92,26 +93,17 @@ Calpack Pack(Words table, uint32_t flags = 0x80000000u, Descriptor desc = {}) {
     return pack;
 }
 
-class Injectors : public ::testing::Test {
+class Injectors : public benchtest::PluginTest {
 protected:
-    // A new bench each time; the one before is audited and unloaded first.
+    Injectors() : PluginTest("PlgCni", kIndex) {}
+    // A new bench each time; the one before is checked and unloaded first.
     Bench& Start(Calpack pack, uint32_t index = kIndex, std::vector<Fault> faults = {}) {
-        if (bench_) benchtest::ExpectNoAuditProblem(*bench_);
-        bench_.reset();
-        bench_ = std::make_unique<Bench>(std::move(pack));
-        std::string error;
-        EXPECT_TRUE(bench_->Load(PluginPath(), &error)) << error;
-        EXPECT_TRUE(bench_->Handshake().ok());
-        for (auto& f : faults) bench_->AddFault(f);
-        bench_->Call("RUN", index, kSet);
-        return *bench_;
-    }
-    void TearDown() override {
-        if (bench_) benchtest::ExpectNoAuditProblem(*bench_);
+        Bench& b = Load(std::move(pack));
+        for (auto& f : faults) b.AddFault(f);
+        b.Call("RUN", index, kSet);
+        return b;
     }
 
-    std::vector<std::wstring> BoxTexts() const { return benchtest::BoxTexts(*bench_); }
-    std::vector<std::wstring> ReportRows() const { return benchtest::ReportRows(*bench_); }
     const calbench::Variable& Var(const std::string& name) const { return *bench_->calpack().Find(name); }
     Words VarWords(const std::string& name) const { return Var(name).value.words; }
     std::string PackName() const { return Var(kPackVar).value.text; }
@@ -122,8 +114,6 @@ protected:
         for (const auto& w : bench_->writes()) out.push_back(w.name);
         return out;
     }
-
-    std::unique_ptr<Bench> bench_;
 };
 
 TEST_F(Injectors, GoodTableKeepsTheThreeVariablesInStepAndMarksZero) {
@@ -454,7 +444,7 @@ TEST_F(Injectors, SavedPackLoadsIntoAnotherCalpackAndIsTransmitted) {
     s.QueueFileAnswer(TempPath("ABC.KpxCni"));
     s.CallExport("USIPAKCNI", kIndex, "USI1");
     EXPECT_TRUE(BoxTexts().empty());
-    EXPECT_EQ(Ends(s, "USI1"), 1);
+    EXPECT_EQ(benchtest::Ends(s, "USI1"), 1);
     EXPECT_TRUE(TranscriptHas(s, "file save \"KpxCni\""));
     EXPECT_TRUE(TranscriptHas(s, "Diesel injectors configuration (*.KpxCni)|*.KpxCni|All Files (*.*)|*.*||"));
     // The dialog's title and the folder that the host gave reach the driver.
@@ -469,12 +459,12 @@ TEST_F(Injectors, SavedPackLoadsIntoAnotherCalpackAndIsTransmitted) {
     EXPECT_TRUE(BoxTexts().empty());
     EXPECT_EQ(VarWords(kTable), GoodTable());
     EXPECT_EQ(b.triggered(), std::vector<std::string>{kTable});
-    EXPECT_EQ(Ends(b, "DEB1"), 0);  // the transmission ends it
+    EXPECT_EQ(benchtest::Ends(b, "DEB1"), 0);  // the transmission ends it
     EXPECT_TRUE(TranscriptHas(b, "Injectors configuration Bench ECU")) << b.TranscriptText();
     EXPECT_TRUE(TranscriptHas(b, "The ECU needs injectors operation tables to drive them correctly."));
     b.Call("FEM", kIndex, kTable);
     b.Call("RST", kIndex, "DEB1");
-    EXPECT_EQ(Ends(b, "DEB1"), 1);
+    EXPECT_EQ(benchtest::Ends(b, "DEB1"), 1);
 }
 
 // A pack title with an 8-bit character ("Pompé", 0xE9 in the ANSI code
@@ -528,7 +518,7 @@ TEST_F(Injectors, PackGivingTheCurrentTableWritesNothing) {
     b.Call("DEB", kIndex, "DEB1");
     EXPECT_EQ(b.writes().size(), writes);
     EXPECT_TRUE(b.triggered().empty());
-    EXPECT_EQ(Ends(b, "DEB1"), 1);
+    EXPECT_EQ(benchtest::Ends(b, "DEB1"), 1);
 }
 
 TEST_F(Injectors, RefusedPackFilesKeepTheDialogOpen) {
@@ -552,7 +542,7 @@ TEST_F(Injectors, RefusedPackFilesKeepTheDialogOpen) {
     EXPECT_NE(texts[1].find(L"Impossible to open this injector configuration"), std::wstring::npos);
     EXPECT_EQ(texts[2].find(L"Impossible to open"), std::wstring::npos);  // the file-error report alone
     EXPECT_EQ(VarWords(kTable), table);
-    EXPECT_EQ(Ends(b, "DEB1"), 1);
+    EXPECT_EQ(benchtest::Ends(b, "DEB1"), 1);
 }
 
 TEST_F(Injectors, FolderOrHugeFileGivesTheFileErrorOrDamagedBoxAndNoCrash) {
@@ -579,7 +569,7 @@ TEST_F(Injectors, FolderOrHugeFileGivesTheFileErrorOrDamagedBoxAndNoCrash) {
     EXPECT_NE(texts[0].find(L"An error occurred while reading"), std::wstring::npos);
     EXPECT_EQ(texts[1].rfind(L"Impossible to open this injector configuration, ", 0), 0u) << texts[1];
     EXPECT_EQ(VarWords(kTable), table);
-    EXPECT_EQ(Ends(b, "DEB1"), 1);
+    EXPECT_EQ(benchtest::Ends(b, "DEB1"), 1);
     std::filesystem::remove(huge);
     std::filesystem::remove(folder);
 }
@@ -593,7 +583,7 @@ TEST_F(Injectors, RefusedTableWriteEndsTheActionAndKeepsTheDialogOpen) {
     b.Call("DEB", kIndex, "DEB1");
     ASSERT_FALSE(BoxTexts().empty());
     EXPECT_EQ(BoxTexts().back(), L"Impossible to load this injector configuration, system error");
-    EXPECT_EQ(Ends(b, "DEB1"), 1);
+    EXPECT_EQ(benchtest::Ends(b, "DEB1"), 1);
     EXPECT_TRUE(b.triggered().empty());
 }
 
@@ -604,7 +594,7 @@ TEST_F(Injectors, PackSaveRefusalsAndItsEnd) {
     ASSERT_EQ(BoxTexts().size(), 1u);
     EXPECT_NE(BoxTexts()[0].find(L"Config table format unknown"), std::wstring::npos);
     EXPECT_FALSE(TranscriptHas(b, "file save"));
-    EXPECT_EQ(Ends(b, "USI1"), 1);
+    EXPECT_EQ(benchtest::Ends(b, "USI1"), 1);
     // The pack save stays open until its RSTUSICNI: both actions are refused.
     b.CallExport("USIPAKCNI", kIndex, "USI2");
     b.Call("DEB", kIndex, "DEB1");
@@ -613,22 +603,22 @@ TEST_F(Injectors, PackSaveRefusalsAndItsEnd) {
     ASSERT_EQ(BoxTexts().size(), 4u);
     for (size_t i = 1; i < 4; ++i)
         EXPECT_NE(BoxTexts()[i].find(L"An other action is running on this machine"), std::wstring::npos) << i;
-    EXPECT_EQ(Ends(b, "USI2"), 1);
-    EXPECT_EQ(Ends(b, "DEB1"), 1);
-    EXPECT_EQ(Ends(b, "DEB2"), 1);
-    EXPECT_EQ(Ends(b, "USI1"), 1);
+    EXPECT_EQ(benchtest::Ends(b, "USI2"), 1);
+    EXPECT_EQ(benchtest::Ends(b, "DEB1"), 1);
+    EXPECT_EQ(benchtest::Ends(b, "DEB2"), 1);
+    EXPECT_EQ(benchtest::Ends(b, "USI1"), 1);
     b.CallExport("RSTUSICNI", kIndex, "USI1");
     b.QueueDialog(Dialog(kPackDialog, {Click(2)}));
     b.Call("DEB", kIndex, "DEB3");
     EXPECT_EQ(BoxTexts().size(), 4u);
-    EXPECT_EQ(Ends(b, "DEB3"), 1);
+    EXPECT_EQ(benchtest::Ends(b, "DEB3"), 1);
     // An edit open refuses the pack save.
     b.CallExport("USIPAKCNI", kIndex, "USI3");
     EXPECT_EQ(BoxTexts().size(), 5u);
-    EXPECT_EQ(Ends(b, "USI3"), 1);
+    EXPECT_EQ(benchtest::Ends(b, "USI3"), 1);
     // A slot without a setting: the pack save ends at once, without a box.
     b.CallExport("USIPAKCNI", kIndex + 1, "USI4");
-    EXPECT_EQ(Ends(b, "USI4"), 1);
+    EXPECT_EQ(benchtest::Ends(b, "USI4"), 1);
     EXPECT_EQ(BoxTexts().size(), 5u);
 }
 
@@ -639,7 +629,7 @@ TEST_F(Injectors, PackSaveCancelAndTooLargeWaitStructure) {
     b.QueueFileAnswer(std::nullopt);
     b.CallExport("USIPAKCNI", kIndex, "USI1");
     EXPECT_TRUE(BoxTexts().empty());
-    EXPECT_EQ(Ends(b, "USI1"), 1);
+    EXPECT_EQ(benchtest::Ends(b, "USI1"), 1);
     // A limit one word below the wait-time structure: the check refuses it
     // already, so the save is refused too.
     Descriptor small;
@@ -647,7 +637,7 @@ TEST_F(Injectors, PackSaveCancelAndTooLargeWaitStructure) {
     Bench& c = Start(Pack(GoodTable(), 0x80000000u, small));
     c.CallExport("USIPAKCNI", kIndex, "USI1");
     EXPECT_FALSE(TranscriptHas(c, "file save"));
-    EXPECT_EQ(Ends(c, "USI1"), 1);
+    EXPECT_EQ(benchtest::Ends(c, "USI1"), 1);
 }
 
 TEST_F(Injectors, PackActionsRefusedWhenClosedAndOnAnAbsentTable) {
@@ -658,8 +648,8 @@ TEST_F(Injectors, PackActionsRefusedWhenClosedAndOnAnAbsentTable) {
     c.Call("DEB", kIndex, "DEB1");
     ASSERT_EQ(BoxTexts().size(), 2u);
     for (const auto& text : BoxTexts()) EXPECT_EQ(text, kMachine + L"\n" + k17014);
-    EXPECT_EQ(Ends(c, "USI1"), 1);
-    EXPECT_EQ(Ends(c, "DEB1"), 1);
+    EXPECT_EQ(benchtest::Ends(c, "USI1"), 1);
+    EXPECT_EQ(benchtest::Ends(c, "DEB1"), 1);
     // An absent table: the pack dialog does not open, and no pack is saved.
     Bench& b = Start(Pack(GoodTable(), 0x20000000u));
     b.Call("DEB", kIndex, "DEB2");
@@ -671,8 +661,8 @@ TEST_F(Injectors, PackActionsRefusedWhenClosedAndOnAnAbsentTable) {
             << ::testing::PrintToString(text);
     EXPECT_FALSE(TranscriptHas(b, "dialog open 1019"));
     EXPECT_FALSE(TranscriptHas(b, "file save"));
-    EXPECT_EQ(Ends(b, "DEB2"), 1);
-    EXPECT_EQ(Ends(b, "USI2"), 1);
+    EXPECT_EQ(benchtest::Ends(b, "DEB2"), 1);
+    EXPECT_EQ(benchtest::Ends(b, "USI2"), 1);
 }
 
 TEST_F(Injectors, FailedPackWriteOffersARetry) {
@@ -688,7 +678,7 @@ TEST_F(Injectors, FailedPackWriteOffersARetry) {
     ASSERT_EQ(BoxTexts().size(), 2u);
     EXPECT_EQ(BoxTexts()[1], L"Do you want to retry to save first ?");
     EXPECT_TRUE(FileExists(TempPath("retry.KpxCni")));
-    EXPECT_EQ(Ends(b, "USI1"), 1);
+    EXPECT_EQ(benchtest::Ends(b, "USI1"), 1);
     // No: the image is dropped.
     b.CallExport("RSTUSICNI", kIndex, "USI1");
     b.QueueFileAnswer("/nonexistent-folder/second.KpxCni");
@@ -696,7 +686,7 @@ TEST_F(Injectors, FailedPackWriteOffersARetry) {
     b.QueueBoxAnswer(calvane::ui::IDNO);
     b.CallExport("USIPAKCNI", kIndex, "USI2");
     EXPECT_EQ(BoxTexts().size(), 4u);
-    EXPECT_EQ(Ends(b, "USI2"), 1);
+    EXPECT_EQ(benchtest::Ends(b, "USI2"), 1);
 }
 
 TEST(InjectorsSweep, PackRoadsSurviveEveryFailingCall) {

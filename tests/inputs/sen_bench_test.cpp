@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench_test.h"
+#include "plugin_fixture.h"
 #include "french_run.h"
 
 namespace {
@@ -149,14 +150,12 @@ Calpack Pack(const Options& o = {}) {
     return pack;
 }
 
-class Sen : public ::testing::Test {
+class Sen : public benchtest::PluginTest {
 protected:
-    Bench& Run(const Options& o = {}) {
-        bench_.reset();  // one bench at a time: the library's slots are per load
-        Bench& b = benchtest::StartBench(bench_, PluginPath(), Pack(o), kSlot, kDesc);
-        b.SetActionVerbs({"RUN", "DEB", "DEBINVSEN", "DEBMODSEN"});
-        return b;
-    }
+    Sen() : PluginTest("PlgSen", kSlot) {}
+    // One bench at a time: the library's slots are per load.
+    Bench& Run(const Options& o = {}) { return StartAt(Pack(o), kSlot); }
+    Bench& StartAt(Calpack pack, uint32_t index) { return Start(std::move(pack), kDesc, index); }
     const calbench::Variable& Var(const std::string& name) { return *bench_->calpack().Find(name); }
     std::vector<std::wstring> Rows(const std::wstring& captionStart) {
         for (const auto& w : bench_->windows()) {
@@ -167,7 +166,6 @@ protected:
         }
         return {};
     }
-    std::unique_ptr<Bench> bench_;
 };
 
 // A French run shows its reports and the speed-inversion dialog in French.
@@ -176,7 +174,7 @@ TEST_F(Sen, FrenchRunShowsNoEnglishText) {
     shortMap.mapP = {22, 1, 2, 0, 0, 0, 0, 0, 0, 10, 20};
     Calpack pack = Pack(shortMap);
     pack.machine.language = 1036;
-    Bench& b = benchtest::StartBench(bench_, PluginPath(), pack, kSlot, kDesc);
+    Bench& b = StartAt(pack, kSlot);
     b.SetActionVerbs({"RUN", "DEB", "DEBINVSEN", "DEBMODSEN"});
     b.QueueDialog(benchtest::Dialog(1012, {benchtest::Click(2)}));
     b.CallExport("DEBINVSEN", kSlot, "INV_MAP_N");
@@ -455,8 +453,8 @@ TEST_F(Sen, TransmissionErrorCodeZeroIsNoError) {
 }
 
 TEST_F(Sen, RefusedMergeWriteDoesNotSwallowTheNextChange) {
-    bench_.reset();
-    Bench& b = benchtest::StartBench(bench_, PluginPath(), Pack(), 3, kDesc);
+    Finish();
+    Bench& b = StartAt(Pack(), 3);
     // Another machine's table: the same ids in the other order.
     std::vector<uint16_t> swapped = Settings();
     std::swap_ranges(swapped.begin() + 10, swapped.begin() + 22, swapped.begin() + 22);
@@ -513,15 +511,15 @@ TEST_F(Sen, NoticesOfPressureDecAndConnection) {
     pex.id = 502;
     pex.value = Value::Int(25);
     pack.Add(pex);
-    Bench& b3 = benchtest::StartBench(bench_, PluginPath(), pack, 3, kDesc);
+    Bench& b3 = StartAt(pack, 3);
     b3.CallExport("PATSETSEN", 3, "PRS_ATM");
     EXPECT_EQ(Var("PRS_CATEXHAUST_0").value.integer, 0);
     b3.calpack().Find("PRS_CATEXHAUST_0")->value = Value::Int(77);
     b3.CallExport("PEXSETSEN", 3, "PRS_EXH");
     EXPECT_EQ(Var("PRS_CATEXHAUST_0").value.integer, 0);
-    bench_.reset();
+    Finish();
 
-    Bench& b = benchtest::StartBench(bench_, PluginPath(), pack, kSlot, kDesc);
+    Bench& b = StartAt(pack, kSlot);
     b.CallExport("PATSETSEN", kSlot, "PRS_ATM");
     EXPECT_EQ(Var("PRS_CATEXHAUST_0").value.integer, 1000);
     b.CallExport("PEXSETSEN", kSlot, "PRS_EXH");
@@ -571,8 +569,8 @@ TEST_F(Sen, ConnectionRulesWaitForAGoodCheck) {
     sync.value = Value::Int(0);
     sync.syncA = sync.syncB = 0;
     pack.Add(sync);
-    bench_.reset();
-    Bench& b = benchtest::StartBench(bench_, PluginPath(), pack, kSlot, kDesc);
+    Finish();
+    Bench& b = StartAt(pack, kSlot);
     const auto syncSent = [&] { return std::count(b.triggered().begin(), b.triggered().end(), "SYNC_V"); };
     b.Call("CON", kSlot, "");
     EXPECT_EQ(syncSent(), 0);
@@ -604,8 +602,8 @@ TEST_F(Sen, AverageFaultsListedWhenTheMapsAreNotRead) {
         Calpack pack = Pack(o);
         pack.machine.accessLevel = 6;  // conversion maps are not read
         if (labelRefused) pack.Find("AVG_N")->answers[calvane::HOST_READ_VAR_LABEL] = calbench::Answer::Fail(-1);
-        bench_.reset();
-        Bench& b = benchtest::StartBench(bench_, PluginPath(), pack, kSlot, kDesc);
+        Finish();
+        Bench& b = StartAt(pack, kSlot);
         const auto rows = Rows(L"Inputs average maps");
         ASSERT_GE(rows.size(), 2u);
         EXPECT_EQ(rows[0], labelRefused ? L"AVG_N" : L"SPEED AVERAGE");
@@ -864,8 +862,8 @@ protected:
         return b;
     }
     Bench& OpenPack(const Calpack& pack, std::vector<calbench::Act> acts) {
-        bench_.reset();
-        Bench& b = benchtest::StartBench(bench_, PluginPath(), pack, kSlot, kDesc);
+        Finish();
+        Bench& b = StartAt(pack, kSlot);
         b.QueueDialog(benchtest::Dialog(kConfig, std::move(acts)));
         b.CallExport("DEBSETSEN", kSlot, "SET_EDIT");
         return b;

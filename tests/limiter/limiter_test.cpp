@@ -6,6 +6,7 @@
 
 #include "bench_test.h"
 #include "french_run.h"
+#include "plugin_fixture.h"
 
 #include <algorithm>
 #include <string>
@@ -59,26 +60,14 @@ using benchtest::Text;
 
 DialogScript Dialog(std::vector<Act> acts) { return benchtest::Dialog(kDialog, std::move(acts)); }
 
-class Limiter : public ::testing::Test {
+class Limiter : public benchtest::PluginTest {
 protected:
-    Bench& Start(Calpack pack, uint32_t index = kIndex) {
-        return benchtest::StartBench(bench_, PluginPath(), std::move(pack), index, kSet);
-    }
-    void TearDown() override {
-        if (bench_) benchtest::ExpectNoAuditProblem(*bench_);
-    }
+    Limiter() : PluginTest("PlgLim", kIndex) {}
+    Bench& Start(Calpack pack, uint32_t index = kIndex) { return PluginTest::Start(std::move(pack), kSet, index); }
 
-    std::vector<std::wstring> BoxTexts() const { return benchtest::BoxTexts(*bench_); }
-    std::vector<std::wstring> ReportRows() const { return benchtest::ReportRows(*bench_); }
-    bool ReportVisible() const { return benchtest::ReportVisible(*bench_); }
-    std::vector<uint16_t> TableNow() const { return bench_->calpack().Find(kTable)->value.words; }
+    using PluginTest::TableNow;
+    std::vector<uint16_t> TableNow() const { return TableNow(kTable); }
     std::optional<int32_t> Mark() const { return bench_->calpack().Find(kTable)->mark; }
-    int Ends(const std::string& name) const { return benchtest::Ends(*bench_, name); }
-    int Writes() const {
-        int n = 0;
-        for (const auto& w : bench_->writes()) n += w.code == calvane::HOST_WRITE_VAR_DATA ? 1 : 0;
-        return n;
-    }
     // The transcript line of a control as the dialog showed it when it opened.
     std::string ControlAtOpen(int id) const {
         const std::string key = "  control " + std::to_string(id) + " ";
@@ -89,8 +78,6 @@ protected:
         }
         return {};
     }
-
-    std::unique_ptr<Bench> bench_;
 };
 
 TEST_F(Limiter, SetVariableOfTwelveBytesFailsTheRunAndRefusesTheSave) {
@@ -163,7 +150,7 @@ TEST_F(Limiter, CopyOfAnotherSizeLeftByAnAbsentTableIsNotEdited) {
     // is written with the old size word.
     for (const std::vector<uint16_t>& other : {std::vector<uint16_t>{20, 1, 200, 7500, 4500, 500, 300, 1500, 1000, 0},
                                               std::vector<uint16_t>{4, 1}}) {
-        bench_.reset();  // one bench at a time
+        Finish();  // one bench at a time
         Bench& b = Start(Pack(Table(1)));
         auto& var = *b.calpack().Find(kTable);
         var.value.words = other;
@@ -186,7 +173,7 @@ TEST_F(Limiter, CheckWritesTheMarkBeforeTheReportShowsIt) {
     std::vector<uint16_t> wrongSize(10, 0);
     wrongSize[0] = 20;
     for (const std::vector<uint16_t>& table : {Table(3), wrongSize}) {
-        bench_.reset();  // one bench at a time
+        Finish();  // one bench at a time
         Bench& b = Start(Pack(table));
         size_t mark = 0, shown = 0;
         const auto& lines = b.transcript();

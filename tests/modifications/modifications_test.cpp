@@ -6,6 +6,7 @@
 #include <calbench/bench.h>
 
 #include "bench_test.h"
+#include "plugin_fixture.h"
 #include "french_run.h"
 
 #include <algorithm>
@@ -110,17 +111,11 @@ Calpack Pack(std::vector<uint16_t> table, std::vector<uint32_t> set = {12, 21, 2
 const std::string kLine1Throttle = "Modification group #1\tactivated on \"Throttle position\"";
 std::string NotEnabled(int n) { return "Modification group #" + std::to_string(n) + "\tnot enabled"; }
 
-class Modifications : public ::testing::Test {
+class Modifications : public benchtest::PluginTest {
 protected:
-    Bench& Start(Calpack pack, uint32_t index = kIndex) {
-        return benchtest::StartBench(bench_, PluginPath(), std::move(pack), index, kSet);
-    }
-    void TearDown() override {
-        if (bench_) benchtest::ExpectNoAuditProblem(*bench_);
-    }
+    Modifications() : PluginTest("PlgMds", kIndex) {}
+    Bench& Start(Calpack pack, uint32_t index = kIndex) { return PluginTest::Start(std::move(pack), kSet, index); }
 
-    std::vector<std::wstring> BoxTexts() const { return benchtest::BoxTexts(*bench_); }
-    std::vector<std::wstring> ReportRows() const { return benchtest::ReportRows(*bench_); }
     std::optional<int32_t> Mark() const { return bench_->calpack().Find(kTable)->mark; }
     std::string Titles() const { return bench_->calpack().Find(kTitle)->value.text; }
     int TitleWrites() const {
@@ -128,10 +123,7 @@ protected:
         for (const auto& w : bench_->writes()) n += w.name == kTitle ? 1 : 0;
         return n;
     }
-    int Ends(const std::string& name) const { return benchtest::Ends(*bench_, name); }
     void SetTable(std::vector<uint16_t> table) { bench_->calpack().Find(kTable)->value = Value::Words(std::move(table)); }
-
-    std::unique_ptr<Bench> bench_;
 };
 
 // ---- RUN and the check --------------------------------------------------------
@@ -619,7 +611,7 @@ TEST_F(ActivationDialog, RefusedIdReadOfTheChosenVariableKeepsTheGroup) {
         dry.Call("DEB", kIndex, kEdit);
         for (size_t i = from; i < dry.calls().size(); ++i)
             asked += dry.calls()[i].code == calvane::HOST_VAR_EXISTS && dry.calls()[i].name == kSwitch ? 1 : 0;
-        bench_.reset();
+        Finish();
     }
     ASSERT_GT(asked, 0);
     Bench& b = Start(EditPack(Table({kThrottleId, 100, 900})));
@@ -706,7 +698,7 @@ TEST_F(ActivationDialog, FaultSweepOverTheEditRoad) {
 
 TEST_F(Modifications, ChangeNoticeWhoseRereadFailsLeavesATableOfUnknownFormat) {
     for (const calbench::Fault& fault : benchtest::FailedRereads(kTable)) {
-        bench_.reset();  // one bench at a time
+        Finish();  // one bench at a time
         Bench& b = Start(Pack(Table({kThrottleId, 100, 900})));
         ASSERT_FALSE(benchtest::ReportHasRow(b, L"CALPACK MAJOR ERROR"));
         b.AddFault(fault);

@@ -8,6 +8,7 @@
 #include <calbench/bench.h>
 
 #include "bench_test.h"
+#include "plugin_fixture.h"
 #include "french_run.h"
 
 #include <algorithm>
@@ -139,34 +140,18 @@ Calpack Pack(const Options& o = {}) {
     return pack;
 }
 
-class Turbo : public ::testing::Test {
+class Turbo : public benchtest::PluginTest {
 protected:
-    Bench& Start(Calpack pack, uint32_t index = kLive) {
-        bench_.reset();  // one bench at a time is current
-        bench_ = std::make_unique<Bench>(std::move(pack));
-        std::string error;
-        EXPECT_TRUE(bench_->Load(PluginPath(), &error)) << error;
-        EXPECT_TRUE(bench_->Handshake().ok());
-        bench_->Call("RUN", index, kDesc);
-        return *bench_;
-    }
-    void TearDown() override {
-        if (bench_) benchtest::ExpectNoAuditProblem(*bench_);
-    }
+    Turbo() : PluginTest("PlgTur", kLive) {}
+    // One bench at a time is current.
+    Bench& Start(Calpack pack, uint32_t index = kLive) { return PluginTest::Start(std::move(pack), kDesc, index); }
     const calbench::Variable& Var(const std::string& name) const { return *bench_->calpack().Find(name); }
     std::pair<int32_t, int32_t> Scales(const std::string& name) const { return {Var(name).scaleX, Var(name).scaleY}; }
-    std::vector<std::wstring> ReportRows() const { return benchtest::ReportRows(*bench_); }
     // Calvane's echoes of the copies that RUN made to bank 1.
     void EchoInitialCopies(uint32_t index) {
         for (const auto& m : kBank1) bench_->CallExport("VALDATTUR", index, m);
     }
     size_t Boxes() const { return bench_->boxes().size(); }
-    int Triggers(const std::string& name) const {
-        int n = 0;
-        for (const auto& t : bench_->triggered()) n += t == name ? 1 : 0;
-        return n;
-    }
-    std::unique_ptr<Bench> bench_;
 };
 
 using Scale = std::pair<int32_t, int32_t>;
@@ -282,7 +267,7 @@ TEST_F(Turbo, RefusedRepairWriteChecksTheTableCalvaneHolds) {
     std::vector<uint16_t> short20(20, 0);
     short20[0] = 40;
     for (const auto& held : {eight, short20}) {
-        bench_.reset();
+        Finish();
         Bench& b = Start(Pack(), kOffline);
         b.calpack().Find(kPack)->value = Value::Words(held);
         b.AddFault(calbench::Fault::Error(calvane::HOST_WRITE_VAR_DATA, kPack, calvane::HOST_ERR_ACTION));
@@ -802,7 +787,7 @@ TEST(TurboSweep, TheMapScaleActionSurvivesEveryFailingCall) {
 
 TEST_F(Turbo, ChangeNoticeWhoseRereadFailsLeavesATableOfUnknownFormat) {
     for (const calbench::Fault& fault : benchtest::FailedRereads(kPack)) {
-        bench_.reset();  // one bench at a time
+        Finish();  // one bench at a time
         Bench& b = Start(Pack());
         ASSERT_FALSE(benchtest::ReportHasRow(b, L"CALPACK MAJOR ERROR"));
         b.AddFault(fault);
