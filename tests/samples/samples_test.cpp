@@ -116,7 +116,13 @@ TEST(SampleScripts, EachPlaysAWholeEditRoad) {
     for (const auto& entry : std::filesystem::directory_iterator(kSamples + "/scripts"))
         if (entry.path().extension() == ".json") scripts.push_back(entry.path().string());
     std::sort(scripts.begin(), scripts.end());
-    EXPECT_FALSE(scripts.empty());
+    // One for every plug-in with an editor (all but the displays).
+    for (const auto& plugin : kPlugins)
+        if (!kDisplays.count(plugin))
+            EXPECT_TRUE(std::filesystem::exists(kSamples + "/scripts/" + plugin + ".json")) << plugin;
+    // The scripts name their files (an injector pack) from the project's folder.
+    const auto cwd = std::filesystem::current_path();
+    std::filesystem::current_path(std::filesystem::path(kSamples).parent_path());
     for (const auto& path : scripts) {
         const std::string plugin = std::filesystem::path(path).stem().string();
         SCOPED_TRACE(path);
@@ -153,6 +159,7 @@ TEST(SampleScripts, EachPlaysAWholeEditRoad) {
         }
         EXPECT_GT(edits, 0);
     }
+    std::filesystem::current_path(cwd);
 }
 
 }  // namespace
