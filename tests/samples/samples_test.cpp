@@ -117,9 +117,11 @@ TEST(SampleScripts, EachPlaysAWholeEditRoad) {
         if (entry.path().extension() == ".json") scripts.push_back(entry.path().string());
     std::sort(scripts.begin(), scripts.end());
     // One for every plug-in with an editor (all but the displays).
-    for (const auto& plugin : kPlugins)
-        if (!kDisplays.count(plugin))
+    for (const auto& plugin : kPlugins) {
+        if (kDisplays.count(plugin) == 0) {
             EXPECT_TRUE(std::filesystem::exists(kSamples + "/scripts/" + plugin + ".json")) << plugin;
+        }
+    }
     // The scripts name their files (an injector pack) from the project's folder.
     const auto cwd = std::filesystem::current_path();
     std::filesystem::current_path(std::filesystem::path(kSamples).parent_path());
