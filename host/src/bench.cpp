@@ -596,6 +596,25 @@ bool Bench::RunAct(ui::Window* dlg, const Act& a, uint32_t defaultIndex) {
             AdvanceClock(a.value);
             Line("act clock " + std::to_string(a.value));
             return true;
+        case Act::SetVar: {
+            // The machine changes a value while the editor runs; Calvane then
+            // tells the plug-in with the variable's change notice.
+            try {
+                const Variable& v = calpack_.Set(a.name, a.fields);
+                Line("act set " + Quote(a.name) + " " + v.value.Summary());
+            } catch (const std::exception& e) {
+                Line("act set " + Quote(a.name) + " -> failed");
+                ScriptError(e.what());
+                return false;
+            }
+            if (!a.notice) return true;
+            const uint32_t idx = a.index.value_or(defaultIndex);
+            const std::string ex = a.noticeExport.empty() ? EchoExport(a.name) : a.noticeExport;
+            Line("act notice " + ex + " " + std::to_string(idx) + " " + Quote(a.name));
+            if (Invoke(ex, idx, a.name)) return true;
+            ScriptError("set " + a.name + ": the plug-in has no export " + ex);
+            return false;
+        }
         default: break;
     }
     if (!dlg) {
@@ -752,19 +771,34 @@ void Bench::OnWindowEvent(ui::Window& w, ui::WindowEvent ev) {
         }
     auto live = liveWindows_.find(&w);
     bool changed = true;
+    Win* x = nullptr;
     if (live == liveWindows_.end()) {
         if (!st.destroyed) liveWindows_.emplace(&w, windows_.size());
-        windows_.push_back({&w, st});
+        windows_.push_back({&w, st, {}});
+        x = &windows_.back();
     } else {
-        Win& x = windows_[live->second];
-        changed = x.state.caption != st.caption || x.state.visible != st.visible || x.state.rows != st.rows ||
+        x = &windows_[live->second];
+        changed = x->state.caption != st.caption || x->state.visible != st.visible || x->state.rows != st.rows ||
                   st.destroyed;
-        x.state = st;
+        x->state = st;
         if (st.destroyed) liveWindows_.erase(live);
     }
-    if (!changed && ev == ui::WindowEvent::Changed) return;
+    // A modeless window's controls, as a dialog's are listed: all of them
+    // the first time, then those that changed since (a modal dialog's are
+    // listed at its open and end).
+    std::vector<std::string> controls;
+    if (!w.IsModal())
+        for (const auto& c : w.Controls()) {
+            std::string line = ControlLine(c);
+            auto [at, fresh] = x->controls.try_emplace(c.id, line);
+            if (!fresh && at->second == line) continue;
+            at->second = line;
+            controls.push_back(std::move(line));
+        }
+    if (!changed && controls.empty() && ev == ui::WindowEvent::Changed) return;
     Line(std::string("window ") + names[static_cast<int>(ev)] + " " + std::to_string(st.templateId) + " " +
          Quote(st.caption) + (st.visible ? " visible" : " hidden") + " rows=" + Rows(st.rows));
+    for (const auto& line : controls) Line(line);
     // run prints every report window once at its end; the person at the
     // console sees it as it changes.
     if (console_ && interactive_ && changed && !w.IsModal() && !st.destroyed) *console_ << RenderWindow(st);

@@ -946,6 +946,25 @@ Variable& Calpack::Add(Variable v) {
     return variables[n];
 }
 
+Variable& Calpack::Set(const std::string& name, const json& fields) {
+    if (!fields.is_object()) throw std::runtime_error("set " + name + ": an object of variable fields is expected");
+    json merged = json::object();
+    if (const Variable* v = Find(name)) merged = v->ToJson();
+    static const char* values[] = {"int", "words", "table", "dwords", "text", "list"};
+    bool newValue = false;
+    for (const char* k : values) newValue |= fields.contains(k);
+    if (newValue)
+        for (const char* k : values) merged.erase(k);
+    merged.update(fields);
+    Variable nv = Variable::FromJson(name, merged);
+    // The Calpack must stay loadable: one id, one variable.
+    if (nv.id != 0)
+        if (Variable* other = FindId(nv.id); other && other->name != name)
+            throw std::runtime_error("set " + name + ": id " + std::to_string(nv.id) + " is already the id of " +
+                                     other->name);
+    return Add(std::move(nv));
+}
+
 std::map<std::string, Value> Calpack::Values() const {
     std::map<std::string, Value> m;
     for (const auto& [n, v] : variables) m[n] = v.value;
@@ -1084,6 +1103,20 @@ Act Act::FromJson(const json& j) {
     } else if (k == "clock") {
         a.kind = Clock;
         a.value = I32(j.value("ms", json(0)), w + ".ms");
+    } else if (k == "set") {
+        a.kind = SetVar;
+        a.name = Str(j.value("var", json("")), w + ".var");
+        if (a.name.empty()) Bad(w + ".var", "the variable's name is expected");
+        if (j.contains("index")) a.index = static_cast<uint32_t>(I32(j["index"], w + ".index"));
+        if (j.contains("notice")) {
+            const json& n = j["notice"];
+            if (n.is_boolean()) a.notice = n.get<bool>();
+            else if (n.is_string() && !n.get<std::string>().empty()) a.notice = true, a.noticeExport = n.get<std::string>();
+            else Bad(w + ".notice", "true, false or an export name is expected");
+        }
+        a.fields = j;
+        for (const char* key : {"act", "var", "index", "notice"}) a.fields.erase(key);
+        (void)Variable::FromJson(a.name, a.fields);  // its fields are checked now, not when played
     } else {
         Bad(w, "unknown act \"" + k + "\"");
     }

@@ -138,20 +138,11 @@ void Step(Bench& bench, const json& step, uint32_t index, const std::string& nam
         const std::string var = step["set"].get<std::string>();
         json fields = step;
         fields.erase("set");
-        json merged = json::object();
-        if (const Variable* v = bench.calpack().Find(var)) merged = v->ToJson();
-        static const char* values[] = {"int", "words", "table", "dwords", "text", "list"};
-        bool newValue = false;
-        for (const char* k : values) newValue |= fields.contains(k);
-        if (newValue)
-            for (const char* k : values) merged.erase(k);
-        merged.update(fields);
-        Variable nv = Variable::FromJson(var, merged);
-        // The Calpack must stay loadable: one id, one variable.
-        if (nv.id != 0)
-            if (Variable* other = bench.calpack().FindId(nv.id); other && other->name != var)
-                Bad("set " + var + ": id " + std::to_string(nv.id) + " is already the id of " + other->name);
-        bench.calpack().Add(std::move(nv));
+        try {
+            bench.calpack().Set(var, fields);
+        } catch (const std::runtime_error& e) {
+            Bad(e.what());
+        }
     } else {
         Bad("unknown step " + step.dump(-1, ' ', false, json::error_handler_t::replace));
     }

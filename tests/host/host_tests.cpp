@@ -655,10 +655,20 @@ TEST(Driver, ModelessWindowsKeepTheirLatestState) {
     w.visible = true;
     b.driver().OnWindowEvent(w, ui::WindowEvent::Changed);
     b.driver().OnWindowEvent(w, ui::WindowEvent::Changed);  // nothing new: no line
+    w.Find(1001)->text = L"7";  // only a control changed: the window's line and that control's
+    b.driver().OnWindowEvent(w, ui::WindowEvent::Changed);
     EXPECT_EQ(b.transcript(),
               (std::vector<std::string>{
                   "window created 1009 \"Limiter report Test machine\" hidden rows=[]",
+                  "  control 1001 Edit \"0\"",
+                  "  control 1002 Button \"Enable\"",
+                  "  control 1003 ComboBox \"\" items=[\"one\", \"two\"]",
+                  "  control 1004 Edit \"locked\" disabled",
+                  "  control 1005 SysListView32 \"\"",
                   "window changed 1009 \"Limiter report Test machine\" visible rows=[\"Limit too low\", \"Gap | 2\"]",
+                  "  control 1005 SysListView32 \"\" rows=[\"Limit too low\", \"Gap | 2\"]",
+                  "window changed 1009 \"Limiter report Test machine\" visible rows=[\"Limit too low\", \"Gap | 2\"]",
+                  "  control 1001 Edit \"7\"",
               }));
     auto r = b.reportWindow();
     ASSERT_TRUE(r);

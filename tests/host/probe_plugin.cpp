@@ -292,3 +292,17 @@ PRB_EXPORT void FEMLATPRB(uint32_t index, const char* name) {
     Edit* e = EditAt(index);
     if (e && !e->session.empty() && std::string(name) == "TAB_PRB") Done(index, e->session.c_str());
 }
+
+// A change notice: reads the variable as an integer and writes it as
+// TAB_PRB's error mark, so a test sees what the plug-in read and when.
+PRB_EXPORT void NIVSETPRB(uint32_t index, const char* name) {
+    ActionResult r{0, nullptr};
+    if (Call(static_cast<int32_t>(index), HOST_READ_VAR_ARRAY, name, r) != 0) return;
+    const bool isInt = r.count == -1 && r.buffer;
+    int32_t v = 0;
+    if (isInt) std::memcpy(&v, r.buffer, 4);
+    ::operator delete(r.buffer);
+    if (!isInt) return;
+    ActionResult w{-1, NewInt(v)};
+    if (Call(static_cast<int32_t>(index), HOST_WRITE_VAR_INT, "TAB_PRB", w) != 0) ::operator delete(w.buffer);
+}

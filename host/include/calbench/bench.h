@@ -170,6 +170,11 @@ public:
     void Reindex() const;
     // Adds (or replaces) a variable; an id of 0 gets the next free id.
     Variable& Add(Variable v);
+    // Changes a variable as the machine would: the given fields (variable
+    // JSON forms) replace the variable's own, a new value its old one; a
+    // variable not there yet is added. Throws std::runtime_error ("set X:
+    // ...") on bad fields or an id that is another variable's.
+    Variable& Set(const std::string& name, const json& fields);
     std::map<std::string, Value> Values() const;  // every variable's value
 
 private:
@@ -291,7 +296,7 @@ struct Fault {
 
 // A tuner's act on a dialog, or an event of the host while it is open.
 struct Act {
-    enum Kind { SetText, Check, Select, SetPos, Click, Help, Notify, Scroll, Call, Export, Clock, Spin, Focus, Cell, Drag, Size, ScrollBar };
+    enum Kind { SetText, Check, Select, SetPos, Click, Help, Notify, Scroll, Call, Export, Clock, Spin, Focus, Cell, Drag, Size, ScrollBar, SetVar };
     Kind kind = Click;
     int control = 0;
     std::wstring text;
@@ -304,8 +309,11 @@ struct Act {
     bool escape = false;                 // Drag: Escape before the release
     std::string verb;      // Call: VERB (export = VERB + middle + area)
     std::string exportName;  // Export
-    std::optional<uint32_t> index;  // Call/Export: default the dialog's setting index
-    std::string name;
+    std::optional<uint32_t> index;  // Call/Export/SetVar: default the dialog's setting index
+    std::string name;      // Call/Export: the name argument; SetVar: the variable
+    json fields;           // SetVar: the variable's new fields (as Calpack::Set takes them)
+    bool notice = false;   // SetVar: then its change notice
+    std::string noticeExport;  // SetVar: the notice's export (empty: the variable's echo export)
 
     static Act FromJson(const json& j);
 };
@@ -496,6 +504,7 @@ private:
     struct Win {
         calvane::ui::Window* key;
         WindowState state;
+        std::map<int, std::string> controls;  // a modeless window's control lines as last listed, by id
     };
     std::vector<Win> windows_;
     std::unordered_map<const void*, size_t> liveWindows_;  // window -> its entry in windows_

@@ -1,0 +1,122 @@
+// The bench's acts on live values and modeless windows: a `set` act changes
+// a Calpack variable while a dialog or window is open (then, if asked, its
+// change notice), and a modeless window's controls are listed in the
+// transcript as a dialog's are.
+#include <calbench/bench.h>
+
+#include "bench_test.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace calbench;
+
+namespace {
+
+Calpack ProbePack() {
+    return Calpack::FromJson(json::parse(R"({
+      "machine": {"name": "Test machine"},
+      "variables": {"TAB_PRB": {"id": 20, "words": [8, 1, 2, 3]}, "LEVEL": {"id": 21, "int": 0}}
+    })"));
+}
+
+Act SetAct(const std::string& json) { return Act::FromJson(json::parse(json)); }
+
+std::vector<std::string> Marks(const Bench& b) {
+    std::vector<std::string> out;
+    for (const auto& w : b.writes())
+        if (w.name == "TAB_PRB" && w.code == calvane::HOST_WRITE_VAR_INT) out.push_back(w.what);
+    return out;
+}
+
+long IndexOf(const Bench& b, const std::string& line) {
+    auto it = std::find(b.transcript().begin(), b.transcript().end(), line);
+    return it == b.transcript().end() ? -1 : it - b.transcript().begin();
+}
+
+}  // namespace
+
+// Three levels while the dialog is open: each read by the plug-in at its
+// notice (by its own export, or the variable's echo export), the one
+// without a notice unseen until then.
+TEST(SetAct, ChangesTheValueWhileTheDialogRunsAndSendsItsNotice) {
+    Bench b(ProbePack());
+    ASSERT_TRUE(b.Load(PROBE_PLUGIN));
+    b.Handshake();
+    b.SetEchoExport("LEVEL", "NIVSETPRB");
+    b.QueueDialog(benchtest::Dialog(300, {SetAct(R"({"act": "set", "var": "LEVEL", "int": 1000, "notice": "NIVSETPRB"})"),
+                                          SetAct(R"({"act": "set", "var": "LEVEL", "int": 2000})"),
+                                          SetAct(R"({"act": "set", "var": "LEVEL", "int": 3000, "notice": true})"),
+                                          benchtest::Click(2)}));
+    b.Call("DEB", 8, "E");
+    EXPECT_EQ(Marks(b), (std::vector<std::string>{"mark 1000", "mark 3000"})) << b.TranscriptText();
+    EXPECT_EQ(b.calpack().Find("LEVEL")->value, Value::Int(3000));
+    const long set = IndexOf(b, "act set \"LEVEL\" int 1000");
+    ASSERT_GE(set, 0) << b.TranscriptText();
+    EXPECT_EQ(b.transcript()[static_cast<size_t>(set) + 1], "act notice NIVSETPRB 8 \"LEVEL\"");
+    EXPECT_EQ(b.transcript()[static_cast<size_t>(set) + 2], "export NIVSETPRB 8 \"LEVEL\"");
+    EXPECT_GE(IndexOf(b, "act set \"LEVEL\" int 2000"), 0);
+    EXPECT_TRUE(b.scriptErrors().empty()) << b.TranscriptText();
+    EXPECT_TRUE(b.ActionProblems().empty());
+    EXPECT_TRUE(b.audit().empty());
+}
+
+TEST(SetAct, BadSetsAreErrors) {
+    // Found when the act is read.
+    for (const char* bad : {R"({"act": "set", "int": 1})", R"({"act": "set", "var": "LEVEL", "nit": 1})",
+                            R"({"act": "set", "var": "LEVEL", "int": 1, "notice": 3})"})
+        EXPECT_THROW(SetAct(bad), std::runtime_error) << bad;
+    // Found when it is played: another variable's id, an export the plug-in lacks.
+    Bench b(ProbePack());
+    ASSERT_TRUE(b.Load(PROBE_PLUGIN));
+    b.Handshake();
+    b.QueueDialog(benchtest::Dialog(300, {SetAct(R"({"act": "set", "var": "LEVEL", "id": 20})"),
+                                          SetAct(R"({"act": "set", "var": "LEVEL", "int": 5, "notice": "NOSUCH"})"),
+                                          benchtest::Click(2)}));
+    b.Call("DEB", 8, "E");
+    EXPECT_EQ(b.scriptErrors(), (std::vector<std::string>{"set LEVEL: id 20 is already the id of TAB_PRB",
+                                                          "set LEVEL: the plug-in has no export NOSUCH"}));
+    EXPECT_EQ(b.calpack().Find("LEVEL")->id, 21);
+    EXPECT_EQ(b.calpack().Find("LEVEL")->value, Value::Int(5));
+}
+
+// The TDC mark page of the calibrations, a modeless window: its controls at
+// its creation, then each text that an act on it changes.
+TEST(ModelessWindow, ControlsAreListedAndActsReachThem) {
+    Calpack pack;
+    pack.machine.name = "M1";
+    for (const char* name : {"AVANCE_RPMH_0", "FIXED_PHASE_0"}) {
+        Variable v;
+        v.name = name;
+        v.value = Value::Int(std::string(name) == "FIXED_PHASE_0" ? 0 : 32768);
+        pack.Add(v);
+    }
+    std::unique_ptr<Bench> bench;
+    Bench& b = benchtest::StartBench(bench, benchtest::PluginPath("PlgCal"), pack, 8, "TAB_CNFCAL");
+    b.CallExport("DEBSETPMH", 8, "PMH");
+    const long created = IndexOf(b, "window created 1003 \"Top Dead Center Reference tuning M1\" hidden rows=[]");
+    ASSERT_GE(created, 0) << b.TranscriptText();
+    for (const char* line : {"  control 1021 Static \" 360\"", "  control 1022 Static \"00\"", "  control 1023 Static \"???\""})
+        EXPECT_GT(IndexOf(b, line), created) << line << "\n" << b.TranscriptText();
+    // The hundredths up-down: its text changes and is listed after the window's line.
+    ASSERT_TRUE(b.ActOnWindow(1003, {benchtest::Spin(1019, -1)}));
+    const long changed = IndexOf(b, "window changed 1003 \"Top Dead Center Reference tuning M1\" visible rows=[]");
+    ASSERT_GT(changed, created) << b.TranscriptText();
+    EXPECT_EQ(b.transcript()[static_cast<size_t>(changed) + 1], "  control 1022 Static \"10\"") << b.TranscriptText();
+    // The fixed phase: a value at the first press.
+    ASSERT_TRUE(b.ActOnWindow(1003, {benchtest::Spin(1018, -1)}));
+    EXPECT_EQ(std::count_if(b.transcript().begin(), b.transcript().end(),
+                            [](const std::string& l) { return l.rfind("  control 1023 Static ", 0) == 0; }),
+              2)
+        << b.TranscriptText();
+    // A set act among a window's acts.
+    ASSERT_TRUE(b.ActOnWindow(1003, {SetAct(R"({"act": "set", "var": "AVANCE_RPMH_0", "int": 32800})")}));
+    EXPECT_EQ(b.calpack().Find("AVANCE_RPMH_0")->value, Value::Int(32800));
+    b.CallExport("RSTSETPMH", 8, "PMH");
+    EXPECT_TRUE(b.scriptErrors().empty()) << b.TranscriptText();
+    benchtest::ExpectNoAuditProblem(b);
+}
