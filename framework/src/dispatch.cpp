@@ -52,7 +52,7 @@ void ReportExportFault(ExportKind kind, Verb verb, uint32_t index, const char* r
         const std::string name = rawName != nullptr ? rawName : "";
         CSettingInstance* s = kind == ExportKind::Handshake ? nullptr : SlotObject(app, index);
         // Every modal loop of the failed call has been left: no dialog is open.
-        if (s != nullptr && ExportDepth() == 1) s->m_pDialog = nullptr;
+        if (s != nullptr && ExportDepth() == 1) s->ForgetOpenDialogs();
         // The fault line, the exception's own text (when it has one) and the
         // library's "action aborted" line.
         std::wstring box =
@@ -113,7 +113,13 @@ void RunVerb(Verb verb, uint32_t index, const char* rawName) {
         return;
     }
     switch (verb) {
-        case Verb::CLS: setting->OnClose(name); break;
+        case Verb::CLS:
+            // The editors of the setting close with it (as by Cancel), before
+            // its data go.
+            if (name == setting->m_strCommand && (setting->m_nFlags & SF_RUNNING) != 0) setting->CloseEditorsAtClose();
+            setting->OnClose(name);
+            setting->RetryForcedReleases();
+            break;
         case Verb::SAV: setting->OnSave(name); break;
         case Verb::VAL: setting->OnValueChanged(name); break;
         case Verb::DEB: setting->OnBeginEdit(name); break;
@@ -140,7 +146,10 @@ void RunActionVerb(CSettingInstance& setting, CEditAction& action, Verb verb, co
         case Verb::DEB: setting.BeginEdit(action, name); break;
         case Verb::FEM: setting.TransmitEnd(action, name); break;
         case Verb::ERR: setting.TransmitError(action, name); break;
-        case Verb::RST: setting.ResetEditAction(action, name); break;
+        case Verb::RST:
+            setting.ResetEditAction(action, name);
+            setting.RetryForcedReleases();
+            break;
         default: break;
     }
 }

@@ -135,7 +135,7 @@ void CSettingInstance::BeginEdit(CEditAction& action, const std::string& name) {
         EndEditAction();
         return;
     }
-    m_bEditing = true;
+    MarkEdit();
     if (m_options.gate.refuse == SettingOptions::EditGate::None) {
         RunEditor();
     } else if (m_options.gate.refuse == SettingOptions::EditGate::NotReceived) {
@@ -274,6 +274,39 @@ intptr_t CSettingInstance::RunInnerDialog(platform::CDialog& dialog) {
     return dialog.DoModal();
 }
 
+bool CSettingInstance::EditMarked() const {
+    for (const auto& a : m_actions)
+        if (a->m_bMarked) return true;
+    return false;
+}
+
+void CSettingInstance::ClearEditMarks() {
+    for (auto& a : m_actions) a->m_bMarked = false;
+}
+
+void CSettingInstance::DeferCheck() {
+    bool any = false;
+    for (auto& a : m_actions) {
+        if (!a->m_bMarked) continue;
+        m_nFlags |= a->Kind().pendingBit;
+        any = true;
+    }
+    if (!any) m_nFlags |= m_pAction->Kind().pendingBit;
+}
+
+void CSettingInstance::ForgetOpenDialogs() {
+    m_pDialog = nullptr;
+    for (auto& a : m_actions) {
+        a->m_pDialog = nullptr;
+        a->m_inner.clear();
+    }
+}
+
+void CSettingInstance::SetOpenDialog(CEditAction& action, platform::CDialog* dialog) {
+    m_pDialog = action.m_pDialog = dialog;
+    if (dialog == nullptr) action.m_inner.clear();
+}
+
 void CSettingInstance::SetActionWindow(CEditAction& action, platform::CDialog* window) { action.m_pWindow = window; }
 
 void CSettingInstance::CancelEditor(CEditAction& action) {
@@ -318,7 +351,7 @@ bool CSettingInstance::WriteBackIfChanged(bool differs, const std::function<bool
         }
         m_nFlags |= m_pAction->Kind().changedBit;
     }
-    m_bEditing = false;
+    ClearEditMark();
     return true;
 }
 
@@ -355,7 +388,7 @@ bool CSettingInstance::WriteItemsIfChanged(const std::vector<std::vector<uint16_
         }
         if (action.Kind().itemsMarkChanged) m_nFlags |= action.Kind().changedBit;
     }
-    m_bEditing = false;
+    ClearEditMark(action);
     return true;
 }
 
@@ -522,7 +555,7 @@ void CSettingInstance::CloseEditAction(CEditAction& action) {
         RunDeferredCheck(action);
     }
     m_nFlags &= ~kind.resetClearMask;
-    m_bEditing = false;
+    ClearEditMark(action);
     if (!action.IsOpen() && action.m_stage != EditStage::Ended) action.m_stage = EditStage::None;
     OnEditReset(action);
 }

@@ -66,7 +66,8 @@ void CSettingInstance::Start(const std::string& name) {
     if ((m_nFlags & (SF_RUNNING | SF_BUSY)) != 0) return;
     EndOpenActions();
     m_nFlags = SF_BUSY;
-    m_bEditing = false;  // a session that this RUN closes defers nothing any more
+    // A session that this RUN closes defers nothing any more.
+    ClearEditMarks();
     m_strCommand = name;
     m_strTable.clear();  // the load names the table anew
     const bool prepared = PrepareStart();
@@ -262,7 +263,7 @@ void CSettingInstance::OnValueChanged(const std::string& name) {
         m_config.clear();
     }
     if (m_options.changes.rereadOnlyBit != 0 && (m_nFlags & m_options.changes.rereadOnlyBit) != 0) return;
-    if (m_bEditing) {
+    if (EditMarked()) {
         DeferCheck();
         return;
     }
@@ -281,7 +282,7 @@ void CSettingInstance::OnSensorListChanged(const std::string& name) {
     if (!ReadVariableValid(name, valid) || valid == 0) return;
     if (!ReloadSensorTable()) return;
     ApplySensorTable();
-    if (!m_bEditing) Check();
+    if (!EditMarked()) Check();
 }
 
 void CSettingInstance::OnVer(const std::string& name) {

@@ -326,10 +326,13 @@ void CCalInstance::Start(const std::string& name) {
     constexpr uint32_t kPageBits = CAL_BUSY_MASK | CF_PMH_DIALOG | CF_PHA_DIALOG | CF_PHE_DIALOG | CF_RAC_ACK_BASE |
                                    CF_RAC_ACK_OFFSET | CF_RAC_ACK_ANGLE;
     const uint32_t pages = m_nFlags & kPageBits;
-    const bool editing = m_bEditing;
+    std::vector<CEditAction*> marked;
+    for (CEditAction* a : m_pot)
+        if (a->EditMarked()) marked.push_back(a);
     CSettingInstance::Start(name);
     m_nFlags |= pages;
-    if ((pages & (CF_PED_PAGE | CF_PEL_PAGE | CF_PAP_PAGE | CF_EGR_PAGE)) != 0) m_bEditing = editing;
+    for (CEditAction* a : marked)
+        if ((pages & a->Kind().sessionBit) != 0) MarkEdit(*a);
 }
 
 void CCalInstance::OnSensorListChanged(const std::string& name) {
@@ -443,7 +446,7 @@ void CCalInstance::BeginPot(PotPage page, const std::string& name) {
         NotifyPageDone();
         return;
     }
-    m_bEditing = true;
+    MarkEdit(action);
     const size_t entry = static_cast<size_t>(m_nEntry);
     if (EntryStatus(entry) == ENTRY_NOT_RECEIVED) {
         std::string label;
@@ -496,7 +499,7 @@ void CCalInstance::WritePotTable(PotPage page, const std::vector<uint16_t>& curv
         return;
     }
     if (curve == m_itemConfigs[entry]) {
-        m_bEditing = false;
+        ClearEditMark(PotAction(page));
         return;
     }
     if (!WriteVariableShorts(curve, m_lstItems[entry])) {
@@ -504,7 +507,7 @@ void CCalInstance::WritePotTable(PotPage page, const std::vector<uint16_t>& curv
         EndEditAction(PotAction(page));
         return;
     }
-    m_bEditing = false;
+    ClearEditMark(PotAction(page));
 }
 
 bool CCalInstance::SendSelectedEntry() {

@@ -228,7 +228,7 @@ std::unique_ptr<calvane::platform::CDialog> CGeaInstance::CreateEditor(calvane::
 void CGeaInstance::OnTimer(const std::string& name) {
     // The gear-position recording is the only receiver of the ticks.
     if (!EditAction().IsOpen() || name != EditAction().Name()) return;
-    if (auto* editor = dynamic_cast<CGeaEditor*>(m_pDialog); editor != nullptr && editor->m_pRecord != nullptr)
+    if (auto* editor = dynamic_cast<CGeaEditor*>(OpenDialog()); editor != nullptr && editor->m_pRecord != nullptr)
         editor->m_pRecord->OnRecordingTick();
 }
 
@@ -241,7 +241,7 @@ void CGeaInstance::OnLevelChanged(const std::string& name) {
 void CGeaInstance::OnDisconnect(const std::string& name) {
     // A disconnection cancels an open gear-position recording.
     if (!EditAction().IsOpen() || name != EditAction().Name()) return;
-    if (auto* editor = dynamic_cast<CGeaEditor*>(m_pDialog); editor != nullptr && editor->m_pRecord != nullptr) {
+    if (auto* editor = dynamic_cast<CGeaEditor*>(OpenDialog()); editor != nullptr && editor->m_pRecord != nullptr) {
         calvane::ShowErrorBox(calvane::LoadResString(IDS_NO_CONNECTION));
         editor->m_pRecord->EndDialog(calvane::platform::IDCANCEL);
     }
@@ -256,7 +256,7 @@ void CGeaInstance::BeginScale(const std::string& name) {
         EndEditAction();
         return;
     }
-    m_bEditing = true;
+    MarkEdit();
     calvane::ShowMapScaleState(*this, kScaleAction, [this] { return OpenScaleDialog(); });
 }
 

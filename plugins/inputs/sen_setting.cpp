@@ -538,7 +538,7 @@ void CSenInstance::OnTabSet(const std::string& name) {
     std::vector<uint16_t> table;
     if (!ReadVariableShorts(name, table)) return;
     m_model.settings = std::move(table);
-    if (m_bEditing)
+    if (EditMarked())
         m_nFlags |= cv::SF_CALIBRATE_PENDING;
     else
         CheckInputs();
@@ -689,7 +689,7 @@ void CSenInstance::OnEditReset(cv::CEditAction& action) {
 
 void CSenInstance::OnBeginEdit(const std::string& name) {
     if (!OpenEditAction(EditAction(), name)) return;
-    m_bEditing = true;
+    MarkEdit();
     if (const auto refusal = SetBeginRefusal(m_model.settingsState)) {
         ShowMachineError(*refusal);
         EndEditAction();
@@ -705,7 +705,7 @@ bool CSenInstance::ApplySetChanges(const std::vector<uint16_t>& edited) {
     if ((m_nFlags & SF_SET_SESSION) == 0) return false;
     const bool written = WriteBackIfChanged(edited != m_model.accepted, [&] { return WriteSettingsTable(edited, false); });
     if (written && edited != m_model.accepted) m_model.settings = m_model.accepted = edited;
-    m_bEditing = false;
+    ClearEditMark();
     return written;
 }
 
@@ -714,7 +714,7 @@ bool CSenInstance::ApplyInvChanges(const std::vector<uint16_t>& edited) {
     const bool differs = edited != m_model.accepted;
     const bool written = WriteBackIfChanged(differs, [&] { return WriteSettingsTable(edited, false); });
     if (written && differs) m_model.settings = m_model.accepted = edited;
-    m_bEditing = false;
+    ClearEditMark();
     return written;
 }
 
@@ -786,7 +786,7 @@ void CSenInstance::BeginInv(const std::string& name) {
         return;
     }
     m_invMeasurement = j;
-    m_bEditing = true;
+    MarkEdit();
     if (const auto refusal = InvBeginRefusal(m_model.settingsState, m_model.MeasurementChannelClass(j))) {
         ShowMachineError(*refusal);
         EndEditAction(m_inv);

@@ -37,7 +37,7 @@ bool CCmdInstance::IsTransmissionName(const calvane::CEditAction& /*action*/, co
 void CCmdInstance::OnEditReset(calvane::CEditAction& /*action*/) {
     // The peak-and-hold tuning runs inside the output settings dialog: it
     // ends with it.
-    if (auto* dialog = dynamic_cast<COxaCalAffDialog*>(m_pDialog)) dialog->CancelNestedDialog();
+    if (auto* dialog = dynamic_cast<COxaCalAffDialog*>(OpenDialog())) dialog->CancelNestedDialog();
 }
 
 // ---- DEB --------------------------------------------------------------------------
@@ -50,7 +50,7 @@ void CCmdInstance::RunEditor() {
     }
     const auto edit = [&](int output, Editor editor) {
         m_nEditOutput = output;
-        m_bEditing = true;
+        MarkEdit();
         CheckOutputsBeforeEdit(editor);
     };
     if (const int i = FindOutputByText(related); i >= 0) return edit(i, Editor::Output);
@@ -163,7 +163,7 @@ void CCmdInstance::BeginMapEdit(const std::string& name) {
     }
     const int i = FindOutputByMap1(related);
     m_nEditOutput = i;
-    m_bEditing = i >= 0;
+    if (i >= 0) MarkEdit();
     if (i < 0) {
         EndEditAction();
         return;
@@ -213,7 +213,7 @@ void CCmdInstance::BeginRevCounterEdit(const std::string& name) {
         const int i = VariableExists(table) ? FindOutputByTable(table) : -1;
         if (i >= 0) {
             m_nEditOutput = i;
-            m_bEditing = true;
+            MarkEdit();
             CheckOutputsBeforeEdit(Editor::RevCounter);
             return;
         }

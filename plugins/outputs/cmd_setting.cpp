@@ -89,7 +89,7 @@ void CCmdInstance::Start(const std::string& name) {
     if ((m_nFlags & (calvane::SF_RUNNING | calvane::SF_BUSY)) != 0) return;
     EndOpenActions();  // an action a CLS left open would never end after this
     m_nFlags = calvane::SF_BUSY;
-    m_bEditing = false;
+    ClearEditMarks();
     m_strCommand = name;
     const bool ready = ReadHostLimits();
     if (ready && ParseSetTable(name)) {
@@ -193,7 +193,7 @@ void CCmdInstance::OnEngineMotion(const std::string& /*name*/) {
     if ((m_nFlags & calvane::SF_RUNNING) == 0) return;
     OnEngineConfigChanged();
     // While an editor is open the re-check is not done (nor deferred).
-    if (!m_bEditing) CheckAllOutputs();
+    if (!EditMarked()) CheckAllOutputs();
 }
 
 void CCmdInstance::OnSensorListChanged(const std::string& name) {

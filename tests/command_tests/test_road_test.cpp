@@ -71,7 +71,7 @@ protected:
         setting_->Start(kRun);
         EXPECT_NE(setting_->m_nFlags & calvane::SF_RUNNING, 0u) << bench_->TranscriptText();
         EXPECT_TRUE(setting_->OpenEditAction(setting_->EditAction(), kEdit));
-        setting_->m_bEditing = true;
+        setting_->MarkEdit();
         return *setting_;
     }
     void TearDown() override {
@@ -111,7 +111,7 @@ TEST_F(TestRoad, CommandsAreWrittenAndSentAndTheFinalTableIsCommitted) {
     EXPECT_EQ(bench_->triggered().size(), sent);
     EXPECT_TRUE(s.WriteConfigIfChanged(plgtmo::NormalModeTable()));
     EXPECT_EQ(TableNow(), plgtmo::NormalModeTable());
-    EXPECT_FALSE(s.m_bEditing);
+    EXPECT_FALSE(s.EditMarked());
     // After the final write no test command goes out any more.
     s.WriteTestCommand(plgtmo::TestModeTable());
     EXPECT_EQ(TableNow(), plgtmo::NormalModeTable());
@@ -149,7 +149,7 @@ TEST_F(TestRoad, RefusedFinalWriteEndsTheActionAndKeepsEditing) {
     bench_->AddFault(calbench::Fault::Error(calvane::HOST_WRITE_VAR_DATA, kTable, calvane::HOST_ERR_ACTION));
     EXPECT_FALSE(s.WriteConfigIfChanged(plgtmo::NormalModeTable()));
     EXPECT_EQ(Ends(), 1);
-    EXPECT_TRUE(s.m_bEditing);
+    EXPECT_TRUE(s.EditMarked());
     EXPECT_EQ(s.m_nFlags & calvane::SF_CHANGED, 0u);
     // The ended action is not committed.
     EXPECT_FALSE(s.CommitChanges());
@@ -224,14 +224,14 @@ TEST_F(TestRoad, EveryWayOutAfterAFiredChannelWritesAndSendsNormalMode) {
 TEST_F(TestRoad, TheEcuOutOfTestModeEndsTheTestsWithNormalModeSent) {
     CTmoInstance& s = Open();
     FakeTests dialog;
-    s.m_pDialog = &dialog;
+    s.SetOpenDialog(s.EditAction(), &dialog);
     s.WriteTestCommand(plgtmo::FireChannelTable(3));
     // The ECU's table comes back out of test mode while channel D fires.
     bench_->calpack().Find(kTable)->value.words = {8, 0x2003, 1000, 1000};
     Echo();
     // The tests end: normal mode is the final table, for the commit to send.
     EXPECT_NE(s.m_nFlags & calvane::SF_CHANGED, 0u);
-    s.m_pDialog = nullptr;
+    s.SetOpenDialog(s.EditAction(), nullptr);
     EXPECT_EQ(TableNow(), plgtmo::NormalModeTable());
     const size_t sent = bench_->triggered().size();
     EXPECT_TRUE(s.CommitChanges());
@@ -249,7 +249,7 @@ TEST_F(TestRoad, WithoutATestCommandNoWayOutWritesAnything) {
 TEST_F(TestRoad, NoticesReachTheOpenDialog) {
     CTmoInstance& s = Open(8, plgtmo::TestModeTable());
     FakeTests dialog;
-    s.m_pDialog = &dialog;
+    s.SetOpenDialog(s.EditAction(), &dialog);
     s.OnConnect("");
     s.OnDec();
     EXPECT_EQ(dialog.reconfigured, 1);
@@ -259,19 +259,19 @@ TEST_F(TestRoad, NoticesReachTheOpenDialog) {
     Echo();
     EXPECT_FALSE(dialog.Ended());
     EXPECT_NE(s.m_nFlags & calvane::SF_CALIBRATE_PENDING, 0u);
-    s.m_pDialog = nullptr;
+    s.SetOpenDialog(s.EditAction(), nullptr);
 }
 
 TEST_F(TestRoad, NoticesOnASettingWithoutMachineReachNothing) {
     CTmoInstance& s = Open(5, plgtmo::TestModeTable());
     FakeTests dialog;
-    s.m_pDialog = &dialog;
+    s.SetOpenDialog(s.EditAction(), &dialog);
     s.OnConnect("");
     s.OnDec();
     EXPECT_EQ(dialog.reconfigured, 0);
     EXPECT_EQ(dialog.disconnected, 0);
     EXPECT_TRUE(bench_->triggered().empty());
-    s.m_pDialog = nullptr;
+    s.SetOpenDialog(s.EditAction(), nullptr);
 }
 
 }  // namespace

@@ -95,10 +95,10 @@ TEST(Reset, ClearsTheChosenMaskAndKeepsThePluginBits) {
         s.m_nFlags = calvane::SF_RUNNING;
         ASSERT_TRUE(s.OpenEditAction(s.EditAction(), "EDIT"));
         s.m_nFlags = before;
-        s.m_bEditing = true;
+        s.MarkEdit();
         s.OnReset("EDIT");
         EXPECT_EQ(s.m_nFlags, c.after) << std::hex << c.mask;
-        EXPECT_FALSE(s.m_bEditing);
+        EXPECT_FALSE(s.EditMarked());
     }
 }
 

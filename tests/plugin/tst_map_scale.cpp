@@ -52,7 +52,7 @@ void BeginScale(CSettingInstance& s, const std::string& name) {
         s.EndEditAction();
         return;
     }
-    s.m_bEditing = true;
+    s.MarkEdit();
     calvane::ShowMapScaleState(s, kAction, [&s, map] { return OpenScaleDialog(s, map); });
 }
 

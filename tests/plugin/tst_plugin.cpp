@@ -146,7 +146,7 @@ public:
 
     // An edit session as the edit road opens it, without an editor.
     void OpenTestSession(const std::string& name) {
-        if (OpenEditAction(EditAction(), name)) m_bEditing = true;
+        if (OpenEditAction(EditAction(), name)) MarkEdit();
     }
 
 private:
@@ -315,7 +315,7 @@ CALVANE_EXPORT int TST_STATE(uint32_t index, TstState* out) {
     ModuleStateGuard guard;
     auto* s = dynamic_cast<CTstInstance*>(Slot(index));
     if (s == nullptr || out == nullptr) return 0;
-    *out = {static_cast<int>(s->m_nFlags), s->m_nCheck, s->m_bEditing ? 1 : 0, s->m_nStarts,
+    *out = {static_cast<int>(s->m_nFlags), s->m_nCheck, s->EditMarked() ? 1 : 0, s->m_nStarts,
             s->m_pReport != nullptr ? 1 : 0, static_cast<int>(s->m_config.size())};
     return 1;
 }
@@ -337,7 +337,7 @@ CALVANE_EXPORT int TST_EDIT_STATE(uint32_t index, TstEditState* out) {
         return bits;
     };
     const calvane::CEditAction& a = s->CurrentAction();
-    *out = {static_cast<int>(a.Stage()), s->m_pDialog != nullptr ? 1 : 0, a.Item(), mask(a.Settled()),
+    *out = {static_cast<int>(a.Stage()), s->OpenDialog() != nullptr ? 1 : 0, a.Item(), mask(a.Settled()),
             mask(a.ItemMask())};
     return 1;
 }

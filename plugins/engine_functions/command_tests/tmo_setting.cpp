@@ -104,7 +104,7 @@ int CTmoInstance::CheckTestTable() {
 }
 
 CTmoTestsWindow* CTmoInstance::OpenTests() const {
-    return m_pDialog != nullptr ? dynamic_cast<CTmoTestsWindow*>(m_pDialog) : nullptr;
+    return OpenDialog() != nullptr ? dynamic_cast<CTmoTestsWindow*>(OpenDialog()) : nullptr;
 }
 
 void CTmoInstance::OnValueChanged(const std::string& name) {
@@ -114,7 +114,7 @@ void CTmoInstance::OnValueChanged(const std::string& name) {
     // A present table that cannot be read again is one of unknown format:
     // its check reports it (the old copy is not kept as if still good).
     if (!ReloadTable()) m_config.clear();
-    if (!m_bEditing) {
+    if (!EditMarked()) {
         CheckTestTable();
         return;
     }
@@ -129,9 +129,9 @@ void CTmoInstance::OnValueChanged(const std::string& name) {
     // Calvane reports: while it is owed it is written, and the commit sends
     // it. The echo of the plug-in's own write tells nothing of the machine:
     // that write goes on and the commit sends it.
-    if (m_pDialog != nullptr && m_config.size() == kTestTableWords && (m_config[kCommand] & TEST_RUN) == 0) {
+    if (OpenDialog() != nullptr && m_config.size() == kTestTableWords && (m_config[kCommand] & TEST_RUN) == 0) {
         if (!m_bOwnWrite && NormalModeOwed()) WriteConfigIfChanged(NormalModeTable());
-        m_pDialog->EndDialog(calvane::platform::IDOK);
+        OpenDialog()->EndDialog(calvane::platform::IDOK);
     }
 }
 
@@ -149,7 +149,7 @@ void CTmoInstance::OnDec() {
 void CTmoInstance::RunEditor() {
     if (!CheckMachineConnected()) {
         // The action is ended; nothing is being edited.
-        m_bEditing = false;
+        ClearEditMark();
         return;
     }
     if (m_nCheck == calvane::CHECK_NOT_RECEIVED || m_nCheck == calvane::CHECK_FORMAT_WRONG) {

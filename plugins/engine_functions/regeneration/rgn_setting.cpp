@@ -196,7 +196,7 @@ void CRgnInstance::OnPermissionChanged(const std::string& name) {
     int32_t valid = 0;
     if (!ReadVariableValid(name, valid) || valid == 0) return;
     if (!ReadPermission()) return;
-    if (m_bEditing) {
+    if (EditMarked()) {
         DeferCheck();
         return;
     }

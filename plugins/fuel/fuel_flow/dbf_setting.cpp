@@ -196,7 +196,7 @@ void CDbfInstance::GuardPidInputs(uint32_t written, bool validated) {
     }
     if (WriteVariableShorts(m_config, m_strTable)) {
         // The check during the import bound the scales to the refused inputs.
-        if (m_bEditing) {
+        if (EditMarked()) {
             DeferCheck();
         } else {
             CheckConfigTable();

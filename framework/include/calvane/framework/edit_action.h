@@ -108,6 +108,9 @@ public:
     bool IsOpen() const { return (*m_pFlags & m_kind->sessionBit) != 0; }
     // Open and not yet ended: the editor runs or its OK is being applied.
     bool IsEditing() const { return IsOpen() && m_stage == EditStage::Editing; }
+    // The edit mark: from the acceptance of the edit until its OK was
+    // applied, or RST; while it is held, change notices defer their check.
+    bool EditMarked() const { return m_bMarked; }
     const std::string& Name() const { return m_strName; }
     EditStage Stage() const { return m_stage; }
     platform::CDialog* Dialog() const { return m_pDialog; }
@@ -127,6 +130,7 @@ private:
     const uint32_t* m_pFlags;
     std::string m_strName;
     EditStage m_stage = EditStage::None;
+    bool m_bMarked = false;
     platform::CDialog* m_pDialog = nullptr;
     // Dialogs opened inside the editor (outer first): they belong to the action.
     std::vector<platform::CDialog*> m_inner;

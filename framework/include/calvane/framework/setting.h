@@ -204,13 +204,9 @@ public:
     int32_t m_nHostState = -1;
     uint32_t m_nFlags = 0;
     int m_nCheck = CHECK_NOT_RECEIVED;
-    // From the acceptance of an edit until its OK was applied, or RST; while
-    // set, value changes defer their check to RST.
-    bool m_bEditing = false;
     std::string m_strCommand;  // the RUN name: CLS and SAV compare with it
     std::string m_strTable;    // the table variable found by Load: VAL, FEM and ERR compare with it
     std::wstring m_strMachine = L"Machine";
-    platform::CDialog* m_pDialog = nullptr;     // the open modal editor, not owned
     std::unique_ptr<COxaReportBase> m_pReport;  // the report window, owned
     std::vector<std::unique_ptr<COxaReportBase>> m_moreReports;  // those of m_options.moreReports, owned
     std::vector<uint16_t> m_config;             // the setting's table as last read
@@ -364,8 +360,25 @@ public:
     void BeginEdit(CEditAction& action, const std::string& name);
     // The item the current action concerns (-1: none).
     void SelectEditItem(int32_t item);
-    // A change notice during the edit: its check waits for RST.
-    void DeferCheck() { m_nFlags |= m_pAction->Kind().pendingBit; }
+    // The edit mark (CEditAction::EditMarked) of an action, by default the
+    // current one: set at the acceptance of its edit, cleared when its OK
+    // was applied and at RST.
+    void MarkEdit() { MarkEdit(*m_pAction); }
+    void MarkEdit(CEditAction& action) { action.m_bMarked = true; }
+    void ClearEditMark() { ClearEditMark(*m_pAction); }
+    void ClearEditMark(CEditAction& action) { action.m_bMarked = false; }
+    // Whether an action of the setting holds its edit mark.
+    bool EditMarked() const;
+    // A start of the setting: no action defers anything any more.
+    void ClearEditMarks();
+    // The modal editor open on the setting (the open dialog of one of its
+    // actions), not owned; nullptr when none.
+    platform::CDialog* OpenDialog() const { return m_pDialog; }
+    // Every modal loop of the setting has been left (a fault unwound them).
+    void ForgetOpenDialogs();
+    // A change notice during the edit: its check waits for the RST of the
+    // actions that hold their edit mark.
+    void DeferCheck();
     // The edited value needs a machine reset after transmission.
     void MarkResetNeeded() { m_nFlags |= m_pAction->Kind().resetNeededBit; }
     // FEM, ERR and RST of one action.
@@ -374,7 +387,7 @@ public:
     void ResetEditAction(CEditAction& action, const std::string& name);
 
     // ---- edit road -----------------------------------------------------------
-    // Runs the plug-in's editor modally (kept in m_pDialog). Cancel (also by
+    // Runs the plug-in's editor modally (OpenDialog()). Cancel (also by
     // RST) ends the action; OK commits while the session is open.
     bool RunSettingDialog();
     // Runs an editor modally as the current action's dialog: none, or a
@@ -408,6 +421,9 @@ public:
     // Runs a dialog opened inside the open editor of the current action: it
     // belongs to the same action, so RST and CLS end it first.
     intptr_t RunInnerDialog(platform::CDialog& dialog);
+    // A dialog of `action` that runs in a modal loop of its own is open
+    // (dialog) or closed (nullptr): RST and CLS end it as the action's.
+    void SetOpenDialog(CEditAction& action, platform::CDialog* dialog);
     // The modeless page of `action` is shown (window) or gone (nullptr).
     void SetActionWindow(CEditAction& action, platform::CDialog* window);
     // Leaves the editor of `action` as by Cancel: what it forced is
@@ -564,6 +580,7 @@ private:
 
     std::vector<std::unique_ptr<CEditAction>> m_actions;
     CEditAction* m_pAction;
+    platform::CDialog* m_pDialog = nullptr;  // the open modal editor, not owned
 };
 
 }  // namespace calvane
