@@ -294,6 +294,13 @@ void CSettingInstance::DeferCheck() {
     if (!any) m_nFlags |= m_pAction->Kind().pendingBit;
 }
 
+bool CSettingInstance::TakeDeferredCheck(CEditAction& action) {
+    const uint32_t bit = action.Kind().pendingBit;
+    if (bit == 0 || (m_nFlags & bit) == 0) return false;
+    m_nFlags &= ~bit;
+    return true;
+}
+
 void CSettingInstance::ForgetOpenDialogs() {
     m_pDialog = nullptr;
     for (auto& a : m_actions) {

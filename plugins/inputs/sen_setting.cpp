@@ -539,7 +539,7 @@ void CSenInstance::OnTabSet(const std::string& name) {
     if (!ReadVariableShorts(name, table)) return;
     m_model.settings = std::move(table);
     if (EditMarked())
-        m_nFlags |= cv::SF_CALIBRATE_PENDING;
+        DeferCheck(EditAction());
     else
         CheckInputs();
 }

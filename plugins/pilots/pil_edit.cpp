@@ -83,10 +83,8 @@ void CPilInstance::RunEditor() {
     }
     // A re-check that waited for the end of an action taken over on another
     // module runs now: the end of this one re-checks only its own module.
-    if ((m_nFlags & calvane::SF_CALIBRATE_PENDING) != 0 && m_nActionModule >= 0 && m_nActionModule != i) {
-        m_nFlags &= ~calvane::SF_CALIBRATE_PENDING;
+    if (m_nActionModule >= 0 && m_nActionModule != i && TakeDeferredCheck(EditAction()))
         CheckModule(static_cast<size_t>(m_nActionModule));
-    }
     m_nActionModule = m_nEditModule = i;
     SelectEditItem(i);
     if (m_verb == ModuleVerb::Edit) {

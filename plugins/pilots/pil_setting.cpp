@@ -511,7 +511,7 @@ void CPilInstance::OnValueChanged(const std::string& name) {
     int32_t valid = 0;
     if (!ReadVariableValid(name, valid) || valid == 0 || !ReloadModuleConfig(static_cast<size_t>(i))) return;
     if (i == m_nEditModule) {
-        m_nFlags |= calvane::SF_CALIBRATE_PENDING;
+        DeferCheck(EditAction());
         return;
     }
     CheckModule(static_cast<size_t>(i));
@@ -526,7 +526,7 @@ void CPilInstance::OnOrderTableChanged(const std::string& name) {
     int32_t valid = 0;
     if (!ReadVariableValid(name, valid) || valid == 0 || !ReloadOrderTable()) return;
     if (m_bOrderEditOpen == 1) {
-        m_nFlags |= SF_ORDER_PENDING;
+        DeferCheck(OrderAction());
         return;
     }
     CheckCalculationOrder();

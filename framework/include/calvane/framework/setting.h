@@ -379,6 +379,11 @@ public:
     // A change notice during the edit: its check waits for the RST of the
     // actions that hold their edit mark.
     void DeferCheck();
+    // The same for one action: its check waits for its RST.
+    void DeferCheck(CEditAction& action) { m_nFlags |= action.Kind().pendingBit; }
+    // A check deferred for `action` is taken now (its RST will not run it);
+    // true when one was waiting.
+    bool TakeDeferredCheck(CEditAction& action);
     // The edited value needs a machine reset after transmission.
     void MarkResetNeeded() { m_nFlags |= m_pAction->Kind().resetNeededBit; }
     // FEM, ERR and RST of one action.
