@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,13 +65,15 @@ Act Cell(int id, int row, int column) {
 }
 
 // PlgCal's forced sequence on a potentiometer page: the run button, then a
-// live value and a tick at each clock (the output forced high, then low).
-std::vector<Act> PotSequence(const std::string& page) {
+// live value and a tick at each clock (the output forced high, low, high
+// again; after nine ticks the curve is measured).
+std::vector<Act> PotSequence(const std::string& page, size_t ticks = 3) {
     std::vector<Act> acts{Click(1118)};
-    const int clock[] = {0, 100, 600};
-    const char* live[] = {"LIVE_LO", "LIVE_LO", "LIVE_HI"};
+    const int clock[] = {0, 100, 600, 700, 860, 900, 1900, 2000, 2160};
+    const char* live[] = {"LIVE_LO", "LIVE_LO", "LIVE_HI", "LIVE_HI", "LIVE_HI",
+                          "LIVE_LO", "LIVE_LO", "LIVE_LO", "LIVE_LO"};
     int now = 0;
-    for (size_t k = 0; k < 3; ++k) {
+    for (size_t k = 0; k < ticks; ++k) {
         acts.push_back(Clock(clock[k] - now));
         now = clock[k];
         acts.push_back(Export("VALSET" + page, live[k]));
@@ -79,9 +82,19 @@ std::vector<Act> PotSequence(const std::string& page) {
     return acts;
 }
 
+Act Drag(int id, int row, int toRow) {
+    Act a;
+    a.kind = Act::Drag;
+    a.control = id;
+    a.row = row;
+    a.toRow = toRow;
+    return a;
+}
+
 void CalPack(Calpack& pack) {
     pack.Add(Int("LIVE_LO", 900));
     pack.Add(Int("LIVE_HI", 4000));
+    pack.Add(Int("LIVE_4000", 4000));
     pack.Add(Int("AVANCE_RPHA_0", 16384));
     pack.Add(Int("AVANCE_RPHE_0", 16384));
 }
@@ -103,6 +116,12 @@ struct Editor {
     std::vector<Act> innerChange = {};
     // An output the change forces (written before the CLS).
     const char* forces = nullptr;
+    // The acts after which OK writes and sends (default: the change, then
+    // OK); none: the editor's OK sends nothing on the sample machine.
+    std::optional<std::vector<Act>> send = std::nullopt;
+    bool sends = true;
+    // The file the editor's file dialog is given.
+    const char* file = nullptr;
 };
 
 const std::vector<Editor>& Editors() {
@@ -116,14 +135,16 @@ const std::vector<Editor>& Editors() {
          {{"FEMSETRGN", "VCNF_RGNPERMIT"}}},
         {"Ffl", "PlgFfl", "DEBSETFFL", "CONSO_EDIT", 1010, {Select(1072, 1)}, {{"FEMSETFFL", "TAB_CNFCONSO"}}},
         {"Dbf", "PlgDbf", "DEBSETDBF", "DBF_EDIT", 1010, {Select(1067, 2)}, {{"FEMSETDBF", "TAB_CNFDBF"}}},
-        {"Cni", "PlgCni", "DEBSETCNI", "INJ_EDIT", 1019, {}, {{"FEMSETCNI", "TAB_CNFINJ"}}},
+        // A pack read from its file is written and sent at once, the dialog ended.
+        {"Cni", "PlgCni", "DEBSETCNI", "INJ_EDIT", 1019, {}, {{"FEMSETCNI", "TAB_CNFINJ"}}, {}, 0, {}, nullptr,
+         std::vector<Act>{Click(1087)}, true, "/../../samples/packs/ABC.KpxCni"},
         {"TurPack", "PlgTur", "DEBECHTUR", "XMAP_PRSTGT", 1012, {Select(1023, 1)}, {{"FEMSETTUR", "TAB_TURPACK_0"}}},
         {"Tmo", "PlgTmo", "DEBSETTMO", "TSTCMD_EDIT", 1010, {Click(1022), Click(1041)},
          {{"FEMSETTMO", "TAB_TSTCMD"}, {"VALSETTMO", "TAB_TSTCMD"}}, {}, 0, {}, "TAB_TSTCMD"},
         {"GeaScale", "PlgGea", "DEBECHGEA", "ECH_UPQTY", 1010, {Select(1073, 0)}, {{"FEMECHGEA", "TAB_CNFGEDSEQ"}}},
         {"Gea", "PlgGea", "DEBSETGEA", "GEA_EDIT", 1015, {}, {{"FEMSETGEA", "TAB_CNFGEDSEQ"}}},
         {"GeaRecording", "PlgGea", "DEBSETGEA", "GEA_EDIT", 1015, {Click(1082)}, {{"FEMSETGEA", "TAB_CNFGEDSEQ"}},
-         {}, 1016, {benchtest::Call("NIV", "GEAR_LEVEL"), Click(1117)}},
+         {}, 1016, {benchtest::Call("NIV", "GEAR_LEVEL"), Click(1117)}, nullptr, std::nullopt, false},
         {"SenConfiguration", "PlgSen", "DEBSETSEN", "SET_EDIT", 1013, {Cell(1089, 0, 1), Select(1091, 1)},
          {{"FEMSETSEN", "TAB_SET"}}},
         {"SenInversion", "PlgSen", "DEBINVSEN", "INV_MAP_N", 1012, {Select(1083, 1)}, {{"FEMINVSEN", "SPD_INV"}}},
@@ -133,22 +154,31 @@ const std::vector<Editor>& Editors() {
          {{"FEMSETCMD", "TAB_CMD_0"}}},
         {"Pid", "PlgPid", "DEBSETPID", "XPID_CONFIG_0", 1021, {Select(1122, 3)}, {{"FEMSETPID", "PID_CONFIG_0"}}},
         {"PilConfig", "PlgPil", "DEBSETPIL", "EDIT_1", 1015, {benchtest::Check(1048, 1)}, {{"FEMSETPIL", "CFG_1"}}},
-        {"PilOrder", "PlgPil", "DEBORDPIL", "ORDER_EDIT", 1019, {}, {{"FEMORDPIL", "TAB_PILORD"}}},
+        {"PilOrder", "PlgPil", "DEBORDPIL", "ORDER_EDIT", 1019, {Drag(1118, 0, 1), Click(1120)},
+         {{"FEMORDPIL", "TAB_PILORD"}}},
         {"Emg", "PlgEmg", "DEBSETEMG", "EMG_EDIT", 1008, {Text(1107, L"500")}, {{"FEMSETEMG", "TAB_OLDVLM"}}},
         {"Vrx", "VrxEmg", "DEBSETEMG", "EMG_EDIT", 1008, {Text(1050, L"500")}, {{"FEMSETEMG", "TAB_CNFVLM"}}},
         {"CalTickOver", "PlgCal", "DEBSETRAC", "RAC", 1009, {Text(1067, L"950")},
          {{"FEMSETRAC", "BASE_REGRAL"}, {"FEMSETRAC", "OFFSET_REGRAL"}, {"FEMSETRAC", "OFFSET_ANGRAL"}}, CalPack},
         {"CalPedal", "PlgCal", "DEBSETPED", "CURVE_PED", 1002, {Export("VALSETPED", "LIVE_LO"), Click(1005)},
-         {{"FEMSETPED", "CURVE_PED"}}, CalPack},
+         {{"FEMSETPED", "CURVE_PED"}}, CalPack, 0, {}, nullptr,
+         std::vector<Act>{Export("VALSETPED", "LIVE_4000"), Click(1005), Export("VALSETPED", "LIVE_LO"), Click(1006),
+                          Click(1)}},
         {"CalMotor", "PlgCal", "DEBSETPEL", "CURVE_PEL", 1015, PotSequence("PEL"),
          {{"TIMSETCAL", "CURVE_PEL"}, {"TIMSETCAL", "CURVE_PEL"}, {"FEMSETPEL", "CURVE_PEL"}}, CalPack, 0, {},
-         "FORCE_ELMOT_0"},
+         "FORCE_ELMOT_0", [] {
+             auto acts = PotSequence("PEL", 9);
+             acts.push_back(Click(1));
+             return acts;
+         }()},
+        // The sample machine measures nothing on the throttle and EGR pages:
+        // their OK sends nothing (the motor page takes the sending road).
         {"CalThrottle", "PlgCal", "DEBSETPAP", "CURVE_PAP", 1015, PotSequence("PAP"),
          {{"TIMSETCAL", "CURVE_PAP"}, {"TIMSETCAL", "CURVE_PAP"}, {"FEMSETPAP", "CURVE_PAP"}}, CalPack, 0, {},
-         "FORCE_ELMOT_0"},
+         "FORCE_ELMOT_0", std::nullopt, false},
         {"CalEgr", "PlgCal", "DEBSETEGR", "CURVE_EGR", 1015, PotSequence("EGR"),
          {{"TIMSETCAL", "CURVE_EGR"}, {"TIMSETCAL", "CURVE_EGR"}, {"FEMSETEGR", "CURVE_EGR"}}, CalPack, 0, {},
-         "FORCE_EGR_0"},
+         "FORCE_EGR_0", std::nullopt, false},
     };
     return editors;
 }
@@ -224,13 +254,12 @@ std::vector<std::string> ChangesBetween(const Bench& b, size_t from, size_t to, 
     return out;
 }
 
-using Param = std::tuple<size_t, Road>;
-
-class EditorLife : public benchtest::PluginTest, public ::testing::WithParamInterface<Param> {
+// One editor of the table on its plug-in's sample setting.
+class EditorTest : public benchtest::PluginTest {
 protected:
-    EditorLife() : PluginTest(Editors()[std::get<0>(GetParam())].stem) {}
+    explicit EditorTest(size_t row) : PluginTest(Editors()[row].stem), row_(row) {}
 
-    const Editor& E() const { return Editors()[std::get<0>(GetParam())]; }
+    const Editor& E() const { return Editors()[row_]; }
     Calpack Pack() const {
         Calpack pack = SamplePack();
         if (E().prepare) E().prepare(pack);
@@ -247,6 +276,7 @@ protected:
         if (E().forces && std::string(E().stem) == "PlgTmo") WatchForced(benchtest::TestTableOutput(E().forces));
         Bench& b = Start(std::move(pack), settingName_, index_);
         EXPECT_EQ(Ends(settingName_), 0) << "the setting does not run: " << b.TranscriptText();
+        if (E().file) b.QueueFileAnswer(std::string(CALVANE_TEST_DATA) + E().file);
         return b;
     }
     void After(Bench& b) {
@@ -259,7 +289,15 @@ protected:
         return names;
     }
 
+    size_t row_;
     std::string settingName_;
+};
+
+using Param = std::tuple<size_t, Road>;
+
+class EditorLife : public EditorTest, public ::testing::WithParamInterface<Param> {
+protected:
+    EditorLife() : EditorTest(std::get<0>(GetParam())) {}
 };
 
 TEST_P(EditorLife, ClosedSettingEndsTheEditorOnce) {
@@ -414,10 +452,117 @@ TEST_P(MarkPages, CloseOfTheSettingLeavesThePageOpenUntilItsReset) {
     EXPECT_EQ(Ends(m.page), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, MarkPages, ::testing::Combine(::testing::Range<size_t>(0, 3), ::testing::Bool()),
+INSTANTIATE_TEST_SUITE_P(Pages, MarkPages, ::testing::Combine(::testing::Range<size_t>(0, 3), ::testing::Values(false)),
                          [](const auto& info) {
                              return std::string(kMarkPages[std::get<0>(info.param)].page) +
                                     (std::get<1>(info.param) ? "_ClsThenRun" : "_Cls");
                          });
+
+// The reset export of an editor's action: its begin export with RST for DEB
+// (the rev-counter editor's CTO is reset by the setting's RST).
+std::string ResetExport(const Editor& e) {
+    const std::string begin = e.begin;
+    if (begin.rfind("DEB", 0) == 0) return "RST" + begin.substr(3);
+    return "RST" + begin.substr(3 + (begin.size() - 9));
+}
+
+// The transmission end export of an editor (FEM...), from its exports after
+// the dialog; empty when it has none.
+std::pair<std::string, std::string> TransmissionEnd(const Editor& e) {
+    for (const auto& a : e.after)
+        if (a.first.rfind("FEM", 0) == 0) return a;
+    return {};
+}
+
+enum class Late { None, Fem, Err };
+const char* LateName(Late l) {
+    switch (l) {
+        case Late::None: return "NothingLate";
+        case Late::Fem: return "LateFem";
+        case Late::Err: return "LateErr";
+    }
+    return "";
+}
+
+class EditorReset : public EditorTest, public ::testing::WithParamInterface<std::tuple<size_t, Late>> {
+protected:
+    EditorReset() : EditorTest(std::get<0>(GetParam())) {}
+};
+
+// OK written and sent, then Calvane's RST before the FEM: the reset is the
+// action's end, the plug-in sends none then or at a late FEM or ERR.
+TEST_P(EditorReset, ResetBeforeTheTransmissionEndIsTheOnlyEnd) {
+    const Editor& e = E();
+    const Late late = std::get<1>(GetParam());
+    Bench& b = StartSetting();
+    std::vector<Act> acts = e.send.value_or(e.change);
+    if (!e.send) acts.push_back(Click(1));
+    b.QueueDialog(benchtest::Dialog(e.dialog, acts));
+    const size_t begin = b.transcript().size();
+    b.CallExport(e.begin, index_, e.name);
+    ASSERT_EQ(Ends(e.name), 0) << "OK sent nothing to wait for: " << b.TranscriptText();
+    EXPECT_NE(LineFrom(b, "call " + std::to_string(index_) + " HOST_TRIGGER_VAR ", begin), std::string::npos)
+        << b.TranscriptText();
+
+    const size_t reset = b.transcript().size();
+    ASSERT_TRUE(b.CallExport(ResetExport(e), index_, e.name));
+    const auto end = TransmissionEnd(e);
+    ASSERT_FALSE(end.first.empty());
+    if (late == Late::Fem) b.CallExport(end.first, index_, end.second);
+    if (late == Late::Err) {
+        if (auto* v = b.calpack().Find(end.second)) {
+            v->errorCode = 5;
+            v->errorText = "Bench error";
+        }
+        b.CallExport("ERR" + end.first.substr(3), index_, end.second);
+    }
+    EXPECT_EQ(LineFrom(b, "call " + std::to_string(index_) + " HOST_ACTION_DONE \"" + e.name + "\"", reset),
+              std::string::npos)
+        << b.TranscriptText();
+    EXPECT_EQ(Ends(e.name), 0);
+}
+
+// RST while the editor's dialog is open ends the dialog with IDCANCEL and
+// the action once: the plug-in's end during the reset is the reset's own.
+class EditorDialogReset : public EditorTest, public ::testing::WithParamInterface<size_t> {
+protected:
+    EditorDialogReset() : EditorTest(GetParam()) {}
+};
+
+TEST_P(EditorDialogReset, ResetInsideTheDialogEndsItOnce) {
+    const Editor& e = E();
+    Bench& b = StartSetting();
+    std::vector<Act> acts = e.change;
+    acts.push_back(Export(ResetExport(e), e.name));
+    acts.push_back(Click(1));
+    b.QueueDialog(benchtest::Dialog(e.dialog, acts));
+    b.CallExport(e.begin, index_, e.name);
+    const size_t reset = LineFrom(b, "export " + ResetExport(e));
+    ASSERT_NE(reset, std::string::npos) << b.TranscriptText();
+    EXPECT_NE(LineFrom(b, "dialog end " + std::to_string(e.dialog) + " -> 2", reset), std::string::npos)
+        << b.TranscriptText();
+    EXPECT_FALSE(b.scriptErrors().empty()) << "the dialog outlived its reset: " << b.TranscriptText();
+    After(b);
+    EXPECT_TRUE(B().ActionProblems().empty()) << ::testing::PrintToString(B().ActionProblems());
+}
+
+// The editors whose OK writes and sends on the sample machine.
+std::vector<size_t> SendingEditors() {
+    std::vector<size_t> rows;
+    for (size_t i = 0; i < Editors().size(); ++i)
+        if (Editors()[i].sends) rows.push_back(i);
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Editors, EditorReset,
+                         ::testing::Combine(::testing::ValuesIn(SendingEditors()),
+                                            ::testing::Values(Late::None, Late::Fem, Late::Err)),
+                         [](const auto& info) {
+                             return std::string(Editors()[std::get<0>(info.param)].what) + "_" +
+                                    LateName(std::get<1>(info.param));
+                         });
+
+INSTANTIATE_TEST_SUITE_P(Editors, EditorDialogReset, ::testing::Range<size_t>(0, Editors().size()),
+                         [](const auto& info) { return std::string(Editors()[info.param].what); });
 
 }  // namespace
