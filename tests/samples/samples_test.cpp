@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sys/wait.h>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,22 @@ void ExpectNoProblem(const Bench& bench, const std::string& what) {
         EXPECT_EQ(line.find("acts left"), std::string::npos) << what << ": " << line;
         EXPECT_NE(line.rfind("error ", 0), 0u) << what << ": " << line;
     }
+}
+
+// calbench's output and exit status, run from the project's folder.
+std::string Calbench(const std::string& args, int* status) {
+    const std::string root = std::filesystem::path(kSamples).parent_path().string();
+    const std::string command = "cd '" + root + "' && '" + CALBENCH_EXE + "' " + args + " --plugins '" +
+                                CALVANE_PLUGIN_DIR + "' 2>&1";
+    std::string out;
+    FILE* p = popen(command.c_str(), "r");
+    if (p == nullptr) return out;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    const int st = pclose(p);
+    *status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return out;
 }
 
 TEST(SampleMachine, NamesASettingForEveryPlugin) {
@@ -105,6 +122,31 @@ TEST(SampleMachine, EveryPluginChecksItWithoutAFault) {
             EXPECT_GT(marks, 0) << "no check ran\n" << bench.TranscriptText();
         }
         ExpectNoProblem(bench, plugin);
+    }
+}
+
+// What a developer types: `calbench run PLUGIN` without an option, and each
+// sample script with --trace, exit 0 with no box, no report and no audit line.
+TEST(SampleMachine, CalbenchRunsEveryPluginAndScriptCleanly) {
+    for (const auto& plugin : kPlugins) {
+        SCOPED_TRACE(plugin);
+        int status = -1;
+        std::string out = Calbench("run " + plugin, &status);
+        EXPECT_EQ(status, 0) << out;
+        EXPECT_EQ(out.find("\n["), std::string::npos) << out;  // a message box: "[stop] ..."
+        EXPECT_EQ(out.find("audit: "), std::string::npos) << out;
+        EXPECT_EQ(out.find(": mark 1\n"), std::string::npos) << out;
+        if (kDisplays.count(plugin) == 0) {
+            // Every report window is printed hidden.
+            for (size_t at = out.find("\n== "); at != std::string::npos; at = out.find("\n== ", at + 1))
+                EXPECT_NE(out.substr(at, out.find('\n', at + 1) - at).find(" (hidden) =="), std::string::npos) << out;
+        }
+        if (kDisplays.count(plugin) != 0) continue;
+        out = Calbench("run " + plugin + " --script samples/scripts/" + plugin + ".json --trace", &status);
+        EXPECT_EQ(status, 0) << out;
+        EXPECT_EQ(out.find("\nbox "), std::string::npos) << out;
+        EXPECT_EQ(out.find("audit: "), std::string::npos) << out;
+        EXPECT_NE(out.find("\ntransmitted: "), std::string::npos) << out;
     }
 }
 
