@@ -305,7 +305,7 @@ Bench* Bench::Current() { return g_current; }
 ui::Driver& Bench::driver() { return g_driver; }
 
 void Bench::Line(const std::string& s) {
-    transcript_.push_back(s);
+    if (keep_) transcript_.push_back(s);
     if (trace_) *trace_ << s << '\n' << std::flush;
 }
 
@@ -370,7 +370,7 @@ HandshakeAnswer Bench::Handshake(HandshakeOptions options) {
     ActionResult r{options.count, mine};
     Line("export " + name + " " + Summary(r.count, r.buffer, Kind::Int));
     track::Add(mine, track::Role::HostOwned, 0);
-    exports_.push_back({name, 0, "", depth_ + 1});
+    if (keep_) exports_.push_back({name, 0, "", depth_ + 1});
     ++depth_;
     fn(&r);
     --depth_;
@@ -399,8 +399,8 @@ bool Bench::Invoke(const std::string& exportName, uint32_t index, const std::str
         return false;
     }
     ++depth_;
-    exports_.push_back({exportName, index, name, depth_});
-    Line("export " + exportName + " " + std::to_string(index) + " " + Quote(name));
+    if (keep_) exports_.push_back({exportName, index, name, depth_});
+    if (Lines()) Line("export " + exportName + " " + std::to_string(index) + " " + Quote(name));
     const std::string verb = exportName.substr(0, 3);
     std::optional<size_t> begun;
     for (const auto& v : actionVerbs_)
@@ -450,6 +450,7 @@ bool Bench::Invoke(const std::string& exportName, uint32_t index, const std::str
     if (reset && std::find(beginning_.begin(), beginning_.end(), *reset) == beginning_.end()) stopReset(*reset);
     --depth_;
     FlushEchoes(depth_ + 1);
+    if (depth_ == 0 && !keep_) CollectBlocks();
     return true;
 }
 
@@ -541,8 +542,13 @@ void Bench::AddFault(Fault f) { faults_.push_back(std::move(f)); }
 // call of the bench, the handshake's included.
 void Bench::AddFaultFromStart(Fault f) {
     f.seen = 0;
-    for (const auto& c : calls_)
-        if ((f.code == kAnyCode || f.code == c.code) && (f.name.empty() || f.name == c.name)) ++f.seen;
+    if (keep_) {
+        for (const auto& c : calls_)
+            if ((f.code == kAnyCode || f.code == c.code) && (f.name.empty() || f.name == c.name)) ++f.seen;
+    } else {
+        for (const auto& [key, n] : callCounts_)
+            if ((f.code == kAnyCode || f.code == key.first) && (f.name.empty() || f.name == key.second)) f.seen += n;
+    }
     faults_.push_back(std::move(f));
 }
 void Bench::ClearFaults() { faults_.clear(); }
@@ -787,7 +793,7 @@ void Bench::OnWindowEvent(ui::Window& w, ui::WindowEvent ev) {
     // the first time, then those that changed since (a modal dialog's are
     // listed at its open and end).
     std::vector<std::string> controls;
-    if (!w.IsModal())
+    if (!w.IsModal() && Lines())
         for (const auto& c : w.Controls()) {
             std::string line = ControlLine(c);
             auto [at, fresh] = x->controls.try_emplace(c.id, line);
@@ -795,9 +801,14 @@ void Bench::OnWindowEvent(ui::Window& w, ui::WindowEvent ev) {
             at->second = line;
             controls.push_back(std::move(line));
         }
+    if (st.destroyed && !keep_) {  // what is gone is no longer shown: its rows and controls are dropped
+        std::vector<std::vector<std::wstring>>().swap(x->state.rows);
+        std::map<int, std::string>().swap(x->controls);
+    }
     if (!changed && controls.empty() && ev == ui::WindowEvent::Changed) return;
-    Line(std::string("window ") + names[static_cast<int>(ev)] + " " + std::to_string(st.templateId) + " " +
-         Quote(st.caption) + (st.visible ? " visible" : " hidden") + " rows=" + Rows(st.rows));
+    if (Lines())
+        Line(std::string("window ") + names[static_cast<int>(ev)] + " " + std::to_string(st.templateId) + " " +
+             Quote(st.caption) + (st.visible ? " visible" : " hidden") + " rows=" + Rows(st.rows));
     for (const auto& line : controls) Line(line);
     // run prints every report window once at its end; the person at the
     // console sees it as it changes.
@@ -859,6 +870,11 @@ std::string Bench::RenderWindow(const WindowState& w) {
 std::vector<std::string> Bench::audit() const {
     std::vector<std::string> out;
     auto describe = [&](int call) {
+        if (!keep_) {
+            auto it = callNames_.find(call);
+            if (it == callNames_.end()) return std::string("handshake record");
+            return "call " + std::to_string(call) + " " + CodeName(it->second.first) + " " + Quote(it->second.second);
+        }
         if (call <= 0 || call > static_cast<int>(calls_.size())) return std::string("handshake record");
         const auto& c = calls_[static_cast<size_t>(call - 1)];
         return "call " + std::to_string(call) + " " + CodeName(c.code) + " " + Quote(c.name);
@@ -881,7 +897,15 @@ std::vector<std::string> Bench::audit() const {
     return out;
 }
 
-void Bench::CollectBlocks() { track::Collect(); }
+void Bench::CollectBlocks() {
+    track::Collect();
+    if (keep_ || callNames_.empty()) return;
+    // Only the calls whose blocks the tracker still holds are named again.
+    std::unordered_map<int, std::pair<int32_t, std::string>> still;
+    for (int call : track::Calls())
+        if (auto it = callNames_.find(call); it != callNames_.end()) still.insert(*it);
+    callNames_.swap(still);
+}
 
 std::vector<std::string> Bench::ActionProblems(const std::function<bool(const ActionRecord&)>& mayStayOpen) const {
     std::vector<std::string> out;

@@ -130,6 +130,7 @@ int Run(const Args& a) {
     Defaults(c, path, a, index, name);
 
     Bench b(std::move(c));
+    b.KeepRecords(false);  // the transcript streams with --trace; only what the audits and the summary need is kept
     b.SetConsole(&std::cout, a.interactive && isatty(0));
     if (a.trace) b.SetTrace(&std::cout);
     if (!a.echo.empty() && script.is_object()) script["echo"] = a.echo;
@@ -163,8 +164,8 @@ int Run(const Args& a) {
     }
     for (const auto& w : b.windows())
         if (!w.destroyed) std::cout << Bench::RenderWindow(w);
-    std::cout << "wrote:" << (b.writes().empty() ? " nothing" : "") << "\n";
-    for (const auto& w : b.writes()) std::cout << "  " << w.name << ": " << w.what << "\n";
+    std::cout << "wrote:" << (b.writeCount() == 0 ? " nothing" : "") << "\n";
+    b.ForEachWrite([](const WriteRecord& w) { std::cout << "  " << w.name << ": " << w.what << "\n"; });
     for (const auto& t : b.triggered()) std::cout << "transmitted: " << t << "\n";
     if (b.refusedSaves()) std::cout << "save refused " << b.refusedSaves() << " times\n";
     b.Unload();

@@ -96,20 +96,22 @@ int32_t Bench::Service(int32_t handle, int32_t code, const char* cname, ActionRe
         haveBefore_ = true;
     }
     ServiceCall call;
-    call.index = static_cast<int>(calls_.size()) + 1;
+    call.index = ++callCount_;
     call.handle = handle;
     call.code = code;
     call.name = name;
     if (!rec) {
         call.ret = HOST_ERR_INTERNAL;
         call.sent = call.answer = "null";
-        calls_.push_back(call);
+        if (keep_) calls_.push_back(call);
+        else ++callCounts_[{code, name}];
         Line("call " + std::to_string(handle) + " " + CodeName(code) + " " + Quote(name) + " null -> -1 null");
         return HOST_ERR_INTERNAL;
     }
     const ActionResult sent = *rec;
     Variable* var = calpack_.Find(name);
-    call.sent = Summary(sent.count, sent.buffer, SentKind(code, var));
+    const bool lines = Lines();
+    if (lines) call.sent = Summary(sent.count, sent.buffer, SentKind(code, var));
 
     // The end of an action counts whatever the host answers: the plug-in has sent it.
     if (code == HOST_ACTION_DONE) {
@@ -212,12 +214,21 @@ int32_t Bench::Service(int32_t handle, int32_t code, const char* cname, ActionRe
         rec->buffer = buf;
     }
     call.ret = r.ret;
-    call.answer = Summary(rec->count, rec->buffer, r.kind);
-    calls_.push_back(call);
-    Line("call " + std::to_string(handle) + " " + CodeName(code) + " " + Quote(name) + " " + call.sent + " -> " +
-         std::to_string(r.ret) + " " + call.answer + (call.fault ? " fault" : ""));
+    if (lines) {
+        call.answer = Summary(rec->count, rec->buffer, r.kind);
+        Line("call " + std::to_string(handle) + " " + CodeName(code) + " " + Quote(name) + " " + call.sent + " -> " +
+             std::to_string(r.ret) + " " + call.answer + (call.fault ? " fault" : ""));
+    }
+    const bool fault = call.fault;
+    const int index = call.index;
+    if (keep_) {
+        calls_.push_back(std::move(call));
+    } else {
+        ++callCounts_[{code, name}];
+        if (sent.buffer || rec->buffer) callNames_.try_emplace(index, code, name);
+    }
 
-    if (code == HOST_WRITE_VAR_DATA && r.ret == 0 && !call.fault && echo_ != Echo::Off && lib_) {
+    if (code == HOST_WRITE_VAR_DATA && r.ret == 0 && !fault && echo_ != Echo::Off && lib_) {
         if (echo_ == Echo::Inside) {
             const std::string ex = EchoExport(name);
             const std::string shown = ex == "VAL" + info_.middle ? std::string("VAL") : ex;
@@ -229,6 +240,32 @@ int32_t Bench::Service(int32_t handle, int32_t code, const char* cname, ActionRe
         }
     }
     return r.ret;
+}
+
+uint32_t Bench::Intern(const std::string& s) {
+    auto [it, fresh] = pooled_.try_emplace(s, static_cast<uint32_t>(pool_.size()));
+    if (fresh) pool_.push_back(s);
+    return it->second;
+}
+
+void Bench::Wrote(int32_t handle, int32_t code, const std::string& name, const std::string& what) {
+    if (keep_) writes_.push_back({handle, code, name, what});
+    else compactWrites_.push_back({handle, code, Intern(name), Intern(what)});
+}
+
+void Bench::ForEachWrite(const std::function<void(const WriteRecord&)>& fn) const {
+    if (keep_) {
+        for (const auto& w : writes_) fn(w);
+        return;
+    }
+    WriteRecord w;
+    for (const auto& c : compactWrites_) {
+        w.handle = c.handle;
+        w.code = c.code;
+        w.name = pool_[c.name];
+        w.what = pool_[c.what];
+        fn(w);
+    }
 }
 
 void Bench::Reply_(int32_t handle, int32_t code, const std::string& name, const ActionResult& sent, Reply& r) {
@@ -301,7 +338,7 @@ void Bench::Reply_(int32_t handle, int32_t code, const std::string& name, const 
         out = SplitList(b, static_cast<size_t>(sent.count));
         return true;
     };
-    auto wrote = [&](const std::string& what) { writes_.push_back({handle, code, name, what}); };
+    auto wrote = [&](const std::string& what) { Wrote(handle, code, name, what); };
     Variable* v = calpack_.Find(name);
     auto needVar = [&] {
         if (!v) fail(HOST_ERR_ACTION);

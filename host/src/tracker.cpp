@@ -150,12 +150,32 @@ void HostFree(void* p) {
 
 State Snapshot() {
     Tracker& t = T();
+    // Gathered with malloc under the lock: operator delete takes it too, so
+    // a vector growing there must not free through it.
+    std::vector<std::pair<Role, int>, MallocAlloc<std::pair<Role, int>>> live;
+    std::vector<Report, MallocAlloc<Report>> reports;
+    {
+        std::lock_guard<std::mutex> lock(t.mu);
+        for (const auto& [p, b] : t.blocks)
+            if ((b.role == Role::Answer && !b.freed) || b.role == Role::Returned) live.emplace_back(b.role, b.call);
+        reports = t.reports;
+    }
     State s;
-    std::lock_guard<std::mutex> lock(t.mu);
-    for (const auto& [p, b] : t.blocks)
-        if ((b.role == Role::Answer && !b.freed) || b.role == Role::Returned) s.live.emplace_back(b.role, b.call);
-    s.reports.assign(t.reports.begin(), t.reports.end());
+    s.live.assign(live.begin(), live.end());
+    s.reports.assign(reports.begin(), reports.end());
     return s;
+}
+
+std::vector<int> Calls() {
+    Tracker& t = T();
+    // Gathered with malloc under the lock: operator delete takes it too.
+    std::vector<int, MallocAlloc<int>> calls;
+    {
+        std::lock_guard<std::mutex> lock(t.mu);
+        for (const auto& [p, b] : t.blocks) calls.push_back(b.call);
+        for (const auto& r : t.reports) calls.push_back(r.call);
+    }
+    return std::vector<int>(calls.begin(), calls.end());
 }
 
 void Reset() {

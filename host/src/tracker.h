@@ -34,6 +34,8 @@ State Snapshot();
 // Frees the freed answers (quarantine) and the host's taken blocks now; keeps
 // live answers, returned blocks and the problems reported.
 void Collect();
+// The calls whose blocks are still tracked or named by a problem.
+std::vector<int> Calls();
 // Ends tracking (the plug-in is unloaded): frees every tracked block.
 void Reset();
 // Watching new[]: while on, every block of operator new[] is remembered with

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -119,4 +120,63 @@ TEST(ModelessWindow, ControlsAreListedAndActsReachThem) {
     b.CallExport("RSTSETPMH", 8, "PMH");
     EXPECT_TRUE(b.scriptErrors().empty()) << b.TranscriptText();
     benchtest::ExpectNoAuditProblem(b);
+}
+
+// ---------------------------------------------------------------------------
+// A bench that keeps no records (calbench run): the same audits, the same
+// transcript on the trace, nothing kept that grows with the run.
+
+namespace {
+
+struct Played {
+    std::string trace;
+    std::vector<std::string> audit, actions, transcript;
+    size_t calls = 0;
+    int callCount = 0;
+};
+
+Played PlayLean(bool keep) {
+    std::ostringstream trace;
+    Bench b(ProbePack());
+    b.KeepRecords(keep);
+    b.SetTrace(&trace);
+    b.Load(PROBE_PLUGIN);
+    b.Handshake();
+    b.SetActionVerbs({"RUN", "DEB", "TWO"});
+    for (int round = 0; round < 3; ++round) {
+        b.Call("RUN", 8, "TAB_PRB");
+        b.Call("LEK", 8, "");  // a leak each round
+    }
+    b.Call("DBL", 8, "");  // a double free within one export
+    b.Call("TWO", 8, "TAB_PRB");
+    // A fault counted from the bench's first call: the fifth machine-name read fails.
+    b.AddFaultFromStart(Fault::Error(calvane::HOST_GET_MACHINE_NAME, "", 3, 5));
+    b.Call("LEK", 8, "");  // the fifth: refused, no leak
+    Played p;
+    p.trace = trace.str();
+    p.audit = b.audit();
+    p.actions = b.ActionProblems();
+    p.transcript = b.transcript();
+    p.calls = b.calls().size();
+    p.callCount = b.callCount();
+    return p;
+}
+
+}  // namespace
+
+TEST(KeepRecords, WithoutRecordsTheAuditsAndTheTraceAreTheSame) {
+    const Played full = PlayLean(true), lean = PlayLean(false);
+    EXPECT_EQ(lean.trace, full.trace);
+    EXPECT_EQ(lean.audit, full.audit);
+    EXPECT_EQ(lean.actions, full.actions);
+    EXPECT_EQ(lean.callCount, full.callCount);
+    EXPECT_EQ(full.calls, static_cast<size_t>(full.callCount));
+    EXPECT_TRUE(lean.transcript.empty());
+    EXPECT_EQ(lean.calls, 0u);
+    // Three leaks (the fifth read refused), one double free, TWO ended twice.
+    ASSERT_EQ(lean.audit.size(), 4u) << ::testing::PrintToString(lean.audit);
+    EXPECT_EQ(lean.audit[0], "double free: the answer of call 15 HOST_GET_MACHINE_NAME \"\" was freed twice");
+    EXPECT_EQ(lean.audit[1], "leak: the answer of call 10 HOST_GET_MACHINE_NAME \"\" was never freed");
+    EXPECT_EQ(lean.actions, (std::vector<std::string>{"action TWOSETPRB 8 \"TAB_PRB\" ended 2 times"}));
+    EXPECT_NE(lean.trace.find("call 8 HOST_GET_MACHINE_NAME \"\" {0} -> 3 {0} fault"), std::string::npos) << lean.trace;
 }

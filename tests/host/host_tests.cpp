@@ -328,6 +328,21 @@ TEST(Audit, CatchesLeakDoubleFreeAndFreeOfHostBlocks) {
     }
 }
 
+// Listing many problems allocates while the tracker is locked: every one is
+// listed, and the audit returns.
+TEST(Audit, ListsManyLeaks) {
+    Bench b(Fixture());
+    std::vector<void*> kept;
+    for (int i = 0; i < 40; ++i) {
+        ActionResult r{0, nullptr};
+        ASSERT_EQ(Bench::CallHost(8, HOST_GET_MACHINE_NAME, "", &r), 0);
+        kept.push_back(r.buffer);
+    }
+    EXPECT_EQ(b.audit().size(), 40u);
+    for (void* p : kept) ::operator delete(p);
+    EXPECT_TRUE(b.audit().empty());
+}
+
 // ---------------------------------------------------------------------------
 // A plug-in loaded with dlopen
 

@@ -401,6 +401,16 @@ public:
     const std::vector<std::string>& scriptErrors() const { return scriptErrors_; }
     void ScriptError(const std::string& what);
     void SetTrace(std::ostream* out) { trace_ = out; }  // every transcript line as it happens
+    // Records. By default the bench keeps everything for the caller: the
+    // transcript and every service and export call. KeepRecords(false), as
+    // calbench run does, keeps only what the audits and the summary need, so
+    // that memory does not grow with the length of a run: the transcript only
+    // goes to the trace (nothing is formatted without one), transcript(),
+    // calls() and exports() stay empty, and the tracker's blocks are
+    // collected after each export the bench calls from outside (a double
+    // free is then caught within the export that handed out the answer).
+    void KeepRecords(bool keep) { keep_ = keep; }
+    bool keepsRecords() const { return keep_; }
 
     // What happened.
     const std::vector<std::string>& transcript() const { return transcript_; }
@@ -412,7 +422,10 @@ public:
     const std::vector<ActionRecord>& actions() const { return actions_; }
     // (handle, name) of every HOST_ACTION_DONE.
     const std::vector<std::pair<int32_t, std::string>>& actionsDone() const { return actionsDone_; }
-    const std::vector<WriteRecord>& writes() const { return writes_; }
+    const std::vector<WriteRecord>& writes() const { return writes_; }  // empty without records
+    // Every write in order, with records or without (then kept compactly).
+    void ForEachWrite(const std::function<void(const WriteRecord&)>& fn) const;
+    size_t writeCount() const { return keep_ ? writes_.size() : compactWrites_.size(); }
     const std::vector<std::string>& registered() const { return registered_; }
     const std::vector<std::string>& triggered() const { return triggered_; }  // HOST_TRIGGER_VAR names
     int refusedSaves() const { return refusedSaves_; }
@@ -426,6 +439,8 @@ public:
     // (benchmarks): a double free of an answer freed before this call is then
     // no longer caught.
     void CollectBlocks();
+    // Service calls so far (also when no records are kept).
+    int callCount() const { return callCount_; }
 
     // Ownership problems so far (empty: none). Does not change the tracking.
     std::vector<std::string> audit() const;
@@ -475,6 +490,24 @@ private:
     PluginInfo info_;
     std::vector<std::string> transcript_;
     std::vector<ServiceCall> calls_;
+    bool keep_ = true;
+    int callCount_ = 0;
+    // Without records: the calls per code and name (a script's fault counts
+    // them from the start), and the code and name of each call whose blocks
+    // the tracker still holds (the audit names them).
+    std::map<std::pair<int32_t, std::string>, int> callCounts_;
+    std::unordered_map<int, std::pair<int32_t, std::string>> callNames_;
+    // Without records, the writes: names and texts interned, each once.
+    struct CompactWrite {
+        int32_t handle, code;
+        uint32_t name, what;
+    };
+    std::vector<CompactWrite> compactWrites_;
+    std::vector<std::string> pool_;
+    std::unordered_map<std::string, uint32_t> pooled_;
+    uint32_t Intern(const std::string& s);
+    void Wrote(int32_t handle, int32_t code, const std::string& name, const std::string& what);
+    bool Lines() const { return keep_ || trace_; }
     std::vector<ExportCall> exports_;
     std::vector<BoxRecord> boxes_;
     std::vector<ActionRecord> actions_;
