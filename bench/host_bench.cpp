@@ -52,9 +52,10 @@ double GetVarNameSeconds(const calbench::Calpack& pack, int32_t id) {
         [&] { bench.CollectBlocks(); });
 }
 
-// The embedded Calpack grown to `count` variables.
+// The embedded Calpack's machine with `count` variables.
 calbench::Calpack PackOf(size_t count) {
-    calbench::Calpack p = calbench::Calpack::Default();
+    calbench::Calpack p;
+    p.machine = calbench::Calpack::Default().machine;
     int32_t id = 0x00100000;
     while (p.variables.size() < count) {
         calbench::Variable v;
