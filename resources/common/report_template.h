@@ -10,6 +10,10 @@
 
 #include "calvane/platform/resources.h"
 
+// A language's texts (designated initialisers of a texts structure) leave no
+// field out: a missing translation fails the build, whatever the warnings.
+#pragma GCC diagnostic error "-Wmissing-field-initializers"
+
 namespace calvane::resources {
 
 // Window and control styles of the template (the platform's values).
@@ -35,18 +39,30 @@ inline constexpr uint32_t kReportStyle =
     kWsPopup | kWsCaption | kWsSysMenu | kWsMinimizeBox | kDsModalFrame | kDsSetFont | platform::WS_DISABLED;
 inline constexpr uint32_t kReportStyleEnabled = kWsPopup | kWsCaption | kWsSysMenu | kDsModalFrame | kDsSetFont;
 
-inline constexpr const wchar_t* kReportCaption = L"Error configuration report";
-inline constexpr const wchar_t* kReportGroupText =
-    L"Incompatible configurations have been found, please, tune again to cancel these errors";
+// The texts of the report window in one language.
+struct ReportTexts {
+    const wchar_t* caption;
+    const wchar_t* close;
+    const wchar_t* group;
+};
 
-inline constexpr const wchar_t* kReportCaptionFra = L"Rapport des erreurs de configuration";
-inline constexpr const wchar_t* kReportGroupTextFra =
-    L"Des configurations incompatibles ont été trouvées, veuillez refaire le réglage pour supprimer ces erreurs";
+inline constexpr ReportTexts kReportEnglish = {
+    .caption = L"Error configuration report",
+    .close = L"Close",
+    .group = L"Incompatible configurations have been found, please, tune again to cancel these errors",
+};
 
-template <int ListId, int GroupId, bool MultiSelect, bool French = false>
+inline constexpr ReportTexts kReportFrench = {
+    .caption = L"Rapport des erreurs de configuration",
+    .close = L"Fermer",
+    .group = L"Des configurations incompatibles ont été trouvées, veuillez refaire le réglage pour supprimer ces "
+             L"erreurs",
+};
+
+template <const ReportTexts& T, int ListId, int GroupId, bool MultiSelect>
 inline constexpr platform::DialogControl kReportControls[] = {
-    {1, L"Button", French ? L"Fermer" : L"Close", platform::WS_VISIBLE | platform::WS_TABSTOP | kBsDefPushButton, 27, 85, 50, 14},
-    {GroupId, L"Button", French ? kReportGroupTextFra : kReportGroupText, platform::WS_VISIBLE | platform::BS_GROUPBOX, 7, 7, 341, 71},
+    {1, L"Button", T.close, platform::WS_VISIBLE | platform::WS_TABSTOP | kBsDefPushButton, 27, 85, 50, 14},
+    {GroupId, L"Button", T.group, platform::WS_VISIBLE | platform::BS_GROUPBOX, 7, 7, 341, 71},
     {ListId, L"SysListView32", L"",
      platform::WS_VISIBLE | platform::WS_TABSTOP | kWsBorder | platform::LVS_REPORT |
          (MultiSelect ? 0u : kLvsSingleSel) | kLvsShowSelAlways | kLvsAlignLeft | kLvsNoColumnHeader |
@@ -54,23 +70,29 @@ inline constexpr platform::DialogControl kReportControls[] = {
      14, 18, 327, 53},
 };
 
-template <int ListId, int GroupId, bool Enabled, bool French = false>
+template <const ReportTexts& T, int ListId, int GroupId, bool Enabled>
 constexpr platform::DialogTemplate ReportTemplate(int templateId) {
-    return {templateId, French ? kReportCaptionFra : kReportCaption, Enabled ? kReportStyleEnabled : kReportStyle,
-            kReportControls<ListId, GroupId, Enabled, French>, 3};
+    return {templateId, T.caption, Enabled ? kReportStyleEnabled : kReportStyle,
+            kReportControls<T, ListId, GroupId, Enabled>, 3};
 }
 
 }  // namespace calvane::resources
 
-// The standard report template (hidden and disabled until it has text).
-#define CALVANE_REPORT_TEMPLATE(templateId, listId, groupId) \
-    ::calvane::resources::ReportTemplate<(listId), (groupId), false>(templateId)
+// The standard report template (hidden and disabled until it has text), in
+// the language of the texts given (cr::kReportEnglish, cr::kReportFrench).
+#define CALVANE_REPORT_TEMPLATE_OF(texts, templateId, listId, groupId) \
+    ::calvane::resources::ReportTemplate<(texts), (listId), (groupId), false>(templateId)
 // The variant created enabled, without a minimize box, with a
 // multiple-selection list.
+#define CALVANE_REPORT_TEMPLATE_ENABLED_OF(texts, templateId, listId, groupId) \
+    ::calvane::resources::ReportTemplate<(texts), (listId), (groupId), true>(templateId)
+// The two templates in English.
+#define CALVANE_REPORT_TEMPLATE(templateId, listId, groupId) \
+    CALVANE_REPORT_TEMPLATE_OF(::calvane::resources::kReportEnglish, templateId, listId, groupId)
 #define CALVANE_REPORT_TEMPLATE_ENABLED(templateId, listId, groupId) \
-    ::calvane::resources::ReportTemplate<(listId), (groupId), true>(templateId)
-// The same two templates in French, for the French resource libraries.
+    CALVANE_REPORT_TEMPLATE_ENABLED_OF(::calvane::resources::kReportEnglish, templateId, listId, groupId)
+// The same two templates in French.
 #define CALVANE_REPORT_TEMPLATE_FRA(templateId, listId, groupId) \
-    ::calvane::resources::ReportTemplate<(listId), (groupId), false, true>(templateId)
+    CALVANE_REPORT_TEMPLATE_OF(::calvane::resources::kReportFrench, templateId, listId, groupId)
 #define CALVANE_REPORT_TEMPLATE_ENABLED_FRA(templateId, listId, groupId) \
-    ::calvane::resources::ReportTemplate<(listId), (groupId), true, true>(templateId)
+    CALVANE_REPORT_TEMPLATE_ENABLED_OF(::calvane::resources::kReportFrench, templateId, listId, groupId)
