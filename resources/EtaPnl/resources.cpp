@@ -3,10 +3,12 @@
 #include "common/framework_strings.h"
 #include "eta_ids.h"
 #include "eta_ids.h"
+#include "eta_dialogs.h"
 
 namespace {
 
 namespace cp = calvane::platform;
+namespace cr = calvane::resources;
 
 constexpr cp::StringResource kStrings[] = {
     CALVANE_ACTION_ERRORS(17000),
@@ -119,31 +121,24 @@ constexpr cp::StringResource kStrings[] = {
     {21411, L"Position setting electric motor PWM twin command positive asynchronous output (motor 2)"},
 };
 
-constexpr uint32_t kVisible = cp::WS_VISIBLE;
-constexpr uint32_t kGroup = kVisible | cp::BS_GROUPBOX;
-constexpr uint32_t kButton = kVisible | cp::WS_TABSTOP | 0x1u;  // BS_DEFPUSHBUTTON
-// Border, single selection, selection always shown.
-constexpr uint32_t kList = kVisible | cp::WS_TABSTOP | 0x00800000u | cp::LVS_REPORT | 0x4u | 0x8u;
-
-constexpr cp::DialogControl kConfigurationControls[] = {
-    {1073, L"Button", L"Engine configuration", kGroup, 7, 7, 366, 226},
-    {IDC_CONFIGURATION_LIST, L"SysListView32", L"", kList | 0x4000u | 0x8000u, 14, 18, 352, 208},
-    {1, L"Button", L"OK", kButton, 165, 238, 50, 14},
-};
-
-constexpr cp::DialogControl kTuningControls[] = {
-    {1075, L"Button", L"Tuning datas", kGroup, 7, 7, 366, 226},
-    {IDC_TUNING_LIST, L"SysListView32", L"", kList | 0x8000u, 14, 18, 352, 208},
-    {1, L"Button", L"OK", kButton, 165, 238, 50, 14},
-};
-
-constexpr cp::DialogTemplate kDialogs[] = {
-    {IDD_CONFIGURATION, L"Machine", 0, kConfigurationControls, std::size(kConfigurationControls)},
-    {IDD_TUNING, L"Machine", 0, kTuningControls, std::size(kTuningControls)},
+constexpr etares::DialogTexts kTexts = {
+    .configuration =
+        {
+            .caption = L"Machine",
+            .configurationGroup = L"Engine configuration",
+            .ok = L"OK",
+        },
+    .tuning =
+        {
+            .caption = L"Machine",
+            .tuningGroup = L"Tuning datas",
+            .ok = L"OK",
+        },
 };
 
 CALVANE_VERSION_INFO(kVersion, 1, 0, 0, 0);
-CALVANE_RESOURCE_MODULE(kModule, L"EtaPnl", kStrings, kDialogs, std::size(kDialogs), &kVersion);
+CALVANE_RESOURCE_MODULE(kModule, L"EtaPnl", kStrings, etares::kDialogs<kTexts>,
+                        std::size(etares::kDialogs<kTexts>), &kVersion);
 }  // namespace
 
 CALVANE_DEFINE_RESOURCES(kModule)
