@@ -4,10 +4,12 @@
 #include "cal_texts.h"
 #include "common/framework_strings.h"
 #include "common/report_template.h"
+#include "cal_dialogs.h"
 
 namespace {
 
 namespace cp = calvane::platform;
+namespace cr = calvane::resources;
 
 constexpr cp::StringResource kStrings[] = {
     CALVANE_ACTION_ERRORS(17000),
@@ -55,131 +57,93 @@ constexpr cp::StringResource kStrings[] = {
     {IDS_HELP_EXHAUST, PLGCAL_TEXT(IDS_HELP_EXHAUST)},
 };
 
-constexpr uint32_t kVisible = cp::WS_VISIBLE;
-constexpr uint32_t kGroup = kVisible | cp::BS_GROUPBOX;
-constexpr uint32_t kLabel = kVisible;
-constexpr uint32_t kButton = kVisible | cp::WS_TABSTOP;
-constexpr uint32_t kDefault = kButton | calvane::resources::kBsDefPushButton;
-constexpr uint32_t kEdit = kVisible | cp::WS_TABSTOP | cp::ES_NUMBER | 0x80u;  // ES_AUTOHSCROLL
-constexpr uint32_t kSpin = kVisible;
-constexpr uint32_t kSlider = kVisible | cp::WS_TABSTOP | 0x1u;  // TBS_AUTOTICKS
-constexpr uint32_t kModal = calvane::resources::kWsPopup | calvane::resources::kWsCaption |
-                            calvane::resources::kWsSysMenu | calvane::resources::kDsModalFrame |
-                            calvane::resources::kDsSetFont;
-constexpr uint32_t kModeless = kModal;  // shown by the page once created
-
-constexpr cp::DialogControl kPedalControls[] = {
-    {IDC_PED_RECORD_MINI, L"Button", L"Record mini", kButton, 14, 20, 70, 14},
-    {IDC_PED_RECORD_MAXI, L"Button", L"Record maxi", kButton, 14, 40, 70, 14},
-    {1, L"Button", L"Validate and exit", kDefault, 14, 60, 70, 14},
-    {2, L"Button", L"Cancel", kButton, 14, 80, 70, 14},
-    {IDC_PED_GROUP, L"Button", L"Record mini, maxi, and validate", kGroup, 7, 7, 230, 95},
-    {IDC_PED_LIVE_CAPTION, L"Static", L"", kLabel, 95, 20, 90, 8},
-    {IDC_PED_MINI_CAPTION, L"Static", L"", kLabel, 95, 40, 90, 8},
-    {IDC_PED_MAXI_CAPTION, L"Static", L"", kLabel, 95, 60, 90, 8},
-    {IDC_PED_LIVE, L"Static", L"", kLabel, 190, 20, 40, 8},
-    {IDC_PED_MINI, L"Static", L"      ???", kLabel, 190, 40, 40, 8},
-    {IDC_PED_MAXI, L"Static", L"      ???", kLabel, 190, 60, 40, 8},
-    {IDC_PED_NOTE_GROUP, L"Button", L"Calibration note", kGroup, 7, 105, 230, 120},
-    {IDC_PED_NOTE, L"Static", L"", kLabel, 14, 117, 216, 100},
-};
-
-constexpr cp::DialogControl kForcedControls[] = {
-    {IDC_POT_RUN, L"Button", L"Run calibration", kButton, 14, 20, 70, 14},
-    {1, L"Button", L"Validate and exit", kDefault, 14, 40, 70, 14},
-    {2, L"Button", L"Cancel", kButton, 14, 60, 70, 14},
-    {IDC_POT_GROUP, L"Button", L"Record mini, maxi, and validate", kGroup, 7, 7, 230, 75},
-    {IDC_POT_MIN_CAPTION, L"Static", L"Minimum position pot tension", kLabel, 95, 40, 90, 8},
-    {IDC_POT_MAX_CAPTION, L"Static", L"Maximum position pot tension", kLabel, 95, 60, 90, 8},
-    {IDC_POT_LIVE_CAPTION, L"Static", L"Actual pot tension value", kLabel, 95, 20, 90, 8},
-    {IDC_POT_LIVE, L"Static", L"", kLabel, 190, 20, 40, 8},
-    {IDC_POT_MIN, L"Static", L"      ???", kLabel, 190, 40, 40, 8},
-    {IDC_POT_MAX, L"Static", L"      ???", kLabel, 190, 60, 40, 8},
-    {IDC_POT_NOTE_GROUP, L"Button", L"Calibration note", kGroup, 7, 85, 230, 80},
-    {IDC_POT_NOTE, L"Static", L"", kLabel, 14, 97, 216, 60},
-};
-
-constexpr cp::DialogControl kTickOverControls[] = {
-    {1, L"Button", L"OK", kDefault, 60, 230, 50, 14},
-    {2, L"Button", L"Cancel", kButton, 130, 230, 50, 14},
-    {IDC_RAC_RPM_GROUP, L"Button", L"RPM tuning", kGroup, 7, 7, 230, 45},
-    {IDC_RAC_BASE, L"Edit", L"", kEdit, 170, 18, 50, 12},
-    {IDC_RAC_BASE_LABEL, L"Static", L"Tick over RPM target", kLabel, 14, 20, 150, 8},
-    {IDC_RAC_OFFSET, L"Edit", L"", kEdit, 170, 34, 50, 12},
-    {IDC_RAC_OFFSET_LABEL, L"Static", L"Cutoff RPM offset above tick over RPM target", kLabel, 14, 36, 150, 8},
-    {IDC_RAC_PEDAL_GROUP, L"Button", L"Throttle position tuning", kGroup, 7, 55, 230, 70},
-    {IDC_RAC_TARGET, L"Edit", L"", kEdit, 170, 66, 50, 12},
-    {IDC_RAC_TARGET_LABEL, L"Static", L"Tick over throttle position target", kLabel, 14, 68, 150, 8},
-    {IDC_RAC_LIVE, L"Static", L"0", kLabel, 170, 84, 50, 8},
-    {IDC_RAC_LIVE_LABEL, L"Static", L"Actual throttle position", kLabel, 14, 84, 150, 8},
-    {IDC_RAC_RECORD, L"Button", L"Record", kButton, 170, 98, 50, 14},
-    {IDC_RAC_RECORD_LABEL, L"Static", L"Analyse and record actual throttle position", kLabel, 14, 100, 150, 8},
-    {IDC_RAC_PROGRESS, L"msctls_progress32", L"", kVisible, 14, 114, 206, 8},
-    {IDC_RAC_HELP_GROUP, L"Button", L"Configuration help", kGroup, 7, 128, 230, 95},
-    {IDC_RAC_HELP, L"Static", L"", kLabel, 14, 140, 216, 80},
-};
-
-constexpr cp::DialogControl kTdcControls[] = {
-    {1, L"Button", L"OK", kDefault, 60, 150, 50, 14},
-    {2, L"Button", L"Cancel", kButton, 130, 150, 50, 14},
-    {IDC_TDC_FIXED_GROUP, L"Button", L"Fxed injection phase setting", kGroup, 7, 7, 230, 40},
-    {IDC_TDC_FIXED_SPIN, L"msctls_updown32", L"", kSpin, 200, 18, 10, 14},
-    {IDC_TDC_FIXED, L"Static", L"???", kLabel, 160, 20, 35, 8},
-    {IDC_TDC_FIXED_NOTE, L"Static", L"To tune the Top Dead Center Reference, set a fixed phase value", kLabel, 14, 20,
-     140, 20},
-    {IDC_TDC_GROUP, L"Button",
-     L"Advance of the flywheel TDC mark compared with the engine TDC in degrees and fractions", kGroup, 7, 50, 230, 90},
-    {IDC_TDC_SLIDER, L"msctls_trackbar32", L"", kSlider, 14, 62, 216, 20},
-    {IDC_TDC_DEGREE_SPIN, L"msctls_updown32", L"", kSpin, 60, 95, 10, 14},
-    {IDC_TDC_TENTH_SPIN, L"msctls_updown32", L"", kSpin, 160, 95, 10, 14},
-    {IDC_TDC_DEGREES_LABEL, L"Static", L"Degrees", kLabel, 75, 97, 30, 8},
-    {IDC_TDC_FRACTION_LABEL, L"Static", L"and degrees fraction", kLabel, 175, 97, 55, 8},
-    {IDC_TDC_DEGREES, L"Static", L"???", kLabel, 20, 97, 35, 8},
-    {IDC_TDC_HUNDREDTHS, L"Static", L"???", kLabel, 120, 97, 35, 8},
-};
-
-constexpr cp::DialogControl kIntakeControls[] = {
-    {1, L"Button", L"OK", kDefault, 60, 110, 50, 14},
-    {2, L"Button", L"Cancel", kButton, 130, 110, 50, 14},
-    {IDC_PHA_GROUP, L"Button",
-     L"Advance of the intake camshaft mark compared with the phase reference in degrees and fractions", kGroup, 7, 7,
-     230, 90},
-    {IDC_PHA_SLIDER, L"msctls_trackbar32", L"", kSlider, 14, 19, 216, 20},
-    {IDC_PHA_DEGREE_SPIN, L"msctls_updown32", L"", kSpin, 60, 52, 10, 14},
-    {IDC_PHA_TENTH_SPIN, L"msctls_updown32", L"", kSpin, 160, 52, 10, 14},
-    {IDC_PHA_FRACTION_LABEL, L"Static", L"and degree fraction", kLabel, 175, 54, 55, 8},
-    {IDC_PHA_DEGREES, L"Static", L"???", kLabel, 20, 54, 35, 8},
-    {IDC_PHA_HUNDREDTHS, L"Static", L"???", kLabel, 120, 54, 35, 8},
-    {IDC_PHA_DEGREES_LABEL, L"Static", L"Degrees", kLabel, 75, 54, 30, 8},
-};
-
-constexpr cp::DialogControl kExhaustControls[] = {
-    {1, L"Button", L"OK", kDefault, 60, 110, 50, 14},
-    {2, L"Button", L"Annuler", kButton, 130, 110, 50, 14},
-    {IDC_PHE_GROUP, L"Button",
-     L"Advance of the exhaust camshaft mark compared with the phase reference in degrees and fractions", kGroup, 7, 7,
-     230, 90},
-    {IDC_PHE_SLIDER, L"msctls_trackbar32", L"", kSlider, 14, 19, 216, 20},
-    {IDC_PHE_DEGREE_SPIN, L"msctls_updown32", L"", kSpin, 60, 52, 10, 14},
-    {IDC_PHE_TENTH_SPIN, L"msctls_updown32", L"", kSpin, 160, 52, 10, 14},
-    {IDC_PHE_FRACTION_LABEL, L"Static", L"and degree fraction", kLabel, 175, 54, 55, 8},
-    {IDC_PHE_DEGREES, L"Static", L"???", kLabel, 20, 54, 35, 8},
-    {IDC_PHE_HUNDREDTHS, L"Static", L"???", kLabel, 120, 54, 35, 8},
-    {IDC_PHE_DEGREES_LABEL, L"Static", L"Degrees", kLabel, 75, 54, 30, 8},
-};
-
-constexpr cp::DialogTemplate kDialogs[] = {
-    {IDD_CAL_PEDAL, L"Throttle calibration", kModal, kPedalControls, std::size(kPedalControls)},
-    {IDD_CAL_TDC, L"Top dead Center Reference tuning", kModeless, kTdcControls, std::size(kTdcControls)},
-    {IDD_CAL_TICKOVER, L"Machine", kModal, kTickOverControls, std::size(kTickOverControls)},
-    {IDD_CAL_INTAKE, L"Intake camshaft reference tuning", kModeless, kIntakeControls, std::size(kIntakeControls)},
-    {IDD_CAL_EXHAUST, L"Exhaust camshaft reference tuning", kModeless, kExhaustControls, std::size(kExhaustControls)},
-    CALVANE_REPORT_TEMPLATE_ENABLED(IDD_CAL_REPORT, IDC_REPORT_LIST, IDC_REPORT_GROUP),
-    {IDD_CAL_FORCED, L"Electric motor calibration", kModal, kForcedControls, std::size(kForcedControls)},
+constexpr calres::DialogTexts kTexts = {
+    .pedal =
+        {
+            .caption = L"Throttle calibration",
+            .pedRecordMini = L"Record mini",
+            .pedRecordMaxi = L"Record maxi",
+            .ok = L"Validate and exit",
+            .cancel = L"Cancel",
+            .pedGroup = L"Record mini, maxi, and validate",
+            .pedMini = L"      ???",
+            .pedMaxi = L"      ???",
+            .pedNoteGroup = L"Calibration note",
+        },
+    .forced =
+        {
+            .caption = L"Electric motor calibration",
+            .potRun = L"Run calibration",
+            .ok = L"Validate and exit",
+            .cancel = L"Cancel",
+            .potGroup = L"Record mini, maxi, and validate",
+            .potMinCaption = L"Minimum position pot tension",
+            .potMaxCaption = L"Maximum position pot tension",
+            .potLiveCaption = L"Actual pot tension value",
+            .potMin = L"      ???",
+            .potMax = L"      ???",
+            .potNoteGroup = L"Calibration note",
+        },
+    .tickOver =
+        {
+            .caption = L"Machine",
+            .ok = L"OK",
+            .cancel = L"Cancel",
+            .racRpmGroup = L"RPM tuning",
+            .racBaseLabel = L"Tick over RPM target",
+            .racOffsetLabel = L"Cutoff RPM offset above tick over RPM target",
+            .racPedalGroup = L"Throttle position tuning",
+            .racTargetLabel = L"Tick over throttle position target",
+            .racLive = L"0",
+            .racLiveLabel = L"Actual throttle position",
+            .racRecord = L"Record",
+            .racRecordLabel = L"Analyse and record actual throttle position",
+            .racHelpGroup = L"Configuration help",
+        },
+    .tdc =
+        {
+            .caption = L"Top dead Center Reference tuning",
+            .ok = L"OK",
+            .cancel = L"Cancel",
+            .tdcFixedGroup = L"Fxed injection phase setting",
+            .tdcFixed = L"???",
+            .tdcFixedNote = L"To tune the Top Dead Center Reference, set a fixed phase value",
+            .tdcGroup = L"Advance of the flywheel TDC mark compared with the engine TDC in degrees and fractions",
+            .tdcDegreesLabel = L"Degrees",
+            .tdcFractionLabel = L"and degrees fraction",
+            .tdcDegrees = L"???",
+            .tdcHundredths = L"???",
+        },
+    .intake =
+        {
+            .caption = L"Intake camshaft reference tuning",
+            .ok = L"OK",
+            .cancel = L"Cancel",
+            .phaGroup = L"Advance of the intake camshaft mark compared with the phase reference in degrees and "
+                L"fractions",
+            .phaFractionLabel = L"and degree fraction",
+            .phaDegrees = L"???",
+            .phaHundredths = L"???",
+            .phaDegreesLabel = L"Degrees",
+        },
+    .exhaust =
+        {
+            .caption = L"Exhaust camshaft reference tuning",
+            .ok = L"OK",
+            .cancel = L"Annuler",
+            .pheGroup = L"Advance of the exhaust camshaft mark compared with the phase reference in degrees and "
+                L"fractions",
+            .pheFractionLabel = L"and degree fraction",
+            .pheDegrees = L"???",
+            .pheHundredths = L"???",
+            .pheDegreesLabel = L"Degrees",
+        },
+    .report = &cr::kReportEnglish,
 };
 
 CALVANE_VERSION_INFO(kVersion, 1, 0, 0, 0);
-CALVANE_RESOURCE_MODULE(kModule, L"PlgCal", kStrings, kDialogs, std::size(kDialogs), &kVersion);
+CALVANE_RESOURCE_MODULE(kModule, L"PlgCal", kStrings, calres::kDialogs<kTexts>,
+                        std::size(calres::kDialogs<kTexts>), &kVersion);
 
 }  // namespace
 

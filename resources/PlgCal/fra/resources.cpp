@@ -4,10 +4,12 @@
 #include "cal_ids.h"
 #include "common/framework_strings.h"
 #include "common/report_template.h"
+#include "cal_dialogs.h"
 
 namespace {
 
 namespace cp = calvane::platform;
+namespace cr = calvane::resources;
 
 // The three texts shared by the motor, throttle and EGR valve pages.
 #define PLGCAL_CLOSE_WARNING_FRA                                                                            \
@@ -107,135 +109,92 @@ constexpr cp::StringResource kFrenchStrings[] = {
                        L"fin.\nAppuyez sur OK quand le réglage est bon."},
 };
 
-constexpr uint32_t kVisible = cp::WS_VISIBLE;
-constexpr uint32_t kGroup = kVisible | cp::BS_GROUPBOX;
-constexpr uint32_t kLabel = kVisible;
-constexpr uint32_t kButton = kVisible | cp::WS_TABSTOP;
-constexpr uint32_t kDefault = kButton | calvane::resources::kBsDefPushButton;
-constexpr uint32_t kEdit = kVisible | cp::WS_TABSTOP | cp::ES_NUMBER | 0x80u;  // ES_AUTOHSCROLL
-constexpr uint32_t kSpin = kVisible;
-constexpr uint32_t kSlider = kVisible | cp::WS_TABSTOP | 0x1u;  // TBS_AUTOTICKS
-constexpr uint32_t kModal = calvane::resources::kWsPopup | calvane::resources::kWsCaption |
-                            calvane::resources::kWsSysMenu | calvane::resources::kDsModalFrame |
-                            calvane::resources::kDsSetFont;
-constexpr uint32_t kModeless = kModal;  // shown by the page once created
-
-constexpr cp::DialogControl kPedalControls[] = {
-    {IDC_PED_RECORD_MINI, L"Button", L"Enregistrer mini", kButton, 14, 20, 70, 14},
-    {IDC_PED_RECORD_MAXI, L"Button", L"Enregistrer maxi", kButton, 14, 40, 70, 14},
-    {1, L"Button", L"Valider et quitter", kDefault, 14, 60, 70, 14},
-    {2, L"Button", L"Annuler", kButton, 14, 80, 70, 14},
-    {IDC_PED_GROUP, L"Button", L"Enregistrer mini, maxi, et valider", kGroup, 7, 7, 230, 95},
-    {IDC_PED_LIVE_CAPTION, L"Static", L"", kLabel, 95, 20, 90, 8},
-    {IDC_PED_MINI_CAPTION, L"Static", L"", kLabel, 95, 40, 90, 8},
-    {IDC_PED_MAXI_CAPTION, L"Static", L"", kLabel, 95, 60, 90, 8},
-    {IDC_PED_LIVE, L"Static", L"", kLabel, 190, 20, 40, 8},
-    {IDC_PED_MINI, L"Static", L"      ???", kLabel, 190, 40, 40, 8},
-    {IDC_PED_MAXI, L"Static", L"      ???", kLabel, 190, 60, 40, 8},
-    {IDC_PED_NOTE_GROUP, L"Button", L"Note de calibration", kGroup, 7, 105, 230, 120},
-    {IDC_PED_NOTE, L"Static", L"", kLabel, 14, 117, 216, 100},
+constexpr calres::DialogTexts kTexts = {
+    .pedal =
+        {
+            .caption = L"Calibration de l'accélérateur",
+            .pedRecordMini = L"Enregistrer mini",
+            .pedRecordMaxi = L"Enregistrer maxi",
+            .ok = L"Valider et quitter",
+            .cancel = L"Annuler",
+            .pedGroup = L"Enregistrer mini, maxi, et valider",
+            .pedMini = L"      ???",
+            .pedMaxi = L"      ???",
+            .pedNoteGroup = L"Note de calibration",
+        },
+    .forced =
+        {
+            .caption = L"Calibration du moteur électrique",
+            .potRun = L"Lancer la calibration",
+            .ok = L"Valider et quitter",
+            .cancel = L"Annuler",
+            .potGroup = L"Enregistrer mini, maxi, et valider",
+            .potMinCaption = L"Tension du potentiomètre en position mini",
+            .potMaxCaption = L"Tension du potentiomètre en position maxi",
+            .potLiveCaption = L"Tension actuelle du potentiomètre",
+            .potMin = L"      ???",
+            .potMax = L"      ???",
+            .potNoteGroup = L"Note de calibration",
+        },
+    .tickOver =
+        {
+            .caption = L"Machine",
+            .ok = L"OK",
+            .cancel = L"Annuler",
+            .racRpmGroup = L"Réglage du régime",
+            .racBaseLabel = L"Consigne de régime de ralenti",
+            .racOffsetLabel = L"Décalage du régime de coupure au-dessus de la consigne de ralenti",
+            .racPedalGroup = L"Réglage de la position papillon",
+            .racTargetLabel = L"Consigne de position papillon au ralenti",
+            .racLive = L"0",
+            .racLiveLabel = L"Position actuelle du papillon",
+            .racRecord = L"Enregistrer",
+            .racRecordLabel = L"Analyser et enregistrer la position actuelle du papillon",
+            .racHelpGroup = L"Aide à la configuration",
+        },
+    .tdc =
+        {
+            .caption = L"Réglage de la référence du point mort haut",
+            .ok = L"OK",
+            .cancel = L"Annuler",
+            .tdcFixedGroup = L"Réglage du phasage d'injection fixe",
+            .tdcFixed = L"???",
+            .tdcFixedNote = L"Pour régler la référence du point mort haut, fixez un phasage",
+            .tdcGroup = L"Avance du repère PMH du volant par rapport au PMH moteur, en degrés et fractions",
+            .tdcDegreesLabel = L"Degrés",
+            .tdcFractionLabel = L"et fraction de degré",
+            .tdcDegrees = L"???",
+            .tdcHundredths = L"???",
+        },
+    .intake =
+        {
+            .caption = L"Réglage de la référence de l'arbre à cames d'admission",
+            .ok = L"OK",
+            .cancel = L"Annuler",
+            .phaGroup = L"Avance du repère de l'arbre à cames d'admission par rapport à la référence de phase, en "
+                L"degrés et fractions",
+            .phaFractionLabel = L"et fraction de degré",
+            .phaDegrees = L"???",
+            .phaHundredths = L"???",
+            .phaDegreesLabel = L"Degrés",
+        },
+    .exhaust =
+        {
+            .caption = L"Réglage de la référence de l'arbre à cames d'échappement",
+            .ok = L"OK",
+            .cancel = L"Annuler",
+            .pheGroup = L"Avance du repère de l'arbre à cames d'échappement par rapport à la référence de phase, en "
+                L"degrés et fractions",
+            .pheFractionLabel = L"et fraction de degré",
+            .pheDegrees = L"???",
+            .pheHundredths = L"???",
+            .pheDegreesLabel = L"Degrés",
+        },
+    .report = &cr::kReportFrench,
 };
 
-constexpr cp::DialogControl kForcedControls[] = {
-    {IDC_POT_RUN, L"Button", L"Lancer la calibration", kButton, 14, 20, 70, 14},
-    {1, L"Button", L"Valider et quitter", kDefault, 14, 40, 70, 14},
-    {2, L"Button", L"Annuler", kButton, 14, 60, 70, 14},
-    {IDC_POT_GROUP, L"Button", L"Enregistrer mini, maxi, et valider", kGroup, 7, 7, 230, 75},
-    {IDC_POT_MIN_CAPTION, L"Static", L"Tension du potentiomètre en position mini", kLabel, 95, 40, 90, 8},
-    {IDC_POT_MAX_CAPTION, L"Static", L"Tension du potentiomètre en position maxi", kLabel, 95, 60, 90, 8},
-    {IDC_POT_LIVE_CAPTION, L"Static", L"Tension actuelle du potentiomètre", kLabel, 95, 20, 90, 8},
-    {IDC_POT_LIVE, L"Static", L"", kLabel, 190, 20, 40, 8},
-    {IDC_POT_MIN, L"Static", L"      ???", kLabel, 190, 40, 40, 8},
-    {IDC_POT_MAX, L"Static", L"      ???", kLabel, 190, 60, 40, 8},
-    {IDC_POT_NOTE_GROUP, L"Button", L"Note de calibration", kGroup, 7, 85, 230, 80},
-    {IDC_POT_NOTE, L"Static", L"", kLabel, 14, 97, 216, 60},
-};
-
-constexpr cp::DialogControl kTickOverControls[] = {
-    {1, L"Button", L"OK", kDefault, 60, 230, 50, 14},
-    {2, L"Button", L"Annuler", kButton, 130, 230, 50, 14},
-    {IDC_RAC_RPM_GROUP, L"Button", L"Réglage du régime", kGroup, 7, 7, 230, 45},
-    {IDC_RAC_BASE, L"Edit", L"", kEdit, 170, 18, 50, 12},
-    {IDC_RAC_BASE_LABEL, L"Static", L"Consigne de régime de ralenti", kLabel, 14, 20, 150, 8},
-    {IDC_RAC_OFFSET, L"Edit", L"", kEdit, 170, 34, 50, 12},
-    {IDC_RAC_OFFSET_LABEL, L"Static", L"Décalage du régime de coupure au-dessus de la consigne de ralenti", kLabel, 14,
-     36, 150, 8},
-    {IDC_RAC_PEDAL_GROUP, L"Button", L"Réglage de la position papillon", kGroup, 7, 55, 230, 70},
-    {IDC_RAC_TARGET, L"Edit", L"", kEdit, 170, 66, 50, 12},
-    {IDC_RAC_TARGET_LABEL, L"Static", L"Consigne de position papillon au ralenti", kLabel, 14, 68, 150, 8},
-    {IDC_RAC_LIVE, L"Static", L"0", kLabel, 170, 84, 50, 8},
-    {IDC_RAC_LIVE_LABEL, L"Static", L"Position actuelle du papillon", kLabel, 14, 84, 150, 8},
-    {IDC_RAC_RECORD, L"Button", L"Enregistrer", kButton, 170, 98, 50, 14},
-    {IDC_RAC_RECORD_LABEL, L"Static", L"Analyser et enregistrer la position actuelle du papillon", kLabel, 14, 100, 150,
-     8},
-    {IDC_RAC_PROGRESS, L"msctls_progress32", L"", kVisible, 14, 114, 206, 8},
-    {IDC_RAC_HELP_GROUP, L"Button", L"Aide à la configuration", kGroup, 7, 128, 230, 95},
-    {IDC_RAC_HELP, L"Static", L"", kLabel, 14, 140, 216, 80},
-};
-
-constexpr cp::DialogControl kTdcControls[] = {
-    {1, L"Button", L"OK", kDefault, 60, 150, 50, 14},
-    {2, L"Button", L"Annuler", kButton, 130, 150, 50, 14},
-    {IDC_TDC_FIXED_GROUP, L"Button", L"Réglage du phasage d'injection fixe", kGroup, 7, 7, 230, 40},
-    {IDC_TDC_FIXED_SPIN, L"msctls_updown32", L"", kSpin, 200, 18, 10, 14},
-    {IDC_TDC_FIXED, L"Static", L"???", kLabel, 160, 20, 35, 8},
-    {IDC_TDC_FIXED_NOTE, L"Static", L"Pour régler la référence du point mort haut, fixez un phasage", kLabel, 14, 20,
-     140, 20},
-    {IDC_TDC_GROUP, L"Button", L"Avance du repère PMH du volant par rapport au PMH moteur, en degrés et fractions",
-     kGroup, 7, 50, 230, 90},
-    {IDC_TDC_SLIDER, L"msctls_trackbar32", L"", kSlider, 14, 62, 216, 20},
-    {IDC_TDC_DEGREE_SPIN, L"msctls_updown32", L"", kSpin, 60, 95, 10, 14},
-    {IDC_TDC_TENTH_SPIN, L"msctls_updown32", L"", kSpin, 160, 95, 10, 14},
-    {IDC_TDC_DEGREES_LABEL, L"Static", L"Degrés", kLabel, 75, 97, 30, 8},
-    {IDC_TDC_FRACTION_LABEL, L"Static", L"et fraction de degré", kLabel, 175, 97, 55, 8},
-    {IDC_TDC_DEGREES, L"Static", L"???", kLabel, 20, 97, 35, 8},
-    {IDC_TDC_HUNDREDTHS, L"Static", L"???", kLabel, 120, 97, 35, 8},
-};
-
-constexpr cp::DialogControl kIntakeControls[] = {
-    {1, L"Button", L"OK", kDefault, 60, 110, 50, 14},
-    {2, L"Button", L"Annuler", kButton, 130, 110, 50, 14},
-    {IDC_PHA_GROUP, L"Button",
-     L"Avance du repère de l'arbre à cames d'admission par rapport à la référence de phase, en degrés et fractions",
-     kGroup, 7, 7, 230, 90},
-    {IDC_PHA_SLIDER, L"msctls_trackbar32", L"", kSlider, 14, 19, 216, 20},
-    {IDC_PHA_DEGREE_SPIN, L"msctls_updown32", L"", kSpin, 60, 52, 10, 14},
-    {IDC_PHA_TENTH_SPIN, L"msctls_updown32", L"", kSpin, 160, 52, 10, 14},
-    {IDC_PHA_FRACTION_LABEL, L"Static", L"et fraction de degré", kLabel, 175, 54, 55, 8},
-    {IDC_PHA_DEGREES, L"Static", L"???", kLabel, 20, 54, 35, 8},
-    {IDC_PHA_HUNDREDTHS, L"Static", L"???", kLabel, 120, 54, 35, 8},
-    {IDC_PHA_DEGREES_LABEL, L"Static", L"Degrés", kLabel, 75, 54, 30, 8},
-};
-
-constexpr cp::DialogControl kExhaustControls[] = {
-    {1, L"Button", L"OK", kDefault, 60, 110, 50, 14},
-    {2, L"Button", L"Annuler", kButton, 130, 110, 50, 14},
-    {IDC_PHE_GROUP, L"Button",
-     L"Avance du repère de l'arbre à cames d'échappement par rapport à la référence de phase, en degrés et fractions",
-     kGroup, 7, 7, 230, 90},
-    {IDC_PHE_SLIDER, L"msctls_trackbar32", L"", kSlider, 14, 19, 216, 20},
-    {IDC_PHE_DEGREE_SPIN, L"msctls_updown32", L"", kSpin, 60, 52, 10, 14},
-    {IDC_PHE_TENTH_SPIN, L"msctls_updown32", L"", kSpin, 160, 52, 10, 14},
-    {IDC_PHE_FRACTION_LABEL, L"Static", L"et fraction de degré", kLabel, 175, 54, 55, 8},
-    {IDC_PHE_DEGREES, L"Static", L"???", kLabel, 20, 54, 35, 8},
-    {IDC_PHE_HUNDREDTHS, L"Static", L"???", kLabel, 120, 54, 35, 8},
-    {IDC_PHE_DEGREES_LABEL, L"Static", L"Degrés", kLabel, 75, 54, 30, 8},
-};
-
-constexpr cp::DialogTemplate kFrenchDialogs[] = {
-    {IDD_CAL_PEDAL, L"Calibration de l'accélérateur", kModal, kPedalControls, std::size(kPedalControls)},
-    {IDD_CAL_TDC, L"Réglage de la référence du point mort haut", kModeless, kTdcControls, std::size(kTdcControls)},
-    {IDD_CAL_TICKOVER, L"Machine", kModal, kTickOverControls, std::size(kTickOverControls)},
-    {IDD_CAL_INTAKE, L"Réglage de la référence de l'arbre à cames d'admission", kModeless, kIntakeControls,
-     std::size(kIntakeControls)},
-    {IDD_CAL_EXHAUST, L"Réglage de la référence de l'arbre à cames d'échappement", kModeless, kExhaustControls,
-     std::size(kExhaustControls)},
-    CALVANE_REPORT_TEMPLATE_ENABLED_FRA(IDD_CAL_REPORT, IDC_REPORT_LIST, IDC_REPORT_GROUP),
-    {IDD_CAL_FORCED, L"Calibration du moteur électrique", kModal, kForcedControls, std::size(kForcedControls)},
-};
-
-CALVANE_RESOURCE_MODULE(kFrenchModule, L"PlgCalFRA", kFrenchStrings, kFrenchDialogs, std::size(kFrenchDialogs),
-                        nullptr);
+CALVANE_RESOURCE_MODULE(kFrenchModule, L"PlgCalFRA", kFrenchStrings, calres::kDialogs<kTexts>,
+                        std::size(calres::kDialogs<kTexts>), nullptr);
 
 }  // namespace
 
