@@ -6,6 +6,7 @@
 #include "common/map_scale_template.h"
 #include "common/report_template.h"
 #include "cmd_ids.h"
+#include "cmd_dialogs.h"
 
 namespace {
 constexpr calvane::platform::StringResource kStrings[] = {
@@ -255,81 +256,60 @@ constexpr calvane::platform::StringResource kStrings[] = {
             L"function until it is coupled with the other one."},
 };
 namespace cp = calvane::platform;
-constexpr uint32_t kVisible = cp::WS_VISIBLE;
-constexpr uint32_t kGroup = kVisible | cp::BS_GROUPBOX;
-constexpr uint32_t kButton = kVisible | cp::WS_TABSTOP;
-constexpr uint32_t kDropList = kVisible | cp::WS_TABSTOP | cp::CBS_DROPDOWNLIST | 0x00200000u;  // WS_VSCROLL
-
-constexpr cp::DialogControl kRevCounterControls[] = {
-    {IDC_CTO_GROUP, L"Button", L"Rev-counter configuration", kGroup, 7, 7, 200, 34},
-    {IDC_CTO_PULSES, L"ComboBox", L"", kDropList, 14, 19, 40, 120},
-    {IDC_CTO_PULSES_LABEL, L"Static", L"Pulses # every engine 720\u00b0 cycle", kVisible, 60, 21, 140, 8},
-    {IDC_CTO_NOTE_GROUP, L"Button", L"Configuration note", kGroup, 7, 46, 200, 70},
-    {IDC_CTO_HELP, L"Static", L"Help", kVisible, 14, 57, 186, 54},
-    {1, L"Button", L"OK", kButton | 0x1u, 40, 122, 50, 14},  // BS_DEFPUSHBUTTON
-    {2, L"Button", L"Cancel", kButton, 124, 122, 50, 14},
-};
-
-constexpr uint32_t kCheckBox = kButton | cp::BS_AUTOCHECKBOX;
-constexpr uint32_t kEdit = kVisible | cp::WS_TABSTOP | 0x0080u | 0x00800000u;  // ES_AUTOHSCROLL, WS_BORDER
-
-constexpr cp::DialogControl kOutputControls[] = {
-    {IDC_COMMAND_GROUP, L"Button", L"Command settings", kGroup, 7, 7, 300, 150},
-    {IDC_ONOFF_LABEL, L"Static", L"On-Off commands types", kVisible, 14, 20, 130, 8},
-    {IDC_ONOFF_TYPES, L"ComboBox", L"", kDropList, 150, 18, 150, 120},
-    {IDC_PWM_LABEL, L"Static", L"PWM commands types", kVisible, 14, 38, 130, 8},
-    {IDC_PWM_TYPES, L"ComboBox", L"", kDropList, 150, 36, 150, 120},
-    {IDC_ANGULAR_LABEL, L"Static", L"Engine angular commands types", kVisible, 14, 56, 130, 8},
-    {IDC_ANGULAR_TYPES, L"ComboBox", L"", kDropList, 150, 54, 150, 120},
-    {IDC_SYNC_LABEL, L"Static", L"Engine synchrone commands types", kVisible, 14, 74, 130, 8},
-    {IDC_SYNC_TYPES, L"ComboBox", L"", kDropList, 150, 72, 150, 120},
-    {IDC_PARAMETER_LABEL, L"Static", L"PWM frequency or cycle number of pulses", kVisible, 14, 94, 180, 8},
-    {IDC_PARAMETER, L"Edit", L"", kEdit, 200, 92, 60, 12},
-    {IDC_INVERSION, L"Button", L"Output signal inversion", kCheckBox, 14, 110, 180, 10},
-    {IDC_PEAK_HOLD_MODE, L"Button", L"Peak and Hold mode", kCheckBox, 14, 124, 120, 10},
-    {IDC_PUSH_PULL_MODE, L"Button", L"Push-Pull mode", kCheckBox, 14, 138, 120, 10},
-    {IDC_PEAK_HOLD_TUNING_LABEL, L"Static", L"Peak and Hold regulation configuration", kVisible, 140, 124, 100, 16},
-    {IDC_PEAK_HOLD_TUNING, L"Button", L"Peak and Hold tuning", kButton, 240, 124, 60, 14},
-    {IDC_USAGE_GROUP, L"Button", L"Selected command usage note", kGroup, 7, 162, 300, 80},
-    {IDC_USAGE_HELP, L"Static", L"Help", kVisible, 14, 174, 286, 62},
-    {1, L"Button", L"OK", kButton | 0x1u, 70, 248, 50, 14},  // BS_DEFPUSHBUTTON
-    {2, L"Button", L"Cancel", kButton, 190, 248, 50, 14},
-};
-
-constexpr uint32_t kTrackbar = kVisible | cp::WS_TABSTOP;
-constexpr uint32_t kUpDown = kVisible;
-
-constexpr cp::DialogControl kPeakHoldControls[] = {
-    {IDC_DURATION_GROUP, L"Button", L"Peak duration setting", kGroup, 7, 7, 250, 50},
-    {IDC_DURATION_VALUE, L"Static", L"0", kVisible, 14, 20, 60, 8},
-    {IDC_DURATION_LABEL, L"Static", L"Peak duration in microseconds", kVisible, 80, 20, 150, 8},
-    {IDC_DURATION_SLIDER, L"msctls_trackbar32", L"", kTrackbar, 14, 34, 210, 16},
-    {IDC_DURATION_SPIN, L"msctls_updown32", L"", kUpDown, 230, 34, 12, 14},
-    {IDC_PEAK_GROUP, L"Button", L"Peak regulation level setting", kGroup, 7, 62, 250, 50},
-    {IDC_PEAK_VALUE, L"Static", L"0", kVisible, 14, 75, 60, 8},
-    {IDC_PEAK_LABEL, L"Static", L"Peak level in milliAmps", kVisible, 80, 75, 150, 8},
-    {IDC_PEAK_SLIDER, L"msctls_trackbar32", L"", kTrackbar, 14, 89, 210, 16},
-    {IDC_PEAK_SPIN, L"msctls_updown32", L"", kUpDown, 230, 89, 12, 14},
-    {IDC_HOLD_GROUP, L"Button", L"Hold regulation level setting", kGroup, 7, 117, 250, 50},
-    {IDC_HOLD_VALUE, L"Static", L"0", kVisible, 14, 130, 60, 8},
-    {IDC_HOLD_LABEL, L"Static", L"Hold level in milliAmps", kVisible, 80, 130, 150, 8},
-    {IDC_HOLD_SLIDER, L"msctls_trackbar32", L"", kTrackbar, 14, 144, 210, 16},
-    {IDC_HOLD_SPIN, L"msctls_updown32", L"", kUpDown, 230, 144, 12, 14},
-    {1, L"Button", L"OK", kButton | 0x1u, 50, 174, 50, 14},  // BS_DEFPUSHBUTTON
-    {2, L"Button", L"Cancel", kButton, 160, 174, 50, 14},
-};
-
-constexpr cp::DialogTemplate kDialogs[] = {
-    CALVANE_REPORT_TEMPLATE(IDD_REPORT, IDC_REPORT_LIST, 1000),
-    {IDD_REV_COUNTER, L"Machine", 0, kRevCounterControls, std::size(kRevCounterControls)},
-    CALVANE_MAP_SCALE_TEMPLATE(IDD_MAP_SCALE, L"Machine", IDC_SCALE_GROUP, IDC_SCALE_VERTICAL,
-                               IDC_SCALE_VERTICAL_LABEL, IDC_SCALE_HORIZONTAL, IDC_SCALE_HORIZONTAL_LABEL),
-    {IDD_OUTPUT, L"Machine", 0, kOutputControls, std::size(kOutputControls)},
-    {IDD_PEAK_HOLD, L"Machine", 0, kPeakHoldControls, std::size(kPeakHoldControls)},
+namespace cr = calvane::resources;
+constexpr cmdres::DialogTexts kTexts = {
+    .revCounter =
+        {
+            .caption = L"Machine",
+            .ctoGroup = L"Rev-counter configuration",
+            .ctoPulsesLabel = L"Pulses # every engine 720\u00b0 cycle",
+            .ctoNoteGroup = L"Configuration note",
+            .ctoHelp = L"Help",
+            .ok = L"OK",
+            .cancel = L"Cancel",
+        },
+    .output =
+        {
+            .caption = L"Machine",
+            .commandGroup = L"Command settings",
+            .onoffLabel = L"On-Off commands types",
+            .pwmLabel = L"PWM commands types",
+            .angularLabel = L"Engine angular commands types",
+            .syncLabel = L"Engine synchrone commands types",
+            .parameterLabel = L"PWM frequency or cycle number of pulses",
+            .inversion = L"Output signal inversion",
+            .peakHoldMode = L"Peak and Hold mode",
+            .pushPullMode = L"Push-Pull mode",
+            .peakHoldTuningLabel = L"Peak and Hold regulation configuration",
+            .peakHoldTuning = L"Peak and Hold tuning",
+            .usageGroup = L"Selected command usage note",
+            .usageHelp = L"Help",
+            .ok = L"OK",
+            .cancel = L"Cancel",
+        },
+    .peakHold =
+        {
+            .caption = L"Machine",
+            .durationGroup = L"Peak duration setting",
+            .durationValue = L"0",
+            .durationLabel = L"Peak duration in microseconds",
+            .peakGroup = L"Peak regulation level setting",
+            .peakValue = L"0",
+            .peakLabel = L"Peak level in milliAmps",
+            .holdGroup = L"Hold regulation level setting",
+            .holdValue = L"0",
+            .holdLabel = L"Hold level in milliAmps",
+            .ok = L"OK",
+            .cancel = L"Cancel",
+        },
+    .report = &cr::kReportEnglish,
+    .mapScale = &cr::kMapScaleEnglish,
+    .scaleCaption = L"Machine",
 };
 
 CALVANE_VERSION_INFO(kVersion, 1, 0, 0, 0);
-CALVANE_RESOURCE_MODULE(kModule, L"PlgCmd", kStrings, kDialogs, std::size(kDialogs), &kVersion);
+CALVANE_RESOURCE_MODULE(kModule, L"PlgCmd", kStrings, cmdres::kDialogs<kTexts>,
+                        std::size(cmdres::kDialogs<kTexts>), &kVersion);
 }  // namespace
 
 CALVANE_DEFINE_RESOURCES(kModule)

@@ -6,6 +6,7 @@
 #include "common/map_scale_template.h"
 #include "common/report_template.h"
 #include "cmd_ids.h"
+#include "cmd_dialogs.h"
 
 namespace {
 constexpr calvane::platform::StringResource kFrenchStrings[] = {
@@ -303,80 +304,59 @@ constexpr calvane::platform::StringResource kFrenchStrings[] = {
             L"Elle ne peut pas fonctionner seule : elle n'agit qu'associée à l'autre partie."},
 };
 namespace cp = calvane::platform;
-constexpr uint32_t kVisible = cp::WS_VISIBLE;
-constexpr uint32_t kGroup = kVisible | cp::BS_GROUPBOX;
-constexpr uint32_t kButton = kVisible | cp::WS_TABSTOP;
-constexpr uint32_t kDropList = kVisible | cp::WS_TABSTOP | cp::CBS_DROPDOWNLIST | 0x00200000u;  // WS_VSCROLL
-
-constexpr cp::DialogControl kRevCounterControls[] = {
-    {IDC_CTO_GROUP, L"Button", L"Configuration du compte-tours", kGroup, 7, 7, 200, 34},
-    {IDC_CTO_PULSES, L"ComboBox", L"", kDropList, 14, 19, 40, 120},
-    {IDC_CTO_PULSES_LABEL, L"Static", L"Nombre d'impulsions par cycle moteur de 720\u00b0", kVisible, 60, 21, 140, 8},
-    {IDC_CTO_NOTE_GROUP, L"Button", L"Note de configuration", kGroup, 7, 46, 200, 70},
-    {IDC_CTO_HELP, L"Static", L"Aide", kVisible, 14, 57, 186, 54},
-    {1, L"Button", L"OK", kButton | 0x1u, 40, 122, 50, 14},  // BS_DEFPUSHBUTTON
-    {2, L"Button", L"Annuler", kButton, 124, 122, 50, 14},
+namespace cr = calvane::resources;
+constexpr cmdres::DialogTexts kTexts = {
+    .revCounter =
+        {
+            .caption = L"Machine",
+            .ctoGroup = L"Configuration du compte-tours",
+            .ctoPulsesLabel = L"Nombre d'impulsions par cycle moteur de 720\u00b0",
+            .ctoNoteGroup = L"Note de configuration",
+            .ctoHelp = L"Aide",
+            .ok = L"OK",
+            .cancel = L"Annuler",
+        },
+    .output =
+        {
+            .caption = L"Machine",
+            .commandGroup = L"Réglages de la commande",
+            .onoffLabel = L"Types de commandes tout ou rien",
+            .pwmLabel = L"Types de commandes RCO",
+            .angularLabel = L"Types de commandes angulaires moteur",
+            .syncLabel = L"Types de commandes synchrones moteur",
+            .parameterLabel = L"Fréquence RCO ou nombre d'impulsions par cycle",
+            .inversion = L"Inversion du signal de sortie",
+            .peakHoldMode = L"Mode crête et maintien",
+            .pushPullMode = L"Mode symétrique",
+            .peakHoldTuningLabel = L"Configuration de la régulation crête et maintien",
+            .peakHoldTuning = L"Réglage crête et maintien",
+            .usageGroup = L"Note d'utilisation de la commande choisie",
+            .usageHelp = L"Aide",
+            .ok = L"OK",
+            .cancel = L"Annuler",
+        },
+    .peakHold =
+        {
+            .caption = L"Machine",
+            .durationGroup = L"Réglage de la durée de crête",
+            .durationValue = L"0",
+            .durationLabel = L"Durée de crête en microsecondes",
+            .peakGroup = L"Réglage du niveau de régulation de crête",
+            .peakValue = L"0",
+            .peakLabel = L"Niveau de crête en milliampères",
+            .holdGroup = L"Réglage du niveau de régulation de maintien",
+            .holdValue = L"0",
+            .holdLabel = L"Niveau de maintien en milliampères",
+            .ok = L"OK",
+            .cancel = L"Annuler",
+        },
+    .report = &cr::kReportFrench,
+    .mapScale = &cr::kMapScaleFrench,
+    .scaleCaption = L"Machine",
 };
 
-constexpr uint32_t kCheckBox = kButton | cp::BS_AUTOCHECKBOX;
-constexpr uint32_t kEdit = kVisible | cp::WS_TABSTOP | 0x0080u | 0x00800000u;  // ES_AUTOHSCROLL, WS_BORDER
-constexpr uint32_t kTrackbar = kVisible | cp::WS_TABSTOP;
-constexpr uint32_t kUpDown = kVisible;
-
-constexpr cp::DialogControl kOutputControls[] = {
-    {IDC_COMMAND_GROUP, L"Button", L"Réglages de la commande", kGroup, 7, 7, 300, 150},
-    {IDC_ONOFF_LABEL, L"Static", L"Types de commandes tout ou rien", kVisible, 14, 20, 130, 8},
-    {IDC_ONOFF_TYPES, L"ComboBox", L"", kDropList, 150, 18, 150, 120},
-    {IDC_PWM_LABEL, L"Static", L"Types de commandes RCO", kVisible, 14, 38, 130, 8},
-    {IDC_PWM_TYPES, L"ComboBox", L"", kDropList, 150, 36, 150, 120},
-    {IDC_ANGULAR_LABEL, L"Static", L"Types de commandes angulaires moteur", kVisible, 14, 56, 130, 8},
-    {IDC_ANGULAR_TYPES, L"ComboBox", L"", kDropList, 150, 54, 150, 120},
-    {IDC_SYNC_LABEL, L"Static", L"Types de commandes synchrones moteur", kVisible, 14, 74, 130, 8},
-    {IDC_SYNC_TYPES, L"ComboBox", L"", kDropList, 150, 72, 150, 120},
-    {IDC_PARAMETER_LABEL, L"Static", L"Fréquence RCO ou nombre d'impulsions par cycle", kVisible, 14, 94, 180, 8},
-    {IDC_PARAMETER, L"Edit", L"", kEdit, 200, 92, 60, 12},
-    {IDC_INVERSION, L"Button", L"Inversion du signal de sortie", kCheckBox, 14, 110, 180, 10},
-    {IDC_PEAK_HOLD_MODE, L"Button", L"Mode crête et maintien", kCheckBox, 14, 124, 120, 10},
-    {IDC_PUSH_PULL_MODE, L"Button", L"Mode symétrique", kCheckBox, 14, 138, 120, 10},
-    {IDC_PEAK_HOLD_TUNING_LABEL, L"Static", L"Configuration de la régulation crête et maintien", kVisible, 140, 124, 100, 16},
-    {IDC_PEAK_HOLD_TUNING, L"Button", L"Réglage crête et maintien", kButton, 240, 124, 60, 14},
-    {IDC_USAGE_GROUP, L"Button", L"Note d'utilisation de la commande choisie", kGroup, 7, 162, 300, 80},
-    {IDC_USAGE_HELP, L"Static", L"Aide", kVisible, 14, 174, 286, 62},
-    {1, L"Button", L"OK", kButton | 0x1u, 70, 248, 50, 14},  // BS_DEFPUSHBUTTON
-    {2, L"Button", L"Annuler", kButton, 190, 248, 50, 14},
-};
-
-constexpr cp::DialogControl kPeakHoldControls[] = {
-    {IDC_DURATION_GROUP, L"Button", L"Réglage de la durée de crête", kGroup, 7, 7, 250, 50},
-    {IDC_DURATION_VALUE, L"Static", L"0", kVisible, 14, 20, 60, 8},
-    {IDC_DURATION_LABEL, L"Static", L"Durée de crête en microsecondes", kVisible, 80, 20, 150, 8},
-    {IDC_DURATION_SLIDER, L"msctls_trackbar32", L"", kTrackbar, 14, 34, 210, 16},
-    {IDC_DURATION_SPIN, L"msctls_updown32", L"", kUpDown, 230, 34, 12, 14},
-    {IDC_PEAK_GROUP, L"Button", L"Réglage du niveau de régulation de crête", kGroup, 7, 62, 250, 50},
-    {IDC_PEAK_VALUE, L"Static", L"0", kVisible, 14, 75, 60, 8},
-    {IDC_PEAK_LABEL, L"Static", L"Niveau de crête en milliampères", kVisible, 80, 75, 150, 8},
-    {IDC_PEAK_SLIDER, L"msctls_trackbar32", L"", kTrackbar, 14, 89, 210, 16},
-    {IDC_PEAK_SPIN, L"msctls_updown32", L"", kUpDown, 230, 89, 12, 14},
-    {IDC_HOLD_GROUP, L"Button", L"Réglage du niveau de régulation de maintien", kGroup, 7, 117, 250, 50},
-    {IDC_HOLD_VALUE, L"Static", L"0", kVisible, 14, 130, 60, 8},
-    {IDC_HOLD_LABEL, L"Static", L"Niveau de maintien en milliampères", kVisible, 80, 130, 150, 8},
-    {IDC_HOLD_SLIDER, L"msctls_trackbar32", L"", kTrackbar, 14, 144, 210, 16},
-    {IDC_HOLD_SPIN, L"msctls_updown32", L"", kUpDown, 230, 144, 12, 14},
-    {1, L"Button", L"OK", kButton | 0x1u, 50, 174, 50, 14},  // BS_DEFPUSHBUTTON
-    {2, L"Button", L"Annuler", kButton, 160, 174, 50, 14},
-};
-
-constexpr cp::DialogTemplate kFrenchDialogs[] = {
-    CALVANE_REPORT_TEMPLATE_FRA(IDD_REPORT, IDC_REPORT_LIST, 1000),
-    {IDD_REV_COUNTER, L"Machine", 0, kRevCounterControls, std::size(kRevCounterControls)},
-    CALVANE_MAP_SCALE_TEMPLATE_FRA(IDD_MAP_SCALE, L"Machine", IDC_SCALE_GROUP, IDC_SCALE_VERTICAL,
-                                   IDC_SCALE_VERTICAL_LABEL, IDC_SCALE_HORIZONTAL, IDC_SCALE_HORIZONTAL_LABEL),
-    {IDD_OUTPUT, L"Machine", 0, kOutputControls, std::size(kOutputControls)},
-    {IDD_PEAK_HOLD, L"Machine", 0, kPeakHoldControls, std::size(kPeakHoldControls)},
-};
-
-CALVANE_RESOURCE_MODULE(kFrenchModule, L"PlgCmdFRA", kFrenchStrings, kFrenchDialogs, std::size(kFrenchDialogs),
-                        nullptr);
+CALVANE_RESOURCE_MODULE(kFrenchModule, L"PlgCmdFRA", kFrenchStrings, cmdres::kDialogs<kTexts>,
+                        std::size(cmdres::kDialogs<kTexts>), nullptr);
 }  // namespace
 
 CALVANE_DEFINE_RESOURCES(kFrenchModule)
