@@ -5,6 +5,7 @@
 #include "common/report_template.h"
 #include "cmp_ids.h"
 #include "cmp_ids.h"
+#include "cmp_dialogs.h"
 
 namespace {
 
@@ -40,14 +41,15 @@ constexpr cp::StringResource kStrings[] = {
     {IDS_TREND_FORBID, L"->FORBID"},
 };
 
-
-constexpr cp::DialogTemplate kDialogs[] = {
-    CALVANE_REPORT_TEMPLATE(IDD_REPORT, IDC_REPORT_LIST, IDC_REPORT_GROUP),
-    CALVANE_MAP_SCALE_TEMPLATE(IDD_SCALE, L"Complementary command", 1074, 1022, 1033, 1023, 1035),
+constexpr cmpres::DialogTexts kTexts = {
+    .report = &cr::kReportEnglish,
+    .mapScale = &cr::kMapScaleEnglish,
+    .scaleCaption = L"Complementary command",
 };
 
 CALVANE_VERSION_INFO(kVersion, 1, 0, 0, 0);
-CALVANE_RESOURCE_MODULE(kModule, L"PlgCmp", kStrings, kDialogs, std::size(kDialogs), &kVersion);
+CALVANE_RESOURCE_MODULE(kModule, L"PlgCmp", kStrings, cmpres::kDialogs<kTexts>,
+                        std::size(cmpres::kDialogs<kTexts>), &kVersion);
 
 }  // namespace
 

@@ -11,6 +11,11 @@ constexpr int IDD_SCALE = 1012;
 // Controls.
 constexpr int IDC_REPORT_GROUP = 1000;
 constexpr int IDC_REPORT_LIST = 1001;
+constexpr int IDC_SCALE_GROUP = 1074;
+constexpr int IDC_SCALE_VERTICAL = 1022;
+constexpr int IDC_SCALE_VERTICAL_LABEL = 1033;
+constexpr int IDC_SCALE_HORIZONTAL = 1023;
+constexpr int IDC_SCALE_HORIZONTAL_LABEL = 1035;
 
 // Strings.
 constexpr uint32_t IDS_MAJOR_ERROR = 17014;

@@ -254,7 +254,8 @@ std::unique_ptr<p::CDialog> CCmpInstance::CreateEditor(p::CWnd* parent, int32_t 
     if (item < 0 || static_cast<size_t>(item) >= CommandCount()) return nullptr;
     // Template 1012, combos 1022/1023, "NO DATA" 17700; the command table's
     // id-slot header set in the copy.
-    cv::MapScaleDialogOptions options = cv::MapScaleDialogOptions::OnTemplate(1012, 1022, 1023, 17700);
+    cv::MapScaleDialogOptions options =
+        cv::MapScaleDialogOptions::OnTemplate(IDD_SCALE, IDC_SCALE_VERTICAL, IDC_SCALE_HORIZONTAL, IDS_NO_DATA);
     options.headerWords = {{kSlotCount, kMarks[0]}, {kFirstOffset, kMarks[1]}, {kSecondOffset, kMarks[2]}};
     const cv::MapScaleAxes axes{cv::MapScaleAxis::At(kVerticalLow), cv::MapScaleAxis::At(kHorizontalLow)};
     auto write = [this, item](const std::vector<uint16_t>& edited) {

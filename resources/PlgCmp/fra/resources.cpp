@@ -3,10 +3,12 @@
 #include "common/framework_strings.h"
 #include "common/map_scale_template.h"
 #include "common/report_template.h"
+#include "cmp_dialogs.h"
 
 namespace {
 
 namespace cp = calvane::platform;
+namespace cr = calvane::resources;
 
 constexpr cp::StringResource kStrings[] = {
     CALVANE_ACTION_ERRORS_FRA(17000),
@@ -38,12 +40,14 @@ constexpr cp::StringResource kStrings[] = {
     {IDS_TREND_FORBID, L"->INTERD"},
 };
 
-constexpr cp::DialogTemplate kDialogs[] = {
-    CALVANE_REPORT_TEMPLATE_FRA(IDD_REPORT, IDC_REPORT_LIST, IDC_REPORT_GROUP),
-    CALVANE_MAP_SCALE_TEMPLATE_FRA(IDD_SCALE, L"Commande complémentaire", 1074, 1022, 1033, 1023, 1035),
+constexpr cmpres::DialogTexts kTexts = {
+    .report = &cr::kReportFrench,
+    .mapScale = &cr::kMapScaleFrench,
+    .scaleCaption = L"Commande complémentaire",
 };
 
-CALVANE_RESOURCE_MODULE(kModule, L"PlgCmpFRA", kStrings, kDialogs, std::size(kDialogs), nullptr);
+CALVANE_RESOURCE_MODULE(kModule, L"PlgCmpFRA", kStrings, cmpres::kDialogs<kTexts>,
+                        std::size(cmpres::kDialogs<kTexts>), nullptr);
 
 }  // namespace
 
