@@ -3,10 +3,12 @@
 #include "common/framework_strings.h"
 #include "common/report_template.h"
 #include "cni_ids.h"
+#include "cni_dialogs.h"
 
 namespace {
 
 namespace cp = calvane::platform;
+namespace cr = calvane::resources;
 
 constexpr cp::StringResource kStrings[] = {
     CALVANE_ACTION_ERRORS(17000),
@@ -41,25 +43,23 @@ constexpr cp::StringResource kStrings[] = {
     {IDS_PACK_WAIT_MAP_TOO_LARGE, L"Wait time map too large\nImpossible to create the injector configuration"},
 };
 
-constexpr uint32_t kVisible = cp::WS_VISIBLE;
-constexpr uint32_t kButton = kVisible | cp::WS_TABSTOP;
-
-constexpr cp::DialogControl kPackControls[] = {
-    {IDC_SELECT_BUTTON, L"Button", L"Injectors selection", kButton, 7, 7, 100, 14},
-    {1088, L"Static", L"Select an existing injector type", kVisible, 112, 10, 150, 8},
-    {1089, L"Button", L"Configuration note", kVisible | cp::BS_GROUPBOX, 7, 28, 255, 90},
-    {IDC_HELP_STATIC, L"Static", L"Help", kVisible, 14, 40, 241, 72},
-    {1, L"Button", L"OK", cp::WS_DISABLED, 150, 124, 50, 14},
-    {2, L"Button", L"Cancel", kButton, 212, 124, 50, 14},
-};
-
-constexpr cp::DialogTemplate kDialogs[] = {
-    {IDD_INJECTORS, L"Injectors calibration", 0, kPackControls, std::size(kPackControls)},
-    CALVANE_REPORT_TEMPLATE(IDD_REPORT, IDC_REPORT_LIST, 1081),
+constexpr cnires::DialogTexts kTexts = {
+    .pack =
+        {
+            .caption = L"Injectors calibration",
+            .selectButton = L"Injectors selection",
+            .selectLabel = L"Select an existing injector type",
+            .configurationNote = L"Configuration note",
+            .helpStatic = L"Help",
+            .ok = L"OK",
+            .cancel = L"Cancel",
+        },
+    .report = &cr::kReportEnglish,
 };
 
 CALVANE_VERSION_INFO(kVersion, 1, 0, 0, 0);
-CALVANE_RESOURCE_MODULE(kModule, L"PlgCni", kStrings, kDialogs, std::size(kDialogs), &kVersion);
+CALVANE_RESOURCE_MODULE(kModule, L"PlgCni", kStrings, cnires::kDialogs<kTexts>,
+                        std::size(cnires::kDialogs<kTexts>), &kVersion);
 
 }  // namespace
 

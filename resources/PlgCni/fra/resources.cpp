@@ -4,10 +4,12 @@
 #include "cni_ids.h"
 #include "common/framework_strings.h"
 #include "common/report_template.h"
+#include "cni_dialogs.h"
 
 namespace {
 
 namespace cp = calvane::platform;
+namespace cr = calvane::resources;
 
 constexpr cp::StringResource kStrings[] = {
     CALVANE_ACTION_ERRORS_FRA(17000),
@@ -43,24 +45,22 @@ constexpr cp::StringResource kStrings[] = {
             L"d'injecteurs"},
 };
 
-constexpr uint32_t kVisible = cp::WS_VISIBLE;
-constexpr uint32_t kButton = kVisible | cp::WS_TABSTOP;
-
-constexpr cp::DialogControl kPackControls[] = {
-    {IDC_SELECT_BUTTON, L"Button", L"Choix des injecteurs", kButton, 7, 7, 100, 14},
-    {1088, L"Static", L"Choisissez un type d'injecteur existant", kVisible, 112, 10, 150, 8},
-    {1089, L"Button", L"Note de configuration", kVisible | cp::BS_GROUPBOX, 7, 28, 255, 90},
-    {IDC_HELP_STATIC, L"Static", L"Aide", kVisible, 14, 40, 241, 72},
-    {1, L"Button", L"OK", cp::WS_DISABLED, 150, 124, 50, 14},
-    {2, L"Button", L"Annuler", kButton, 212, 124, 50, 14},
+constexpr cnires::DialogTexts kTexts = {
+    .pack =
+        {
+            .caption = L"Réglage des injecteurs",
+            .selectButton = L"Choix des injecteurs",
+            .selectLabel = L"Choisissez un type d'injecteur existant",
+            .configurationNote = L"Note de configuration",
+            .helpStatic = L"Aide",
+            .ok = L"OK",
+            .cancel = L"Annuler",
+        },
+    .report = &cr::kReportFrench,
 };
 
-constexpr cp::DialogTemplate kDialogs[] = {
-    {IDD_INJECTORS, L"Réglage des injecteurs", 0, kPackControls, std::size(kPackControls)},
-    CALVANE_REPORT_TEMPLATE_FRA(IDD_REPORT, IDC_REPORT_LIST, 1081),
-};
-
-CALVANE_RESOURCE_MODULE(kModule, L"PlgCniFRA", kStrings, kDialogs, std::size(kDialogs), nullptr);
+CALVANE_RESOURCE_MODULE(kModule, L"PlgCniFRA", kStrings, cnires::kDialogs<kTexts>,
+                        std::size(cnires::kDialogs<kTexts>), nullptr);
 
 }  // namespace
 
