@@ -4,6 +4,7 @@
 #include "common/map_scale_template.h"
 #include "common/report_template.h"
 #include "cou_ids.h"
+#include "cou_dialogs.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ constexpr cp::StringResource kStrings[] = {
     {17017, CALVANE_TEXT_17016_HAS},
     {IDS_REPORT_TITLE, L"Deceleration cutoff configuration errors"},
     {IDS_DIALOG_TITLE, L"Deceleration cutoff configuration"},
-    {17700, L"NO DATA"},
+    {IDS_NO_DATA, L"NO DATA"},
     {IDS_SIZE_WRONG, L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nDeceleration cutoff "
             L"configuration not known by the ECU"},
     {IDS_MARKS_WRONG, L"Unknown configuration table structure"},
@@ -29,14 +30,15 @@ constexpr cp::StringResource kStrings[] = {
     {IDS_HORIZONTAL_UNKNOWN, L"Horizontal scale variable of fuel quantity coefficient map unknown"},
 };
 
-
-constexpr cp::DialogTemplate kDialogs[] = {
-    CALVANE_REPORT_TEMPLATE(IDD_REPORT, IDC_REPORT_LIST, 1000),
-    CALVANE_MAP_SCALE_TEMPLATE(IDD_SCALE, L"Dialog", 1036, 1022, 1033, 1023, 1035),
+constexpr coures::DialogTexts kTexts = {
+    .report = &cr::kReportEnglish,
+    .mapScale = &cr::kMapScaleEnglish,
+    .scaleCaption = L"Dialog",
 };
 
 CALVANE_VERSION_INFO(kVersion, 1, 0, 0, 0);
-CALVANE_RESOURCE_MODULE(kModule, L"PlgCou", kStrings, kDialogs, std::size(kDialogs), &kVersion);
+CALVANE_RESOURCE_MODULE(kModule, L"PlgCou", kStrings, coures::kDialogs<kTexts>,
+                        std::size(coures::kDialogs<kTexts>), &kVersion);
 
 }  // namespace
 

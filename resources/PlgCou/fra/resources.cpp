@@ -3,10 +3,12 @@
 #include "common/map_scale_template.h"
 #include "common/report_template.h"
 #include "cou_ids.h"
+#include "cou_dialogs.h"
 
 namespace {
 
 namespace cp = calvane::platform;
+namespace cr = calvane::resources;
 
 constexpr cp::StringResource kStrings[] = {
     CALVANE_ACTION_ERRORS_FRA(17000),
@@ -19,7 +21,7 @@ constexpr cp::StringResource kStrings[] = {
     {17017, CALVANE_TEXT_17016_FRA},
     {IDS_REPORT_TITLE, L"Erreurs de configuration de la coupure en décélération"},
     {IDS_DIALOG_TITLE, L"Configuration de la coupure en décélération"},
-    {17700, L"AUCUNE DONNÉE"},
+    {IDS_NO_DATA, L"AUCUNE DONNÉE"},
     {IDS_SIZE_WRONG, L"ERREUR MAJEURE DU CALPACK\nCe Calpack ne peut être ni utilisé ni sauvegardé :\nConfiguration "
             L"de la coupure en décélération inconnue du calculateur"},
     {IDS_MARKS_WRONG, L"Structure de la table de configuration inconnue"},
@@ -27,12 +29,14 @@ constexpr cp::StringResource kStrings[] = {
     {IDS_HORIZONTAL_UNKNOWN, L"Variable d'entrée horizontale de la cartographie du coefficient de débit inconnue"},
 };
 
-constexpr cp::DialogTemplate kDialogs[] = {
-    CALVANE_REPORT_TEMPLATE_FRA(IDD_REPORT, IDC_REPORT_LIST, 1000),
-    CALVANE_MAP_SCALE_TEMPLATE_FRA(IDD_SCALE, L"Dialogue", 1036, 1022, 1033, 1023, 1035),
+constexpr coures::DialogTexts kTexts = {
+    .report = &cr::kReportFrench,
+    .mapScale = &cr::kMapScaleFrench,
+    .scaleCaption = L"Dialogue",
 };
 
-CALVANE_RESOURCE_MODULE(kModule, L"PlgCouFRA", kStrings, kDialogs, std::size(kDialogs), nullptr);
+CALVANE_RESOURCE_MODULE(kModule, L"PlgCouFRA", kStrings, coures::kDialogs<kTexts>,
+                        std::size(coures::kDialogs<kTexts>), nullptr);
 
 }  // namespace
 
