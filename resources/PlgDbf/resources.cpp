@@ -5,6 +5,7 @@
 #include "common/report_template.h"
 #include "dbf_ids.h"
 #include "dbf_ids.h"
+#include "dbf_dialogs.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ constexpr cp::StringResource kStrings[] = {
     {18005, L"Horizontal scale input variable of fuel flow PID Integral map not known by the ECU"},
     {18006, L"Horizontal scale input variable of fuel flow PID mini limit map not known by the ECU"},
     {18007, L"Horizontal scale input variable of fuel flow PID maxi limit map not known by the ECU"},
-    {18200, L"NO DATA"},
+    {IDS_NO_DATA, L"NO DATA"},
     // The import guard's boxes.
     {IDS_MAPS_CHANGED_HEAD, L"DANGEROUS OPERATION:\nThese maps of the fuel flow PID have been modified by the data importation:"},
     {IDS_MAPS_CHANGED_TAIL, L"VERIFY that the horizontal scale input variables of these two maps are compatible with the new values of these maps."},
@@ -63,16 +64,15 @@ constexpr cp::StringResource kStrings[] = {
     {17453, L"- Maximum Integral"},
 };
 
-// The map-scale dialog (its caption is replaced by the map's title): the
-// vertical combo stays empty and disabled, the horizontal one is chosen.
-
-constexpr cp::DialogTemplate kDialogs[] = {
-    CALVANE_REPORT_TEMPLATE(IDD_REPORT, IDC_REPORT_LIST, 1014),
-    CALVANE_MAP_SCALE_TEMPLATE(1010, L"Dialog", 1073, 1071, 1075, 1067, 1068),
+constexpr dbfres::DialogTexts kTexts = {
+    .report = &cr::kReportEnglish,
+    .mapScale = &cr::kMapScaleEnglish,
+    .scaleCaption = L"Dialog",
 };
 
 CALVANE_VERSION_INFO(kVersion, 1, 0, 0, 0);
-CALVANE_RESOURCE_MODULE(kModule, L"PlgDbf", kStrings, kDialogs, std::size(kDialogs), &kVersion);
+CALVANE_RESOURCE_MODULE(kModule, L"PlgDbf", kStrings, dbfres::kDialogs<kTexts>,
+                        std::size(dbfres::kDialogs<kTexts>), &kVersion);
 
 }  // namespace
 

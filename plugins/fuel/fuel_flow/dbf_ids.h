@@ -6,9 +6,15 @@
 
 // Dialog templates.
 constexpr int IDD_REPORT = 1009;
+constexpr int IDD_MAP_SCALE = 1010;
 
 // Controls.
 constexpr int IDC_REPORT_LIST = 1015;
+constexpr int IDC_SCALE_GROUP = 1073;
+constexpr int IDC_SCALE_VERTICAL = 1071;
+constexpr int IDC_SCALE_VERTICAL_LABEL = 1075;
+constexpr int IDC_SCALE_HORIZONTAL = 1067;
+constexpr int IDC_SCALE_HORIZONTAL_LABEL = 1068;
 
 // Strings.
 constexpr uint32_t IDS_REPORT_TITLE = 17300;
@@ -30,3 +36,4 @@ constexpr uint32_t IDS_MAP_NAME = 17450;
 constexpr uint32_t IDS_SIZE_WRONG = 18000;
 constexpr uint32_t IDS_STRUCTURE_WRONG = 18003;
 constexpr uint32_t IDS_INPUT_UNKNOWN = 18004;
+constexpr uint32_t IDS_NO_DATA = 18200;

@@ -3,6 +3,7 @@
 #include "common/map_scale_template.h"
 #include "common/report_template.h"
 #include "dbf_ids.h"
+#include "dbf_dialogs.h"
 
 // The import guard's boxes: a first line, what was changed, then the advice.
 #define DBF_DANGER L"OPÉRATION DANGEREUSE :\n"
@@ -25,6 +26,7 @@
 namespace {
 
 namespace cp = calvane::platform;
+namespace cr = calvane::resources;
 
 constexpr cp::StringResource kStrings[] = {
     CALVANE_ACTION_ERRORS_FRA(17000),
@@ -46,7 +48,7 @@ constexpr cp::StringResource kStrings[] = {
             L"du calculateur"},
     {18007, L"Variable d'entrée horizontale de la cartographie de limite maxi du PID de débit de carburant inconnue "
             L"du calculateur"},
-    {18200, L"AUCUNE DONNÉE"},
+    {IDS_NO_DATA, L"AUCUNE DONNÉE"},
     {IDS_MAPS_CHANGED_HEAD, DBF_DANGER L"Ces cartographies du PID de débit de carburant ont été modifiées par "
             L"l'importation de données :"},
     {IDS_MAPS_CHANGED_TAIL, L"VÉRIFIEZ que les variables d'entrée horizontales de ces deux cartographies sont "
@@ -91,12 +93,14 @@ constexpr cp::StringResource kStrings[] = {
     {17453, L"- Terme intégral maximal"},
 };
 
-constexpr cp::DialogTemplate kDialogs[] = {
-    CALVANE_REPORT_TEMPLATE_FRA(IDD_REPORT, IDC_REPORT_LIST, 1014),
-    CALVANE_MAP_SCALE_TEMPLATE_FRA(1010, L"Dialogue", 1073, 1071, 1075, 1067, 1068),
+constexpr dbfres::DialogTexts kTexts = {
+    .report = &cr::kReportFrench,
+    .mapScale = &cr::kMapScaleFrench,
+    .scaleCaption = L"Dialogue",
 };
 
-CALVANE_RESOURCE_MODULE(kModule, L"PlgDbfFRA", kStrings, kDialogs, std::size(kDialogs), nullptr);
+CALVANE_RESOURCE_MODULE(kModule, L"PlgDbfFRA", kStrings, dbfres::kDialogs<kTexts>,
+                        std::size(dbfres::kDialogs<kTexts>), nullptr);
 
 }  // namespace
 
