@@ -4,10 +4,12 @@
 #include "common/framework_strings.h"
 #include "common/report_template.h"
 #include "plgemg_ids.h"
+#include "plgemg_dialogs.h"
 
 namespace {
 
 namespace cp = calvane::platform;
+namespace cr = calvane::resources;
 
 constexpr cp::StringResource kStrings[] = {
     CALVANE_ACTION_ERRORS(17000),
@@ -67,73 +69,64 @@ constexpr cp::StringResource kStrings[] = {
     {IDS_SYNC_HELP, CALVANE_ENGINE_SYNC_HELP_EN},
     {IDS_LEADING_PHASE_HELP, L"LEADING PHASE SELECTION:\nWhen both camshafts carry marks, the ECU synchronises the engine cycle on one of them, the leading phase; the other one is auxiliary.\nSelect the camshaft whose phase leads.\nWith a flywheel whose teeth are all the same, the leading phase must be of the type On marks position."},
 };
-constexpr uint32_t kVisible = cp::WS_VISIBLE;
-constexpr uint32_t kTab = kVisible | cp::WS_TABSTOP;
-constexpr uint32_t kGroup = kVisible | cp::BS_GROUPBOX;
-constexpr uint32_t kList = kTab | cp::CBS_DROPDOWNLIST;
-constexpr uint32_t kEdit = kTab | 0x80u;  // ES_AUTOHSCROLL: the pages read the whole text themselves
-constexpr uint32_t kRadio = kTab | cp::BS_AUTORADIOBUTTON;
-constexpr uint32_t kGroupStart = 0x00020000u;  // WS_GROUP
-constexpr uint32_t kFirstRadio = kRadio | kGroupStart;
-constexpr uint32_t kPage = 0x40000000u | 0x0400u;  // WS_CHILD | DS_CONTROL: hidden until the tab shows it
-
-// The dialog: the tab control over the place of the pages, and the note of
-// the page shown.
-constexpr cp::DialogControl kEmgControls[] = {
-    {IDC_TAB, L"SysTabControl32", L"", kTab, 7, 5, 321, 338},
-    {IDC_PLACEMENT_STATIC, L"Static", L"Function placement", 0, 14, 19, 305, 160},
-    {IDC_NOTE_GROUP, L"Button", L"Configuration note", kGroup, 14, 181, 305, 156},
-    {IDC_HELP_STATIC, L"Static", L"", kVisible, 21, 192, 289, 139},
-    {1, L"Button", L"OK", kTab | 0x1u, 21, 349, 50, 14},
-    {2, L"Button", L"Cancel", kTab, 87, 349, 50, 14},
+constexpr plgemgres::DialogTexts kTexts = {
+    .emg =
+        {
+            .caption = L"ENGINE CONFIGURATION",
+            .placementStatic = L"Function placement",
+            .noteGroup = L"Configuration note",
+            .ok = L"OK",
+            .cancel = L"Cancel",
+        },
+    .engine =
+        {
+            .engineGroup = L"Engine setting",
+            .cylinderLabel = L"Engine cylinder #",
+            .cylinderLabelWidth = 120,
+            .regularRadio = L"Regular angle between cylinders",
+            .specificRadio = L"Specific angle",
+            .specificRadioWidth = 70,
+            .angleLabel = L"Angle between 1st and 2nd cylinder",
+            .angleLabelWidth = 140,
+            .flywheelGroup = L"Flywheel setting",
+            .sameTeethRadio = L"All the same teeth",
+            .sameTeethRadioWidth = 130,
+            .extraToothRadio = L"One extra tooth",
+            .extraToothRadioWidth = 130,
+            .missing1Radio = L"One missing tooth",
+            .missing1RadioWidth = 130,
+            .missing2Radio = L"Two adjoining missing teeth",
+            .missing2RadioWidth = 130,
+            .teethLabel = L"Actual total teeth # on flywheel",
+            .teethLabelWidth = 160,
+            .syncGroup = L"Synchronisation setting",
+            .rpmLabel = L"Synchronisation test minimum RPM (0 à 65535)",
+            .rpmLabelWidth = 200,
+        },
+    .phase =
+        {
+            .intakeGroup = L"Intake camshaft phase setting",
+            .intakeTypeLabel = L"Intake phase type",
+            .intakeTypeLabelWidth = 120,
+            .intakeMarksLabel = L"Actual phase marks # on intake camshaft",
+            .intakeMarksLabelWidth = 200,
+            .exhaustGroup = L"Exhaust camshaft phase setting",
+            .exhaustTypeLabel = L"Exhaust phase type",
+            .exhaustTypeLabelWidth = 120,
+            .exhaustMarksLabel = L"Actual phase marks # on exhaust camshaft",
+            .exhaustMarksLabelWidth = 200,
+            .leadingGroup = L"Leading phase selection",
+            .leadIntakeRadio = L"Leading phase is on intake camshaft",
+            .leadIntakeRadioWidth = 200,
+            .leadExhaustRadio = L"Leading phase is on exhaust camshaft",
+            .leadExhaustRadioWidth = 200,
+        },
+    .report = &cr::kReportEnglish,
 };
 
-// The engine page.
-constexpr cp::DialogControl kEngineControls[] = {
-    {IDC_ENGINE_GROUP, L"Button", L"Engine setting", kGroup, 5, 3, 295, 52},
-    {IDC_CYLINDER_LABEL, L"Static", L"Engine cylinder #", kVisible, 12, 16, 120, 8},
-    {IDC_CYLINDER_COMBO, L"ComboBox", L"", kList | kGroupStart, 240, 14, 50, 80},
-    {IDC_REGULAR_RADIO, L"Button", L"Regular angle between cylinders", kFirstRadio, 12, 28, 140, 10},
-    {IDC_SPECIFIC_RADIO, L"Button", L"Specific angle", kRadio, 12, 40, 70, 10},
-    {IDC_ANGLE_LABEL, L"Static", L"Angle between 1st and 2nd cylinder", kVisible | kGroupStart, 90, 41, 140, 8},
-    {IDC_ANGLE_EDIT, L"Edit", L"", kEdit, 240, 39, 50, 12},
-    {IDC_FLYWHEEL_GROUP, L"Button", L"Flywheel setting", kGroup | kGroupStart, 5, 58, 295, 58},
-    {IDC_SAME_TEETH_RADIO, L"Button", L"All the same teeth", kFirstRadio, 12, 70, 130, 10},
-    {IDC_EXTRA_TOOTH_RADIO, L"Button", L"One extra tooth", kRadio, 12, 82, 130, 10},
-    {IDC_MISSING_1_RADIO, L"Button", L"One missing tooth", kRadio, 150, 70, 130, 10},
-    {IDC_MISSING_2_RADIO, L"Button", L"Two adjoining missing teeth", kRadio, 150, 82, 130, 10},
-    {IDC_TEETH_COMBO, L"ComboBox", L"", kList | kGroupStart, 240, 97, 50, 120},
-    {IDC_TEETH_LABEL, L"Static", L"Actual total teeth # on flywheel", kVisible, 12, 99, 160, 8},
-    {IDC_SYNC_GROUP, L"Button", L"Synchronisation setting", kGroup, 5, 120, 295, 36},
-    {IDC_RPM_EDIT, L"Edit", L"", kEdit, 240, 134, 50, 12},
-    {IDC_RPM_LABEL, L"Static", L"Synchronisation test minimum RPM (0 à 65535)", kVisible, 12, 136, 200, 8},
-};
-
-// The phase page.
-constexpr cp::DialogControl kPhaseControls[] = {
-    {IDC_INTAKE_GROUP, L"Button", L"Intake camshaft phase setting", kGroup, 5, 3, 295, 44},
-    {IDC_INTAKE_TYPE_COMBO, L"ComboBox", L"", kList, 150, 14, 140, 80},
-    {IDC_INTAKE_TYPE_LABEL, L"Static", L"Intake phase type", kVisible, 12, 16, 120, 8},
-    {IDC_INTAKE_MARKS_COMBO, L"ComboBox", L"", kList, 240, 29, 50, 120},
-    {IDC_INTAKE_MARKS_LABEL, L"Static", L"Actual phase marks # on intake camshaft", kVisible, 12, 31, 200, 8},
-    {IDC_EXHAUST_GROUP, L"Button", L"Exhaust camshaft phase setting", kGroup, 5, 51, 295, 44},
-    {IDC_EXHAUST_TYPE_COMBO, L"ComboBox", L"", kList, 150, 62, 140, 80},
-    {IDC_EXHAUST_TYPE_LABEL, L"Static", L"Exhaust phase type", kVisible, 12, 64, 120, 8},
-    {IDC_EXHAUST_MARKS_COMBO, L"ComboBox", L"", kList, 240, 77, 50, 120},
-    {IDC_EXHAUST_MARKS_LABEL, L"Static", L"Actual phase marks # on exhaust camshaft", kVisible, 12, 79, 200, 8},
-    {IDC_LEADING_GROUP, L"Button", L"Leading phase selection", kGroup, 5, 99, 295, 44},
-    {IDC_LEAD_INTAKE_RADIO, L"Button", L"Leading phase is on intake camshaft", kFirstRadio, 12, 112, 200, 10},
-    {IDC_LEAD_EXHAUST_RADIO, L"Button", L"Leading phase is on exhaust camshaft", kRadio, 12, 126, 200, 10},
-};
-
-constexpr cp::DialogTemplate kDialogs[] = {
-    {IDD_ENGINE_CONFIG, L"ENGINE CONFIGURATION", 0, kEmgControls, std::size(kEmgControls)},
-    {IDD_ENGINE_PAGE, L"", kPage, kEngineControls, std::size(kEngineControls)},
-    CALVANE_REPORT_TEMPLATE(IDD_REPORT, IDC_REPORT_LIST, IDC_REPORT_GROUP),
-    {IDD_PHASE_PAGE, L"", kPage, kPhaseControls, std::size(kPhaseControls)},
-};
 CALVANE_VERSION_INFO(kVersion, 1, 0, 0, 0);
-CALVANE_RESOURCE_MODULE(kModule, L"PlgEmg", kStrings, kDialogs, std::size(kDialogs), &kVersion);
+CALVANE_RESOURCE_MODULE(kModule, L"PlgEmg", kStrings, plgemgres::kDialogs<kTexts>,
+                        std::size(plgemgres::kDialogs<kTexts>), &kVersion);
 }  // namespace
 
 CALVANE_DEFINE_RESOURCES(kModule)

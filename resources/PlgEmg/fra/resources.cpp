@@ -5,10 +5,12 @@
 #include "common/framework_strings.h"
 #include "common/report_template.h"
 #include "plgemg_ids.h"
+#include "plgemg_dialogs.h"
 
 namespace {
 
 namespace cp = calvane::platform;
+namespace cr = calvane::resources;
 
 constexpr cp::StringResource kFrenchStrings[] = {
     CALVANE_ACTION_ERRORS_FRA(17000),
@@ -78,73 +80,63 @@ constexpr cp::StringResource kFrenchStrings[] = {
             L"auxiliaire.\nChoisissez l'arbre à cames dont la phase est principale.\nAvec un volant dont toutes les "
             L"dents sont identiques, la phase principale doit être du type Sur position des repères."},
 };
-constexpr uint32_t kVisible = cp::WS_VISIBLE;
-constexpr uint32_t kTab = kVisible | cp::WS_TABSTOP;
-constexpr uint32_t kGroup = kVisible | cp::BS_GROUPBOX;
-constexpr uint32_t kList = kTab | cp::CBS_DROPDOWNLIST;
-constexpr uint32_t kEdit = kTab | 0x80u;  // ES_AUTOHSCROLL: the pages read the whole text themselves
-constexpr uint32_t kRadio = kTab | cp::BS_AUTORADIOBUTTON;
-constexpr uint32_t kGroupStart = 0x00020000u;  // WS_GROUP
-constexpr uint32_t kFirstRadio = kRadio | kGroupStart;
-constexpr uint32_t kPage = 0x40000000u | 0x0400u;  // WS_CHILD | DS_CONTROL: hidden until the tab shows it
-
-constexpr cp::DialogControl kEmgControls[] = {
-    {IDC_TAB, L"SysTabControl32", L"", kTab, 7, 5, 321, 338},
-    {IDC_PLACEMENT_STATIC, L"Static", L"Emplacement des fonctions", 0, 14, 19, 305, 160},
-    {IDC_NOTE_GROUP, L"Button", L"Note de configuration", kGroup, 14, 181, 305, 156},
-    {IDC_HELP_STATIC, L"Static", L"", kVisible, 21, 192, 289, 139},
-    {1, L"Button", L"OK", kTab | 0x1u, 21, 349, 50, 14},
-    {2, L"Button", L"Annuler", kTab, 87, 349, 50, 14},
+constexpr plgemgres::DialogTexts kTexts = {
+    .emg =
+        {
+            .caption = L"CONFIGURATION DU MOTEUR",
+            .placementStatic = L"Emplacement des fonctions",
+            .noteGroup = L"Note de configuration",
+            .ok = L"OK",
+            .cancel = L"Annuler",
+        },
+    .engine =
+        {
+            .engineGroup = L"Réglage du moteur",
+            .cylinderLabel = L"Nombre de cylindres du moteur",
+            .cylinderLabelWidth = 140,
+            .regularRadio = L"Angle régulier entre cylindres",
+            .specificRadio = L"Angle spécifique",
+            .specificRadioWidth = 75,
+            .angleLabel = L"Angle entre le 1er et le 2e cylindre",
+            .angleLabelWidth = 145,
+            .flywheelGroup = L"Réglage de la cible volant",
+            .sameTeethRadio = L"Toutes les dents identiques",
+            .sameTeethRadioWidth = 135,
+            .extraToothRadio = L"Une dent supplémentaire",
+            .extraToothRadioWidth = 135,
+            .missing1Radio = L"Une dent manquante",
+            .missing1RadioWidth = 145,
+            .missing2Radio = L"Deux dents manquantes contiguës",
+            .missing2RadioWidth = 145,
+            .teethLabel = L"Nombre réel de dents sur le volant",
+            .teethLabelWidth = 170,
+            .syncGroup = L"Réglage de la synchronisation",
+            .rpmLabel = L"Régime minimal du test de synchronisation (0 à 65535)",
+            .rpmLabelWidth = 220,
+        },
+    .phase =
+        {
+            .intakeGroup = L"Réglage de la phase de l'arbre à cames d'admission",
+            .intakeTypeLabel = L"Type de phase d'admission",
+            .intakeTypeLabelWidth = 130,
+            .intakeMarksLabel = L"Nombre réel de repères de phase sur l'arbre à cames d'admission",
+            .intakeMarksLabelWidth = 225,
+            .exhaustGroup = L"Réglage de la phase de l'arbre à cames d'échappement",
+            .exhaustTypeLabel = L"Type de phase d'échappement",
+            .exhaustTypeLabelWidth = 130,
+            .exhaustMarksLabel = L"Nombre réel de repères de phase sur l'arbre à cames d'échappement",
+            .exhaustMarksLabelWidth = 225,
+            .leadingGroup = L"Choix de la phase principale",
+            .leadIntakeRadio = L"La phase principale est sur l'arbre à cames d'admission",
+            .leadIntakeRadioWidth = 230,
+            .leadExhaustRadio = L"La phase principale est sur l'arbre à cames d'échappement",
+            .leadExhaustRadioWidth = 230,
+        },
+    .report = &cr::kReportFrench,
 };
 
-constexpr cp::DialogControl kEngineControls[] = {
-    {IDC_ENGINE_GROUP, L"Button", L"Réglage du moteur", kGroup, 5, 3, 295, 52},
-    {IDC_CYLINDER_LABEL, L"Static", L"Nombre de cylindres du moteur", kVisible, 12, 16, 140, 8},
-    {IDC_CYLINDER_COMBO, L"ComboBox", L"", kList | kGroupStart, 240, 14, 50, 80},
-    {IDC_REGULAR_RADIO, L"Button", L"Angle régulier entre cylindres", kFirstRadio, 12, 28, 140, 10},
-    {IDC_SPECIFIC_RADIO, L"Button", L"Angle spécifique", kRadio, 12, 40, 75, 10},
-    {IDC_ANGLE_LABEL, L"Static", L"Angle entre le 1er et le 2e cylindre", kVisible | kGroupStart, 90, 41, 145, 8},
-    {IDC_ANGLE_EDIT, L"Edit", L"", kEdit, 240, 39, 50, 12},
-    {IDC_FLYWHEEL_GROUP, L"Button", L"Réglage de la cible volant", kGroup | kGroupStart, 5, 58, 295, 58},
-    {IDC_SAME_TEETH_RADIO, L"Button", L"Toutes les dents identiques", kFirstRadio, 12, 70, 135, 10},
-    {IDC_EXTRA_TOOTH_RADIO, L"Button", L"Une dent supplémentaire", kRadio, 12, 82, 135, 10},
-    {IDC_MISSING_1_RADIO, L"Button", L"Une dent manquante", kRadio, 150, 70, 145, 10},
-    {IDC_MISSING_2_RADIO, L"Button", L"Deux dents manquantes contiguës", kRadio, 150, 82, 145, 10},
-    {IDC_TEETH_COMBO, L"ComboBox", L"", kList | kGroupStart, 240, 97, 50, 120},
-    {IDC_TEETH_LABEL, L"Static", L"Nombre réel de dents sur le volant", kVisible, 12, 99, 170, 8},
-    {IDC_SYNC_GROUP, L"Button", L"Réglage de la synchronisation", kGroup, 5, 120, 295, 36},
-    {IDC_RPM_EDIT, L"Edit", L"", kEdit, 240, 134, 50, 12},
-    {IDC_RPM_LABEL, L"Static", L"Régime minimal du test de synchronisation (0 à 65535)", kVisible, 12, 136, 220, 8},
-};
-
-constexpr cp::DialogControl kPhaseControls[] = {
-    {IDC_INTAKE_GROUP, L"Button", L"Réglage de la phase de l'arbre à cames d'admission", kGroup, 5, 3, 295, 44},
-    {IDC_INTAKE_TYPE_COMBO, L"ComboBox", L"", kList, 150, 14, 140, 80},
-    {IDC_INTAKE_TYPE_LABEL, L"Static", L"Type de phase d'admission", kVisible, 12, 16, 130, 8},
-    {IDC_INTAKE_MARKS_COMBO, L"ComboBox", L"", kList, 240, 29, 50, 120},
-    {IDC_INTAKE_MARKS_LABEL, L"Static", L"Nombre réel de repères de phase sur l'arbre à cames d'admission", kVisible,
-     12, 31, 225, 8},
-    {IDC_EXHAUST_GROUP, L"Button", L"Réglage de la phase de l'arbre à cames d'échappement", kGroup, 5, 51, 295, 44},
-    {IDC_EXHAUST_TYPE_COMBO, L"ComboBox", L"", kList, 150, 62, 140, 80},
-    {IDC_EXHAUST_TYPE_LABEL, L"Static", L"Type de phase d'échappement", kVisible, 12, 64, 130, 8},
-    {IDC_EXHAUST_MARKS_COMBO, L"ComboBox", L"", kList, 240, 77, 50, 120},
-    {IDC_EXHAUST_MARKS_LABEL, L"Static", L"Nombre réel de repères de phase sur l'arbre à cames d'échappement",
-     kVisible, 12, 79, 225, 8},
-    {IDC_LEADING_GROUP, L"Button", L"Choix de la phase principale", kGroup, 5, 99, 295, 44},
-    {IDC_LEAD_INTAKE_RADIO, L"Button", L"La phase principale est sur l'arbre à cames d'admission", kFirstRadio, 12,
-     112, 230, 10},
-    {IDC_LEAD_EXHAUST_RADIO, L"Button", L"La phase principale est sur l'arbre à cames d'échappement", kRadio, 12, 126,
-     230, 10},
-};
-
-constexpr cp::DialogTemplate kFrenchDialogs[] = {
-    {IDD_ENGINE_CONFIG, L"CONFIGURATION DU MOTEUR", 0, kEmgControls, std::size(kEmgControls)},
-    {IDD_ENGINE_PAGE, L"", kPage, kEngineControls, std::size(kEngineControls)},
-    CALVANE_REPORT_TEMPLATE_FRA(IDD_REPORT, IDC_REPORT_LIST, IDC_REPORT_GROUP),
-    {IDD_PHASE_PAGE, L"", kPage, kPhaseControls, std::size(kPhaseControls)},
-};
-CALVANE_RESOURCE_MODULE(kFrenchModule, L"PlgEmgFRA", kFrenchStrings, kFrenchDialogs, std::size(kFrenchDialogs),
-                        nullptr);
+CALVANE_RESOURCE_MODULE(kFrenchModule, L"PlgEmgFRA", kFrenchStrings, plgemgres::kDialogs<kTexts>,
+                        std::size(plgemgres::kDialogs<kTexts>), nullptr);
 }  // namespace
 
 CALVANE_DEFINE_RESOURCES(kFrenchModule)
