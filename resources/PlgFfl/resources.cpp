@@ -4,10 +4,12 @@
 #include "common/report_template.h"
 #include "ffl_ids.h"
 #include "ffl_ids.h"
+#include "ffl_dialogs.h"
 
 namespace {
 
 namespace cp = calvane::platform;
+namespace cr = calvane::resources;
 
 constexpr cp::StringResource kStrings[] = {
     CALVANE_ACTION_ERRORS(17000),
@@ -50,69 +52,45 @@ constexpr cp::StringResource kStrings[] = {
             L"the values with the slider, and precise them with the spin."},
 };
 
-constexpr uint32_t kVisible = cp::WS_VISIBLE;
-constexpr uint32_t kGroup = kVisible | cp::BS_GROUPBOX;
-constexpr uint32_t kLabel = kVisible;
-constexpr uint32_t kButton = kVisible | cp::WS_TABSTOP;
-constexpr uint32_t kFirstOfGroup = 0x00020000u;  // WS_GROUP
-constexpr uint32_t kRadio = kButton | cp::BS_AUTORADIOBUTTON;
-constexpr uint32_t kSlider = kVisible | cp::WS_TABSTOP;
-constexpr uint32_t kUpDown = kVisible;
-// The full editor scrolls vertically and has a sizing frame and the
-// caption's context-help button.
-constexpr uint32_t kFullEditorStyle = 0x00200000u /* WS_VSCROLL */ | 0x00040000u /* WS_THICKFRAME */ |
-                                      0x2000u /* DS_CONTEXTHELP */;
-
-constexpr cp::DialogControl kFullEditorControls[] = {
-    {IDC_CALCULATION_GROUP, L"Button", L"Configuration of fuel consumption calculation", kGroup, 7, 7, 230, 30},
-    {IDC_CALCULATION_CHECK, L"Button", L"Activate fuel consuption calculation", kButton | cp::BS_AUTOCHECKBOX, 14, 19, 200, 10},
-    {IDC_RESET_GROUP, L"Button", L"Configuration of consumption external reset", kGroup, 7, 42, 230, 250},
-    {IDC_VARIABLE_LABEL, L"Static", L"Activation variable of consumption reset", kLabel, 14, 54, 200, 8},
-    {IDC_COMBO, L"ComboBox", L"", kButton | cp::CBS_DROPDOWNLIST, 14, 64, 216, 120},
-    {IDC_MIN_GROUP, L"Button", L"Selection of minimum value for reset activation", kGroup, 14, 84, 216, 90},
-    {1075, L"Static", L"Minimum value to activate the reset", kLabel, 21, 96, 120, 8},
-    {IDC_MIN_DISPLAY, L"Static", L"", kLabel, 150, 95, 70, 12},
-    {IDC_MIN_STEP_100, L"msctls_updown32", L"", kUpDown, 150, 112, 20, 14},
-    {IDC_MIN_STEP_10, L"msctls_updown32", L"", kUpDown, 175, 112, 20, 14},
-    {IDC_MIN_STEP_1, L"msctls_updown32", L"", kUpDown, 200, 112, 20, 14},
-    {IDC_MIN_SLIDER, L"msctls_trackbar32", L"", kSlider, 21, 135, 200, 20},
-    {IDC_MAX_GROUP, L"Button", L"Selection of maximum value for reset activation", kGroup, 14, 180, 216, 90},
-    {1083, L"Static", L"Maximum value to activate the reset", kLabel, 21, 192, 120, 8},
-    {IDC_MAX_DISPLAY, L"Static", L"", kLabel, 150, 191, 70, 12},
-    {IDC_MAX_STEP_100, L"msctls_updown32", L"", kUpDown, 150, 208, 20, 14},
-    {IDC_MAX_STEP_10, L"msctls_updown32", L"", kUpDown, 175, 208, 20, 14},
-    {IDC_MAX_STEP_1, L"msctls_updown32", L"", kUpDown, 200, 208, 20, 14},
-    {IDC_MAX_SLIDER, L"msctls_trackbar32", L"", kSlider, 21, 231, 200, 20},
-    {IDC_FULL_RESET_BUTTON, L"Button", L"Reset consumption to zero now", kButton, 7, 300, 230, 14},
-    {1088, L"Button", L"Configuration note", kGroup, 244, 7, 158, 320},
-    {IDC_NOTE_STATIC, L"Static", L"help", kLabel, 250, 18, 146, 300},
-    {1, L"Button", L"OK", kButton, 244, 364, 50, 14},
-    {2, L"Button", L"Cancel", kButton, 352, 364, 50, 14},
-};
-
-constexpr cp::DialogControl kRestrictedEditorControls[] = {
-    {1094, L"Button", L"Configuration of the consumption calculation", kGroup, 7, 7, 230, 44},
-    {IDC_CLI_NOT_ACTIVATED, L"Button", L"Fuel consumption calculation not activated", kRadio | kFirstOfGroup, 14, 19, 210, 10},
-    {IDC_CLI_ACTIVATED, L"Button", L"Fuel consumption calculation activated", kRadio, 14, 33, 210, 10},
-    {1095, L"Button", L"Configuration of consumption external reset", kGroup, 7, 56, 230, 44},
-    {IDC_CLI_NO_EXTERNAL, L"Button", L"Fuel consumption reset not activated by an external device", kRadio | kFirstOfGroup, 14, 68,
-     210, 10},
-    {IDC_CLI_EXTERNAL, L"Button", L"Fuel consumption reset activated by an external device", kRadio, 14, 82, 210, 10},
-    {IDC_RESTRICTED_RESET_BUTTON, L"Button", L"Reset consumption to zero now", kButton, 7, 108, 230, 14},
-    {1099, L"Button", L"Configuration note", kGroup, 244, 7, 149, 200},
-    {IDC_CLI_NOTE_STATIC, L"Static", L"Help", kLabel, 250, 18, 137, 185},
-    {1, L"Button", L"OK", kButton, 244, 216, 50, 14},
-    {2, L"Button", L"Cancel", kButton, 343, 216, 50, 14},
-};
-
-constexpr cp::DialogTemplate kDialogs[] = {
-    {IDD_FULL_EDITOR, L"Fuel consumption setting", kFullEditorStyle, kFullEditorControls, std::size(kFullEditorControls)},
-    {IDD_RESTRICTED_EDITOR, L"Fuel consumption setting", 0, kRestrictedEditorControls, std::size(kRestrictedEditorControls)},
-    CALVANE_REPORT_TEMPLATE(IDD_REPORT, IDC_REPORT_LIST, 1014),
+constexpr fflres::DialogTexts kTexts = {
+    .fullEditor =
+        {
+            .caption = L"Fuel consumption setting",
+            .calculationGroup = L"Configuration of fuel consumption calculation",
+            .calculationCheck = L"Activate fuel consuption calculation",
+            .resetGroup = L"Configuration of consumption external reset",
+            .variableLabel = L"Activation variable of consumption reset",
+            .minGroup = L"Selection of minimum value for reset activation",
+            .minLabel = L"Minimum value to activate the reset",
+            .maxGroup = L"Selection of maximum value for reset activation",
+            .maxLabel = L"Maximum value to activate the reset",
+            .fullResetButton = L"Reset consumption to zero now",
+            .configurationNote = L"Configuration note",
+            .noteStatic = L"help",
+            .ok = L"OK",
+            .cancel = L"Cancel",
+        },
+    .restrictedEditor =
+        {
+            .caption = L"Fuel consumption setting",
+            .calculationGroup = L"Configuration of the consumption calculation",
+            .cliNotActivated = L"Fuel consumption calculation not activated",
+            .cliActivated = L"Fuel consumption calculation activated",
+            .externalResetGroup = L"Configuration of consumption external reset",
+            .cliNoExternal = L"Fuel consumption reset not activated by an external device",
+            .cliExternal = L"Fuel consumption reset activated by an external device",
+            .restrictedResetButton = L"Reset consumption to zero now",
+            .configurationNote = L"Configuration note",
+            .cliNoteStatic = L"Help",
+            .ok = L"OK",
+            .cancel = L"Cancel",
+        },
+    .report = &cr::kReportEnglish,
 };
 
 CALVANE_VERSION_INFO(kVersion, 1, 0, 0, 0);
-CALVANE_RESOURCE_MODULE(kModule, L"PlgFfl", kStrings, kDialogs, std::size(kDialogs), &kVersion);
+CALVANE_RESOURCE_MODULE(kModule, L"PlgFfl", kStrings, fflres::kDialogs<kTexts>,
+                        std::size(fflres::kDialogs<kTexts>), &kVersion);
 
 }  // namespace
 

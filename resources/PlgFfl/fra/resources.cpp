@@ -2,10 +2,12 @@
 #include "common/framework_strings.h"
 #include "common/report_template.h"
 #include "ffl_ids.h"
+#include "ffl_dialogs.h"
 
 namespace {
 
 namespace cp = calvane::platform;
+namespace cr = calvane::resources;
 
 constexpr cp::StringResource kStrings[] = {
     CALVANE_ACTION_ERRORS_FRA(17000),
@@ -51,70 +53,44 @@ constexpr cp::StringResource kStrings[] = {
             L"maximum.\nApprochez les valeurs avec le curseur, puis affinez-les avec les flèches."},
 };
 
-constexpr uint32_t kVisible = cp::WS_VISIBLE;
-constexpr uint32_t kGroup = kVisible | cp::BS_GROUPBOX;
-constexpr uint32_t kLabel = kVisible;
-constexpr uint32_t kButton = kVisible | cp::WS_TABSTOP;
-constexpr uint32_t kFirstOfGroup = 0x00020000u;  // WS_GROUP
-constexpr uint32_t kRadio = kButton | cp::BS_AUTORADIOBUTTON;
-constexpr uint32_t kSlider = kVisible | cp::WS_TABSTOP;
-constexpr uint32_t kUpDown = kVisible;
-// The full editor scrolls vertically and has a sizing frame and the
-// caption's context-help button.
-constexpr uint32_t kFullEditorStyle = 0x00200000u /* WS_VSCROLL */ | 0x00040000u /* WS_THICKFRAME */ |
-                                      0x2000u /* DS_CONTEXTHELP */;
-
-constexpr cp::DialogControl kFullEditorControls[] = {
-    {IDC_CALCULATION_GROUP, L"Button", L"Configuration du calcul de consommation de carburant", kGroup, 7, 7, 230, 30},
-    {IDC_CALCULATION_CHECK, L"Button", L"Activer le calcul de consommation de carburant", kButton | cp::BS_AUTOCHECKBOX, 14, 19, 200, 10},
-    {IDC_RESET_GROUP, L"Button", L"Configuration de la RAZ externe de la consommation", kGroup, 7, 42, 230, 250},
-    {IDC_VARIABLE_LABEL, L"Static", L"Variable d'activation de la RAZ de la consommation", kLabel, 14, 54, 200, 8},
-    {IDC_COMBO, L"ComboBox", L"", kButton | cp::CBS_DROPDOWNLIST, 14, 64, 216, 120},
-    {IDC_MIN_GROUP, L"Button", L"Choix de la valeur minimale d'activation de la RAZ", kGroup, 14, 84, 216, 90},
-    {1075, L"Static", L"Valeur minimale d'activation de la RAZ", kLabel, 21, 96, 120, 8},
-    {IDC_MIN_DISPLAY, L"Static", L"", kLabel, 150, 95, 70, 12},
-    {IDC_MIN_STEP_100, L"msctls_updown32", L"", kUpDown, 150, 112, 20, 14},
-    {IDC_MIN_STEP_10, L"msctls_updown32", L"", kUpDown, 175, 112, 20, 14},
-    {IDC_MIN_STEP_1, L"msctls_updown32", L"", kUpDown, 200, 112, 20, 14},
-    {IDC_MIN_SLIDER, L"msctls_trackbar32", L"", kSlider, 21, 135, 200, 20},
-    {IDC_MAX_GROUP, L"Button", L"Choix de la valeur maximale d'activation de la RAZ", kGroup, 14, 180, 216, 90},
-    {1083, L"Static", L"Valeur maximale d'activation de la RAZ", kLabel, 21, 192, 120, 8},
-    {IDC_MAX_DISPLAY, L"Static", L"", kLabel, 150, 191, 70, 12},
-    {IDC_MAX_STEP_100, L"msctls_updown32", L"", kUpDown, 150, 208, 20, 14},
-    {IDC_MAX_STEP_10, L"msctls_updown32", L"", kUpDown, 175, 208, 20, 14},
-    {IDC_MAX_STEP_1, L"msctls_updown32", L"", kUpDown, 200, 208, 20, 14},
-    {IDC_MAX_SLIDER, L"msctls_trackbar32", L"", kSlider, 21, 231, 200, 20},
-    {IDC_FULL_RESET_BUTTON, L"Button", L"Remettre la consommation à zéro maintenant", kButton, 7, 300, 230, 14},
-    {1088, L"Button", L"Note de configuration", kGroup, 244, 7, 158, 320},
-    {IDC_NOTE_STATIC, L"Static", L"aide", kLabel, 250, 18, 146, 300},
-    {1, L"Button", L"OK", kButton, 244, 364, 50, 14},
-    {2, L"Button", L"Annuler", kButton, 352, 364, 50, 14},
+constexpr fflres::DialogTexts kTexts = {
+    .fullEditor =
+        {
+            .caption = L"Réglage de la consommation de carburant",
+            .calculationGroup = L"Configuration du calcul de consommation de carburant",
+            .calculationCheck = L"Activer le calcul de consommation de carburant",
+            .resetGroup = L"Configuration de la RAZ externe de la consommation",
+            .variableLabel = L"Variable d'activation de la RAZ de la consommation",
+            .minGroup = L"Choix de la valeur minimale d'activation de la RAZ",
+            .minLabel = L"Valeur minimale d'activation de la RAZ",
+            .maxGroup = L"Choix de la valeur maximale d'activation de la RAZ",
+            .maxLabel = L"Valeur maximale d'activation de la RAZ",
+            .fullResetButton = L"Remettre la consommation à zéro maintenant",
+            .configurationNote = L"Note de configuration",
+            .noteStatic = L"aide",
+            .ok = L"OK",
+            .cancel = L"Annuler",
+        },
+    .restrictedEditor =
+        {
+            .caption = L"Réglage de la consommation de carburant",
+            .calculationGroup = L"Configuration du calcul de consommation",
+            .cliNotActivated = L"Calcul de consommation de carburant non activé",
+            .cliActivated = L"Calcul de consommation de carburant activé",
+            .externalResetGroup = L"Configuration de la RAZ externe de la consommation",
+            .cliNoExternal = L"RAZ de la consommation non activée par un équipement externe",
+            .cliExternal = L"RAZ de la consommation activée par un équipement externe",
+            .restrictedResetButton = L"Remettre la consommation à zéro maintenant",
+            .configurationNote = L"Note de configuration",
+            .cliNoteStatic = L"Aide",
+            .ok = L"OK",
+            .cancel = L"Annuler",
+        },
+    .report = &cr::kReportFrench,
 };
 
-constexpr cp::DialogControl kRestrictedEditorControls[] = {
-    {1094, L"Button", L"Configuration du calcul de consommation", kGroup, 7, 7, 230, 44},
-    {IDC_CLI_NOT_ACTIVATED, L"Button", L"Calcul de consommation de carburant non activé", kRadio | kFirstOfGroup, 14, 19, 210, 10},
-    {IDC_CLI_ACTIVATED, L"Button", L"Calcul de consommation de carburant activé", kRadio, 14, 33, 210, 10},
-    {1095, L"Button", L"Configuration de la RAZ externe de la consommation", kGroup, 7, 56, 230, 44},
-    {IDC_CLI_NO_EXTERNAL, L"Button", L"RAZ de la consommation non activée par un équipement externe", kRadio | kFirstOfGroup, 14, 68,
-     210, 10},
-    {IDC_CLI_EXTERNAL, L"Button", L"RAZ de la consommation activée par un équipement externe", kRadio, 14, 82, 210, 10},
-    {IDC_RESTRICTED_RESET_BUTTON, L"Button", L"Remettre la consommation à zéro maintenant", kButton, 7, 108, 230, 14},
-    {1099, L"Button", L"Note de configuration", kGroup, 244, 7, 149, 200},
-    {IDC_CLI_NOTE_STATIC, L"Static", L"Aide", kLabel, 250, 18, 137, 185},
-    {1, L"Button", L"OK", kButton, 244, 216, 50, 14},
-    {2, L"Button", L"Annuler", kButton, 343, 216, 50, 14},
-};
-
-constexpr cp::DialogTemplate kDialogs[] = {
-    {IDD_FULL_EDITOR, L"Réglage de la consommation de carburant", kFullEditorStyle, kFullEditorControls,
-     std::size(kFullEditorControls)},
-    {IDD_RESTRICTED_EDITOR, L"Réglage de la consommation de carburant", 0, kRestrictedEditorControls,
-     std::size(kRestrictedEditorControls)},
-    CALVANE_REPORT_TEMPLATE_FRA(IDD_REPORT, IDC_REPORT_LIST, 1014),
-};
-
-CALVANE_RESOURCE_MODULE(kModule, L"PlgFflFRA", kStrings, kDialogs, std::size(kDialogs), nullptr);
+CALVANE_RESOURCE_MODULE(kModule, L"PlgFflFRA", kStrings, fflres::kDialogs<kTexts>,
+                        std::size(fflres::kDialogs<kTexts>), nullptr);
 
 }  // namespace
 
