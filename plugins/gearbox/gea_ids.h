@@ -6,10 +6,16 @@
 
 // Dialog templates.
 constexpr int IDD_REPORT = 1009;
+constexpr int IDD_MAP_SCALE = 1010;
 
 // Controls.
 constexpr int IDC_MAX_PEDAL = 1000;
 constexpr int IDC_REPORT_LIST = 1001;
+constexpr int IDC_SCALE_GROUP = 1070;
+constexpr int IDC_SCALE_VERTICAL = 1071;
+constexpr int IDC_SCALE_VERTICAL_LABEL = 1072;
+constexpr int IDC_SCALE_HORIZONTAL = 1073;
+constexpr int IDC_SCALE_HORIZONTAL_LABEL = 1075;
 
 // Strings.
 constexpr uint32_t IDS_MAJOR_ERROR = 17014;

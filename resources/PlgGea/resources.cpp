@@ -4,6 +4,7 @@
 #include "common/map_scale_template.h"
 #include "common/report_template.h"
 #include "gea_ids.h"
+#include "gea_dialogs.h"
 
 namespace {
 
@@ -85,132 +86,87 @@ constexpr cp::StringResource kStrings[] = {
     {IDS_NOTE_LIMITED_SWITCH, L"For an analog gear shift switch, set the up and down shifting levels."},
 };
 
-constexpr uint32_t kVisible = cp::WS_VISIBLE;
-constexpr uint32_t kTab = kVisible | cp::WS_TABSTOP;
-constexpr uint32_t kGroup = kVisible | cp::BS_GROUPBOX;
-constexpr uint32_t kList = kTab | cp::CBS_DROPDOWNLIST;
-constexpr uint32_t kNumber = kTab | cp::ES_NUMBER | 0x80u;  // ES_AUTOHSCROLL
-constexpr uint32_t kPage = 0;
-
-constexpr cp::DialogControl kEditorControls[] = {
-    {IDC_GEA_GROUP, L"Button", L"Gearbox management", kGroup, 7, 7, 330, 236},
-    {IDC_GEA_SHEET_PLACE, L"Static", L"Property Sheet", 0, 12, 18, 320, 220},
-    {1, L"Button", L"OK", kTab | 0x1u, 230, 248, 50, 14},
-    {2, L"Button", L"Cancel", kTab, 287, 248, 50, 14},
-};
-
-constexpr cp::DialogControl kGearControls[] = {
-    {IDC_GEAR_COUNT_LABEL, L"Static", L"Total number of gears including reverse and neutral", kVisible, 7, 9, 200, 8},
-    {IDC_GEAR_COUNT, L"ComboBox", L"", kList, 210, 7, 40, 100},
-    {IDC_GEAR_TABS, L"SysTabControl32", L"", kTab, 7, 24, 300, 140},
-    {IDC_GEAR_NAME_LABEL, L"Static", L"Gear name", kVisible, 14, 44, 60, 8},
-    {IDC_GEAR_NAME, L"ComboBox", L"", kList, 80, 42, 60, 100},
-    {IDC_GEAR_LOW_GROUP, L"Button", L"Gear measurement position low limit", kGroup, 14, 60, 286, 48},
-    {IDC_GEAR_LOW_SLIDER, L"msctls_trackbar32", L"", kTab, 20, 72, 180, 14},
-    {IDC_GEAR_LOW_SPIN, L"msctls_updown32", L"", kVisible, 204, 72, 10, 14},
-    {IDC_GEAR_LOW_TEXT, L"Static", L"", kVisible, 220, 74, 70, 10},
-    {IDC_GEAR_LOW_LABEL, L"Static", L"Minimum position measurement value for this gear", kVisible, 20, 92, 270, 8},
-    {IDC_GEAR_HIGH_GROUP, L"Button", L"Gear measurement position high limit", kGroup, 14, 112, 286, 48},
-    {IDC_GEAR_HIGH_SLIDER, L"msctls_trackbar32", L"", kTab, 20, 124, 180, 14},
-    {IDC_GEAR_HIGH_SPIN, L"msctls_updown32", L"", kVisible, 204, 124, 10, 14},
-    {IDC_GEAR_HIGH_TEXT, L"Static", L"", kVisible, 220, 126, 70, 10},
-    {IDC_GEAR_HIGH_LABEL, L"Static", L"Maximum position measurement value for this gear", kVisible, 20, 144, 270, 8},
-    {IDC_GEAR_RECORD, L"Button", L"Record gears", kTab, 7, 170, 60, 14},
-    {IDC_GEAR_RECORD_LABEL, L"Static", L"Measures the input position values for all gears and calculates their mini maxi values", kVisible, 72, 170, 235, 16},
-    {IDC_GEAR_HELP, L"Static", L"", kVisible, 7, 190, 300, 24},
-};
-
-constexpr cp::DialogControl kShiftControls[] = {
-    {IDC_SHIFT_UP_GROUP, L"Button", L"Up shift", kGroup, 7, 7, 300, 56},
-    {IDC_SHIFT_UP_RPM_LABEL, L"Static", L"Minimum RPM value at gear upshifting to intervene (max 60000 rpm)", kVisible, 14, 20, 230, 8},
-    {IDC_SHIFT_UP_RPM, L"Edit", L"", kNumber, 250, 18, 50, 12},
-    {IDC_SHIFT_UP_PEDAL_LABEL, L"Static", L"Minimum accelerator pedal value at gear upshifting to intervene (max 1000)", kVisible, 14, 40, 230, 16},
-    {IDC_SHIFT_UP_PEDAL, L"Edit", L"", kNumber, 250, 38, 50, 12},
-    {IDC_SHIFT_DOWN_GROUP, L"Button", L"Down shift", kGroup, 7, 68, 300, 32},
-    {IDC_SHIFT_DOWN_RPM_LABEL, L"Static", L"Minimum RPM value at gear downshifting to intervene (max 60000 rpm)", kVisible, 14, 82, 230, 8},
-    {IDC_SHIFT_DOWN_RPM, L"Edit", L"", kNumber, 250, 80, 50, 12},
-    {IDC_SHIFT_POST_GROUP, L"Button", L"Post shift", kGroup, 7, 106, 300, 40},
-    {IDC_SHIFT_BLANKING_LABEL, L"Static", L"Gap time in milliseconds after a gear shift before a new one can be allowed (max 10000 ms)", kVisible, 14, 120, 230, 16},
-    {IDC_SHIFT_BLANKING, L"Edit", L"", kNumber, 250, 118, 50, 12},
-    {IDC_SHIFT_HELP, L"Static", L"", kVisible, 7, 152, 300, 40},
-};
-
-constexpr cp::DialogControl kSwitchControls[] = {
-    {IDC_SWITCH_KIND_LABEL, L"Static", L"", kVisible, 7, 9, 200, 16},
-    {IDC_SWITCH_KIND, L"ComboBox", L"", kList, 210, 7, 90, 60},
-    {IDC_SWITCH_UP_GROUP, L"Button", L"Level for up shifting tuning", kGroup, 7, 30, 300, 48},
-    {IDC_SWITCH_UP_SLIDER, L"msctls_trackbar32", L"", kTab, 14, 42, 180, 14},
-    {IDC_SWITCH_UP_SPIN, L"msctls_updown32", L"", kVisible, 198, 42, 10, 14},
-    {IDC_SWITCH_UP_TEXT, L"Static", L"", kVisible, 214, 44, 80, 10},
-    {IDC_SWITCH_UP_LABEL, L"Static", L"Limit switch value outside of which the gear state is up switching", kVisible, 14, 62, 280, 8},
-    {IDC_SWITCH_DOWN_GROUP, L"Button", L"Level for down shifting tuning", kGroup, 7, 84, 300, 48},
-    {IDC_SWITCH_DOWN_SLIDER, L"msctls_trackbar32", L"", kTab, 14, 96, 180, 14},
-    {IDC_SWITCH_DOWN_SPIN, L"msctls_updown32", L"", kVisible, 198, 96, 10, 14},
-    {IDC_SWITCH_DOWN_TEXT, L"Static", L"", kVisible, 214, 98, 80, 10},
-    {IDC_SWITCH_DOWN_LABEL, L"Static", L"Limit switch value outside of which the gear state is down switching", kVisible, 14, 116, 280, 8},
-    {IDC_SWITCH_HELP, L"Static", L"", kVisible, 7, 140, 300, 40},
-};
-
-constexpr cp::DialogControl kLimitedGearControls[] = {
-    {IDC_LGEAR_TABS, L"SysTabControl32", L"", kTab, 7, 7, 300, 130},
-    {IDC_LGEAR_LOW_GROUP, L"Button", L"Gear measurement position low limit", kGroup, 14, 28, 286, 48},
-    {IDC_LGEAR_LOW_SLIDER, L"msctls_trackbar32", L"", kTab, 20, 40, 180, 14},
-    {IDC_LGEAR_LOW_SPIN, L"msctls_updown32", L"", kVisible, 204, 40, 10, 14},
-    {IDC_LGEAR_LOW_TEXT, L"Static", L"", kVisible, 220, 42, 70, 10},
-    {IDC_LGEAR_LOW_LABEL, L"Static", L"Minimum position measurement value for this gear", kVisible, 20, 60, 270, 8},
-    {IDC_LGEAR_HIGH_GROUP, L"Button", L"Gear measurement position high limit", kGroup, 14, 80, 286, 48},
-    {IDC_LGEAR_HIGH_SLIDER, L"msctls_trackbar32", L"", kTab, 20, 92, 180, 14},
-    {IDC_LGEAR_HIGH_SPIN, L"msctls_updown32", L"", kVisible, 204, 92, 10, 14},
-    {IDC_LGEAR_HIGH_TEXT, L"Static", L"", kVisible, 220, 94, 70, 10},
-    {IDC_LGEAR_HIGH_LABEL, L"Static", L"Maximum position measurement value for this gear", kVisible, 20, 112, 270, 8},
-    {IDC_LGEAR_RECORD, L"Button", L"Record gears", kTab, 7, 144, 60, 14},
-    {IDC_LGEAR_RECORD_LABEL, L"Static", L"Measures the input position values for all gears and calculates their mini maxi values", kVisible, 72, 144, 235, 16},
-    {IDC_LGEAR_HELP, L"Static", L"", kVisible, 7, 166, 300, 40},
-};
-
-constexpr cp::DialogControl kLimitedSwitchControls[] = {
-    {IDC_LSWITCH_UP_GROUP, L"Button", L"Level for up shifting tuning", kGroup, 7, 7, 300, 48},
-    {IDC_LSWITCH_UP_SLIDER, L"msctls_trackbar32", L"", kTab, 14, 19, 180, 14},
-    {IDC_LSWITCH_UP_SPIN, L"msctls_updown32", L"", kVisible, 198, 19, 10, 14},
-    {IDC_LSWITCH_UP_TEXT, L"Static", L"", kVisible, 214, 21, 80, 10},
-    {IDC_LSWITCH_UP_LABEL, L"Static", L"Limit switch value outside of which the gear state is up switching", kVisible, 14, 39, 280, 8},
-    {IDC_LSWITCH_DOWN_GROUP, L"Button", L"Level for down shifting tuning", kGroup, 7, 61, 300, 48},
-    {IDC_LSWITCH_DOWN_SLIDER, L"msctls_trackbar32", L"", kTab, 14, 73, 180, 14},
-    {IDC_LSWITCH_DOWN_SPIN, L"msctls_updown32", L"", kVisible, 198, 73, 10, 14},
-    {IDC_LSWITCH_DOWN_TEXT, L"Static", L"", kVisible, 214, 75, 80, 10},
-    {IDC_LSWITCH_DOWN_LABEL, L"Static", L"Limit switch value outside of which the gear state is down switching", kVisible, 14, 93, 280, 8},
-    {IDC_LSWITCH_HELP, L"Static", L"", kVisible, 7, 117, 300, 40},
-};
-
-constexpr cp::DialogControl kRecordControls[] = {
-    {IDC_REC_GROUP, L"Button", L"Gear to record", kGroup, 7, 7, 200, 60},
-    {IDC_REC_GEAR, L"Static", L"", kVisible, 14, 20, 80, 8},
-    {IDC_REC_GEAR_LABEL, L"Static", L"Name of the gear to be recorded", kVisible, 100, 20, 100, 8},
-    {IDC_REC_NEXT, L"Button", L"Record and Next", kTab, 14, 34, 70, 14},
-    {IDC_REC_NEXT_LABEL, L"Static", L"Record this gear and go to the next one", kVisible, 90, 36, 110, 8},
-    {IDC_REC_VALUE, L"Static", L"", kVisible, 14, 52, 80, 8},
-    {IDC_REC_VALUE_LABEL, L"Static", L"Gearbox pot value", kVisible, 100, 52, 100, 8},
-    {IDC_REC_PROGRESS, L"msctls_progress32", L"", kVisible, 7, 72, 200, 10},
-    {IDC_REC_HOW_GROUP, L"Button", L"How to use", kGroup, 214, 7, 150, 100},
-    {IDC_REC_HELP, L"Static", L"", kVisible, 220, 18, 138, 86},
-    {1, L"Button", L"OK", 0x1u, 100, 90, 50, 14},
-    {2, L"Button", L"Cancel", kTab, 157, 90, 50, 14},
-};
-
-constexpr cp::DialogTemplate kDialogs[] = {
-    {IDD_GEA_RECORD, L"Gears recording", 0, kRecordControls, std::size(kRecordControls)},
-    CALVANE_REPORT_TEMPLATE(IDD_REPORT, IDC_REPORT_LIST, IDC_MAX_PEDAL),
-    CALVANE_MAP_SCALE_TEMPLATE(1010, L"Dialog", 1070, 1071, 1072, 1073, 1075),
-    {IDD_GEA_EDITOR, L"Gearbox management", 0, kEditorControls, std::size(kEditorControls)},
-    {IDD_GEA_GEARS, L"Gears management", kPage, kGearControls, std::size(kGearControls)},
-    {IDD_GEA_SHIFT, L"Shift management", kPage, kShiftControls, std::size(kShiftControls)},
-    {IDD_GEA_SWITCH, L"Switch management", kPage, kSwitchControls, std::size(kSwitchControls)},
-    {IDD_GEA_LIMITED_GEARS, L"Gears management", kPage, kLimitedGearControls, std::size(kLimitedGearControls)},
-    {IDD_GEA_LIMITED_SWITCH, L"Switch management", kPage, kLimitedSwitchControls, std::size(kLimitedSwitchControls)},
+constexpr geares::DialogTexts kTexts = {
+    .editor =
+        {
+            .caption = L"Gearbox management",
+            .geaGroup = L"Gearbox management",
+            .geaSheetPlace = L"Property Sheet",
+            .ok = L"OK",
+            .cancel = L"Cancel",
+        },
+    .gear =
+        {
+            .caption = L"Gears management",
+            .gearCountLabel = L"Total number of gears including reverse and neutral",
+            .gearNameLabel = L"Gear name",
+            .gearLowGroup = L"Gear measurement position low limit",
+            .gearLowLabel = L"Minimum position measurement value for this gear",
+            .gearHighGroup = L"Gear measurement position high limit",
+            .gearHighLabel = L"Maximum position measurement value for this gear",
+            .gearRecord = L"Record gears",
+            .gearRecordLabel = L"Measures the input position values for all gears and calculates their mini maxi "
+                L"values",
+        },
+    .shift =
+        {
+            .caption = L"Shift management",
+            .shiftUpGroup = L"Up shift",
+            .shiftUpRpmLabel = L"Minimum RPM value at gear upshifting to intervene (max 60000 rpm)",
+            .shiftUpPedalLabel = L"Minimum accelerator pedal value at gear upshifting to intervene (max 1000)",
+            .shiftDownGroup = L"Down shift",
+            .shiftDownRpmLabel = L"Minimum RPM value at gear downshifting to intervene (max 60000 rpm)",
+            .shiftPostGroup = L"Post shift",
+            .shiftBlankingLabel = L"Gap time in milliseconds after a gear shift before a new one can be allowed (max "
+                L"10000 ms)",
+        },
+    .switchPage =
+        {
+            .caption = L"Switch management",
+            .switchUpGroup = L"Level for up shifting tuning",
+            .switchUpLabel = L"Limit switch value outside of which the gear state is up switching",
+            .switchDownGroup = L"Level for down shifting tuning",
+            .switchDownLabel = L"Limit switch value outside of which the gear state is down switching",
+        },
+    .limitedGear =
+        {
+            .caption = L"Gears management",
+            .lgearLowGroup = L"Gear measurement position low limit",
+            .lgearLowLabel = L"Minimum position measurement value for this gear",
+            .lgearHighGroup = L"Gear measurement position high limit",
+            .lgearHighLabel = L"Maximum position measurement value for this gear",
+            .lgearRecord = L"Record gears",
+            .lgearRecordLabel = L"Measures the input position values for all gears and calculates their mini maxi "
+                L"values",
+        },
+    .limitedSwitch =
+        {
+            .caption = L"Switch management",
+            .lswitchUpGroup = L"Level for up shifting tuning",
+            .lswitchUpLabel = L"Limit switch value outside of which the gear state is up switching",
+            .lswitchDownGroup = L"Level for down shifting tuning",
+            .lswitchDownLabel = L"Limit switch value outside of which the gear state is down switching",
+        },
+    .record =
+        {
+            .caption = L"Gears recording",
+            .recGroup = L"Gear to record",
+            .recGearLabel = L"Name of the gear to be recorded",
+            .recNext = L"Record and Next",
+            .recNextLabel = L"Record this gear and go to the next one",
+            .recValueLabel = L"Gearbox pot value",
+            .recHowGroup = L"How to use",
+            .ok = L"OK",
+            .cancel = L"Cancel",
+        },
+    .report = &cr::kReportEnglish,
+    .mapScale = &cr::kMapScaleEnglish,
+    .scaleCaption = L"Dialog",
 };
 
 CALVANE_VERSION_INFO(kVersion, 1, 0, 0, 0);
-CALVANE_RESOURCE_MODULE(kModule, L"PlgGea", kStrings, kDialogs, std::size(kDialogs), &kVersion);
+CALVANE_RESOURCE_MODULE(kModule, L"PlgGea", kStrings, geares::kDialogs<kTexts>,
+                        std::size(geares::kDialogs<kTexts>), &kVersion);
 }  // namespace
 
 CALVANE_DEFINE_RESOURCES(kModule)

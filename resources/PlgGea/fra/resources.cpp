@@ -4,10 +4,12 @@
 #include "common/map_scale_template.h"
 #include "common/report_template.h"
 #include "gea_ids.h"
+#include "gea_dialogs.h"
 
 namespace {
 
 namespace cp = calvane::platform;
+namespace cr = calvane::resources;
 
 constexpr cp::StringResource kFrenchStrings[] = {
     CALVANE_ACTION_ERRORS_FRA(17000),
@@ -120,148 +122,87 @@ constexpr cp::StringResource kFrenchStrings[] = {
             L"montant et de rétrogradage."},
 };
 
-constexpr uint32_t kVisible = cp::WS_VISIBLE;
-constexpr uint32_t kTab = kVisible | cp::WS_TABSTOP;
-constexpr uint32_t kGroup = kVisible | cp::BS_GROUPBOX;
-constexpr uint32_t kList = kTab | cp::CBS_DROPDOWNLIST;
-constexpr uint32_t kNumber = kTab | cp::ES_NUMBER | 0x80u;  // ES_AUTOHSCROLL
-constexpr uint32_t kPage = 0;
-
-constexpr cp::DialogControl kEditorControls[] = {
-    {IDC_GEA_GROUP, L"Button", L"Gestion de la boîte de vitesses", kGroup, 7, 7, 330, 236},
-    {IDC_GEA_SHEET_PLACE, L"Static", L"Feuille de propriétés", 0, 12, 18, 320, 220},
-    {1, L"Button", L"OK", kTab | 0x1u, 230, 248, 50, 14},
-    {2, L"Button", L"Annuler", kTab, 287, 248, 50, 14},
+constexpr geares::DialogTexts kTexts = {
+    .editor =
+        {
+            .caption = L"Gestion de la boîte de vitesses",
+            .geaGroup = L"Gestion de la boîte de vitesses",
+            .geaSheetPlace = L"Feuille de propriétés",
+            .ok = L"OK",
+            .cancel = L"Annuler",
+        },
+    .gear =
+        {
+            .caption = L"Gestion des rapports",
+            .gearCountLabel = L"Nombre total de rapports, marche arrière et point mort compris",
+            .gearNameLabel = L"Nom du rapport",
+            .gearLowGroup = L"Limite basse de la mesure de position du rapport",
+            .gearLowLabel = L"Valeur minimale de la mesure de position pour ce rapport",
+            .gearHighGroup = L"Limite haute de la mesure de position du rapport",
+            .gearHighLabel = L"Valeur maximale de la mesure de position pour ce rapport",
+            .gearRecord = L"Enregistrer",
+            .gearRecordLabel = L"Mesure les valeurs de l'entrée de position de tous les rapports et calcule leurs "
+                L"valeurs mini et maxi",
+        },
+    .shift =
+        {
+            .caption = L"Gestion des passages",
+            .shiftUpGroup = L"Passage montant",
+            .shiftUpRpmLabel = L"Régime minimal d'intervention au passage montant (60000 tr/min maxi)",
+            .shiftUpPedalLabel = L"Valeur minimale de pédale d'accélérateur d'intervention au passage montant (1000 "
+                L"maxi)",
+            .shiftDownGroup = L"Rétrogradage",
+            .shiftDownRpmLabel = L"Régime minimal d'intervention au rétrogradage (60000 tr/min maxi)",
+            .shiftPostGroup = L"Après le passage",
+            .shiftBlankingLabel = L"Temps en millisecondes après un passage de rapport avant qu'un nouveau passage "
+                L"soit permis (10000 ms maxi)",
+        },
+    .switchPage =
+        {
+            .caption = L"Gestion du contacteur",
+            .switchUpGroup = L"Seuil de passage montant",
+            .switchUpLabel = L"Valeur limite du contacteur au-delà de laquelle la boîte est en passage montant",
+            .switchDownGroup = L"Seuil de rétrogradage",
+            .switchDownLabel = L"Valeur limite du contacteur au-delà de laquelle la boîte est en rétrogradage",
+        },
+    .limitedGear =
+        {
+            .caption = L"Gestion des rapports",
+            .lgearLowGroup = L"Limite basse de la mesure de position du rapport",
+            .lgearLowLabel = L"Valeur minimale de la mesure de position pour ce rapport",
+            .lgearHighGroup = L"Limite haute de la mesure de position du rapport",
+            .lgearHighLabel = L"Valeur maximale de la mesure de position pour ce rapport",
+            .lgearRecord = L"Enregistrer",
+            .lgearRecordLabel = L"Mesure les valeurs de l'entrée de position de tous les rapports et calcule leurs "
+                L"valeurs mini et maxi",
+        },
+    .limitedSwitch =
+        {
+            .caption = L"Gestion du contacteur",
+            .lswitchUpGroup = L"Seuil de passage montant",
+            .lswitchUpLabel = L"Valeur limite du contacteur au-delà de laquelle la boîte est en passage " L"montant",
+            .lswitchDownGroup = L"Seuil de rétrogradage",
+            .lswitchDownLabel = L"Valeur limite du contacteur au-delà de laquelle la boîte est en " L"rétrogradage",
+        },
+    .record =
+        {
+            .caption = L"Enregistrement des rapports",
+            .recGroup = L"Rapport à enregistrer",
+            .recGearLabel = L"Nom du rapport à enregistrer",
+            .recNext = L"Enregistrer et suivant",
+            .recNextLabel = L"Enregistre ce rapport et passe au suivant",
+            .recValueLabel = L"Valeur du potentiomètre de boîte",
+            .recHowGroup = L"Mode d'emploi",
+            .ok = L"OK",
+            .cancel = L"Annuler",
+        },
+    .report = &cr::kReportFrench,
+    .mapScale = &cr::kMapScaleFrench,
+    .scaleCaption = L"Dialogue",
 };
 
-constexpr cp::DialogControl kGearControls[] = {
-    {IDC_GEAR_COUNT_LABEL, L"Static", L"Nombre total de rapports, marche arrière et point mort compris", kVisible, 7, 9,
-     200, 8},
-    {IDC_GEAR_COUNT, L"ComboBox", L"", kList, 210, 7, 40, 100},
-    {IDC_GEAR_TABS, L"SysTabControl32", L"", kTab, 7, 24, 300, 140},
-    {IDC_GEAR_NAME_LABEL, L"Static", L"Nom du rapport", kVisible, 14, 44, 60, 8},
-    {IDC_GEAR_NAME, L"ComboBox", L"", kList, 80, 42, 60, 100},
-    {IDC_GEAR_LOW_GROUP, L"Button", L"Limite basse de la mesure de position du rapport", kGroup, 14, 60, 286, 48},
-    {IDC_GEAR_LOW_SLIDER, L"msctls_trackbar32", L"", kTab, 20, 72, 180, 14},
-    {IDC_GEAR_LOW_SPIN, L"msctls_updown32", L"", kVisible, 204, 72, 10, 14},
-    {IDC_GEAR_LOW_TEXT, L"Static", L"", kVisible, 220, 74, 70, 10},
-    {IDC_GEAR_LOW_LABEL, L"Static", L"Valeur minimale de la mesure de position pour ce rapport", kVisible, 20, 92, 270,
-     8},
-    {IDC_GEAR_HIGH_GROUP, L"Button", L"Limite haute de la mesure de position du rapport", kGroup, 14, 112, 286, 48},
-    {IDC_GEAR_HIGH_SLIDER, L"msctls_trackbar32", L"", kTab, 20, 124, 180, 14},
-    {IDC_GEAR_HIGH_SPIN, L"msctls_updown32", L"", kVisible, 204, 124, 10, 14},
-    {IDC_GEAR_HIGH_TEXT, L"Static", L"", kVisible, 220, 126, 70, 10},
-    {IDC_GEAR_HIGH_LABEL, L"Static", L"Valeur maximale de la mesure de position pour ce rapport", kVisible, 20, 144,
-     270, 8},
-    {IDC_GEAR_RECORD, L"Button", L"Enregistrer", kTab, 7, 170, 60, 14},
-    {IDC_GEAR_RECORD_LABEL, L"Static", L"Mesure les valeurs de l'entrée de position de tous les rapports et calcule "
-     L"leurs valeurs mini et maxi", kVisible, 72, 170, 235, 16},
-    {IDC_GEAR_HELP, L"Static", L"", kVisible, 7, 190, 300, 24},
-};
-
-constexpr cp::DialogControl kShiftControls[] = {
-    {IDC_SHIFT_UP_GROUP, L"Button", L"Passage montant", kGroup, 7, 7, 300, 56},
-    {IDC_SHIFT_UP_RPM_LABEL, L"Static", L"Régime minimal d'intervention au passage montant (60000 tr/min maxi)",
-     kVisible, 14, 20, 230, 8},
-    {IDC_SHIFT_UP_RPM, L"Edit", L"", kNumber, 250, 18, 50, 12},
-    {IDC_SHIFT_UP_PEDAL_LABEL, L"Static", L"Valeur minimale de pédale d'accélérateur d'intervention au passage montant "
-     L"(1000 maxi)", kVisible, 14, 40, 230, 16},
-    {IDC_SHIFT_UP_PEDAL, L"Edit", L"", kNumber, 250, 38, 50, 12},
-    {IDC_SHIFT_DOWN_GROUP, L"Button", L"Rétrogradage", kGroup, 7, 68, 300, 32},
-    {IDC_SHIFT_DOWN_RPM_LABEL, L"Static", L"Régime minimal d'intervention au rétrogradage (60000 tr/min maxi)",
-     kVisible, 14, 82, 230, 8},
-    {IDC_SHIFT_DOWN_RPM, L"Edit", L"", kNumber, 250, 80, 50, 12},
-    {IDC_SHIFT_POST_GROUP, L"Button", L"Après le passage", kGroup, 7, 106, 300, 40},
-    {IDC_SHIFT_BLANKING_LABEL, L"Static", L"Temps en millisecondes après un passage de rapport avant qu'un nouveau "
-     L"passage soit permis (10000 ms maxi)", kVisible, 14, 120, 230, 16},
-    {IDC_SHIFT_BLANKING, L"Edit", L"", kNumber, 250, 118, 50, 12},
-    {IDC_SHIFT_HELP, L"Static", L"", kVisible, 7, 152, 300, 40},
-};
-
-constexpr cp::DialogControl kSwitchControls[] = {
-    {IDC_SWITCH_KIND_LABEL, L"Static", L"", kVisible, 7, 9, 200, 16},
-    {IDC_SWITCH_KIND, L"ComboBox", L"", kList, 210, 7, 90, 60},
-    {IDC_SWITCH_UP_GROUP, L"Button", L"Seuil de passage montant", kGroup, 7, 30, 300, 48},
-    {IDC_SWITCH_UP_SLIDER, L"msctls_trackbar32", L"", kTab, 14, 42, 180, 14},
-    {IDC_SWITCH_UP_SPIN, L"msctls_updown32", L"", kVisible, 198, 42, 10, 14},
-    {IDC_SWITCH_UP_TEXT, L"Static", L"", kVisible, 214, 44, 80, 10},
-    {IDC_SWITCH_UP_LABEL, L"Static", L"Valeur limite du contacteur au-delà de laquelle la boîte est en passage montant",
-     kVisible, 14, 62, 280, 8},
-    {IDC_SWITCH_DOWN_GROUP, L"Button", L"Seuil de rétrogradage", kGroup, 7, 84, 300, 48},
-    {IDC_SWITCH_DOWN_SLIDER, L"msctls_trackbar32", L"", kTab, 14, 96, 180, 14},
-    {IDC_SWITCH_DOWN_SPIN, L"msctls_updown32", L"", kVisible, 198, 96, 10, 14},
-    {IDC_SWITCH_DOWN_TEXT, L"Static", L"", kVisible, 214, 98, 80, 10},
-    {IDC_SWITCH_DOWN_LABEL, L"Static", L"Valeur limite du contacteur au-delà de laquelle la boîte est en rétrogradage",
-     kVisible, 14, 116, 280, 8},
-    {IDC_SWITCH_HELP, L"Static", L"", kVisible, 7, 140, 300, 40},
-};
-
-constexpr cp::DialogControl kLimitedGearControls[] = {
-    {IDC_LGEAR_TABS, L"SysTabControl32", L"", kTab, 7, 7, 300, 130},
-    {IDC_LGEAR_LOW_GROUP, L"Button", L"Limite basse de la mesure de position du rapport", kGroup, 14, 28, 286, 48},
-    {IDC_LGEAR_LOW_SLIDER, L"msctls_trackbar32", L"", kTab, 20, 40, 180, 14},
-    {IDC_LGEAR_LOW_SPIN, L"msctls_updown32", L"", kVisible, 204, 40, 10, 14},
-    {IDC_LGEAR_LOW_TEXT, L"Static", L"", kVisible, 220, 42, 70, 10},
-    {IDC_LGEAR_LOW_LABEL, L"Static", L"Valeur minimale de la mesure de position pour ce rapport", kVisible, 20, 60,
-     270, 8},
-    {IDC_LGEAR_HIGH_GROUP, L"Button", L"Limite haute de la mesure de position du rapport", kGroup, 14, 80, 286, 48},
-    {IDC_LGEAR_HIGH_SLIDER, L"msctls_trackbar32", L"", kTab, 20, 92, 180, 14},
-    {IDC_LGEAR_HIGH_SPIN, L"msctls_updown32", L"", kVisible, 204, 92, 10, 14},
-    {IDC_LGEAR_HIGH_TEXT, L"Static", L"", kVisible, 220, 94, 70, 10},
-    {IDC_LGEAR_HIGH_LABEL, L"Static", L"Valeur maximale de la mesure de position pour ce rapport", kVisible, 20, 112,
-     270, 8},
-    {IDC_LGEAR_RECORD, L"Button", L"Enregistrer", kTab, 7, 144, 60, 14},
-    {IDC_LGEAR_RECORD_LABEL, L"Static", L"Mesure les valeurs de l'entrée de position de tous les rapports et calcule "
-     L"leurs valeurs mini et maxi", kVisible, 72, 144, 235, 16},
-    {IDC_LGEAR_HELP, L"Static", L"", kVisible, 7, 166, 300, 40},
-};
-
-constexpr cp::DialogControl kLimitedSwitchControls[] = {
-    {IDC_LSWITCH_UP_GROUP, L"Button", L"Seuil de passage montant", kGroup, 7, 7, 300, 48},
-    {IDC_LSWITCH_UP_SLIDER, L"msctls_trackbar32", L"", kTab, 14, 19, 180, 14},
-    {IDC_LSWITCH_UP_SPIN, L"msctls_updown32", L"", kVisible, 198, 19, 10, 14},
-    {IDC_LSWITCH_UP_TEXT, L"Static", L"", kVisible, 214, 21, 80, 10},
-    {IDC_LSWITCH_UP_LABEL, L"Static", L"Valeur limite du contacteur au-delà de laquelle la boîte est en passage "
-     L"montant", kVisible, 14, 39, 280, 8},
-    {IDC_LSWITCH_DOWN_GROUP, L"Button", L"Seuil de rétrogradage", kGroup, 7, 61, 300, 48},
-    {IDC_LSWITCH_DOWN_SLIDER, L"msctls_trackbar32", L"", kTab, 14, 73, 180, 14},
-    {IDC_LSWITCH_DOWN_SPIN, L"msctls_updown32", L"", kVisible, 198, 73, 10, 14},
-    {IDC_LSWITCH_DOWN_TEXT, L"Static", L"", kVisible, 214, 75, 80, 10},
-    {IDC_LSWITCH_DOWN_LABEL, L"Static", L"Valeur limite du contacteur au-delà de laquelle la boîte est en "
-     L"rétrogradage", kVisible, 14, 93, 280, 8},
-    {IDC_LSWITCH_HELP, L"Static", L"", kVisible, 7, 117, 300, 40},
-};
-
-constexpr cp::DialogControl kRecordControls[] = {
-    {IDC_REC_GROUP, L"Button", L"Rapport à enregistrer", kGroup, 7, 7, 200, 60},
-    {IDC_REC_GEAR, L"Static", L"", kVisible, 14, 20, 80, 8},
-    {IDC_REC_GEAR_LABEL, L"Static", L"Nom du rapport à enregistrer", kVisible, 100, 20, 100, 8},
-    {IDC_REC_NEXT, L"Button", L"Enregistrer et suivant", kTab, 14, 34, 70, 14},
-    {IDC_REC_NEXT_LABEL, L"Static", L"Enregistre ce rapport et passe au suivant", kVisible, 90, 36, 110, 8},
-    {IDC_REC_VALUE, L"Static", L"", kVisible, 14, 52, 80, 8},
-    {IDC_REC_VALUE_LABEL, L"Static", L"Valeur du potentiomètre de boîte", kVisible, 100, 52, 100, 8},
-    {IDC_REC_PROGRESS, L"msctls_progress32", L"", kVisible, 7, 72, 200, 10},
-    {IDC_REC_HOW_GROUP, L"Button", L"Mode d'emploi", kGroup, 214, 7, 150, 100},
-    {IDC_REC_HELP, L"Static", L"", kVisible, 220, 18, 138, 86},
-    {1, L"Button", L"OK", 0x1u, 100, 90, 50, 14},
-    {2, L"Button", L"Annuler", kTab, 157, 90, 50, 14},
-};
-
-constexpr cp::DialogTemplate kFrenchDialogs[] = {
-    {IDD_GEA_RECORD, L"Enregistrement des rapports", 0, kRecordControls, std::size(kRecordControls)},
-    CALVANE_REPORT_TEMPLATE_FRA(IDD_REPORT, IDC_REPORT_LIST, IDC_MAX_PEDAL),
-    CALVANE_MAP_SCALE_TEMPLATE_FRA(1010, L"Dialogue", 1070, 1071, 1072, 1073, 1075),
-    {IDD_GEA_EDITOR, L"Gestion de la boîte de vitesses", 0, kEditorControls, std::size(kEditorControls)},
-    {IDD_GEA_GEARS, L"Gestion des rapports", kPage, kGearControls, std::size(kGearControls)},
-    {IDD_GEA_SHIFT, L"Gestion des passages", kPage, kShiftControls, std::size(kShiftControls)},
-    {IDD_GEA_SWITCH, L"Gestion du contacteur", kPage, kSwitchControls, std::size(kSwitchControls)},
-    {IDD_GEA_LIMITED_GEARS, L"Gestion des rapports", kPage, kLimitedGearControls, std::size(kLimitedGearControls)},
-    {IDD_GEA_LIMITED_SWITCH, L"Gestion du contacteur", kPage, kLimitedSwitchControls,
-     std::size(kLimitedSwitchControls)},
-};
-
-CALVANE_RESOURCE_MODULE(kFrenchModule, L"PlgGeaFRA", kFrenchStrings, kFrenchDialogs, std::size(kFrenchDialogs),
-                        nullptr);
+CALVANE_RESOURCE_MODULE(kFrenchModule, L"PlgGeaFRA", kFrenchStrings, geares::kDialogs<kTexts>,
+                        std::size(geares::kDialogs<kTexts>), nullptr);
 }  // namespace
 
 CALVANE_DEFINE_RESOURCES(kFrenchModule)
