@@ -3,10 +3,12 @@
 #include "common/framework_strings.h"
 #include "common/report_template.h"
 #include "lim_ids.h"
+#include "lim_dialogs.h"
 
 namespace {
 
 namespace cp = calvane::platform;
+namespace cr = calvane::resources;
 
 constexpr cp::StringResource kStrings[] = {
     CALVANE_ACTION_ERRORS(17000),
@@ -41,46 +43,34 @@ constexpr cp::StringResource kStrings[] = {
             L"full cutoff of injection.\nSee documentation for details."},
 };
 
-constexpr uint32_t kVisible = cp::WS_VISIBLE;
-constexpr uint32_t kGroup = kVisible | cp::BS_GROUPBOX;
-constexpr uint32_t kLabel = kVisible;
-constexpr uint32_t kEdit = kVisible | cp::WS_TABSTOP | cp::ES_NUMBER | 0x80u;  // ES_AUTOHSCROLL
-constexpr uint32_t kButton = kVisible | cp::WS_TABSTOP;
-
-constexpr cp::DialogControl kLimiterControls[] = {
-    {IDC_PERMISSION_GROUP, L"Button", L"Launch limiter permission", kGroup, 7, 7, 170, 30},
-    {IDC_LAUNCH_CHECK, L"Button", L"Enable launch limiter", kButton | cp::BS_AUTOCHECKBOX, 14, 18, 150, 10},
-    {IDC_RPM_GROUP, L"Button", L"Limiter RPM configuration", kGroup, 7, 42, 170, 46},
-    {1035, L"Static", L"Race RPM limit", kLabel, 14, 54, 100, 8},
-    {IDC_RACE_EDIT, L"Edit", L"", kEdit, 120, 52, 50, 12},
-    {IDC_LAUNCH_LABEL, L"Static", L"Launch RPM limit", kLabel, 14, 70, 100, 8},
-    {IDC_LAUNCH_EDIT, L"Edit", L"", kEdit, 120, 68, 50, 12},
-    {IDC_LEAVE_GROUP, L"Button", L"Launch limiter leave conditions", kGroup, 7, 93, 170, 46},
-    {1041, L"Static", L"Minimum time length of launch limiter in milliseconds", kLabel, 14, 105, 100, 8},
-    {IDC_MIN_TIME_EDIT, L"Edit", L"", kEdit, 120, 103, 50, 12},
-    {1042, L"Static", L"RPM decay at RPM launch limiter ending", kLabel, 14, 121, 100, 8},
-    {IDC_DECAY_EDIT, L"Edit", L"", kEdit, 120, 119, 50, 12},
-    {IDC_ENTER_BACK_GROUP, L"Button", L"Launch limiter enter back conditions", kGroup, 7, 144, 170, 46},
-    {1047, L"Static", L"Launch limiter reinitialisation RPM limit", kLabel, 14, 156, 100, 8},
-    {IDC_REINIT_RPM_EDIT, L"Edit", L"", kEdit, 120, 154, 50, 12},
-    {1048, L"Static", L"Waiting time before launch reinitialisation in millisecond", kLabel, 14, 172, 100, 8},
-    {IDC_REINIT_WAIT_EDIT, L"Edit", L"", kEdit, 120, 170, 50, 12},
-    {IDC_ACTION_BAND_GROUP, L"Button", L"Limiter rpm activity band", kGroup, 7, 195, 170, 30},
-    {IDC_ACTION_BAND_LABEL, L"Static", L"Limiter actions rpm band", kLabel, 14, 207, 100, 8},
-    {IDC_ACTION_BAND_EDIT, L"Edit", L"", kEdit, 120, 205, 50, 12},
-    {1071, L"Button", L"Configuration  note", kGroup, 184, 7, 150, 218},
-    {IDC_NOTE_STATIC, L"Static", L"Help", kLabel, 190, 18, 138, 200},
-    {1, L"Button", L"OK", kButton, 184, 230, 50, 14},
-    {2, L"Button", L"Cancel", kButton, 284, 230, 50, 14},
-};
-
-constexpr cp::DialogTemplate kDialogs[] = {
-    {IDD_LIMITER, L"RPM limitor configuration", 0, kLimiterControls, std::size(kLimiterControls)},
-    CALVANE_REPORT_TEMPLATE(IDD_REPORT, IDC_REPORT_LIST, 1014),
+constexpr limres::DialogTexts kTexts = {
+    .limiter =
+        {
+            .caption = L"RPM limitor configuration",
+            .permissionGroup = L"Launch limiter permission",
+            .launchCheck = L"Enable launch limiter",
+            .rpmGroup = L"Limiter RPM configuration",
+            .raceLabel = L"Race RPM limit",
+            .launchLabel = L"Launch RPM limit",
+            .leaveGroup = L"Launch limiter leave conditions",
+            .minTimeLabel = L"Minimum time length of launch limiter in milliseconds",
+            .decayLabel = L"RPM decay at RPM launch limiter ending",
+            .enterBackGroup = L"Launch limiter enter back conditions",
+            .reinitRpmLabel = L"Launch limiter reinitialisation RPM limit",
+            .reinitWaitLabel = L"Waiting time before launch reinitialisation in millisecond",
+            .actionBandGroup = L"Limiter rpm activity band",
+            .actionBandLabel = L"Limiter actions rpm band",
+            .configurationNote = L"Configuration  note",
+            .noteStatic = L"Help",
+            .ok = L"OK",
+            .cancel = L"Cancel",
+        },
+    .report = &cr::kReportEnglish,
 };
 
 CALVANE_VERSION_INFO(kVersion, 1, 0, 0, 0);
-CALVANE_RESOURCE_MODULE(kModule, L"PlgLim", kStrings, kDialogs, std::size(kDialogs), &kVersion);
+CALVANE_RESOURCE_MODULE(kModule, L"PlgLim", kStrings, limres::kDialogs<kTexts>,
+                        std::size(limres::kDialogs<kTexts>), &kVersion);
 
 }  // namespace
 

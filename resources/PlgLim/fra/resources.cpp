@@ -2,10 +2,12 @@
 #include "common/framework_strings.h"
 #include "common/report_template.h"
 #include "lim_ids.h"
+#include "lim_dialogs.h"
 
 namespace {
 
 namespace cp = calvane::platform;
+namespace cr = calvane::resources;
 
 constexpr cp::StringResource kStrings[] = {
     CALVANE_ACTION_ERRORS_FRA(17000),
@@ -45,45 +47,33 @@ constexpr cp::StringResource kStrings[] = {
             L"l'injection.\nVoir la documentation pour le détail."},
 };
 
-constexpr uint32_t kVisible = cp::WS_VISIBLE;
-constexpr uint32_t kGroup = kVisible | cp::BS_GROUPBOX;
-constexpr uint32_t kLabel = kVisible;
-constexpr uint32_t kEdit = kVisible | cp::WS_TABSTOP | cp::ES_NUMBER | 0x80u;  // ES_AUTOHSCROLL
-constexpr uint32_t kButton = kVisible | cp::WS_TABSTOP;
-
-constexpr cp::DialogControl kLimiterControls[] = {
-    {IDC_PERMISSION_GROUP, L"Button", L"Autorisation du limiteur de départ", kGroup, 7, 7, 170, 30},
-    {IDC_LAUNCH_CHECK, L"Button", L"Activer le limiteur de départ", kButton | cp::BS_AUTOCHECKBOX, 14, 18, 150, 10},
-    {IDC_RPM_GROUP, L"Button", L"Régimes du limiteur", kGroup, 7, 42, 170, 46},
-    {1035, L"Static", L"Régime limite course", kLabel, 14, 54, 100, 8},
-    {IDC_RACE_EDIT, L"Edit", L"", kEdit, 120, 52, 50, 12},
-    {IDC_LAUNCH_LABEL, L"Static", L"Régime limite de départ", kLabel, 14, 70, 100, 8},
-    {IDC_LAUNCH_EDIT, L"Edit", L"", kEdit, 120, 68, 50, 12},
-    {IDC_LEAVE_GROUP, L"Button", L"Conditions de sortie du limiteur de départ", kGroup, 7, 93, 170, 46},
-    {1041, L"Static", L"Durée minimale du limiteur de départ en millisecondes", kLabel, 14, 105, 100, 8},
-    {IDC_MIN_TIME_EDIT, L"Edit", L"", kEdit, 120, 103, 50, 12},
-    {1042, L"Static", L"Chute de régime en fin de limiteur de départ", kLabel, 14, 121, 100, 8},
-    {IDC_DECAY_EDIT, L"Edit", L"", kEdit, 120, 119, 50, 12},
-    {IDC_ENTER_BACK_GROUP, L"Button", L"Conditions de réarmement du limiteur de départ", kGroup, 7, 144, 170, 46},
-    {1047, L"Static", L"Seuil de régime de réarmement du limiteur de départ", kLabel, 14, 156, 100, 8},
-    {IDC_REINIT_RPM_EDIT, L"Edit", L"", kEdit, 120, 154, 50, 12},
-    {1048, L"Static", L"Temps d'attente avant réarmement du départ en millisecondes", kLabel, 14, 172, 100, 8},
-    {IDC_REINIT_WAIT_EDIT, L"Edit", L"", kEdit, 120, 170, 50, 12},
-    {IDC_ACTION_BAND_GROUP, L"Button", L"Bande d'action du limiteur", kGroup, 7, 195, 170, 30},
-    {IDC_ACTION_BAND_LABEL, L"Static", L"Bande de régime d'action du limiteur", kLabel, 14, 207, 100, 8},
-    {IDC_ACTION_BAND_EDIT, L"Edit", L"", kEdit, 120, 205, 50, 12},
-    {1071, L"Button", L"Note de configuration", kGroup, 184, 7, 150, 218},
-    {IDC_NOTE_STATIC, L"Static", L"Aide", kLabel, 190, 18, 138, 200},
-    {1, L"Button", L"OK", kButton, 184, 230, 50, 14},
-    {2, L"Button", L"Annuler", kButton, 284, 230, 50, 14},
+constexpr limres::DialogTexts kTexts = {
+    .limiter =
+        {
+            .caption = L"Configuration du limiteur de régime",
+            .permissionGroup = L"Autorisation du limiteur de départ",
+            .launchCheck = L"Activer le limiteur de départ",
+            .rpmGroup = L"Régimes du limiteur",
+            .raceLabel = L"Régime limite course",
+            .launchLabel = L"Régime limite de départ",
+            .leaveGroup = L"Conditions de sortie du limiteur de départ",
+            .minTimeLabel = L"Durée minimale du limiteur de départ en millisecondes",
+            .decayLabel = L"Chute de régime en fin de limiteur de départ",
+            .enterBackGroup = L"Conditions de réarmement du limiteur de départ",
+            .reinitRpmLabel = L"Seuil de régime de réarmement du limiteur de départ",
+            .reinitWaitLabel = L"Temps d'attente avant réarmement du départ en millisecondes",
+            .actionBandGroup = L"Bande d'action du limiteur",
+            .actionBandLabel = L"Bande de régime d'action du limiteur",
+            .configurationNote = L"Note de configuration",
+            .noteStatic = L"Aide",
+            .ok = L"OK",
+            .cancel = L"Annuler",
+        },
+    .report = &cr::kReportFrench,
 };
 
-constexpr cp::DialogTemplate kDialogs[] = {
-    {IDD_LIMITER, L"Configuration du limiteur de régime", 0, kLimiterControls, std::size(kLimiterControls)},
-    CALVANE_REPORT_TEMPLATE_FRA(IDD_REPORT, IDC_REPORT_LIST, 1014),
-};
-
-CALVANE_RESOURCE_MODULE(kModule, L"PlgLimFRA", kStrings, kDialogs, std::size(kDialogs), nullptr);
+CALVANE_RESOURCE_MODULE(kModule, L"PlgLimFRA", kStrings, limres::kDialogs<kTexts>,
+                        std::size(limres::kDialogs<kTexts>), nullptr);
 
 }  // namespace
 
