@@ -4,10 +4,12 @@
 #include "common/report_template.h"
 #include "mds_ids.h"
 #include "mds_ids.h"
+#include "mds_dialogs.h"
 
 namespace {
 
 namespace cp = calvane::platform;
+namespace cr = calvane::resources;
 
 constexpr cp::StringResource kStrings[] = {
     CALVANE_ACTION_ERRORS(17000),
@@ -41,39 +43,26 @@ constexpr cp::StringResource kStrings[] = {
             L"maximum value. The minimum must not be higher than the maximum."},
 };
 
-constexpr uint32_t kVisible = cp::WS_VISIBLE;
-constexpr uint32_t kGroup = kVisible | cp::BS_GROUPBOX;
-constexpr uint32_t kButton = kVisible | cp::WS_TABSTOP;
-
-constexpr cp::DialogControl kActivationControls[] = {
-    {IDC_TABS, L"SysTabControl32", L"", kButton, 7, 7, 250, 14},
-    {IDC_VARIABLE_LABEL, L"Static", L"Modification activation variable", kVisible, 14, 28, 120, 8},
-    {IDC_VARIABLE_COMBO, L"ComboBox", L"", kButton | 0x3u /* CBS_DROPDOWNLIST */, 14, 38, 236, 100},
-    {IDC_SAME_CHECK, L"Button", L"", kButton | cp::BS_AUTOCHECKBOX, 14, 56, 10, 10},
-    {IDC_SAME_LABEL, L"Static", L"Same activation variable for all modifications", kVisible, 28, 57, 200, 8},
-    {1073, L"Button", L"Selection of minimum value for activation", kGroup, 7, 72, 250, 46},
-    {1075, L"Static", L"Minimum value to activate the modification", kVisible, 14, 84, 150, 8},
-    {IDC_MIN_TEXT, L"Static", L"", kVisible, 170, 83, 60, 10},
-    {IDC_MIN_SPIN, L"msctls_updown32", L"", kButton, 232, 82, 10, 12},
-    {IDC_MIN_SLIDER, L"msctls_trackbar32", L"", kButton, 14, 98, 236, 14},
-    {1079, L"Button", L"Selection of maximum value for activation", kGroup, 7, 122, 250, 46},
-    {1081, L"Static", L"Maximum value to activate the modification", kVisible, 14, 134, 150, 8},
-    {IDC_MAX_TEXT, L"Static", L"", kVisible, 170, 133, 60, 10},
-    {IDC_MAX_SPIN, L"msctls_updown32", L"", kButton, 232, 132, 10, 12},
-    {IDC_MAX_SLIDER, L"msctls_trackbar32", L"", kButton, 14, 148, 236, 14},
-    {1087, L"Button", L"Configuration note", kGroup, 264, 7, 130, 161},
-    {IDC_NOTE, L"Static", L"", kVisible, 270, 18, 118, 146},
-    {1, L"Button", L"OK", kButton, 264, 174, 50, 14},
-    {2, L"Button", L"Cancel", kButton, 344, 174, 50, 14},
-};
-
-constexpr cp::DialogTemplate kDialogs[] = {
-    {IDD_MODIFICATIONS, L"Suplementary modifications activation setting", 0, kActivationControls, std::size(kActivationControls)},
-    CALVANE_REPORT_TEMPLATE(IDD_REPORT, IDC_REPORT_LIST, 1014),
+constexpr mdsres::DialogTexts kTexts = {
+    .activation =
+        {
+            .caption = L"Suplementary modifications activation setting",
+            .variableLabel = L"Modification activation variable",
+            .sameLabel = L"Same activation variable for all modifications",
+            .minGroup = L"Selection of minimum value for activation",
+            .minLabel = L"Minimum value to activate the modification",
+            .maxGroup = L"Selection of maximum value for activation",
+            .maxLabel = L"Maximum value to activate the modification",
+            .configurationNote = L"Configuration note",
+            .ok = L"OK",
+            .cancel = L"Cancel",
+        },
+    .report = &cr::kReportEnglish,
 };
 
 CALVANE_VERSION_INFO(kVersion, 1, 0, 0, 0);
-CALVANE_RESOURCE_MODULE(kModule, L"PlgMds", kStrings, kDialogs, std::size(kDialogs), &kVersion);
+CALVANE_RESOURCE_MODULE(kModule, L"PlgMds", kStrings, mdsres::kDialogs<kTexts>,
+                        std::size(mdsres::kDialogs<kTexts>), &kVersion);
 
 }  // namespace
 

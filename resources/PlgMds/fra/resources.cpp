@@ -2,10 +2,12 @@
 #include "common/framework_strings.h"
 #include "common/report_template.h"
 #include "mds_ids.h"
+#include "mds_dialogs.h"
 
 namespace {
 
 namespace cp = calvane::platform;
+namespace cr = calvane::resources;
 
 constexpr cp::StringResource kStrings[] = {
     CALVANE_ACTION_ERRORS_FRA(17000),
@@ -39,39 +41,25 @@ constexpr cp::StringResource kStrings[] = {
             L"minimale et la valeur maximale. Le minimum ne doit pas dépasser le maximum."},
 };
 
-constexpr uint32_t kVisible = cp::WS_VISIBLE;
-constexpr uint32_t kGroup = kVisible | cp::BS_GROUPBOX;
-constexpr uint32_t kButton = kVisible | cp::WS_TABSTOP;
-
-constexpr cp::DialogControl kActivationControls[] = {
-    {IDC_TABS, L"SysTabControl32", L"", kButton, 7, 7, 250, 14},
-    {IDC_VARIABLE_LABEL, L"Static", L"Variable d'activation de la modification", kVisible, 14, 28, 120, 8},
-    {IDC_VARIABLE_COMBO, L"ComboBox", L"", kButton | 0x3u /* CBS_DROPDOWNLIST */, 14, 38, 236, 100},
-    {IDC_SAME_CHECK, L"Button", L"", kButton | cp::BS_AUTOCHECKBOX, 14, 56, 10, 10},
-    {IDC_SAME_LABEL, L"Static", L"Même variable d'activation pour toutes les modifications", kVisible, 28, 57, 200, 8},
-    {1073, L"Button", L"Choix de la valeur minimale d'activation", kGroup, 7, 72, 250, 46},
-    {1075, L"Static", L"Valeur minimale d'activation de la modification", kVisible, 14, 84, 150, 8},
-    {IDC_MIN_TEXT, L"Static", L"", kVisible, 170, 83, 60, 10},
-    {IDC_MIN_SPIN, L"msctls_updown32", L"", kButton, 232, 82, 10, 12},
-    {IDC_MIN_SLIDER, L"msctls_trackbar32", L"", kButton, 14, 98, 236, 14},
-    {1079, L"Button", L"Choix de la valeur maximale d'activation", kGroup, 7, 122, 250, 46},
-    {1081, L"Static", L"Valeur maximale d'activation de la modification", kVisible, 14, 134, 150, 8},
-    {IDC_MAX_TEXT, L"Static", L"", kVisible, 170, 133, 60, 10},
-    {IDC_MAX_SPIN, L"msctls_updown32", L"", kButton, 232, 132, 10, 12},
-    {IDC_MAX_SLIDER, L"msctls_trackbar32", L"", kButton, 14, 148, 236, 14},
-    {1087, L"Button", L"Note de configuration", kGroup, 264, 7, 130, 161},
-    {IDC_NOTE, L"Static", L"", kVisible, 270, 18, 118, 146},
-    {1, L"Button", L"OK", kButton, 264, 174, 50, 14},
-    {2, L"Button", L"Annuler", kButton, 344, 174, 50, 14},
+constexpr mdsres::DialogTexts kTexts = {
+    .activation =
+        {
+            .caption = L"Réglage de l'activation des modifications supplémentaires",
+            .variableLabel = L"Variable d'activation de la modification",
+            .sameLabel = L"Même variable d'activation pour toutes les modifications",
+            .minGroup = L"Choix de la valeur minimale d'activation",
+            .minLabel = L"Valeur minimale d'activation de la modification",
+            .maxGroup = L"Choix de la valeur maximale d'activation",
+            .maxLabel = L"Valeur maximale d'activation de la modification",
+            .configurationNote = L"Note de configuration",
+            .ok = L"OK",
+            .cancel = L"Annuler",
+        },
+    .report = &cr::kReportFrench,
 };
 
-constexpr cp::DialogTemplate kDialogs[] = {
-    {IDD_MODIFICATIONS, L"Réglage de l'activation des modifications supplémentaires", 0, kActivationControls,
-     std::size(kActivationControls)},
-    CALVANE_REPORT_TEMPLATE_FRA(IDD_REPORT, IDC_REPORT_LIST, 1014),
-};
-
-CALVANE_RESOURCE_MODULE(kModule, L"PlgMdsFRA", kStrings, kDialogs, std::size(kDialogs), nullptr);
+CALVANE_RESOURCE_MODULE(kModule, L"PlgMdsFRA", kStrings, mdsres::kDialogs<kTexts>,
+                        std::size(mdsres::kDialogs<kTexts>), nullptr);
 
 }  // namespace
 
