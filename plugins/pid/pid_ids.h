@@ -13,6 +13,9 @@ constexpr int IDD_PID_DIALOG = 1021;
 constexpr int IDC_REPORT_LIST = 1001;
 constexpr int IDC_MAP_VERTICAL_COMBO = 1022;
 constexpr int IDC_MAP_HORIZONTAL_COMBO = 1023;
+constexpr int IDC_MAP_GROUP = 1036;
+constexpr int IDC_MAP_VERTICAL_LABEL = 1033;
+constexpr int IDC_MAP_HORIZONTAL_LABEL = 1035;
 constexpr int IDC_PID_VARIABLE_COMBO = 1122;
 constexpr int IDC_PID_NOTE_STATIC = 1125;
 

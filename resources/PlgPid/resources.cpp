@@ -7,6 +7,7 @@
 #include "common/report_template.h"
 #include "pid_ids.h"
 #include "pid_ids.h"
+#include "pid_dialogs.h"
 
 namespace {
 
@@ -63,28 +64,25 @@ constexpr calvane::platform::StringResource kStrings[] = {
     {IDS_TO_RESET, L" ->RESET"},
 };
 // The editors (their captions are replaced by the edited table's label).
-constexpr uint32_t kButton = cp::WS_VISIBLE | cp::WS_TABSTOP;
-constexpr uint32_t kCombo = cp::WS_VISIBLE | cp::WS_TABSTOP | cp::CBS_DROPDOWNLIST | 0x00200000u;  // WS_VSCROLL
-constexpr uint32_t kGroup = cp::WS_VISIBLE | cp::BS_GROUPBOX;
-constexpr uint32_t kEditorStyle = cr::kWsPopup | cr::kWsCaption | cr::kWsSysMenu | cr::kDsModalFrame | cr::kDsSetFont;
-
-constexpr cp::DialogControl kPidControls[] = {
-    {1, L"Button", L"OK", kButton | cr::kBsDefPushButton, 60, 160, 50, 14},
-    {2, L"Button", L"Cancel", kButton, 150, 160, 50, 14},
-    {1121, L"Button", L"Selection of the target variable of the PID looping", kGroup, 7, 7, 300, 40},
-    {IDC_PID_VARIABLE_COMBO, L"ComboBox", L"", kCombo, 14, 22, 150, 120},
-    {1123, L"Static", L"Target variable of the PID", cp::WS_VISIBLE, 170, 22, 130, 12},
-    {1124, L"Button", L"Configuration note", kGroup, 7, 52, 300, 100},
-    {IDC_PID_NOTE_STATIC, L"Static", L"Help", cp::WS_VISIBLE, 14, 64, 286, 84},
-};
-constexpr calvane::platform::DialogTemplate kDialogs[] = {
-    CALVANE_REPORT_TEMPLATE(IDD_REPORT, IDC_REPORT_LIST, 1000),
-    CALVANE_MAP_SCALE_TEMPLATE(IDD_MAP_DIALOG, L"Auxiliary PID map configuration", 1036, IDC_MAP_VERTICAL_COMBO, 1033, IDC_MAP_HORIZONTAL_COMBO, 1035),
-    {IDD_PID_DIALOG, L"Auxiliary PID configuration", kEditorStyle, kPidControls, std::size(kPidControls)},
+constexpr pidres::DialogTexts kTexts = {
+    .pid =
+        {
+            .caption = L"Auxiliary PID configuration",
+            .ok = L"OK",
+            .cancel = L"Cancel",
+            .targetGroup = L"Selection of the target variable of the PID looping",
+            .targetLabel = L"Target variable of the PID",
+            .configurationNote = L"Configuration note",
+            .pidNoteStatic = L"Help",
+        },
+    .report = &cr::kReportEnglish,
+    .mapScale = &cr::kMapScaleEnglish,
+    .scaleCaption = L"Auxiliary PID map configuration",
 };
 
 CALVANE_VERSION_INFO(kVersion, 1, 0, 0, 0);
-CALVANE_RESOURCE_MODULE(kModule, L"PlgPid", kStrings, kDialogs, std::size(kDialogs), &kVersion);
+CALVANE_RESOURCE_MODULE(kModule, L"PlgPid", kStrings, pidres::kDialogs<kTexts>,
+                        std::size(pidres::kDialogs<kTexts>), &kVersion);
 }  // namespace
 
 CALVANE_DEFINE_RESOURCES(kModule)

@@ -5,6 +5,7 @@
 #include "common/map_scale_template.h"
 #include "common/report_template.h"
 #include "pid_ids.h"
+#include "pid_dialogs.h"
 
 namespace {
 
@@ -62,28 +63,24 @@ constexpr cp::StringResource kStrings[] = {
     {IDS_TO_RESET, L"   ->RAZ"},
 };
 // The editors (their captions are replaced by the edited table's label).
-constexpr uint32_t kButton = cp::WS_VISIBLE | cp::WS_TABSTOP;
-constexpr uint32_t kCombo = cp::WS_VISIBLE | cp::WS_TABSTOP | cp::CBS_DROPDOWNLIST | 0x00200000u;  // WS_VSCROLL
-constexpr uint32_t kGroup = cp::WS_VISIBLE | cp::BS_GROUPBOX;
-constexpr uint32_t kEditorStyle = cr::kWsPopup | cr::kWsCaption | cr::kWsSysMenu | cr::kDsModalFrame | cr::kDsSetFont;
-
-constexpr cp::DialogControl kPidControls[] = {
-    {1, L"Button", L"OK", kButton | cr::kBsDefPushButton, 60, 160, 50, 14},
-    {2, L"Button", L"Annuler", kButton, 150, 160, 50, 14},
-    {1121, L"Button", L"Choix de la variable asservie par le PID", kGroup, 7, 7, 300, 40},
-    {IDC_PID_VARIABLE_COMBO, L"ComboBox", L"", kCombo, 14, 22, 150, 120},
-    {1123, L"Static", L"Variable asservie du PID", cp::WS_VISIBLE, 170, 22, 130, 12},
-    {1124, L"Button", L"Note de configuration", kGroup, 7, 52, 300, 100},
-    {IDC_PID_NOTE_STATIC, L"Static", L"Aide", cp::WS_VISIBLE, 14, 64, 286, 84},
-};
-constexpr cp::DialogTemplate kDialogs[] = {
-    CALVANE_REPORT_TEMPLATE_FRA(IDD_REPORT, IDC_REPORT_LIST, 1000),
-    CALVANE_MAP_SCALE_TEMPLATE_FRA(IDD_MAP_DIALOG, L"Configuration de cartographie du PID auxiliaire", 1036,
-                                   IDC_MAP_VERTICAL_COMBO, 1033, IDC_MAP_HORIZONTAL_COMBO, 1035),
-    {IDD_PID_DIALOG, L"Configuration du PID auxiliaire", kEditorStyle, kPidControls, std::size(kPidControls)},
+constexpr pidres::DialogTexts kTexts = {
+    .pid =
+        {
+            .caption = L"Configuration du PID auxiliaire",
+            .ok = L"OK",
+            .cancel = L"Annuler",
+            .targetGroup = L"Choix de la variable asservie par le PID",
+            .targetLabel = L"Variable asservie du PID",
+            .configurationNote = L"Note de configuration",
+            .pidNoteStatic = L"Aide",
+        },
+    .report = &cr::kReportFrench,
+    .mapScale = &cr::kMapScaleFrench,
+    .scaleCaption = L"Configuration de cartographie du PID auxiliaire",
 };
 
-CALVANE_RESOURCE_MODULE(kModule, L"PlgPidFRA", kStrings, kDialogs, std::size(kDialogs), nullptr);
+CALVANE_RESOURCE_MODULE(kModule, L"PlgPidFRA", kStrings, pidres::kDialogs<kTexts>,
+                        std::size(pidres::kDialogs<kTexts>), nullptr);
 }  // namespace
 
 CALVANE_DEFINE_RESOURCES(kModule)
