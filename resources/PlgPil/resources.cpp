@@ -7,6 +7,7 @@
 #include "common/map_scale_template.h"
 #include "common/report_template.h"
 #include "pil_ids.h"
+#include "pil_dialogs.h"
 
 namespace {
 
@@ -124,109 +125,76 @@ constexpr calvane::platform::StringResource kStrings[] = {
 namespace cp = calvane::platform;
 namespace cr = calvane::resources;
 
-constexpr uint32_t kVisible = cp::WS_VISIBLE;
-constexpr uint32_t kButton = kVisible | cp::WS_TABSTOP;
-constexpr uint32_t kGroup = kVisible | cp::BS_GROUPBOX;
-constexpr uint32_t kFirstOfGroup = 0x00020000u;  // WS_GROUP
-constexpr uint32_t kRadio = kButton | cp::BS_AUTORADIOBUTTON;
-constexpr uint32_t kCheck = kButton | cp::BS_AUTOCHECKBOX;
-constexpr uint32_t kCombo = kButton | cp::CBS_DROPDOWNLIST | 0x00200000u;  // WS_VSCROLL
-// CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL: an editable drop-down combo.
-constexpr uint32_t kTextCombo = kButton | 0x2u | 0x40u | 0x00200000u;
-// A report list with several rows selectable, the selection always shown.
-constexpr uint32_t kList = kButton | cr::kWsBorder | cp::LVS_REPORT | cr::kLvsShowSelAlways;
-constexpr uint32_t kEditorStyle = cr::kWsPopup | cr::kWsCaption | cr::kWsSysMenu | cr::kDsModalFrame | cr::kDsSetFont;
-
-// The module configuration dialog; its caption is replaced by the module's.
-constexpr cp::DialogControl kConfigControls[] = {
-    {1, L"Button", L"OK", kButton | cr::kBsDefPushButton, 90, 290, 50, 14},
-    {2, L"Button", L"Cancel", kButton, 190, 290, 50, 14},
-    {IDC_CONFIG_GROUP, L"Button", L"Module pilot configuration", kGroup, 7, 7, 320, 80},
-    {IDC_TYPE_LABEL, L"Static", L"Configuration selection", kVisible, 14, 19, 300, 10},
-    {IDC_TYPE_COMBO, L"ComboBox", L"", kCombo, 14, 32, 300, 120},
-    {IDC_STANDARD_RADIO, L"Button", L"Standard coordinate", kRadio | kFirstOfGroup, 14, 52, 100, 10},
-    {IDC_UNSIGN_RADIO, L"Button", L"Unsign transformation", kRadio, 118, 52, 100, 10},
-    {IDC_HEXA_RADIO, L"Button", L"Hexadecimal transformation", kRadio, 222, 52, 100, 10},
-    {IDC_INIT_GROUP, L"Button", L"Pilot value initialisation", kGroup, 7, 92, 320, 90},
-    {IDC_MEMORISED_CHECK, L"Button", L"Value memorized on ECU switch off", kCheck, 14, 104, 200, 10},
-    {IDC_FORCED_CHECK, L"Button", L"Initialisation of the value forced in the ECU", kCheck, 14, 118, 200, 10},
-    {IDC_VALUE_CAPTION, L"Static", L"Initialisation value at ECU switch on when there is no memorisation", kVisible,
-     14, 134, 300, 10},
-    {IDC_VALUE_STATIC, L"Static", L"", kVisible, 14, 148, 60, 12},
-    {IDC_VALUE_SPIN, L"msctls_updown32", L"", kVisible, 76, 148, 12, 12},
-    {IDC_VALUE_SLIDER, L"msctls_trackbar32", L"", kButton, 92, 146, 220, 20},
-    {IDC_NOTE_GROUP, L"Button", L"Selected calculation configuration note", kGroup, 7, 188, 320, 96},
-    {IDC_NOTE_STATIC, L"Static", L"Help", kVisible, 14, 200, 306, 80},
-};
-
-// The special-paste dialog; its caption is replaced by the target module's.
-constexpr cp::DialogControl kPasteControls[] = {
-    {1, L"Button", L"OK", kButton | cr::kBsDefPushButton, 90, 262, 50, 14},
-    {2, L"Button", L"Cancel", kButton, 190, 262, 50, 14},
-    {IDC_PASTE_PILOT_GROUP, L"Button", L"Pilot variable texts", kGroup, 7, 7, 320, 60},
-    {IDC_PASTE_PILOT_TITLES, L"Button", L"Copy Eading", kCheck, 14, 19, 80, 10},
-    {IDC_PASTE_PILOT_TITLES_COMBO, L"ComboBox", L"", kTextCombo, 98, 18, 222, 80},
-    {IDC_PASTE_PILOT_HELP, L"Button", L"Copy Comment", kCheck, 14, 41, 80, 10},
-    {IDC_PASTE_PILOT_HELP_COMBO, L"ComboBox", L"", kTextCombo, 98, 40, 222, 80},
-    {IDC_PASTE_MAP_GROUP, L"Button", L"Pilot map texts", kGroup, 7, 72, 320, 60},
-    {IDC_PASTE_MAP_TITLES, L"Button", L"Copy Eading", kCheck, 14, 84, 80, 10},
-    {IDC_PASTE_MAP_TITLES_COMBO, L"ComboBox", L"", kTextCombo, 98, 83, 222, 80},
-    {IDC_PASTE_MAP_HELP, L"Button", L"Copy Comment", kCheck, 14, 106, 80, 10},
-    {IDC_PASTE_MAP_HELP_COMBO, L"ComboBox", L"", kTextCombo, 98, 105, 222, 80},
-    {IDC_PASTE_CONFIG_GROUP, L"Button", L"Pilot module configuration", kGroup, 7, 137, 320, 118},
-    {IDC_PASTE_CONFIG, L"Button", L"Copy Configuration and map", kCheck, 14, 149, 200, 10},
-    {IDC_PASTE_TYPE_VALUE, L"Static", L"", kVisible, 14, 162, 150, 10},
-    {IDC_PASTE_TYPE_CAPTION, L"Static", L"Configuration type", kVisible, 170, 162, 150, 10},
-    {IDC_PASTE_INIT, L"Button", L"Copy initialisation type", kCheck, 14, 176, 200, 10},
-    {IDC_PASTE_INIT_VALUE, L"Static", L"", kVisible, 14, 189, 150, 10},
-    {IDC_PASTE_INIT_CAPTION, L"Static", L"Initialisation type type (initialisation or memorisation)", kVisible, 170,
-     189, 150, 10},
-    {IDC_PASTE_VERTICAL, L"Button", L"Copy vertical variable type", kCheck, 14, 203, 200, 10},
-    {IDC_PASTE_VERTICAL_VALUE, L"Static", L"", kVisible, 14, 216, 150, 10},
-    {IDC_PASTE_VERTICAL_CAPTION, L"Static", L"Map vertical scale input variable", kVisible, 170, 216, 150, 10},
-    {IDC_PASTE_HORIZONTAL, L"Button", L"Copy horizontal variable type", kCheck, 14, 229, 200, 10},
-    {IDC_PASTE_HORIZONTAL_VALUE, L"Static", L"", kVisible, 14, 242, 150, 10},
-    {IDC_PASTE_HORIZONTAL_CAPTION, L"Static", L"Map horizontal scale input variable", kVisible, 170, 242, 150, 10},
-};
-
-// The initialisation dialog: no Cancel button, Escape cancels.
-constexpr cp::DialogControl kInitControls[] = {
-    {1, L"Button", L"OK", kButton | cr::kBsDefPushButton, 270, 230, 50, 14},
-    {IDC_INIT_LIST_GROUP, L"Button", L"Select modules that will have memorisation value reinitialised", kGroup, 7, 7,
-     320, 150},
-    {IDC_INIT_LIST, L"SysListView32", L"", kList, 14, 19, 306, 132},
-    {IDC_INIT_EXECUTE_GROUP, L"Button", L"Select and execute", kGroup, 7, 162, 100, 60},
-    {IDC_INIT_YES_ALL_OK, L"Button", L"YES to all and OK", kButton, 14, 174, 86, 14},
-    {IDC_INIT_NO_ALL_OK, L"Button", L"NO to all and OK", kButton, 14, 196, 86, 14},
-    {IDC_INIT_SELECT_GROUP, L"Button", L"Select then execute", kGroup, 112, 162, 215, 60},
-    {IDC_INIT_YES_ALL, L"Button", L"Yes to all", kButton, 119, 174, 64, 14},
-    {IDC_INIT_NO_ALL, L"Button", L"No to all", kButton, 119, 196, 64, 14},
-    {IDC_INIT_YES_SELECTED, L"Button", L"Yes to selected", kButton, 187, 174, 64, 14},
-    {IDC_INIT_NO_SELECTED, L"Button", L"No to selected", kButton, 187, 196, 64, 14},
-    {IDC_INIT_TOGGLE_SELECTED, L"Button", L"Toggle selected", kButton, 255, 185, 64, 14},
-};
-
-// The calculation-order dialog; its caption is replaced by the setting's.
-constexpr cp::DialogControl kOrderControls[] = {
-    {1, L"Button", L"OK", kButton | cr::kBsDefPushButton, 60, 230, 50, 14},
-    {2, L"Button", L"Cancel", kButton, 140, 230, 50, 14},
-    {IDC_ORDER_APPLY, L"Button", L"Apply", kButton, 220, 230, 50, 14},
-    {IDC_ORDER_GROUP, L"Button", L"Select for each module its calculation ordinal", kGroup, 7, 7, 320, 215},
-    {IDC_ORDER_LIST, L"SysListView32", L"", kList, 14, 19, 306, 196},
-};
-
-constexpr calvane::platform::DialogTemplate kDialogs[] = {
-    CALVANE_REPORT_TEMPLATE(IDD_REPORT, IDC_REPORT_LIST, 1000),
-    CALVANE_MAP_SCALE_TEMPLATE(IDD_MAP_DIALOG, L"Pilot module map configuration", 1036, IDC_MAP_VERTICAL_COMBO, 1033,
-                               IDC_MAP_HORIZONTAL_COMBO, 1035),
-    {IDD_CONFIG_DIALOG, L"MACHINE", kEditorStyle, kConfigControls, std::size(kConfigControls)},
-    {IDD_PASTE_DIALOG, L"MACHINE", kEditorStyle, kPasteControls, std::size(kPasteControls)},
-    {IDD_INIT_DIALOG, L"MACHINE", kEditorStyle, kInitControls, std::size(kInitControls)},
-    {IDD_ORDER_DIALOG, L"Order of calculation", kEditorStyle, kOrderControls, std::size(kOrderControls)},
+constexpr pilres::DialogTexts kTexts = {
+    .config =
+        {
+            .caption = L"MACHINE",
+            .ok = L"OK",
+            .cancel = L"Cancel",
+            .configGroup = L"Module pilot configuration",
+            .typeLabel = L"Configuration selection",
+            .standardRadio = L"Standard coordinate",
+            .unsignRadio = L"Unsign transformation",
+            .hexaRadio = L"Hexadecimal transformation",
+            .initGroup = L"Pilot value initialisation",
+            .memorisedCheck = L"Value memorized on ECU switch off",
+            .forcedCheck = L"Initialisation of the value forced in the ECU",
+            .valueCaption = L"Initialisation value at ECU switch on when there is no memorisation",
+            .noteGroup = L"Selected calculation configuration note",
+            .noteStatic = L"Help",
+        },
+    .paste =
+        {
+            .caption = L"MACHINE",
+            .ok = L"OK",
+            .cancel = L"Cancel",
+            .pastePilotGroup = L"Pilot variable texts",
+            .pastePilotTitles = L"Copy Eading",
+            .pastePilotHelp = L"Copy Comment",
+            .pasteMapGroup = L"Pilot map texts",
+            .pasteMapTitles = L"Copy Eading",
+            .pasteMapHelp = L"Copy Comment",
+            .pasteConfigGroup = L"Pilot module configuration",
+            .pasteConfig = L"Copy Configuration and map",
+            .pasteTypeCaption = L"Configuration type",
+            .pasteInit = L"Copy initialisation type",
+            .pasteInitCaption = L"Initialisation type type (initialisation or memorisation)",
+            .pasteVertical = L"Copy vertical variable type",
+            .pasteVerticalCaption = L"Map vertical scale input variable",
+            .pasteHorizontal = L"Copy horizontal variable type",
+            .pasteHorizontalCaption = L"Map horizontal scale input variable",
+        },
+    .init =
+        {
+            .caption = L"MACHINE",
+            .ok = L"OK",
+            .initListGroup = L"Select modules that will have memorisation value reinitialised",
+            .initExecuteGroup = L"Select and execute",
+            .initYesAllOk = L"YES to all and OK",
+            .initNoAllOk = L"NO to all and OK",
+            .initSelectGroup = L"Select then execute",
+            .initYesAll = L"Yes to all",
+            .initNoAll = L"No to all",
+            .initYesSelected = L"Yes to selected",
+            .initNoSelected = L"No to selected",
+            .initToggleSelected = L"Toggle selected",
+        },
+    .order =
+        {
+            .caption = L"Order of calculation",
+            .ok = L"OK",
+            .cancel = L"Cancel",
+            .orderApply = L"Apply",
+            .orderGroup = L"Select for each module its calculation ordinal",
+        },
+    .report = &cr::kReportEnglish,
+    .mapScale = &cr::kMapScaleEnglish,
+    .scaleCaption = L"Pilot module map configuration",
 };
 
 CALVANE_VERSION_INFO(kVersion, 1, 0, 0, 0);
-CALVANE_RESOURCE_MODULE(kModule, L"PlgPil", kStrings, kDialogs, std::size(kDialogs), &kVersion);
+CALVANE_RESOURCE_MODULE(kModule, L"PlgPil", kStrings, pilres::kDialogs<kTexts>,
+                        std::size(pilres::kDialogs<kTexts>), &kVersion);
 }  // namespace
 
 CALVANE_DEFINE_RESOURCES(kModule)

@@ -7,6 +7,7 @@
 #include "common/map_scale_template.h"
 #include "common/report_template.h"
 #include "pil_ids.h"
+#include "pil_dialogs.h"
 
 namespace {
 
@@ -198,106 +199,75 @@ constexpr calvane::platform::StringResource kFrenchStrings[] = {
 namespace cp = calvane::platform;
 namespace cr = calvane::resources;
 
-constexpr uint32_t kVisible = cp::WS_VISIBLE;
-constexpr uint32_t kButton = kVisible | cp::WS_TABSTOP;
-constexpr uint32_t kGroup = kVisible | cp::BS_GROUPBOX;
-constexpr uint32_t kFirstOfGroup = 0x00020000u;  // WS_GROUP
-constexpr uint32_t kRadio = kButton | cp::BS_AUTORADIOBUTTON;
-constexpr uint32_t kCheck = kButton | cp::BS_AUTOCHECKBOX;
-constexpr uint32_t kCombo = kButton | cp::CBS_DROPDOWNLIST | 0x00200000u;  // WS_VSCROLL
-// CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL: an editable drop-down combo.
-constexpr uint32_t kTextCombo = kButton | 0x2u | 0x40u | 0x00200000u;
-// A report list with several rows selectable, the selection always shown.
-constexpr uint32_t kList = kButton | cr::kWsBorder | cp::LVS_REPORT | cr::kLvsShowSelAlways;
-constexpr uint32_t kEditorStyle = cr::kWsPopup | cr::kWsCaption | cr::kWsSysMenu | cr::kDsModalFrame | cr::kDsSetFont;
-
-constexpr cp::DialogControl kConfigControls[] = {
-    {1, L"Button", L"OK", kButton | cr::kBsDefPushButton, 90, 290, 50, 14},
-    {2, L"Button", L"Annuler", kButton, 190, 290, 50, 14},
-    {IDC_CONFIG_GROUP, L"Button", L"Configuration du module pilote", kGroup, 7, 7, 320, 80},
-    {IDC_TYPE_LABEL, L"Static", L"Sélection de la configuration", kVisible, 14, 19, 300, 10},
-    {IDC_TYPE_COMBO, L"ComboBox", L"", kCombo, 14, 32, 300, 120},
-    {IDC_STANDARD_RADIO, L"Button", L"Coordonnée standard", kRadio | kFirstOfGroup, 14, 52, 100, 10},
-    {IDC_UNSIGN_RADIO, L"Button", L"Transformation non signée", kRadio, 118, 52, 100, 10},
-    {IDC_HEXA_RADIO, L"Button", L"Transformation hexadécimale", kRadio, 222, 52, 100, 10},
-    {IDC_INIT_GROUP, L"Button", L"Initialisation de la valeur pilote", kGroup, 7, 92, 320, 90},
-    {IDC_MEMORISED_CHECK, L"Button", L"Valeur mémorisée à la coupure du calculateur", kCheck, 14, 104, 200, 10},
-    {IDC_FORCED_CHECK, L"Button", L"Initialisation de la valeur forcée dans le calculateur", kCheck, 14, 118, 200, 10},
-    {IDC_VALUE_CAPTION, L"Static", L"Valeur d'initialisation à la mise sous tension du calculateur sans mémorisation",
-     kVisible, 14, 134, 300, 10},
-    {IDC_VALUE_STATIC, L"Static", L"", kVisible, 14, 148, 60, 12},
-    {IDC_VALUE_SPIN, L"msctls_updown32", L"", kVisible, 76, 148, 12, 12},
-    {IDC_VALUE_SLIDER, L"msctls_trackbar32", L"", kButton, 92, 146, 220, 20},
-    {IDC_NOTE_GROUP, L"Button", L"Note sur la configuration de calcul sélectionnée", kGroup, 7, 188, 320, 96},
-    {IDC_NOTE_STATIC, L"Static", L"Aide", kVisible, 14, 200, 306, 80},
+constexpr pilres::DialogTexts kTexts = {
+    .config =
+        {
+            .caption = L"MACHINE",
+            .ok = L"OK",
+            .cancel = L"Annuler",
+            .configGroup = L"Configuration du module pilote",
+            .typeLabel = L"Sélection de la configuration",
+            .standardRadio = L"Coordonnée standard",
+            .unsignRadio = L"Transformation non signée",
+            .hexaRadio = L"Transformation hexadécimale",
+            .initGroup = L"Initialisation de la valeur pilote",
+            .memorisedCheck = L"Valeur mémorisée à la coupure du calculateur",
+            .forcedCheck = L"Initialisation de la valeur forcée dans le calculateur",
+            .valueCaption = L"Valeur d'initialisation à la mise sous tension du calculateur sans mémorisation",
+            .noteGroup = L"Note sur la configuration de calcul sélectionnée",
+            .noteStatic = L"Aide",
+        },
+    .paste =
+        {
+            .caption = L"MACHINE",
+            .ok = L"OK",
+            .cancel = L"Annuler",
+            .pastePilotGroup = L"Textes de la variable pilote",
+            .pastePilotTitles = L"Copier l'en-tête",
+            .pastePilotHelp = L"Copier le commentaire",
+            .pasteMapGroup = L"Textes de la cartographie pilote",
+            .pasteMapTitles = L"Copier l'en-tête",
+            .pasteMapHelp = L"Copier le commentaire",
+            .pasteConfigGroup = L"Configuration du module pilote",
+            .pasteConfig = L"Copier la configuration et la cartographie",
+            .pasteTypeCaption = L"Type de configuration",
+            .pasteInit = L"Copier le type d'initialisation",
+            .pasteInitCaption = L"Type d'initialisation (initialisation ou mémorisation)",
+            .pasteVertical = L"Copier la variable verticale",
+            .pasteVerticalCaption = L"Variable d'entrée de l'échelle verticale de la cartographie",
+            .pasteHorizontal = L"Copier la variable horizontale",
+            .pasteHorizontalCaption = L"Variable d'entrée de l'échelle horizontale de la cartographie",
+        },
+    .init =
+        {
+            .caption = L"MACHINE",
+            .ok = L"OK",
+            .initListGroup = L"Sélectionnez les modules dont la valeur mémorisée sera réinitialisée",
+            .initExecuteGroup = L"Sélectionner et exécuter",
+            .initYesAllOk = L"OUI à tous et OK",
+            .initNoAllOk = L"NON à tous et OK",
+            .initSelectGroup = L"Sélectionner puis exécuter",
+            .initYesAll = L"Oui à tous",
+            .initNoAll = L"Non à tous",
+            .initYesSelected = L"Oui aux sélectionnés",
+            .initNoSelected = L"Non aux sélectionnés",
+            .initToggleSelected = L"Inverser les sélectionnés",
+        },
+    .order =
+        {
+            .caption = L"Ordre de calcul",
+            .ok = L"OK",
+            .cancel = L"Annuler",
+            .orderApply = L"Appliquer",
+            .orderGroup = L"Choisissez pour chaque module son rang de calcul",
+        },
+    .report = &cr::kReportFrench,
+    .mapScale = &cr::kMapScaleFrench,
+    .scaleCaption = L"Configuration de la cartographie du module pilote",
 };
 
-constexpr cp::DialogControl kPasteControls[] = {
-    {1, L"Button", L"OK", kButton | cr::kBsDefPushButton, 90, 262, 50, 14},
-    {2, L"Button", L"Annuler", kButton, 190, 262, 50, 14},
-    {IDC_PASTE_PILOT_GROUP, L"Button", L"Textes de la variable pilote", kGroup, 7, 7, 320, 60},
-    {IDC_PASTE_PILOT_TITLES, L"Button", L"Copier l'en-tête", kCheck, 14, 19, 80, 10},
-    {IDC_PASTE_PILOT_TITLES_COMBO, L"ComboBox", L"", kTextCombo, 98, 18, 222, 80},
-    {IDC_PASTE_PILOT_HELP, L"Button", L"Copier le commentaire", kCheck, 14, 41, 80, 10},
-    {IDC_PASTE_PILOT_HELP_COMBO, L"ComboBox", L"", kTextCombo, 98, 40, 222, 80},
-    {IDC_PASTE_MAP_GROUP, L"Button", L"Textes de la cartographie pilote", kGroup, 7, 72, 320, 60},
-    {IDC_PASTE_MAP_TITLES, L"Button", L"Copier l'en-tête", kCheck, 14, 84, 80, 10},
-    {IDC_PASTE_MAP_TITLES_COMBO, L"ComboBox", L"", kTextCombo, 98, 83, 222, 80},
-    {IDC_PASTE_MAP_HELP, L"Button", L"Copier le commentaire", kCheck, 14, 106, 80, 10},
-    {IDC_PASTE_MAP_HELP_COMBO, L"ComboBox", L"", kTextCombo, 98, 105, 222, 80},
-    {IDC_PASTE_CONFIG_GROUP, L"Button", L"Configuration du module pilote", kGroup, 7, 137, 320, 118},
-    {IDC_PASTE_CONFIG, L"Button", L"Copier la configuration et la cartographie", kCheck, 14, 149, 200, 10},
-    {IDC_PASTE_TYPE_VALUE, L"Static", L"", kVisible, 14, 162, 150, 10},
-    {IDC_PASTE_TYPE_CAPTION, L"Static", L"Type de configuration", kVisible, 170, 162, 150, 10},
-    {IDC_PASTE_INIT, L"Button", L"Copier le type d'initialisation", kCheck, 14, 176, 200, 10},
-    {IDC_PASTE_INIT_VALUE, L"Static", L"", kVisible, 14, 189, 150, 10},
-    {IDC_PASTE_INIT_CAPTION, L"Static", L"Type d'initialisation (initialisation ou mémorisation)", kVisible, 170, 189,
-     150, 10},
-    {IDC_PASTE_VERTICAL, L"Button", L"Copier la variable verticale", kCheck, 14, 203, 200, 10},
-    {IDC_PASTE_VERTICAL_VALUE, L"Static", L"", kVisible, 14, 216, 150, 10},
-    {IDC_PASTE_VERTICAL_CAPTION, L"Static", L"Variable d'entrée de l'échelle verticale de la cartographie", kVisible,
-     170, 216, 150, 10},
-    {IDC_PASTE_HORIZONTAL, L"Button", L"Copier la variable horizontale", kCheck, 14, 229, 200, 10},
-    {IDC_PASTE_HORIZONTAL_VALUE, L"Static", L"", kVisible, 14, 242, 150, 10},
-    {IDC_PASTE_HORIZONTAL_CAPTION, L"Static", L"Variable d'entrée de l'échelle horizontale de la cartographie",
-     kVisible, 170, 242, 150, 10},
-};
-
-constexpr cp::DialogControl kInitControls[] = {
-    {1, L"Button", L"OK", kButton | cr::kBsDefPushButton, 270, 230, 50, 14},
-    {IDC_INIT_LIST_GROUP, L"Button", L"Sélectionnez les modules dont la valeur mémorisée sera réinitialisée", kGroup,
-     7, 7, 320, 150},
-    {IDC_INIT_LIST, L"SysListView32", L"", kList, 14, 19, 306, 132},
-    {IDC_INIT_EXECUTE_GROUP, L"Button", L"Sélectionner et exécuter", kGroup, 7, 162, 100, 60},
-    {IDC_INIT_YES_ALL_OK, L"Button", L"OUI à tous et OK", kButton, 14, 174, 86, 14},
-    {IDC_INIT_NO_ALL_OK, L"Button", L"NON à tous et OK", kButton, 14, 196, 86, 14},
-    {IDC_INIT_SELECT_GROUP, L"Button", L"Sélectionner puis exécuter", kGroup, 112, 162, 215, 60},
-    {IDC_INIT_YES_ALL, L"Button", L"Oui à tous", kButton, 119, 174, 64, 14},
-    {IDC_INIT_NO_ALL, L"Button", L"Non à tous", kButton, 119, 196, 64, 14},
-    {IDC_INIT_YES_SELECTED, L"Button", L"Oui aux sélectionnés", kButton, 187, 174, 64, 14},
-    {IDC_INIT_NO_SELECTED, L"Button", L"Non aux sélectionnés", kButton, 187, 196, 64, 14},
-    {IDC_INIT_TOGGLE_SELECTED, L"Button", L"Inverser les sélectionnés", kButton, 255, 185, 64, 14},
-};
-
-constexpr cp::DialogControl kOrderControls[] = {
-    {1, L"Button", L"OK", kButton | cr::kBsDefPushButton, 60, 230, 50, 14},
-    {2, L"Button", L"Annuler", kButton, 140, 230, 50, 14},
-    {IDC_ORDER_APPLY, L"Button", L"Appliquer", kButton, 220, 230, 50, 14},
-    {IDC_ORDER_GROUP, L"Button", L"Choisissez pour chaque module son rang de calcul", kGroup, 7, 7, 320, 215},
-    {IDC_ORDER_LIST, L"SysListView32", L"", kList, 14, 19, 306, 196},
-};
-
-constexpr cp::DialogTemplate kDialogs[] = {
-    CALVANE_REPORT_TEMPLATE_FRA(IDD_REPORT, IDC_REPORT_LIST, 1000),
-    CALVANE_MAP_SCALE_TEMPLATE_FRA(IDD_MAP_DIALOG, L"Configuration de la cartographie du module pilote", 1036,
-                                   IDC_MAP_VERTICAL_COMBO, 1033, IDC_MAP_HORIZONTAL_COMBO, 1035),
-    {IDD_CONFIG_DIALOG, L"MACHINE", kEditorStyle, kConfigControls, std::size(kConfigControls)},
-    {IDD_PASTE_DIALOG, L"MACHINE", kEditorStyle, kPasteControls, std::size(kPasteControls)},
-    {IDD_INIT_DIALOG, L"MACHINE", kEditorStyle, kInitControls, std::size(kInitControls)},
-    {IDD_ORDER_DIALOG, L"Ordre de calcul", kEditorStyle, kOrderControls, std::size(kOrderControls)},
-};
-
-CALVANE_RESOURCE_MODULE(kFrenchModule, L"PlgPilFRA", kFrenchStrings, kDialogs, std::size(kDialogs), nullptr);
+CALVANE_RESOURCE_MODULE(kFrenchModule, L"PlgPilFRA", kFrenchStrings, pilres::kDialogs<kTexts>,
+                        std::size(pilres::kDialogs<kTexts>), nullptr);
 
 }  // namespace
 
