@@ -4,10 +4,12 @@
 #include "common/report_template.h"
 #include "rgn_ids.h"
 #include "rgn_ids.h"
+#include "rgn_dialogs.h"
 
 namespace {
 
 namespace cp = calvane::platform;
+namespace cr = calvane::resources;
 
 constexpr cp::StringResource kStrings[] = {
     CALVANE_ACTION_ERRORS(17000),
@@ -28,27 +30,22 @@ constexpr cp::StringResource kStrings[] = {
             L"not known by the ECU\nConfigure again the DPF regeneration calculation activity"},
 };
 
-constexpr uint32_t kVisible = cp::WS_VISIBLE;
-constexpr uint32_t kGroup = kVisible | cp::BS_GROUPBOX;
-constexpr uint32_t kButton = kVisible | cp::WS_TABSTOP;
-
-constexpr cp::DialogControl kRegenerationControls[] = {
-    {1121, L"Button", L"Permission of DPF regeneration calculation", kGroup, 7, 7, 200, 30},
-    {IDC_PERMISSION_CHECK, L"Button", L"Allow DPF regeneration calculations", kButton | cp::BS_AUTOCHECKBOX, 14, 18, 180, 10},
-    {1124, L"Button", L"Configuration note", kGroup, 7, 42, 200, 110},
-    {IDC_NOTE_STATIC, L"Static", L"", kVisible, 14, 54, 186, 92},
-    {1, L"Button", L"OK", kButton, 7, 158, 50, 14},
-    {2, L"Button", L"Cancel", kButton, 157, 158, 50, 14},
-};
-
-constexpr cp::DialogTemplate kDialogs[] = {
-    {IDD_REGENERATION, L"Configuration of DPF regeneration calculation", 0, kRegenerationControls,
-     std::size(kRegenerationControls)},
-    CALVANE_REPORT_TEMPLATE(IDD_REPORT, IDC_REPORT_LIST, 1000),
+constexpr rgnres::DialogTexts kTexts = {
+    .regeneration =
+        {
+            .caption = L"Configuration of DPF regeneration calculation",
+            .permissionGroup = L"Permission of DPF regeneration calculation",
+            .permissionCheck = L"Allow DPF regeneration calculations",
+            .configurationNote = L"Configuration note",
+            .ok = L"OK",
+            .cancel = L"Cancel",
+        },
+    .report = &cr::kReportEnglish,
 };
 
 CALVANE_VERSION_INFO(kVersion, 1, 0, 0, 0);
-CALVANE_RESOURCE_MODULE(kModule, L"PlgRgn", kStrings, kDialogs, std::size(kDialogs), &kVersion);
+CALVANE_RESOURCE_MODULE(kModule, L"PlgRgn", kStrings, rgnres::kDialogs<kTexts>,
+                        std::size(rgnres::kDialogs<kTexts>), &kVersion);
 
 }  // namespace
 

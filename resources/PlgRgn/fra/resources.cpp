@@ -2,10 +2,12 @@
 #include "common/framework_strings.h"
 #include "common/report_template.h"
 #include "rgn_ids.h"
+#include "rgn_dialogs.h"
 
 namespace {
 
 namespace cp = calvane::platform;
+namespace cr = calvane::resources;
 
 constexpr cp::StringResource kStrings[] = {
     CALVANE_ACTION_ERRORS_FRA(17000),
@@ -27,27 +29,21 @@ constexpr cp::StringResource kStrings[] = {
             L"de régénération FAP"},
 };
 
-constexpr uint32_t kVisible = cp::WS_VISIBLE;
-constexpr uint32_t kGroup = kVisible | cp::BS_GROUPBOX;
-constexpr uint32_t kButton = kVisible | cp::WS_TABSTOP;
-
-constexpr cp::DialogControl kRegenerationControls[] = {
-    {1121, L"Button", L"Autorisation du calcul de régénération FAP", kGroup, 7, 7, 200, 30},
-    {IDC_PERMISSION_CHECK, L"Button", L"Autoriser les calculs de régénération FAP", kButton | cp::BS_AUTOCHECKBOX, 14,
-     18, 180, 10},
-    {1124, L"Button", L"Note de configuration", kGroup, 7, 42, 200, 110},
-    {IDC_NOTE_STATIC, L"Static", L"", kVisible, 14, 54, 186, 92},
-    {1, L"Button", L"OK", kButton, 7, 158, 50, 14},
-    {2, L"Button", L"Annuler", kButton, 157, 158, 50, 14},
+constexpr rgnres::DialogTexts kTexts = {
+    .regeneration =
+        {
+            .caption = L"Configuration du calcul de régénération FAP",
+            .permissionGroup = L"Autorisation du calcul de régénération FAP",
+            .permissionCheck = L"Autoriser les calculs de régénération FAP",
+            .configurationNote = L"Note de configuration",
+            .ok = L"OK",
+            .cancel = L"Annuler",
+        },
+    .report = &cr::kReportFrench,
 };
 
-constexpr cp::DialogTemplate kDialogs[] = {
-    {IDD_REGENERATION, L"Configuration du calcul de régénération FAP", 0, kRegenerationControls,
-     std::size(kRegenerationControls)},
-    CALVANE_REPORT_TEMPLATE_FRA(IDD_REPORT, IDC_REPORT_LIST, 1000),
-};
-
-CALVANE_RESOURCE_MODULE(kModule, L"PlgRgnFRA", kStrings, kDialogs, std::size(kDialogs), nullptr);
+CALVANE_RESOURCE_MODULE(kModule, L"PlgRgnFRA", kStrings, rgnres::kDialogs<kTexts>,
+                        std::size(rgnres::kDialogs<kTexts>), nullptr);
 
 }  // namespace
 
