@@ -4,12 +4,13 @@
 #include "common/framework_strings.h"
 #include "common/map_scale_template.h"
 #include "common/report_template.h"
-#include "PlgSen/configuration_template.h"
+#include "sen_dialogs.h"
 #include "sen_ids.h"
 
 namespace {
 
 namespace cp = calvane::platform;
+namespace cr = calvane::resources;
 
 constexpr cp::StringResource kStrings[] = {
     CALVANE_ACTION_ERRORS(17000),
@@ -231,15 +232,34 @@ constexpr cp::StringResource kStrings[] = {
     {21115, L"Sensor missing or damaged intermittenly"},
 };
 
-constexpr cp::DialogTemplate kDialogs[] = {
-    CALVANE_REPORT_TEMPLATE(IDD_REPORT, IDC_REPORT_LIST, IDC_REPORT_GROUP),
-    CALVANE_MAP_SCALE_TEMPLATE(IDD_MAP_SCALE, L"Dialog", IDC_SCALE_GROUP, IDC_VERTICAL_COMBO,
-                               IDC_VERTICAL_LABEL, IDC_HORIZONTAL_COMBO, IDC_HORIZONTAL_LABEL),
-    senres::ConfigurationTemplate<senres::kConfigurationEnglish>(),
+constexpr senres::DialogTexts kTexts = {
+    .configuration =
+        {
+            .caption = L"Dialog",
+            .ok = L"OK",
+            .cancel = L"Annuler",
+            .measurementGroup = L"Mesurement channels selection",
+            .speedGroup = L"Speed channels selection",
+            .title = L"ERROR STRATEGY",
+            .replacementGroup = L"Replacement value on error",
+            .replacementText = L"Standard or fixed value, or variable to get value from on error measurement",
+            .fixedHeading = L"Fixed value",
+            .fixedText = L"Fixed value to set as measurement replacement  when an error is detected",
+            .activationGroup = L"Error activation",
+            .activationText = L"Standard activation, or variable selected to activate error measurement",
+            .blackoutHeading = L"Black out error",
+            .blackoutText = L"Limit value of error activation variable before black out error triggering",
+            .shortHeading = L"Short circuit error",
+            .shortText = L"Limit value of error activation variable before short circuit error triggering",
+        },
+    .report = &cr::kReportEnglish,
+    .mapScale = &cr::kMapScaleEnglish,
+    .scaleCaption = L"Dialog",
 };
 
 CALVANE_VERSION_INFO(kVersion, 1, 0, 0, 0);
-CALVANE_RESOURCE_MODULE(kModule, L"PlgSen", kStrings, kDialogs, std::size(kDialogs), &kVersion);
+CALVANE_RESOURCE_MODULE(kModule, L"PlgSen", kStrings, senres::kDialogs<kTexts>,
+                        std::size(senres::kDialogs<kTexts>), &kVersion);
 }  // namespace
 
 CALVANE_DEFINE_RESOURCES(kModule)

@@ -4,12 +4,13 @@
 #include "common/framework_strings.h"
 #include "common/map_scale_template.h"
 #include "common/report_template.h"
-#include "PlgSen/configuration_template.h"
+#include "sen_dialogs.h"
 #include "sen_ids.h"
 
 namespace {
 
 namespace cp = calvane::platform;
+namespace cr = calvane::resources;
 
 constexpr cp::StringResource kFrenchStrings[] = {
     CALVANE_ACTION_ERRORS_FRA(17000),
@@ -241,15 +242,33 @@ constexpr cp::StringResource kFrenchStrings[] = {
     {21115, L"Capteur absent ou endommagé par intermittence"},
 };
 
-constexpr cp::DialogTemplate kFrenchDialogs[] = {
-    CALVANE_REPORT_TEMPLATE_FRA(IDD_REPORT, IDC_REPORT_LIST, IDC_REPORT_GROUP),
-    CALVANE_MAP_SCALE_TEMPLATE_FRA(IDD_MAP_SCALE, L"Dialogue", IDC_SCALE_GROUP, IDC_VERTICAL_COMBO,
-                                   IDC_VERTICAL_LABEL, IDC_HORIZONTAL_COMBO, IDC_HORIZONTAL_LABEL),
-    senres::ConfigurationTemplate<senres::kConfigurationFrench>(),
+constexpr senres::DialogTexts kTexts = {
+    .configuration =
+        {
+            .caption = L"Dialogue",
+            .ok = L"OK",
+            .cancel = L"Annuler",
+            .measurementGroup = L"Sélection des voies de mesure",
+            .speedGroup = L"Sélection des voies de vitesse",
+            .title = L"STRATÉGIE D'ERREUR",
+            .replacementGroup = L"Valeur de remplacement sur erreur",
+            .replacementText = L"Valeur standard ou fixe, ou variable donnant la valeur en cas d'erreur de mesure",
+            .fixedHeading = L"Valeur fixe",
+            .fixedText = L"Valeur fixe qui remplace la mesure quand une erreur est détectée",
+            .activationGroup = L"Déclenchement de l'erreur",
+            .activationText = L"Déclenchement standard, ou variable choisie pour déclencher l'erreur de mesure",
+            .blackoutHeading = L"Erreur de circuit ouvert",
+            .blackoutText = L"Valeur limite de la variable de déclenchement avant l'erreur de circuit ouvert",
+            .shortHeading = L"Erreur de court-circuit",
+            .shortText = L"Valeur limite de la variable de déclenchement avant l'erreur de court-circuit",
+        },
+    .report = &cr::kReportFrench,
+    .mapScale = &cr::kMapScaleFrench,
+    .scaleCaption = L"Dialogue",
 };
 
-CALVANE_RESOURCE_MODULE(kFrenchModule, L"PlgSenFRA", kFrenchStrings, kFrenchDialogs, std::size(kFrenchDialogs),
-                        nullptr);
+CALVANE_RESOURCE_MODULE(kFrenchModule, L"PlgSenFRA", kFrenchStrings, senres::kDialogs<kTexts>,
+                        std::size(senres::kDialogs<kTexts>), nullptr);
 }  // namespace
 
 CALVANE_DEFINE_RESOURCES(kFrenchModule)
