@@ -4,10 +4,12 @@
 #include "common/report_template.h"
 #include "tmo_ids.h"
 #include "warning_picture.h"
+#include "tmo_dialogs.h"
 
 namespace {
 
 namespace cp = calvane::platform;
+namespace cr = calvane::resources;
 
 constexpr cp::StringResource kStrings[] = {
     CALVANE_ACTION_ERRORS(17000),
@@ -48,32 +50,26 @@ constexpr cp::StringResource kStrings[] = {
             L"stop the running test."},
 };
 
-constexpr uint32_t kVisible = cp::WS_VISIBLE;
-constexpr uint32_t kGroup = kVisible | cp::BS_GROUPBOX;
-constexpr uint32_t kRadio = cp::WS_TABSTOP | cp::WS_DISABLED | cp::BS_AUTORADIOBUTTON;  // hidden
-
-constexpr cp::DialogControl kTestControls[] = {
-    {IDC_TESTS_GROUP, L"Button", L"Engine commands test", kGroup, 7, 7, 330, 200},
-    {IDC_SELECTION_GROUP, L"Button", L"Selection of the command to test", kGroup, 14, 18, 150, 150},
-    {IDC_WAITING, L"Static", L"WAITING FOR THE RECONFIGURATION OF THE ECU", kVisible, 20, 30, 138, 20},
-    {IDC_CHANNEL_A + 0, L"Button", L"Injection channel A", kRadio | 0x00020000u, 20, 54, 130, 10},
-    {IDC_CHANNEL_A + 1, L"Button", L"Injection channel B", kRadio, 20, 66, 130, 10},
-    {IDC_CHANNEL_A + 2, L"Button", L"Injection channel C", kRadio, 20, 78, 130, 10},
-    {IDC_CHANNEL_A + 3, L"Button", L"Injection channel D", kRadio, 20, 90, 130, 10},
-    {IDC_CHANNEL_A + 4, L"Button", L"Injection channel E", kRadio, 20, 102, 130, 10},
-    {IDC_CHANNEL_A + 5, L"Button", L"Injection channel F", kRadio, 20, 114, 130, 10},
-    {IDC_RUN_STOP, L"Button", L"S\u00e9lect a command type before running a test", cp::WS_TABSTOP | cp::WS_DISABLED,
-     20, 140, 138, 20},
-    {IDC_NOTE_GROUP, L"Button", L"Use note", kGroup, 170, 18, 160, 184},
-    {IDC_PICTURE, L"Static", L"", kVisible | 0xEu, 176, 30, 177, 177},
-    {IDC_WARNING_TEXT, L"Static", L"warning", kVisible, 176, 120, 148, 24},
-    {IDC_HELP_TEXT, L"Static", L"Help", kVisible, 176, 146, 148, 54},
-    {1, L"Button", L"Exit tests", kVisible | cp::WS_TABSTOP | 0x1u, 14, 178, 150, 20},
-};
-
-constexpr cp::DialogTemplate kDialogs[] = {
-    CALVANE_REPORT_TEMPLATE(IDD_REPORT, IDC_REPORT_LIST, 1014),
-    {IDD_TESTS, L"ENGINE COMMANDS TESTS", 0, kTestControls, std::size(kTestControls)},
+constexpr tmores::DialogTexts kTexts = {
+    .test =
+        {
+            .caption = L"ENGINE COMMANDS TESTS",
+            .testsGroup = L"Engine commands test",
+            .selectionGroup = L"Selection of the command to test",
+            .waiting = L"WAITING FOR THE RECONFIGURATION OF THE ECU",
+            .injectionChannelA = L"Injection channel A",
+            .injectionChannelB = L"Injection channel B",
+            .injectionChannelC = L"Injection channel C",
+            .injectionChannelD = L"Injection channel D",
+            .injectionChannelE = L"Injection channel E",
+            .injectionChannelF = L"Injection channel F",
+            .runStop = L"S\u00e9lect a command type before running a test",
+            .noteGroup = L"Use note",
+            .warningText = L"warning",
+            .helpText = L"Help",
+            .ok = L"Exit tests",
+        },
+    .report = &cr::kReportEnglish,
 };
 
 constexpr auto kWarningPicture = calvane::resources::WarningPicture();
@@ -81,8 +77,8 @@ constexpr cp::ImageResource kImages[] = {{IDI_WARNING, kWarningPicture.data(), k
 
 CALVANE_VERSION_INFO(kVersion, 1, 0, 0, 0);
 constexpr auto kModule_sorted = cp::SortedById(kStrings);
-constexpr cp::ResourceModule kModule{L"PlgTmo", kModule_sorted.data(), kModule_sorted.size(), kDialogs,
-                                     std::size(kDialogs), &kVersion, true, kImages, std::size(kImages)};
+constexpr cp::ResourceModule kModule{L"PlgTmo", kModule_sorted.data(), kModule_sorted.size(), tmores::kDialogs<kTexts>,
+                                     std::size(tmores::kDialogs<kTexts>), &kVersion, true, kImages, std::size(kImages)};
 
 }  // namespace
 

@@ -4,10 +4,12 @@
 #include "common/framework_strings.h"
 #include "common/report_template.h"
 #include "tmo_ids.h"
+#include "tmo_dialogs.h"
 
 namespace {
 
 namespace cp = calvane::platform;
+namespace cr = calvane::resources;
 
 constexpr cp::StringResource kFrenchStrings[] = {
     CALVANE_ACTION_ERRORS_FRA(17000),
@@ -48,36 +50,30 @@ constexpr cp::StringResource kFrenchStrings[] = {
             L"lancé, le bouton \"ARRÊTER le test\" arrête le test en cours."},
 };
 
-constexpr uint32_t kVisible = cp::WS_VISIBLE;
-constexpr uint32_t kGroup = kVisible | cp::BS_GROUPBOX;
-constexpr uint32_t kRadio = cp::WS_TABSTOP | cp::WS_DISABLED | cp::BS_AUTORADIOBUTTON;  // hidden
-
-constexpr cp::DialogControl kTestControls[] = {
-    {IDC_TESTS_GROUP, L"Button", L"Test des commandes moteur", kGroup, 7, 7, 330, 200},
-    {IDC_SELECTION_GROUP, L"Button", L"Choix de la commande à tester", kGroup, 14, 18, 150, 150},
-    {IDC_WAITING, L"Static", L"ATTENTE DE LA RECONFIGURATION DU CALCULATEUR", kVisible, 20, 30, 138, 20},
-    {IDC_CHANNEL_A + 0, L"Button", L"Voie d'injection A", kRadio | 0x00020000u, 20, 54, 130, 10},
-    {IDC_CHANNEL_A + 1, L"Button", L"Voie d'injection B", kRadio, 20, 66, 130, 10},
-    {IDC_CHANNEL_A + 2, L"Button", L"Voie d'injection C", kRadio, 20, 78, 130, 10},
-    {IDC_CHANNEL_A + 3, L"Button", L"Voie d'injection D", kRadio, 20, 90, 130, 10},
-    {IDC_CHANNEL_A + 4, L"Button", L"Voie d'injection E", kRadio, 20, 102, 130, 10},
-    {IDC_CHANNEL_A + 5, L"Button", L"Voie d'injection F", kRadio, 20, 114, 130, 10},
-    {IDC_RUN_STOP, L"Button", L"Choisissez une commande avant de lancer un test", cp::WS_TABSTOP | cp::WS_DISABLED,
-     20, 140, 138, 20},
-    {IDC_NOTE_GROUP, L"Button", L"Mode d'emploi", kGroup, 170, 18, 160, 184},
-    {IDC_PICTURE, L"Static", L"", kVisible | 0xEu, 176, 30, 177, 177},
-    {IDC_WARNING_TEXT, L"Static", L"attention", kVisible, 176, 120, 148, 24},
-    {IDC_HELP_TEXT, L"Static", L"Aide", kVisible, 176, 146, 148, 54},
-    {1, L"Button", L"Quitter les tests", kVisible | cp::WS_TABSTOP | 0x1u, 14, 178, 150, 20},
+constexpr tmores::DialogTexts kTexts = {
+    .test =
+        {
+            .caption = L"TESTS DES COMMANDES MOTEUR",
+            .testsGroup = L"Test des commandes moteur",
+            .selectionGroup = L"Choix de la commande à tester",
+            .waiting = L"ATTENTE DE LA RECONFIGURATION DU CALCULATEUR",
+            .injectionChannelA = L"Voie d'injection A",
+            .injectionChannelB = L"Voie d'injection B",
+            .injectionChannelC = L"Voie d'injection C",
+            .injectionChannelD = L"Voie d'injection D",
+            .injectionChannelE = L"Voie d'injection E",
+            .injectionChannelF = L"Voie d'injection F",
+            .runStop = L"Choisissez une commande avant de lancer un test",
+            .noteGroup = L"Mode d'emploi",
+            .warningText = L"attention",
+            .helpText = L"Aide",
+            .ok = L"Quitter les tests",
+        },
+    .report = &cr::kReportFrench,
 };
 
-constexpr cp::DialogTemplate kFrenchDialogs[] = {
-    CALVANE_REPORT_TEMPLATE_FRA(IDD_REPORT, IDC_REPORT_LIST, 1014),
-    {IDD_TESTS, L"TESTS DES COMMANDES MOTEUR", 0, kTestControls, std::size(kTestControls)},
-};
-
-CALVANE_RESOURCE_MODULE(kFrenchModule, L"PlgTmoFRA", kFrenchStrings, kFrenchDialogs, std::size(kFrenchDialogs),
-                        nullptr);
+CALVANE_RESOURCE_MODULE(kFrenchModule, L"PlgTmoFRA", kFrenchStrings, tmores::kDialogs<kTexts>,
+                        std::size(tmores::kDialogs<kTexts>), nullptr);
 }  // namespace
 
 CALVANE_DEFINE_RESOURCES(kFrenchModule)
