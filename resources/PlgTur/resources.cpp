@@ -5,6 +5,7 @@
 #include "common/report_template.h"
 #include "tur_ids.h"
 #include "tur_ids.h"
+#include "tur_dialogs.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ constexpr cp::StringResource kStrings[] = {
     {IDS_PACK_NOT_RECEIVED, L"The data to be tuned has not been received from the machine\n\nThe setting can not be done yet"},
     {IDS_REPORT_TITLE, L"Turbo packs configuration errors"},
     {IDS_PACK_TITLE, L"Turbo management pack configuration"},
-    {17700, L"NO DATA"},
+    {IDS_NO_DATA, L"NO DATA"},
     {IDS_SIZE_WRONG, L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nTurbo configuration not known "
             L"by the ECU"},
     {IDS_HEADER_WRONG, L"Unknown configuration table structure"},
@@ -38,14 +39,15 @@ constexpr cp::StringResource kStrings[] = {
     {IDS_RCO_HORIZONTAL_UNKNOWN, L"Horizontal scale variable of RCO limit map unknown"},
 };
 
-
-constexpr cp::DialogTemplate kDialogs[] = {
-    CALVANE_REPORT_TEMPLATE(IDD_REPORT, IDC_REPORT_LIST, 1000),
-    CALVANE_MAP_SCALE_TEMPLATE(1012, L"Dialog", 1036, 1022, 1033, 1023, 1035),
+constexpr turres::DialogTexts kTexts = {
+    .report = &cr::kReportEnglish,
+    .mapScale = &cr::kMapScaleEnglish,
+    .scaleCaption = L"Dialog",
 };
 
 CALVANE_VERSION_INFO(kVersion, 1, 0, 0, 0);
-CALVANE_RESOURCE_MODULE(kModule, L"PlgTur", kStrings, kDialogs, std::size(kDialogs), &kVersion);
+CALVANE_RESOURCE_MODULE(kModule, L"PlgTur", kStrings, turres::kDialogs<kTexts>,
+                        std::size(turres::kDialogs<kTexts>), &kVersion);
 
 }  // namespace
 

@@ -3,10 +3,12 @@
 #include "common/map_scale_template.h"
 #include "common/report_template.h"
 #include "tur_ids.h"
+#include "tur_dialogs.h"
 
 namespace {
 
 namespace cp = calvane::platform;
+namespace cr = calvane::resources;
 
 constexpr cp::StringResource kStrings[] = {
     CALVANE_ACTION_ERRORS_FRA(17000),
@@ -19,7 +21,7 @@ constexpr cp::StringResource kStrings[] = {
     {IDS_PACK_NOT_RECEIVED, CALVANE_TEXT_17016_FRA},
     {IDS_REPORT_TITLE, L"Erreurs de configuration des packs turbo"},
     {IDS_PACK_TITLE, L"Configuration du pack de gestion du turbo"},
-    {17700, L"AUCUNE DONNÉE"},
+    {IDS_NO_DATA, L"AUCUNE DONNÉE"},
     {IDS_SIZE_WRONG, L"ERREUR MAJEURE DU CALPACK\nCe Calpack ne peut être ni utilisé ni sauvegardé :\nConfiguration "
             L"du turbo inconnue du calculateur"},
     {IDS_HEADER_WRONG, L"Structure de la table de configuration inconnue"},
@@ -36,12 +38,14 @@ constexpr cp::StringResource kStrings[] = {
     {IDS_RCO_HORIZONTAL_UNKNOWN, L"Variable d'entrée horizontale de la cartographie de limite de RCO inconnue"},
 };
 
-constexpr cp::DialogTemplate kDialogs[] = {
-    CALVANE_REPORT_TEMPLATE_FRA(IDD_REPORT, IDC_REPORT_LIST, 1000),
-    CALVANE_MAP_SCALE_TEMPLATE_FRA(1012, L"Dialogue", 1036, 1022, 1033, 1023, 1035),
+constexpr turres::DialogTexts kTexts = {
+    .report = &cr::kReportFrench,
+    .mapScale = &cr::kMapScaleFrench,
+    .scaleCaption = L"Dialogue",
 };
 
-CALVANE_RESOURCE_MODULE(kModule, L"PlgTurFRA", kStrings, kDialogs, std::size(kDialogs), nullptr);
+CALVANE_RESOURCE_MODULE(kModule, L"PlgTurFRA", kStrings, turres::kDialogs<kTexts>,
+                        std::size(turres::kDialogs<kTexts>), nullptr);
 
 }  // namespace
 
