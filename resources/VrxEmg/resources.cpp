@@ -5,10 +5,12 @@
 #include "common/report_template.h"
 #include "emg_ids.h"
 #include "emg_ids.h"
+#include "emg_dialogs.h"
 
 namespace {
 
 namespace cp = calvane::platform;
+namespace cr = calvane::resources;
 
 constexpr cp::StringResource kStrings[] = {
     CALVANE_ACTION_ERRORS(17000),
@@ -74,64 +76,42 @@ constexpr cp::StringResource kStrings[] = {
     {IDS_ANGLE_CONTROLS_HELP, CALVANE_ENGINE_ANGLE_HELP_EN},
     {IDS_SYNC_CONTROLS_HELP, CALVANE_ENGINE_SYNC_HELP_EN},
 };
-constexpr uint32_t kVisible = cp::WS_VISIBLE;
-constexpr uint32_t kEdit = kVisible | cp::WS_TABSTOP | cp::ES_NUMBER | 0x80u;  // ES_AUTOHSCROLL
-constexpr uint32_t kButton = kVisible | cp::WS_TABSTOP;
-
-constexpr uint32_t kGroup = kVisible | cp::BS_GROUPBOX;
-constexpr uint32_t kRadio = kVisible | cp::WS_TABSTOP | 0x4u;  // BS_RADIOBUTTON: the dialog sets the checks
-constexpr uint32_t kList = kVisible | cp::WS_TABSTOP | cp::CBS_DROPDOWNLIST;
-constexpr uint32_t kText = kEdit & ~cp::ES_NUMBER;
-
-// The engine configuration dialog: the tab control, the help note and the
-// controls of both pages on the same place (the tab shows one page).
-constexpr cp::DialogControl kEmgControls[] = {
-    {IDC_TAB, L"SysTabControl32", L"", kVisible | cp::WS_TABSTOP, 7, 7, 330, 230},
-    {IDC_PLACEMENT_STATIC, L"Static", L"Function placement", 0, 12, 24, 320, 208},
-    // Engine page.
-    {IDC_ENGINE_GROUP, L"Button", L"Engine setting", kGroup, 12, 24, 320, 62},
-    {IDC_CYLINDER_LABEL, L"Static", L"Engine cylinder #", kVisible, 18, 38, 120, 8},
-    {IDC_CYLINDER_COMBO, L"ComboBox", L"", kList, 150, 36, 40, 80},
-    {IDC_REGULAR_RADIO, L"Button", L"Regular angle between cylinders", kRadio, 18, 52, 140, 10},
-    {IDC_SPECIFIC_RADIO, L"Button", L"Specific angle", kRadio, 18, 64, 80, 10},
-    {IDC_ANGLE_LABEL, L"Static", L"Angle between 1st and 2nd injected cylinder", kVisible, 100, 66, 160, 8},
-    {IDC_ANGLE_EDIT, L"Edit", L"", kText, 270, 64, 50, 12},
-    {IDC_FLYWHEEL_GROUP, L"Button", L"Flywheel setting", kGroup, 12, 90, 320, 100},
-    {IDC_SAME_TEETH_RADIO, L"Button", L"All the same teeth", kRadio, 18, 102, 140, 10},
-    {IDC_EXTRA_TOOTH_RADIO, L"Button", L"One extra tooth", kRadio, 18, 114, 140, 10},
-    {IDC_MISSING_1_RADIO, L"Button", L"One missing tooth", kRadio, 18, 126, 140, 10},
-    {IDC_MISSING_2_RADIO, L"Button", L"Two adjoining missing teeth", kRadio, 170, 102, 140, 10},
-    {IDC_MISSING_3_RADIO, L"Button", L"Three adjoining missing teeth", kRadio, 170, 114, 140, 10},
-    {IDC_MISSING_4_RADIO, L"Button", L"Four adjoining missing teeth", kRadio, 170, 126, 140, 10},
-    {IDC_OCCURRENCE_LABEL, L"Static", L"Number of occurences of the mark on the flywheel", kVisible, 18, 146, 200, 8},
-    {IDC_OCCURRENCE_COMBO, L"ComboBox", L"", kList, 270, 144, 40, 80},
-    {IDC_TEETH_LABEL, L"Static", L"Actual total number of teeth on the flywheel", kVisible, 18, 166, 200, 8},
-    {IDC_TEETH_COMBO, L"ComboBox", L"", kList, 270, 164, 40, 120},
-    {IDC_SYNC_GROUP, L"Button", L"Synchronization setting", kGroup, 12, 194, 320, 36},
-    {IDC_RPM_LABEL, L"Static", L"Synchronization test minimum RPM (0 à 65535)", kVisible, 18, 210, 200, 8},
-    {IDC_RPM_EDIT, L"Edit", L"", kText, 270, 208, 50, 12},
-    // Phase page.
-    {IDC_PHASE_GROUP, L"Button", L"Phase on which engine is synchronized", 0 | cp::BS_GROUPBOX, 12, 24, 320, 90},
-    {IDC_TYPE_LABEL, L"Static", L"Phase type", 0, 18, 40, 120, 8},
-    {IDC_TYPE_COMBO, L"ComboBox", L"", cp::WS_TABSTOP | cp::CBS_DROPDOWNLIST, 150, 38, 160, 80},
-    {IDC_PHASE_TEETH_LABEL, L"Static", L"Actual number of teeth on the camshaft", 0, 18, 60, 200, 8},
-    {IDC_PHASE_TEETH_COMBO, L"ComboBox", L"", cp::WS_TABSTOP | cp::CBS_DROPDOWNLIST, 250, 58, 60, 120},
-    {IDC_START_LABEL, L"Static", L"Crankshaft tooth of phase measurement start", 0, 18, 80, 200, 8},
-    {IDC_START_COMBO, L"ComboBox", L"", cp::WS_TABSTOP | cp::CBS_DROPDOWNLIST, 250, 78, 60, 120},
-    // The note of the page shown.
-    {IDC_NOTE_GROUP, L"Button", L"Configuration note", kGroup, 344, 7, 160, 230},
-    {IDC_HELP_STATIC, L"Static", L"Help", kVisible, 350, 20, 148, 212},
-    {1, L"Button", L"OK", kButton, 344, 242, 50, 14},
-    {2, L"Button", L"Cancel", kButton, 454, 242, 50, 14},
-};
-
-constexpr cp::DialogTemplate kDialogs[] = {
-    {IDD_ENGINE_CONFIG, L"ENGINE CONFIGURATION", 0, kEmgControls, std::size(kEmgControls)},
-    CALVANE_REPORT_TEMPLATE(IDD_REPORT, IDC_REPORT_LIST, IDC_REPORT_GROUP),
+constexpr emgres::DialogTexts kTexts = {
+    .emg =
+        {
+            .caption = L"ENGINE CONFIGURATION",
+            .placementStatic = L"Function placement",
+            .engineGroup = L"Engine setting",
+            .cylinderLabel = L"Engine cylinder #",
+            .regularRadio = L"Regular angle between cylinders",
+            .specificRadio = L"Specific angle",
+            .angleLabel = L"Angle between 1st and 2nd injected cylinder",
+            .flywheelGroup = L"Flywheel setting",
+            .sameTeethRadio = L"All the same teeth",
+            .extraToothRadio = L"One extra tooth",
+            .missing1Radio = L"One missing tooth",
+            .missing2Radio = L"Two adjoining missing teeth",
+            .missing3Radio = L"Three adjoining missing teeth",
+            .missing4Radio = L"Four adjoining missing teeth",
+            .occurrenceLabel = L"Number of occurences of the mark on the flywheel",
+            .teethLabel = L"Actual total number of teeth on the flywheel",
+            .syncGroup = L"Synchronization setting",
+            .rpmLabel = L"Synchronization test minimum RPM (0 à 65535)",
+            .phaseGroup = L"Phase on which engine is synchronized",
+            .typeLabel = L"Phase type",
+            .phaseTeethLabel = L"Actual number of teeth on the camshaft",
+            .startLabel = L"Crankshaft tooth of phase measurement start",
+            .noteGroup = L"Configuration note",
+            .helpStatic = L"Help",
+            .ok = L"OK",
+            .cancel = L"Cancel",
+        },
+    .report = &cr::kReportEnglish,
 };
 
 CALVANE_VERSION_INFO(kVersion, 1, 0, 0, 0);
-CALVANE_RESOURCE_MODULE(kModule, L"VrxEmg", kStrings, kDialogs, std::size(kDialogs), &kVersion);
+CALVANE_RESOURCE_MODULE(kModule, L"VrxEmg", kStrings, emgres::kDialogs<kTexts>,
+                        std::size(emgres::kDialogs<kTexts>), &kVersion);
 }  // namespace
 
 CALVANE_DEFINE_RESOURCES(kModule)

@@ -3,10 +3,12 @@
 #include "common/framework_strings.h"
 #include "common/report_template.h"
 #include "emg_ids.h"
+#include "emg_dialogs.h"
 
 namespace {
 
 namespace cp = calvane::platform;
+namespace cr = calvane::resources;
 
 constexpr cp::StringResource kStrings[] = {
     CALVANE_ACTION_ERRORS_FRA(17000),
@@ -75,63 +77,41 @@ constexpr cp::StringResource kStrings[] = {
     {IDS_ANGLE_CONTROLS_HELP, CALVANE_ENGINE_ANGLE_HELP_FRA},
     {IDS_SYNC_CONTROLS_HELP, CALVANE_ENGINE_SYNC_HELP_FRA},
 };
-constexpr uint32_t kVisible = cp::WS_VISIBLE;
-constexpr uint32_t kEdit = kVisible | cp::WS_TABSTOP | cp::ES_NUMBER | 0x80u;  // ES_AUTOHSCROLL
-constexpr uint32_t kButton = kVisible | cp::WS_TABSTOP;
-
-constexpr uint32_t kGroup = kVisible | cp::BS_GROUPBOX;
-constexpr uint32_t kRadio = kVisible | cp::WS_TABSTOP | 0x4u;  // BS_RADIOBUTTON: the dialog sets the checks
-constexpr uint32_t kList = kVisible | cp::WS_TABSTOP | cp::CBS_DROPDOWNLIST;
-constexpr uint32_t kText = kEdit & ~cp::ES_NUMBER;
-
-// The engine configuration dialog: the tab control, the help note and the
-// controls of both pages on the same place (the tab shows one page).
-constexpr cp::DialogControl kEmgControls[] = {
-    {IDC_TAB, L"SysTabControl32", L"", kVisible | cp::WS_TABSTOP, 7, 7, 330, 230},
-    {IDC_PLACEMENT_STATIC, L"Static", L"Emplacement des fonctions", 0, 12, 24, 320, 208},
-    // Engine page.
-    {IDC_ENGINE_GROUP, L"Button", L"Réglage du moteur", kGroup, 12, 24, 320, 62},
-    {IDC_CYLINDER_LABEL, L"Static", L"Nombre de cylindres", kVisible, 18, 38, 120, 8},
-    {IDC_CYLINDER_COMBO, L"ComboBox", L"", kList, 150, 36, 40, 80},
-    {IDC_REGULAR_RADIO, L"Button", L"Angle régulier entre cylindres", kRadio, 18, 52, 140, 10},
-    {IDC_SPECIFIC_RADIO, L"Button", L"Angle spécifique", kRadio, 18, 64, 80, 10},
-    {IDC_ANGLE_LABEL, L"Static", L"Angle entre le 1er et le 2e cylindre injecté", kVisible, 100, 66, 160, 8},
-    {IDC_ANGLE_EDIT, L"Edit", L"", kText, 270, 64, 50, 12},
-    {IDC_FLYWHEEL_GROUP, L"Button", L"Réglage de la cible volant", kGroup, 12, 90, 320, 100},
-    {IDC_SAME_TEETH_RADIO, L"Button", L"Toutes les dents identiques", kRadio, 18, 102, 140, 10},
-    {IDC_EXTRA_TOOTH_RADIO, L"Button", L"Une dent supplémentaire", kRadio, 18, 114, 140, 10},
-    {IDC_MISSING_1_RADIO, L"Button", L"Une dent manquante", kRadio, 18, 126, 140, 10},
-    {IDC_MISSING_2_RADIO, L"Button", L"Deux dents manquantes contiguës", kRadio, 170, 102, 140, 10},
-    {IDC_MISSING_3_RADIO, L"Button", L"Trois dents manquantes contiguës", kRadio, 170, 114, 140, 10},
-    {IDC_MISSING_4_RADIO, L"Button", L"Quatre dents manquantes contiguës", kRadio, 170, 126, 140, 10},
-    {IDC_OCCURRENCE_LABEL, L"Static", L"Nombre d'occurrences du repère sur le volant", kVisible, 18, 146, 200, 8},
-    {IDC_OCCURRENCE_COMBO, L"ComboBox", L"", kList, 270, 144, 40, 80},
-    {IDC_TEETH_LABEL, L"Static", L"Nombre total réel de dents sur le volant", kVisible, 18, 166, 200, 8},
-    {IDC_TEETH_COMBO, L"ComboBox", L"", kList, 270, 164, 40, 120},
-    {IDC_SYNC_GROUP, L"Button", L"Réglage de la synchronisation", kGroup, 12, 194, 320, 36},
-    {IDC_RPM_LABEL, L"Static", L"Régime minimal du test de synchronisation (0 à 65535)", kVisible, 18, 210, 200, 8},
-    {IDC_RPM_EDIT, L"Edit", L"", kText, 270, 208, 50, 12},
-    // Phase page.
-    {IDC_PHASE_GROUP, L"Button", L"Phase sur laquelle le moteur est synchronisé", 0 | cp::BS_GROUPBOX, 12, 24, 320, 90},
-    {IDC_TYPE_LABEL, L"Static", L"Type de phase", 0, 18, 40, 120, 8},
-    {IDC_TYPE_COMBO, L"ComboBox", L"", cp::WS_TABSTOP | cp::CBS_DROPDOWNLIST, 150, 38, 160, 80},
-    {IDC_PHASE_TEETH_LABEL, L"Static", L"Nombre réel de dents sur l'arbre à cames", 0, 18, 60, 200, 8},
-    {IDC_PHASE_TEETH_COMBO, L"ComboBox", L"", cp::WS_TABSTOP | cp::CBS_DROPDOWNLIST, 250, 58, 60, 120},
-    {IDC_START_LABEL, L"Static", L"Dent vilebrequin de début de mesure de phase", 0, 18, 80, 200, 8},
-    {IDC_START_COMBO, L"ComboBox", L"", cp::WS_TABSTOP | cp::CBS_DROPDOWNLIST, 250, 78, 60, 120},
-    // The note of the page shown.
-    {IDC_NOTE_GROUP, L"Button", L"Note de configuration", kGroup, 344, 7, 160, 230},
-    {IDC_HELP_STATIC, L"Static", L"Aide", kVisible, 350, 20, 148, 212},
-    {1, L"Button", L"OK", kButton, 344, 242, 50, 14},
-    {2, L"Button", L"Annuler", kButton, 454, 242, 50, 14},
+constexpr emgres::DialogTexts kTexts = {
+    .emg =
+        {
+            .caption = L"CONFIGURATION DU MOTEUR",
+            .placementStatic = L"Emplacement des fonctions",
+            .engineGroup = L"Réglage du moteur",
+            .cylinderLabel = L"Nombre de cylindres",
+            .regularRadio = L"Angle régulier entre cylindres",
+            .specificRadio = L"Angle spécifique",
+            .angleLabel = L"Angle entre le 1er et le 2e cylindre injecté",
+            .flywheelGroup = L"Réglage de la cible volant",
+            .sameTeethRadio = L"Toutes les dents identiques",
+            .extraToothRadio = L"Une dent supplémentaire",
+            .missing1Radio = L"Une dent manquante",
+            .missing2Radio = L"Deux dents manquantes contiguës",
+            .missing3Radio = L"Trois dents manquantes contiguës",
+            .missing4Radio = L"Quatre dents manquantes contiguës",
+            .occurrenceLabel = L"Nombre d'occurrences du repère sur le volant",
+            .teethLabel = L"Nombre total réel de dents sur le volant",
+            .syncGroup = L"Réglage de la synchronisation",
+            .rpmLabel = L"Régime minimal du test de synchronisation (0 à 65535)",
+            .phaseGroup = L"Phase sur laquelle le moteur est synchronisé",
+            .typeLabel = L"Type de phase",
+            .phaseTeethLabel = L"Nombre réel de dents sur l'arbre à cames",
+            .startLabel = L"Dent vilebrequin de début de mesure de phase",
+            .noteGroup = L"Note de configuration",
+            .helpStatic = L"Aide",
+            .ok = L"OK",
+            .cancel = L"Annuler",
+        },
+    .report = &cr::kReportFrench,
 };
 
-constexpr cp::DialogTemplate kDialogs[] = {
-    {IDD_ENGINE_CONFIG, L"CONFIGURATION DU MOTEUR", 0, kEmgControls, std::size(kEmgControls)},
-    CALVANE_REPORT_TEMPLATE_FRA(IDD_REPORT, IDC_REPORT_LIST, IDC_REPORT_GROUP),
-};
-
-CALVANE_RESOURCE_MODULE(kModule, L"VrxEmgFRA", kStrings, kDialogs, std::size(kDialogs), nullptr);
+CALVANE_RESOURCE_MODULE(kModule, L"VrxEmgFRA", kStrings, emgres::kDialogs<kTexts>,
+                        std::size(emgres::kDialogs<kTexts>), nullptr);
 }  // namespace
 
 CALVANE_DEFINE_RESOURCES(kModule)
