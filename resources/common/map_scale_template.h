@@ -67,11 +67,3 @@ inline constexpr platform::DialogControl kMapScaleControls[] = {
             ::calvane::resources::kMapScaleControls<texts, group, vCombo, vLabel, hCombo, hLabel>,             \
             std::size(::calvane::resources::kMapScaleControls<texts, group, vCombo, vLabel, hCombo, hLabel>)    \
     }
-
-// The template in English and in French.
-#define CALVANE_MAP_SCALE_TEMPLATE(templateId, caption, group, vCombo, vLabel, hCombo, hLabel)                    \
-    CALVANE_MAP_SCALE_TEMPLATE_OF(::calvane::resources::kMapScaleEnglish, templateId, caption, group, vCombo,   \
-                                  vLabel, hCombo, hLabel)
-#define CALVANE_MAP_SCALE_TEMPLATE_FRA(templateId, caption, group, vCombo, vLabel, hCombo, hLabel)                \
-    CALVANE_MAP_SCALE_TEMPLATE_OF(::calvane::resources::kMapScaleFrench, templateId, caption, group, vCombo,    \
-                                  vLabel, hCombo, hLabel)

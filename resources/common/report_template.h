@@ -91,8 +91,3 @@ constexpr platform::DialogTemplate ReportTemplate(int templateId) {
     CALVANE_REPORT_TEMPLATE_OF(::calvane::resources::kReportEnglish, templateId, listId, groupId)
 #define CALVANE_REPORT_TEMPLATE_ENABLED(templateId, listId, groupId) \
     CALVANE_REPORT_TEMPLATE_ENABLED_OF(::calvane::resources::kReportEnglish, templateId, listId, groupId)
-// The same two templates in French.
-#define CALVANE_REPORT_TEMPLATE_FRA(templateId, listId, groupId) \
-    CALVANE_REPORT_TEMPLATE_OF(::calvane::resources::kReportFrench, templateId, listId, groupId)
-#define CALVANE_REPORT_TEMPLATE_ENABLED_FRA(templateId, listId, groupId) \
-    CALVANE_REPORT_TEMPLATE_ENABLED_OF(::calvane::resources::kReportFrench, templateId, listId, groupId)
