@@ -21,7 +21,7 @@ summary() {
         /^wrote:/ { inWrote = 1; next }
         inWrote && /^  / {
             line = substr($0, 3); name = line; sub(/: .*/, "", name); what = substr(line, length(name) + 3)
-            if (what ~ /^mark /) marks[what]++
+            if (what ~ /^mark /) { marks[what]++; marked++ }
             if (!(name in seen)) { seen[name] = 1; names = names (names == "" ? "" : "\t") name; count++ }
             next
         }
@@ -30,7 +30,7 @@ summary() {
             if (status != 0 || boxes || audit) state = "FAULT (exit " status ", " boxes + 0 " box(es), " audit + 0 " audit problem(s))"
             else if (faults || ("mark 1" in marks)) state = "check reports faults"
             else if (shown) state = "display shown"
-            else if (length(marks)) state = "check clean"
+            else if (marked) state = "check clean"
             else state = "no check"
             if (count == 0) written = "nothing"
             else {
@@ -43,16 +43,17 @@ summary() {
 }
 
 echo "== every plug-in on the sample machine (samples/default.calpack.json)"
-plugins=$(python3 -c 'import json; print(" ".join(json.load(open("samples/default.calpack.json"))["plugins"]))')
+# The "plugins" entries of the sample, one a line: name, index, setting.
+settings=$(sed -n '/"plugins": {/,/^  }/s/^ *"\([A-Za-z]*\)": {"index": \([0-9]*\), "name": "\([^"]*\)".*/\1 \2 \3/p' \
+    samples/default.calpack.json)
 failed=0
-for plugin in $plugins; do
-    setting=$(python3 -c 'import json, sys; e = json.load(open("samples/default.calpack.json"))["plugins"][sys.argv[1]]; print("%d %s" % (e["index"], e["name"]))' "$plugin")
+while read -r plugin index name; do
     status=0
     output=$("$calbench" run "$plugin" 2>&1) || status=$?
-    line=$(summary "$plugin" "$status" "$setting" <<<"$output")
+    line=$(summary "$plugin" "$status" "$index $name" <<<"$output")
     echo "$line"
     case "$line" in *FAULT*|*"reports faults"*) failed=1 ;; esac
-done
+done <<<"$settings"
 
 echo
 echo "== the limiter's edit road on its faulty sample (samples/faults/limiter.calpack.json)"
