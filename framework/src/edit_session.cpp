@@ -63,10 +63,12 @@ std::string CSettingInstance::EditVariable(int32_t item) const {
     return m_strTable;
 }
 
-std::wstring CSettingInstance::LabelLine(const std::string& name) {
+std::wstring CSettingInstance::LabelLine(const std::string& name) { return LabelLine(name, m_options.gate.labelErrorBox); }
+
+std::wstring CSettingInstance::LabelLine(const std::string& name, bool errorBox) {
     Reply reply;
     const Sent sent = m_options.labelRead == LabelRead::Query ? Sent::Int(0) : Sent::None();
-    if (Call(HOST_READ_VAR_LABEL, name, sent, Shape::Text, &reply, !m_options.gate.labelErrorBox) != 0) return {};
+    if (Call(HOST_READ_VAR_LABEL, name, sent, Shape::Text, &reply, !errorBox) != 0) return {};
     return platform::WidenAnsi(reply.Text()) + L"\n";
 }
 
@@ -147,20 +149,20 @@ void CSettingInstance::BeginEdit(CEditAction& action, const std::string& name) {
 
 namespace {
 
-int EditCheckState(const CSettingInstance& s, int32_t item) {
-    if (!s.m_options.gate.onItem) return s.m_nCheck;
-    if (item < 0 || static_cast<size_t>(item) >= s.m_lstItemCheck.size()) return CHECK_NOT_RECEIVED;
-    return s.m_lstItemCheck[static_cast<size_t>(item)];
+std::wstring RefusalLabel(CSettingInstance& s, int32_t item) {
+    const SettingOptions::Gate& gate = s.m_options.gate;
+    if (!gate.labelLine) return {};
+    return s.LabelLine(s.RefusalLabelVariable(item), gate.labelErrorBox || gate.refusalLabelErrorBox);
 }
 
 }  // namespace
 
 bool CSettingInstance::CheckBeforeEdit(int32_t item) {
-    const int state = EditCheckState(*this, item);
+    const int state = EditItemState(item);
     const size_t words = m_options.gate.tableWords;
     const bool otherSize = words != 0 && item < 0 && m_config.size() != words;
     if (state == CHECK_NOT_RECEIVED || state == CHECK_FORMAT_WRONG || otherSize) {
-        const std::wstring label = m_options.gate.labelLine ? LabelLine(EditVariable(item)) : std::wstring();
+        const std::wstring label = RefusalLabel(*this, item);
         const SettingOptions::Texts& texts = m_options.texts;
         const uint32_t text = state == CHECK_NOT_RECEIVED ? texts.notReceivedText : texts.formatText;
         ShowMachineError(label + LoadResString(text));
@@ -172,8 +174,8 @@ bool CSettingInstance::CheckBeforeEdit(int32_t item) {
 }
 
 bool CSettingInstance::BeginEditIfReady(int32_t item) {
-    if (EditCheckState(*this, item) == CHECK_NOT_RECEIVED) {
-        const std::wstring label = m_options.gate.labelLine ? LabelLine(EditVariable(item)) : std::wstring();
+    if (EditItemState(item) == CHECK_NOT_RECEIVED) {
+        const std::wstring label = RefusalLabel(*this, item);
         ShowMachineError(label + LoadResString(m_options.texts.notReceivedText));
         EndEditAction();
         return false;

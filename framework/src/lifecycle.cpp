@@ -38,16 +38,13 @@ constexpr UserList kUserLists[] = {
 
 bool CSettingInstance::Load(const std::string& /*name*/) { return false; }
 
-int CSettingInstance::CheckTables(std::wstring& report) {
-    report.clear();
-    return CHECK_GOOD;
-}
+CheckOutcome CSettingInstance::CheckTables() { return {}; }
 
 void CSettingInstance::Check() {
-    std::wstring report;
-    const int check = CheckTables(report);
-    FinishCheck(check, report);
+    RunCheck([this] { return CheckTables(); });
 }
+
+bool CSettingInstance::FaultyAtClose() const { return Failed(m_nCheck); }
 
 ReportItems CSettingInstance::ReportSections(size_t /*report*/) { return {}; }
 
@@ -67,17 +64,19 @@ void CSettingInstance::Start(const std::string& name) {
     EndOpenActions();
     m_nFlags = SF_BUSY;
     // A session that this RUN closes defers nothing any more.
-    ClearEditMarks();
+    if (m_options.start.clearEditMarks) ClearEditMarks();
     m_strCommand = name;
     m_strTable.clear();  // the load names the table anew
-    const bool prepared = PrepareStart();
+    const bool prepared = PrepareRun();
     const bool loaded = (prepared || m_options.prepare.loadAfterFailure) && Load(name);
     if (prepared && loaded) {
         m_nFlags = SF_RUNNING;
         CreateReport();
-        Check();
+        FirstCheck();
+        AfterFirstCheck();
         return;  // the RUN action stays open
     }
+    if (m_options.start.releaseOnRefusal) ReleaseData();
     m_nFlags = SF_CHECKED | SF_BUSY;
     ShowMachineError(m_options.texts.majorErrorText);
     NotifyActionDone(name);
@@ -194,6 +193,44 @@ void CSettingInstance::FinishCheck(int check, const std::wstring& report) {
     WriteErrorMark(m_strTable, check);
 }
 
+bool CSettingInstance::RunCheck(const std::function<CheckOutcome()>& check,
+                                const std::function<void(bool checked)>& followUp) {
+    using Road = SettingOptions::CheckRoad;
+    const Road& road = m_options.check;
+    bool checked = true;
+    std::wstring report;
+    if (road.absent != Road::Absent::Checked && GetVariableSign(m_strTable, false) == 0) {
+        // No value received: the state stays as it was, the report is empty.
+        checked = false;
+    } else {
+        const CheckOutcome outcome = check();
+        m_nCheck = outcome.state;
+        report = JoinMessages(outcome.messages);
+    }
+    const bool mark = checked || (road.absent == Road::Absent::KeepStateMarked && Failed(m_nCheck));
+    const auto follow = [&] {
+        if (followUp) followUp(checked);
+    };
+    switch (road.order) {
+        case Road::Order::ReportMarkFollow:
+            SetReportText(report);
+            if (mark) WriteErrorMark(m_strTable, m_nCheck);
+            follow();
+            break;
+        case Road::Order::MarkReportFollow:
+            if (mark) WriteErrorMark(m_strTable, m_nCheck);
+            SetReportText(report);
+            follow();
+            break;
+        case Road::Order::MarkFollowReport:
+            if (mark) WriteErrorMark(m_strTable, m_nCheck);
+            follow();
+            SetReportText(report);
+            break;
+    }
+    return checked;
+}
+
 void CSettingInstance::WriteErrorMark(const std::string& name, int check) {
     if (check == CHECK_GOOD) {
         WriteVariableInt(name, HOST_WRITE_VAR_INT, 0);
@@ -214,7 +251,7 @@ void CSettingInstance::OnClose(const std::string& name) {
     // every plug-in's CLS).
     CloseEditorsAtClose();
     m_nFlags = (m_nFlags & ~SF_RUNNING) | SF_BUSY;
-    if ((m_nFlags & SF_CHECKED) == 0 && Failed(m_nCheck)) m_nFlags |= SF_CHECKED;
+    if ((m_nFlags & SF_CHECKED) == 0 && FaultyAtClose()) m_nFlags |= SF_CHECKED;
     DestroyReport();
     ReleaseData();
     m_nFlags &= ~SF_BUSY;

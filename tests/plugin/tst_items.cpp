@@ -39,7 +39,6 @@ public:
 #if defined(TST_ONE_ITEM)
         m_options.edit.writeBack = SettingOptions::WriteBack::OneItem;
         m_options.gate.namesItem = true;
-        m_options.gate.onItem = true;
         m_options.gate.labelLine = true;
         m_options.gate.titleByItem = true;
         m_options.texts.notReceivedText = 17017;
@@ -68,6 +67,14 @@ public:
         m_strTable = name;
         return true;
     }
+
+#if defined(TST_ONE_ITEM)
+    // The gate judges the edited item: one past the list counts as not received.
+    int EditItemState(int32_t item) const override {
+        if (item < 0 || static_cast<size_t>(item) >= m_lstItemCheck.size()) return calvane::CHECK_NOT_RECEIVED;
+        return m_lstItemCheck[static_cast<size_t>(item)];
+    }
+#endif
 
     bool CheckItem(size_t i) override {
         m_lstItemCheck[i] = ItemCheck(m_itemConfigs[i]);

@@ -103,17 +103,10 @@ public:
 
     bool ReloadTable() override { return ReadTable(m_strTable); }
 
-    int CheckTables(std::wstring& report) override {
-        if (m_config.empty() || m_config[0] != m_config.size() * 2) {
-            report = calvane::LoadResString(kFormatText);
-            return calvane::CHECK_FORMAT_WRONG;
-        }
-        if (m_config.size() > 1 && m_config[1] != 0) {
-            report = calvane::LoadResString(kFaultText);
-            return calvane::CHECK_FAULTY;
-        }
-        report.clear();
-        return calvane::CHECK_GOOD;
+    calvane::CheckOutcome CheckTables() override {
+        if (m_config.empty() || m_config[0] != m_config.size() * 2) return {calvane::CHECK_FORMAT_WRONG, {kFormatText}};
+        if (m_config.size() > 1 && m_config[1] != 0) return {calvane::CHECK_FAULTY, {kFaultText}};
+        return {};
     }
 
     void ReleaseData() override { m_config.clear(); }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "calvane/framework/check_outcome.h"
 #include "calvane/framework/edit_action.h"
 #include "calvane/framework/forced_outputs.h"
 #include "calvane/framework/host_link.h"
@@ -39,12 +40,6 @@ inline constexpr uint32_t SF_BUSY = 0x4;               // RUN or CLS in progress
 // SF_CALIBRATE_PENDING, SF_SESSION_OPEN, SF_RESET_NEEDED and SF_CHANGED: the
 // framework's edit action (edit_action.h).
 inline constexpr uint32_t SF_PLUGIN_FIRST = 0x80;
-
-// Check state of a setting or item.
-inline constexpr int CHECK_NOT_RECEIVED = -2;
-inline constexpr int CHECK_FORMAT_WRONG = -1;
-inline constexpr int CHECK_FAULTY = 0;
-inline constexpr int CHECK_GOOD = 1;
 
 // The first slot index of a setting bound to a live machine: the slots below
 // hold Calpacks without one, which neither transmit nor send their tables.
@@ -123,6 +118,36 @@ struct SettingOptions {
     using Prepare = Preparation::Build;
     Preparation prepare;
 
+    // RUN around the preparation and the load.
+    struct Start {
+        // The edit marks of the actions the RUN closes are cleared (off: a
+        // mark stays until its action's own end).
+        bool clearEditMarks = true;
+        // A refused RUN frees what the preparation and the load read
+        // (ReleaseData) before its box.
+        bool releaseOnRefusal = false;
+    };
+    Start start;
+
+    // The check road (RunCheck): the guard of an absent table and the order
+    // in which the outcome reaches the error mark, the follow-up and the
+    // report.
+    struct CheckRoad {
+        enum class Absent {
+            Checked,          // no guard: an absent table is checked as read
+            KeepState,        // the state and its mark stay, the report is emptied
+            KeepStateMarked,  // the same, and the mark of a kept failed state is written again
+        };
+        Absent absent = Absent::Checked;
+        enum class Order {
+            ReportMarkFollow,  // report text, error mark, follow-up
+            MarkReportFollow,  // error mark, report text, follow-up
+            MarkFollowReport,  // error mark, follow-up, report text
+        };
+        Order order = Order::ReportMarkFollow;
+    };
+    CheckRoad check;
+
     // DEB: which check states refuse an edit, and how the editor is found.
     struct Gate {
         enum class Refuse {
@@ -131,14 +156,15 @@ struct SettingOptions {
             None,                 // no state refuses: the plug-in's RunEditor makes its own test
         };
         Refuse refuse = Refuse::NotReceivedOrFormat;
-        // The check state of the edited item (m_lstItemCheck; an item past
-        // the list counts as not received) instead of the setting's.
-        bool onItem = false;
-        // Refusal boxes carry the label of the edited variable and a new line
-        // after the machine name (left out when it cannot be read) ...
+        // Refusal boxes carry the label of the edited variable
+        // (RefusalLabelVariable) and a new line after the machine name (left
+        // out when it cannot be read) ...
         bool labelLine = false;
-        // ... and a label that cannot be read shows the host error box first.
+        // ... and a label that cannot be read shows the host error box first
+        // (every label line of the setting: refusals, ERR boxes ...) ...
         bool labelErrorBox = false;
+        // ... or in the refusal boxes alone.
+        bool refusalLabelErrorBox = false;
         // DEB names an item: HOST_READ_RELATED_NAME of the action's name is
         // looked up among EditItemNames().
         bool namesItem = false;
@@ -235,17 +261,33 @@ public:
     // Reads and parses the setting's tables from the variable named by RUN
     // and sets m_strTable; false when anything needed is missing or bad.
     virtual bool Load(const std::string& name);
-    // The homogeneity control: the check state, with the report text
-    // (messages joined by "\n"; empty when there is nothing to report).
-    virtual int CheckTables(std::wstring& report);
-    // The whole check: CheckTables, then the report text and the error mark
-    // of the table variable (FinishCheck). Overridden by plug-ins whose
-    // report has sections or whose marks cover several tables.
+    // The homogeneity control of the tables as read: the check state and the
+    // messages of the report.
+    virtual CheckOutcome CheckTables();
+    // The whole check: CheckTables through RunCheck. Overridden by plug-ins
+    // whose report has sections or whose marks cover several tables.
     virtual void Check();
     // Re-reads the table variable into m_config; false keeps the old copy.
     virtual bool ReloadTable();
     // CLS: frees what Load read.
     virtual void ReleaseData() {}
+    // RUN: the preparation before the load (default PrepareStart); false
+    // refuses the RUN.
+    virtual bool PrepareRun() { return PrepareStart(); }
+    // RUN: the first check, once the load succeeded and the report window
+    // is made (default Check).
+    virtual void FirstCheck() { Check(); }
+    // RUN: what follows the first check.
+    virtual void AfterFirstCheck() {}
+    // CLS: whether the data leave the setting faulty, so that SAV refuses the
+    // save after it (default: a failed m_nCheck).
+    virtual bool FaultyAtClose() const;
+    // DEB's gate: the check state of the edited item (-1: the setting's
+    // table; default m_nCheck) ...
+    virtual int EditItemState(int32_t /*item*/) const { return m_nCheck; }
+    // ... and the variable whose label heads its refusal box (default
+    // EditVariable).
+    virtual std::string RefusalLabelVariable(int32_t item) const { return EditVariable(item); }
     // What report `report` lists per item when it is made (0: m_pReport,
     // 1 + k: m_moreReports[k]); by default no sections.
     virtual ReportItems ReportSections(size_t report);
@@ -330,10 +372,11 @@ public:
     // Reads the lists `wanted` (0 when unreadable, no box); false while one
     // of `required` is 0.
     bool ReadLists(uint32_t wanted, uint32_t required);
-    // DEB's gate on the check state: refuses -2 and -1 (CheckBeforeEdit) or
-    // -2 alone (BeginEditIfReady), of the item when gateOnItem is set; a
-    // refusal shows its box and ends the action. Otherwise runs the editor;
-    // true when it ran.
+    // DEB's gate on the check state of the item (EditItemState): refuses -2
+    // and -1 (CheckBeforeEdit) or -2 alone (BeginEditIfReady); a refusal
+    // shows its box (headed by the label of RefusalLabelVariable when
+    // m_options.gate.labelLine) and ends the action. Otherwise runs the
+    // editor; true when it ran.
     bool CheckBeforeEdit(int32_t item = -1);
     bool BeginEditIfReady(int32_t item = -1);
 
@@ -453,8 +496,10 @@ public:
     void EndOpenActions();
     // The variable an edit concerns: the item's, else the table's.
     std::string EditVariable(int32_t item) const;
-    // "<label>\n" of a variable, or "" when it cannot be read (no box).
+    // "<label>\n" of a variable, or "" when it cannot be read (the host
+    // error box first as m_options.gate.labelErrorBox, or errorBox, says).
     std::wstring LabelLine(const std::string& name);
+    std::wstring LabelLine(const std::string& name, bool errorBox);
     // Report creation (modeless, parent the main window of the current
     // thread, titled by its title text and the machine name), the further
     // reports too unless told otherwise, and removal of them all.
@@ -465,6 +510,14 @@ public:
     void SetReportText(const std::wstring& text);
     // Sets m_nCheck, the report text and the error mark of m_strTable.
     void FinishCheck(int check, const std::wstring& report);
+    // The check road of the setting's table, as m_options.check says: an
+    // absent table (no value received) keeps its state; otherwise `check`
+    // gives the outcome, which sets m_nCheck, the error mark of m_strTable
+    // and the report text (its messages one a line), with `followUp`
+    // (given whether the table was checked) in the order of the option.
+    // True when the table was checked.
+    bool RunCheck(const std::function<CheckOutcome()>& check,
+                  const std::function<void(bool checked)>& followUp = {});
     // The error mark of a table variable for a check state: 0 for a good
     // check; 1 for -1 or 0, written only on a variable of status class
     // 0x80000000 or 0x88000000. Nothing for -2.
