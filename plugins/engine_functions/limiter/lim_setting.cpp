@@ -13,20 +13,11 @@ namespace {
 constexpr size_t kSetVariableBytes = 8;
 }
 
-LimiterCheck CheckLimiterTable(const std::vector<uint16_t>& table) {
-    LimiterCheck result;
-    if (table.size() != kLimiterWords || table[kLength] / 2 != kLimiterWords) {
-        result.check = calvane::CHECK_FORMAT_WRONG;
-        result.messages.push_back(kTextSizeWrong);
-        return result;
-    }
-    if (table[kType] == 0 || table[kType] == 1) {
-        result.check = calvane::CHECK_GOOD;
-    } else {
-        result.check = calvane::CHECK_FAULTY;
-        result.messages.push_back(kTextTypeUnknown);
-    }
-    return result;
+calvane::CheckOutcome CheckLimiterTable(const std::vector<uint16_t>& table) {
+    if (table.size() != kLimiterWords || table[kLength] / 2 != kLimiterWords)
+        return {calvane::CHECK_FORMAT_WRONG, {kTextSizeWrong}};
+    if (table[kType] != 0 && table[kType] != 1) return {calvane::CHECK_FAULTY, {kTextTypeUnknown}};
+    return {};
 }
 
 CLimInstance::CLimInstance(int32_t index, calvane::CPluginApp* app) : CSettingInstance(index, app) {
@@ -34,6 +25,10 @@ CLimInstance::CLimInstance(int32_t index, calvane::CPluginApp* app) : CSettingIn
     m_options.texts.dialogTitleText = kTextDialogTitle;
     // The dialog edits the nine words of the table.
     m_options.gate.tableWords = kLimiterWords;
+    // An absent table hides the report and leaves the state and mark alone;
+    // otherwise the mark first, then the report window.
+    m_options.check.absent = calvane::SettingOptions::CheckRoad::Absent::KeepState;
+    m_options.check.order = calvane::SettingOptions::CheckRoad::Order::MarkReportFollow;
 }
 
 bool CLimInstance::Load(const std::string& name) {
@@ -48,24 +43,6 @@ bool CLimInstance::Load(const std::string& name) {
     if (!ReadVariableShorts(m_strTable, m_config)) return false;
     m_nCheck = calvane::CHECK_NOT_RECEIVED;
     return true;
-}
-
-void CLimInstance::Check() {
-    // An absent table hides the report and leaves the state and mark alone.
-    if (GetVariableSign(m_strTable, false) == 0) {
-        SetReportText(L"");
-        return;
-    }
-    const LimiterCheck result = CheckLimiterTable(m_config);
-    std::wstring report;
-    for (uint32_t id : result.messages) {
-        if (!report.empty()) report += L"\n";
-        report += calvane::LoadResString(id);
-    }
-    // The mark first, then the report window.
-    m_nCheck = result.check;
-    WriteErrorMark(m_strTable, result.check);
-    SetReportText(report);
 }
 
 std::unique_ptr<calvane::platform::CDialog> CLimInstance::CreateEditor(calvane::platform::CWnd* parent,

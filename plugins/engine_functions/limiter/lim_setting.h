@@ -36,11 +36,7 @@ inline constexpr uint32_t kTextDialogTitle = IDS_DIALOG_TITLE;
 
 // The homogeneity control of a limiter table (pure): the check state and
 // the string ids of its report, in order.
-struct LimiterCheck {
-    int check = calvane::CHECK_NOT_RECEIVED;
-    std::vector<uint32_t> messages;
-};
-LimiterCheck CheckLimiterTable(const std::vector<uint16_t>& table);
+calvane::CheckOutcome CheckLimiterTable(const std::vector<uint16_t>& table);
 
 class CLimInstance : public calvane::CSettingInstance {
 public:
@@ -49,7 +45,7 @@ public:
     int32_t m_nTableId = -1;
 
     bool Load(const std::string& name) override;
-    void Check() override;
+    calvane::CheckOutcome CheckTables() override { return CheckLimiterTable(m_config); }
     std::unique_ptr<calvane::platform::CDialog> CreateEditor(calvane::platform::CWnd* parent, int32_t item,
                                                              const std::wstring& title) override;
 };
