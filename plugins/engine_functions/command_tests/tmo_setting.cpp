@@ -24,28 +24,15 @@ std::vector<uint16_t> FireChannelTable(int channel) {
     return {kTestTableBytes, static_cast<uint16_t>(TEST_RUN | (TEST_CHANNEL_A + channel)), TEST_PERIOD, TEST_PERIOD};
 }
 
-TestTableCheck CheckTestTableWords(const std::vector<uint16_t>& table) {
-    TestTableCheck result;
-    if (table.size() != kTestTableWords || table[kLength] != kTestTableBytes) {
-        result.check = calvane::CHECK_FORMAT_WRONG;
-        result.messages.push_back(kTextSizeWrong);
-        return result;
-    }
+calvane::CheckOutcome CheckTestTableWords(const std::vector<uint16_t>& table) {
+    if (table.size() != kTestTableWords || table[kLength] != kTestTableBytes)
+        return {calvane::CHECK_FORMAT_WRONG, {kTextSizeWrong}};
     const uint16_t command = table[kCommand];
-    if ((command & kUnknownCommandBits) != 0) {
-        result.check = calvane::CHECK_FAULTY;
-        result.messages.push_back(kTextTypeUnknown);
-        return result;
-    }
+    if ((command & kUnknownCommandBits) != 0) return {calvane::CHECK_FAULTY, {kTextTypeUnknown}};
     // The channel of a command: one of the channels the tests fire, so that
     // a table holding a running test of any of them passes.
-    if ((command & 0xFFu) >= static_cast<unsigned>(kTestChannels)) {
-        result.check = calvane::CHECK_FAULTY;
-        result.messages.push_back(kTextChannelWrong);
-        return result;
-    }
-    result.check = calvane::CHECK_GOOD;
-    return result;
+    if ((command & 0xFFu) >= static_cast<unsigned>(kTestChannels)) return {calvane::CHECK_FAULTY, {kTextChannelWrong}};
+    return {};
 }
 
 CTmoInstance::CTmoInstance(int32_t index, calvane::CPluginApp* app) : CSettingInstance(index, app) {
@@ -58,6 +45,8 @@ CTmoInstance::CTmoInstance(int32_t index, calvane::CPluginApp* app) : CSettingIn
     m_options.prepare.requiredLists = 0;
     // The connection is tested before the check state: RunEditor.
     m_options.gate.refuse = calvane::SettingOptions::EditGate::None;
+    m_options.check.absent = calvane::SettingOptions::CheckRoad::Absent::KeepState;
+    m_options.check.order = calvane::SettingOptions::CheckRoad::Order::MarkReportFollow;
 }
 
 bool CTmoInstance::Load(const std::string& name) {
@@ -85,21 +74,9 @@ void CTmoInstance::Check() { CheckTestTable(); }
 
 int CTmoInstance::CheckTestTable() {
     // No data from the machine yet: the report is hidden, the state and the
-    // error mark stay as they were.
-    if (GetVariableSign(m_strTable, false) == 0) {
-        SetReportText(L"");
-        return 0;
-    }
-    const TestTableCheck result = CheckTestTableWords(m_config);
-    std::wstring report;
-    for (uint32_t id : result.messages) {
-        if (!report.empty()) report += L"\n";
-        report += calvane::LoadResString(id);
-    }
-    // The error mark first, then the report.
-    m_nCheck = result.check;
-    WriteErrorMark(m_strTable, m_nCheck);
-    SetReportText(report);
+    // error mark stay as they were. Otherwise the error mark first, then the
+    // report.
+    if (!RunCheck([this] { return CheckTestTableWords(m_config); })) return 0;
     return m_nCheck == calvane::CHECK_GOOD ? 1 : 0;
 }
 

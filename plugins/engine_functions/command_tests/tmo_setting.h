@@ -45,11 +45,7 @@ std::vector<uint16_t> FireChannelTable(int channel);
 
 // The homogeneity control of a command test table (pure): the check state
 // and the string ids of its report.
-struct TestTableCheck {
-    int check = calvane::CHECK_NOT_RECEIVED;
-    std::vector<uint32_t> messages;
-};
-TestTableCheck CheckTestTableWords(const std::vector<uint16_t>& table);
+calvane::CheckOutcome CheckTestTableWords(const std::vector<uint16_t>& table);
 
 // What the test dialog offers the setting while it runs: the machine's
 // reconnection (it came back in test mode) and its disconnection.
