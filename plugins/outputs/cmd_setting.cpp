@@ -85,25 +85,6 @@ CCmdInstance::CCmdInstance(int32_t index, calvane::CPluginApp* app) : CSettingIn
 
 // ---- RUN --------------------------------------------------------------------------
 
-void CCmdInstance::Start(const std::string& name) {
-    if ((m_nFlags & (calvane::SF_RUNNING | calvane::SF_BUSY)) != 0) return;
-    EndOpenActions();  // an action a CLS left open would never end after this
-    m_nFlags = calvane::SF_BUSY;
-    ClearEditMarks();
-    m_strCommand = name;
-    const bool ready = ReadHostLimits();
-    if (ready && ParseSetTable(name)) {
-        m_nFlags = calvane::SF_RUNNING;
-        CreateReport();
-        CheckAllOutputs();
-        return;  // the RUN action stays open
-    }
-    m_nFlags = calvane::SF_CHECKED | calvane::SF_BUSY;
-    ShowMachineError(m_options.texts.majorErrorText);
-    NotifyActionDone(name);
-    m_nFlags &= ~calvane::SF_BUSY;
-}
-
 bool CCmdInstance::ReadHostLimits() {
     // Report dropped, machine name, both access questions, check state, the
     // four user lists.
@@ -151,15 +132,6 @@ void CCmdInstance::SetSectionReportText(int section, const std::wstring& text) {
 }
 
 // ---- CLS, SAV ------------------------------------------------------------------------
-
-void CCmdInstance::OnClose(const std::string& name) {
-    if (name != m_strCommand || (m_nFlags & calvane::SF_RUNNING) == 0) return;
-    m_nFlags = (m_nFlags & ~calvane::SF_RUNNING) | calvane::SF_BUSY;
-    if ((m_nFlags & calvane::SF_CHECKED) == 0 && !IsSaveable()) m_nFlags |= calvane::SF_CHECKED;
-    DestroyReport();
-    ReleaseData();
-    m_nFlags &= ~calvane::SF_BUSY;
-}
 
 void CCmdInstance::ReleaseData() {
     m_outputs.Clear();

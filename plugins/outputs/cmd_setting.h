@@ -82,8 +82,11 @@ public:
     AuxOutputs m_outputs;
 
     // ---- lifecycle ----------------------------------------------------------
-    void Start(const std::string& name) override;  // RUN
-    void OnClose(const std::string& name) override;
+    // RUN: the host limits, then the outputs' tables.
+    bool PrepareRun() override { return ReadHostLimits(); }
+    bool Load(const std::string& name) override { return ParseSetTable(name); }
+    // CLS: the outputs leave the setting faulty when their save would be refused.
+    bool FaultyAtClose() const override { return !IsSaveable(); }
     void OnSave(const std::string& name) override;
     void Check() override { CheckAllOutputs(); }
     void ReleaseData() override;
