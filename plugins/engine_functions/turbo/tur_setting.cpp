@@ -39,6 +39,15 @@ CTurInstance::CTurInstance(int32_t index, cv::CPluginApp* app) : CSettingInstanc
     m_options.report.headings.labelRead = cv::ReportOptions::Headings::LabelRead::Plain;
     // ERR of the pack written in the action; its box carries the pack's label.
     m_options.edit.errorLabelLine = true;
+    // RUN keeps the edit marks of the actions it closes; a refused RUN frees
+    // what it read.
+    m_options.start.clearEditMarks = false;
+    m_options.start.releaseOnRefusal = true;
+    // A refused edit: the pack table's label (its read failure boxed), then
+    // the refusal.
+    m_options.gate.labelLine = true;
+    m_options.gate.refusalLabelErrorBox = true;
+    m_options.texts.notReceivedText = kTextPackNotReceived;
 }
 
 cv::ReportItems CTurInstance::ReportSections(size_t /*report*/) {
@@ -49,39 +58,14 @@ cv::ReportItems CTurInstance::ReportSections(size_t /*report*/) {
 
 // ---- RUN, SAV, CLS ----------------------------------------------------------
 
-void CTurInstance::Run(const std::string& name) {
-    if ((m_nFlags & (cv::SF_RUNNING | cv::SF_BUSY)) != 0) return;
-    EndOpenActions();  // an action a CLS left open would never end after this
-    m_nFlags = cv::SF_BUSY;
-    m_strCommand = name;
-    if (ReadUserListsEx() && ReadCommandConfig(name) != 0) {
-        m_nFlags = cv::SF_RUNNING;
-        m_nCheck = cv::CHECK_NOT_RECEIVED;
-        CreateReport();
-        MirrorAllItems();
-        CheckAllPacks();
-        BindAtmosphericAxes();
-        return;  // the RUN action stays open
-    }
-    ReleaseData();
-    m_nFlags = cv::SF_CHECKED | cv::SF_BUSY;
-    ShowMachineError(m_options.texts.majorErrorText);
-    NotifyActionDone(name);
-    m_nFlags &= ~cv::SF_BUSY;
+void CTurInstance::FirstCheck() {
+    MirrorAllItems();
+    CheckAllPacks();
 }
 
 void CTurInstance::OnSave(const std::string& name) {
     m_nCheck = AnyPackFaulty() ? cv::CHECK_FAULTY : cv::CHECK_GOOD;
     CSettingInstance::OnSave(name);
-}
-
-void CTurInstance::Close(const std::string& name) {
-    if (name != m_strCommand || (m_nFlags & cv::SF_RUNNING) == 0) return;
-    m_nFlags = (m_nFlags & ~cv::SF_RUNNING) | cv::SF_BUSY;
-    if (AnyPackFaulty()) m_nFlags |= cv::SF_CHECKED;
-    DestroyReport();
-    ReleaseData();
-    m_nFlags &= ~cv::SF_BUSY;
 }
 
 void CTurInstance::ReleaseData() {
@@ -546,22 +530,12 @@ void CTurInstance::OnBeginEdit(const std::string& name) {
     }
     m_nScalePack = m_nEditedPack = d / static_cast<int32_t>(kPackMaps);
     m_nScaleMap = d % static_cast<int32_t>(kPackMaps);
-    CheckItemBeforeEdit();
+    CheckBeforeEdit(m_nScalePack);
 }
 
-int CTurInstance::CheckItemBeforeEdit() {
-    const auto p = static_cast<size_t>(m_nScalePack);
-    const int state = p < m_packStates.size() ? m_packStates[p] : kPackNotChecked;
-    if (state == cv::CHECK_NOT_RECEIVED || state == cv::CHECK_FORMAT_WRONG) {
-        std::wstring text;
-        std::string label;
-        if (ReadVariableLabel(GetPackTableName(p), label)) text = cv::platform::WidenAnsi(label) + L"\n";
-        text += cv::LoadResString(state == cv::CHECK_NOT_RECEIVED ? kTextPackNotReceived : m_options.texts.formatText);
-        ShowMachineError(text);
-        EndEditAction();
-        return 0;
-    }
-    return EditMapScales();
+int CTurInstance::EditItemState(int32_t pack) const {
+    const auto p = static_cast<size_t>(pack);
+    return p < m_packStates.size() ? m_packStates[p] : kPackNotChecked;
 }
 
 int CTurInstance::EditMapScales() {

@@ -48,11 +48,14 @@ public:
     std::vector<uint16_t> m_commandList;
 
     // ---- verbs ----
-    void Start(const std::string& name) override { Run(name); }
-    void OnClose(const std::string& name) override { Close(name); }
+    // RUN: the descriptor and every pack; the first check mirrors the banks
+    // and checks every pack, then the atmospheric axes are bound.
+    bool Load(const std::string& name) override { return ReadCommandConfig(name) != 0; }
+    void FirstCheck() override;
+    void AfterFirstCheck() override { BindAtmosphericAxes(); }
+    // CLS: a faulty pack refuses the save after it.
+    bool FaultyAtClose() const override { return AnyPackFaulty(); }
     void OnSave(const std::string& name) override;
-    void Run(const std::string& name);
-    void Close(const std::string& name);
     void OnPackTableChanged(const std::string& name);
     void OnSensorTableChanged(const std::string& name);
     void OnCommandListChanged(const std::string& name);
@@ -72,7 +75,12 @@ public:
     // RST: the action's pack is checked when a notice deferred its check.
     void RunDeferredCheck(calvane::CEditAction& action) override;
     void OnEditReset(calvane::CEditAction& /*action*/) override { m_nEditedPack = -1; }
-    int CheckItemBeforeEdit();
+    // DEB's gate judges the edited pack; its refusal names the pack table.
+    int EditItemState(int32_t pack) const override;
+    std::string RefusalLabelVariable(int32_t pack) const override {
+        return GetPackTableName(static_cast<size_t>(pack));
+    }
+    void RunEditor() override { EditMapScales(); }
     int EditMapScales();
     // The dialog's OK: the edited pack table, written when it changed.
     bool WriteItemIfChanged(const std::vector<uint16_t>& edited);
