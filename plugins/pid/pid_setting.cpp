@@ -146,6 +146,10 @@ void CPidInstance::ClearPids() {
 }
 
 void CPidInstance::ReleaseData() {
+    // An edit still waiting for its transmission ends now: once the PIDs are
+    // released, no FEM or ERR can be matched with its table.
+    calvane::CEditAction& action = EditAction();
+    if (action.IsOpen() && action.Stage() == calvane::EditStage::Transmitting) EndEditAction(action);
     ClearPids();
     m_bSyncPending = 0;
 }
@@ -320,19 +324,6 @@ bool CPidInstance::ReloadTargetMap(size_t p) {
 }
 
 // ---- CLS, SAV -------------------------------------------------------------------
-
-void CPidInstance::OnClose(const std::string& name) {
-    if (name != m_strCommand || (m_nFlags & calvane::SF_RUNNING) == 0) return;
-    m_nFlags = (m_nFlags & ~calvane::SF_RUNNING) | calvane::SF_BUSY;
-    if ((m_nFlags & calvane::SF_CHECKED) == 0 && !AllPidsValid()) m_nFlags |= calvane::SF_CHECKED;
-    DestroyReport();
-    // An edit still waiting for its transmission ends now: once the PIDs are
-    // released, no FEM or ERR can be matched with its table.
-    calvane::CEditAction& action = EditAction();
-    if (action.IsOpen() && action.Stage() == calvane::EditStage::Transmitting) EndEditAction(action);
-    ReleaseData();
-    m_nFlags &= ~calvane::SF_BUSY;
-}
 
 void CPidInstance::OnSave(const std::string& name) {
     if (name != m_strCommand) return;

@@ -86,7 +86,8 @@ public:
     // FEM and ERR: the configuration table of the session's PID.
     bool IsTableName(const std::string& name) const override;
 
-    void OnClose(const std::string& name) override;
+    // CLS: an invalid PID refuses the save after it.
+    bool FaultyAtClose() const override { return !AllPidsValid(); }
     void OnSave(const std::string& name) override;
     void OnValueChanged(const std::string& name) override;
     void OnMapChanged(const std::string& name);
