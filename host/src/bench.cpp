@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -32,20 +33,32 @@ int32_t ReadI32(const void* p, size_t off = 0) {
     return v;
 }
 
+namespace {
+void AppendNumber(std::string& o, long long v) {
+    char b[24];
+    const auto r = std::to_chars(b, b + sizeof b, v);
+    o.append(b, r.ptr);
+}
+}  // namespace
+
+// Built by appending (no stream): every service call's line has two.
 std::string Summary(int32_t count, const void* buf, Kind hint) {
-    std::ostringstream o;
+    std::string o;
     if (!buf) {
         if (count == 0) return "{0}";
-        o << "{" << count << ", null}";
-        return o.str();
+        o = "{";
+        AppendNumber(o, count);
+        return o + ", null}";
     }
     if (count == -1) {
-        o << "{-1, " << ReadI32(buf) << "}";
-        return o.str();
+        o = "{-1, ";
+        AppendNumber(o, ReadI32(buf));
+        return o + "}";
     }
     if (count <= 0) {
-        o << "{" << count << ", ?}";
-        return o.str();
+        o = "{";
+        AppendNumber(o, count);
+        return o + ", ?}";
     }
     const auto* b = static_cast<const uint8_t*>(buf);
     const size_t n = static_cast<size_t>(count);
@@ -61,32 +74,29 @@ std::string Summary(int32_t count, const void* buf, Kind hint) {
         else if (n % 2 == 0) hint = Kind::Words;
         else hint = Kind::Bytes;
     }
-    o << "{" << count << ", ";
-    const size_t kMax = SIZE_MAX;  // tables are printed whole
+    o.reserve(16 + 6 * n);
+    o += '{';
+    AppendNumber(o, count);
+    o += ", ";
+    // Tables are printed whole.
     if (hint == Kind::Text && nulEnd && nuls == 1) {
-        o << Quote(std::string(reinterpret_cast<const char*>(b), n - 1));
+        o += Quote(std::string(reinterpret_cast<const char*>(b), n - 1));
     } else if ((hint == Kind::List || hint == Kind::Text) && nulEnd) {
-        o << "list";
-        for (const auto& s : SplitList(b, n)) o << ' ' << Quote(s);
+        o += "list";
+        for (const auto& s : SplitList(b, n)) o += ' ', o += Quote(s);
     } else if (hint == Kind::Words && n % 2 == 0) {
-        o << "words";
-        for (size_t i = 0; i < n / 2 && i < kMax; ++i) o << ' ' << (b[2 * i] | (b[2 * i + 1] << 8));
-        if (n / 2 > kMax) o << " ...";
+        o += "words";
+        for (size_t i = 0; i < n / 2; ++i) o += ' ', AppendNumber(o, b[2 * i] | (b[2 * i + 1] << 8));
     } else if ((hint == Kind::Dwords || hint == Kind::Ints || hint == Kind::Pair) && n % 4 == 0) {
-        o << (hint == Kind::Pair ? "pair" : hint == Kind::Dwords ? "dwords" : "ints");
-        for (size_t i = 0; i < n / 4 && i < kMax; ++i) o << ' ' << ReadI32(b, 4 * i);
-        if (n / 4 > kMax) o << " ...";
+        o += hint == Kind::Pair ? "pair" : hint == Kind::Dwords ? "dwords" : "ints";
+        for (size_t i = 0; i < n / 4; ++i) o += ' ', AppendNumber(o, ReadI32(b, 4 * i));
     } else {
-        o << "bytes";
-        char h[4];
-        for (size_t i = 0; i < n && i < kMax; ++i) {
-            std::snprintf(h, sizeof h, "%02X", b[i]);
-            o << ' ' << h;
-        }
-        if (n > kMax) o << " ...";
+        o += "bytes";
+        static const char hex[] = "0123456789ABCDEF";
+        for (size_t i = 0; i < n; ++i) o += ' ', o += hex[b[i] >> 4], o += hex[b[i] & 0xF];
     }
-    o << "}";
-    return o.str();
+    o += '}';
+    return o;
 }
 
 std::vector<std::string> SplitList(const uint8_t* b, size_t n) {
@@ -312,6 +322,7 @@ void Bench::Line(const std::string& s) {
 void Bench::Note(const std::string& line) { Line(line); }
 
 std::string Bench::TranscriptText() const {
+    Format();
     std::string s;
     for (const auto& l : transcript_) s += l + "\n";
     return s;

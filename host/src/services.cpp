@@ -110,8 +110,20 @@ int32_t Bench::Service(int32_t handle, int32_t code, const char* cname, ActionRe
     }
     const ActionResult sent = *rec;
     Variable* var = calpack_.Find(name);
-    const bool lines = Lines();
-    if (lines) call.sent = Summary(sent.count, sent.buffer, SentKind(code, var));
+    // With a trace the line is written now; otherwise, when records are
+    // kept, from a copy of the records when it is first read.
+    const bool now = trace_ != nullptr, later = keep_ && !now;
+    const Kind sentKind = now || later ? SentKind(code, var) : Kind::None;
+    if (now) call.sent = Summary(sent.count, sent.buffer, sentKind);
+    Unwritten u;
+    if (later) {
+        u.sentCount = sent.count;
+        u.sentBuffer = sent.buffer != nullptr;
+        u.sentKind = static_cast<unsigned char>(sentKind);
+        if (const size_t n = sent.count == -1 ? 4 : sent.count > 0 ? static_cast<size_t>(sent.count) : 0; n && sent.buffer)
+            u.bytes.assign(static_cast<const char*>(sent.buffer), n);
+        u.sentSize = u.bytes.size();
+    }
 
     // The end of an action counts whatever the host answers: the plug-in has sent it.
     if (code == HOST_ACTION_DONE) {
@@ -181,7 +193,7 @@ int32_t Bench::Service(int32_t handle, int32_t code, const char* cname, ActionRe
         useAnswer(r, *forced);
         call.fault = forcedIsFault;
     } else {
-        Reply_(handle, code, name, sent, r);
+        Reply_(handle, code, name, var, sent, r);
         call.answered = r.ret == 0 && r.buffer;
         // An override answers whatever the model would have said.
         if (forced) {
@@ -214,10 +226,20 @@ int32_t Bench::Service(int32_t handle, int32_t code, const char* cname, ActionRe
         rec->buffer = buf;
     }
     call.ret = r.ret;
-    if (lines) {
+    if (now) {
         call.answer = Summary(rec->count, rec->buffer, r.kind);
         Line("call " + std::to_string(handle) + " " + CodeName(code) + " " + Quote(name) + " " + call.sent + " -> " +
              std::to_string(r.ret) + " " + call.answer + (call.fault ? " fault" : ""));
+    } else if (later) {
+        u.answerCount = rec->count;
+        u.answerBuffer = rec->buffer != nullptr;
+        u.answerKind = static_cast<unsigned char>(r.kind);
+        if (const size_t n = rec->count == -1 ? 4 : rec->count > 0 ? static_cast<size_t>(rec->count) : 0; n && rec->buffer)
+            u.bytes.append(static_cast<const char*>(rec->buffer), n);
+        u.line = transcript_.size();
+        u.call = calls_.size();
+        transcript_.emplace_back();
+        unwritten_.push_back(std::move(u));
     }
     const bool fault = call.fault;
     const int index = call.index;
@@ -240,6 +262,18 @@ int32_t Bench::Service(int32_t handle, int32_t code, const char* cname, ActionRe
         }
     }
     return r.ret;
+}
+
+void Bench::Format() const {
+    for (const Unwritten& u : unwritten_) {
+        ServiceCall& c = calls_[u.call];
+        const char* b = u.bytes.data();  // never null, also for a buffer of no bytes
+        c.sent = Summary(u.sentCount, u.sentBuffer ? b : nullptr, static_cast<Kind>(u.sentKind));
+        c.answer = Summary(u.answerCount, u.answerBuffer ? b + u.sentSize : nullptr, static_cast<Kind>(u.answerKind));
+        transcript_[u.line] = "call " + std::to_string(c.handle) + " " + CodeName(c.code) + " " + Quote(c.name) + " " +
+                              c.sent + " -> " + std::to_string(c.ret) + " " + c.answer + (c.fault ? " fault" : "");
+    }
+    unwritten_.clear();
 }
 
 uint32_t Bench::Intern(const std::string& s) {
@@ -268,7 +302,8 @@ void Bench::ForEachWrite(const std::function<void(const WriteRecord&)>& fn) cons
     }
 }
 
-void Bench::Reply_(int32_t handle, int32_t code, const std::string& name, const ActionResult& sent, Reply& r) {
+void Bench::Reply_(int32_t handle, int32_t code, const std::string& name, Variable* v, const ActionResult& sent,
+                   Reply& r) {
     Machine& m = calpack_.machine;
     auto fail = [&](int32_t c) {
         r = Reply{};
@@ -339,7 +374,6 @@ void Bench::Reply_(int32_t handle, int32_t code, const std::string& name, const 
         return true;
     };
     auto wrote = [&](const std::string& what) { Wrote(handle, code, name, what); };
-    Variable* v = calpack_.Find(name);
     auto needVar = [&] {
         if (!v) fail(HOST_ERR_ACTION);
         return v != nullptr;

@@ -16,6 +16,8 @@
 #include <cstdlib>
 #include <mutex>
 #include <new>
+#include <cstdint>
+#include <cstring>
 #include <unordered_map>
 
 #define CALBENCH_EXPORT __attribute__((visibility("default")))
@@ -45,16 +47,117 @@ struct Block {
     int call;
 };
 
+// The tracked blocks by address: open addressing with linear probing and
+// deletion by backward shift, in one malloc'd array (a look-up is a probe or
+// two in one cache line, with no node to follow).
+class BlockTable {
+public:
+    Block* Find(void* p) {
+        if (!cap_) return nullptr;
+        for (size_t i = Home(p);; i = (i + 1) & (cap_ - 1)) {
+            if (slots_[i].key == p) return &slots_[i].block;
+            if (!slots_[i].key) return nullptr;
+        }
+    }
+    // True when p was not tracked before.
+    bool Put(void* p, Block b) {
+        if (Block* x = Find(p)) {
+            *x = b;
+            return false;
+        }
+        if (2 * (size_ + 1) > cap_) Grow();
+        size_t i = Home(p);
+        while (slots_[i].key) i = (i + 1) & (cap_ - 1);
+        slots_[i] = {p, b};
+        ++size_;
+        return true;
+    }
+    bool Erase(void* p) {
+        if (!cap_) return false;
+        size_t i = Home(p);
+        for (; slots_[i].key != p; i = (i + 1) & (cap_ - 1))
+            if (!slots_[i].key) return false;
+        // Moves back each later entry of the run that may sit in the hole.
+        for (size_t j = (i + 1) & (cap_ - 1); slots_[j].key; j = (j + 1) & (cap_ - 1)) {
+            const size_t home = Home(slots_[j].key);
+            const bool stays = i <= j ? (home > i && home <= j) : (home > i || home <= j);
+            if (stays) continue;
+            slots_[i] = slots_[j];
+            i = j;
+        }
+        slots_[i].key = nullptr;
+        --size_;
+        return true;
+    }
+    template <class F>
+    void ForEach(F f) const {
+        for (size_t i = 0; i < cap_; ++i)
+            if (slots_[i].key) f(slots_[i].key, slots_[i].block);
+    }
+    // Empties the table and keeps its array: the next bench's blocks find it
+    // mapped already.
+    void Clear() {
+        if (slots_) std::memset(static_cast<void*>(slots_), 0, cap_ * sizeof(Slot));
+        size_ = 0;
+    }
+
+private:
+    struct Slot {
+        void* key;
+        Block block;
+    };
+    size_t Home(const void* p) const {
+        const uint64_t x = (reinterpret_cast<uintptr_t>(p) >> 4) * 0x9E3779B97F4A7C15ull;
+        return static_cast<size_t>(x >> 20) & (cap_ - 1);
+    }
+    void Grow() {
+        Slot* old = slots_;
+        const size_t oldCap = cap_;
+        cap_ = cap_ ? 2 * cap_ : size_t{1} << 12;
+        slots_ = static_cast<Slot*>(std::calloc(cap_, sizeof(Slot)));
+        if (!slots_) std::abort();  // the tracker cannot lose blocks
+        size_ = 0;
+        for (size_t i = 0; i < oldCap; ++i)
+            if (old[i].key) Put(old[i].key, old[i].block);
+        std::free(old);
+    }
+    Slot* slots_ = nullptr;
+    size_t cap_ = 0, size_ = 0;
+};
+
 struct Tracker {
     std::mutex mu;
-    std::unordered_map<void*, Block, std::hash<void*>, std::equal_to<void*>,
-                       MallocAlloc<std::pair<void* const, Block>>>
-        blocks;
+    BlockTable blocks;
     std::vector<Report, MallocAlloc<Report>> reports;
     bool quarantine = true;
 };
 
 std::atomic<size_t> g_count{0};
+
+// The addresses tracked since the filter was last rebuilt, as bits: a delete
+// of a block whose bit is clear (most of them: the host's own strings, the
+// plug-in's own blocks) skips the lock and the look-up. Bits are set under
+// the lock and cleared only when every tracked block is gone or by a
+// rebuild from the blocks still tracked (the exports run on one thread).
+constexpr size_t kFilterBits = size_t{1} << 20;
+std::atomic<uint64_t> g_filter[kFilterBits / 64];
+
+size_t FilterSlot(const void* p) {
+    uint64_t x = reinterpret_cast<uintptr_t>(p) >> 4;
+    x *= 0x9E3779B97F4A7C15ull;
+    return static_cast<size_t>(x >> 44) & (kFilterBits - 1);
+}
+void FilterMark(const void* p) {
+    const size_t s = FilterSlot(p);
+    g_filter[s / 64].fetch_or(uint64_t{1} << (s % 64), std::memory_order_relaxed);
+}
+bool FilterMaybe(const void* p) {
+    const size_t s = FilterSlot(p);
+    return (g_filter[s / 64].load(std::memory_order_relaxed) >> (s % 64)) & 1;
+}
+void FilterClear() {
+    for (auto& w : g_filter) w.store(0, std::memory_order_relaxed);
+}
 std::atomic<bool> g_watch{false};
 
 struct Arrays {
@@ -95,9 +198,9 @@ Tracker& T() {
 bool OnDelete(void* p) {
     Tracker& t = T();
     std::lock_guard<std::mutex> lock(t.mu);
-    auto it = t.blocks.find(p);
-    if (it == t.blocks.end()) return false;
-    Block& b = it->second;
+    Block* found = t.blocks.Find(p);
+    if (!found) return false;
+    Block& b = *found;
     switch (b.role) {
         case Role::Answer:
             if (b.freed) {
@@ -105,14 +208,14 @@ bool OnDelete(void* p) {
                 return true;
             }
             if (!t.quarantine) {
-                t.blocks.erase(it);
+                t.blocks.Erase(p);
                 g_count.fetch_sub(1);
                 return false;
             }
             b.freed = true;
             return true;
         case Role::Returned:
-            t.blocks.erase(it);
+            t.blocks.Erase(p);
             g_count.fetch_sub(1);
             return false;
         case Role::Taken:
@@ -129,9 +232,8 @@ void Add(void* p, Role role, int call) {
     if (!p) return;
     Tracker& t = T();
     std::lock_guard<std::mutex> lock(t.mu);
-    auto [it, fresh] = t.blocks.insert_or_assign(p, Block{role, false, call});
-    (void)it;
-    if (fresh) g_count.fetch_add(1);
+    FilterMark(p);
+    if (t.blocks.Put(p, Block{role, false, call})) g_count.fetch_add(1);
 }
 
 void HostFree(void* p) {
@@ -139,11 +241,7 @@ void HostFree(void* p) {
     {
         Tracker& t = T();
         std::lock_guard<std::mutex> lock(t.mu);
-        auto it = t.blocks.find(p);
-        if (it != t.blocks.end()) {
-            t.blocks.erase(it);
-            g_count.fetch_sub(1);
-        }
+        if (t.blocks.Erase(p)) g_count.fetch_sub(1);
     }
     std::free(p);
 }
@@ -156,8 +254,9 @@ State Snapshot() {
     std::vector<Report, MallocAlloc<Report>> reports;
     {
         std::lock_guard<std::mutex> lock(t.mu);
-        for (const auto& [p, b] : t.blocks)
+        t.blocks.ForEach([&](void*, const Block& b) {
             if ((b.role == Role::Answer && !b.freed) || b.role == Role::Returned) live.emplace_back(b.role, b.call);
+        });
         reports = t.reports;
     }
     State s;
@@ -172,7 +271,7 @@ std::vector<int> Calls() {
     std::vector<int, MallocAlloc<int>> calls;
     {
         std::lock_guard<std::mutex> lock(t.mu);
-        for (const auto& [p, b] : t.blocks) calls.push_back(b.call);
+        t.blocks.ForEach([&](void*, const Block& b) { calls.push_back(b.call); });
         for (const auto& r : t.reports) calls.push_back(r.call);
     }
     return std::vector<int>(calls.begin(), calls.end());
@@ -185,10 +284,11 @@ void Reset() {
         std::lock_guard<std::mutex> lock(t.mu);
         // The plug-in is unloaded by now: what it leaked (already reported by
         // the audit) is reclaimed with the rest.
-        for (const auto& [p, b] : t.blocks) toFree.push_back(p);
-        t.blocks.clear();
+        t.blocks.ForEach([&](void* p, const Block&) { toFree.push_back(p); });
+        t.blocks.Clear();
         t.reports.clear();
         g_count.store(0);
+        FilterClear();
     }
     for (void* p : toFree) std::free(p);
 }
@@ -198,16 +298,13 @@ void Collect() {
     std::vector<void*, MallocAlloc<void*>> toFree;
     {
         std::lock_guard<std::mutex> lock(t.mu);
-        for (auto it = t.blocks.begin(); it != t.blocks.end();) {
-            const Block& b = it->second;
-            if ((b.role == Role::Answer && b.freed) || b.role == Role::Taken) {
-                toFree.push_back(it->first);
-                it = t.blocks.erase(it);
-                g_count.fetch_sub(1);
-            } else {
-                ++it;
-            }
-        }
+        t.blocks.ForEach([&](void* p, const Block& b) {
+            if ((b.role == Role::Answer && b.freed) || b.role == Role::Taken) toFree.push_back(p);
+        });
+        for (void* p : toFree)
+            if (t.blocks.Erase(p)) g_count.fetch_sub(1);
+        FilterClear();
+        t.blocks.ForEach([](void* p, const Block&) { FilterMark(p); });
     }
     for (void* p : toFree) std::free(p);
 }
@@ -237,7 +334,7 @@ void SetQuarantine(bool on) {
 void Release(void* p) noexcept {
     if (!p) return;
     Forget(p);
-    if (g_count.load(std::memory_order_relaxed) != 0 && OnDelete(p)) return;
+    if (g_count.load(std::memory_order_relaxed) != 0 && FilterMaybe(p) && OnDelete(p)) return;
     std::free(p);
 }
 

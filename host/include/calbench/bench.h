@@ -413,10 +413,16 @@ public:
     bool keepsRecords() const { return keep_; }
 
     // What happened.
-    const std::vector<std::string>& transcript() const { return transcript_; }
+    const std::vector<std::string>& transcript() const {
+        Format();
+        return transcript_;
+    }
     std::string TranscriptText() const;
     void Note(const std::string& line);  // a line of the caller's own
-    const std::vector<ServiceCall>& calls() const { return calls_; }
+    const std::vector<ServiceCall>& calls() const {
+        Format();
+        return calls_;
+    }
     const std::vector<ExportCall>& exports() const { return exports_; }
     const std::vector<BoxRecord>& boxes() const { return boxes_; }
     const std::vector<ActionRecord>& actions() const { return actions_; }
@@ -477,7 +483,7 @@ public:
 private:
     struct Reply;
     void Line(const std::string& s);
-    void Reply_(int32_t handle, int32_t code, const std::string& name, const ActionResult& sent, Reply& r);
+    void Reply_(int32_t handle, int32_t code, const std::string& name, Variable* v, const ActionResult& sent, Reply& r);
     bool RunAct(calvane::ui::Window* dlg, const Act& a, uint32_t defaultIndex);
     bool Invoke(const std::string& exportName, uint32_t index, const std::string& name);
     void FlushEchoes(int depth);
@@ -488,8 +494,21 @@ private:
     void* lib_ = nullptr;
     std::string libPath_;
     PluginInfo info_;
-    std::vector<std::string> transcript_;
-    std::vector<ServiceCall> calls_;
+    // A service call costs a look-up and a copy: without a trace its
+    // transcript line and its record's summaries are written from a copy of
+    // what it sent and answered when they are first read (Format).
+    struct Unwritten {
+        size_t line = 0, call = 0;   // transcript_ and calls_ entries to fill
+        int32_t sentCount = 0, answerCount = 0;
+        bool sentBuffer = false, answerBuffer = false;
+        unsigned char sentKind = 0, answerKind = 0;
+        std::string bytes;  // what was sent, then what was answered (short ones without a block of their own)
+        size_t sentSize = 0;
+    };
+    mutable std::vector<std::string> transcript_;
+    mutable std::vector<ServiceCall> calls_;
+    mutable std::vector<Unwritten> unwritten_;
+    void Format() const;
     bool keep_ = true;
     int callCount_ = 0;
     // Without records: the calls per code and name (a script's fault counts
