@@ -699,6 +699,9 @@ bool Bench::RunAct(ui::Window* dlg, const Act& a, uint32_t defaultIndex) {
         return ok;
     }
     Line("act " + what + (ok ? " -> ok" : " -> failed"));
+    // A click meant for a cell that lands on none is the script's mistake.
+    if (!ok && a.kind == Act::Cell)
+        ScriptError("window " + std::to_string(dlg->TemplateId()) + ": " + what + " hits no cell of the list");
     return ok;
 }
 

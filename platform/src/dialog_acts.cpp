@@ -279,13 +279,29 @@ bool CDialog::Focus(int controlId) {
 }
 
 namespace {
-// The centre of a list-view cell, in the list's client area; the row is scrolled into view.
+// The centre of the shown part of a list-view cell, in the list's client
+// area: the row is scrolled into view, and the list sideways (its horizontal
+// bar, as the tuner would drag it) when the cell does not show in full.
 POINT CellPoint(CWnd& list, int row, int column) {
     auto& view = static_cast<CListCtrl&>(list);
     view.EnsureVisible(row, FALSE);
     RECT r;
     view.GetSubItemRect(row, column, LVIR_LABEL, r);
-    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    const int width = list.State()->rect.Width();
+    if (r.left < 0 || r.right > width) {
+        int total = 0;
+        for (const ListColumn& c : list.State()->columns) total += c.width;
+        SCROLLINFO bar;
+        bar.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+        bar.nMin = 0;
+        bar.nMax = std::max(0, total - 1);
+        bar.nPage = static_cast<unsigned>(std::max(0, width));
+        bar.nPos = list.GetScrollPos(SB_HORZ) + r.left;  // the cell's left edge at the list's, as far as it goes
+        list.SetScrollInfo(SB_HORZ, bar, TRUE);
+        view.GetSubItemRect(row, column, LVIR_LABEL, r);
+    }
+    const int left = std::max<int>(r.left, 0), right = std::min<int>(r.right, width);
+    return POINT{(left + right) / 2, (r.top + r.bottom) / 2};
 }
 
 void SetMessagePos(const CWnd& w, POINT client) {
@@ -302,6 +318,10 @@ bool CDialog::ClickCell(int controlId, int row, int column, unsigned keys, bool 
     if (column >= std::max(1, columns)) return false;
     const auto alive = [this, controlId, c] { return state_ && FindControl(controlId) == c; };
     const POINT pt = CellPoint(*c, row, column);
+    // The click must land on that cell, as the list's own hit test finds it.
+    LVHITTESTINFO hit;
+    hit.pt = pt;
+    if (static_cast<CListCtrl*>(c)->SubItemHitTest(&hit) != row || (columns > 0 && hit.iSubItem != column)) return false;
     SetMessagePos(*c, pt);
     MoveFocusTo(c);
     if (alive()) SelectRow(*c, row, keys, alive);

@@ -189,6 +189,9 @@ void ColumnEdges(const WndState& s, int column, int& left, int& right) {
                                                                  : s.rect.Width());
 }
 
+// How far the list is scrolled sideways (its horizontal scroll bar), in pixels.
+int ScrollX(const WndState& s) { return s.scroll[SB_HORZ].nPos; }
+
 int TotalWidth(const WndState& s) {
     int w = 0;
     for (const ListColumn& c : s.columns) w += c.width;
@@ -224,7 +227,8 @@ BOOL CListCtrl::GetItemRect(int item, RECT* rect, unsigned code) const {
     const int top = HeaderHeight(*state_) + (item - GetTopIndex()) * kRowHeight;
     int left = 0, right = TotalWidth(*state_);
     if (code == LVIR_LABEL || code == LVIR_ICON) ColumnEdges(*state_, 0, left, right);
-    *rect = RECT{left, top, right, top + kRowHeight};
+    const int x = ScrollX(*state_);
+    *rect = RECT{left - x, top, right - x, top + kRowHeight};
     return TRUE;
 }
 
@@ -237,7 +241,8 @@ BOOL CListCtrl::GetSubItemRect(int item, int subItem, unsigned code, RECT& rect)
     GetItemRect(item, &row, LVIR_BOUNDS);
     int left = 0, right = 0;
     ColumnEdges(*state_, subItem, left, right);
-    rect = RECT{left, row.top, right, row.bottom};
+    const int x = ScrollX(*state_);
+    rect = RECT{left - x, row.top, right - x, row.bottom};
     return TRUE;
 }
 
@@ -254,12 +259,13 @@ int CListCtrl::SubItemHitTest(LVHITTESTINFO* info) const {
         return -1;
     }
     const int row = GetTopIndex() + (p.y - HeaderHeight(s)) / kRowHeight;
-    if (row >= GetItemCount() || p.x >= TotalWidth(s)) return -1;
+    const int x = p.x + ScrollX(s);  // in the columns' own coordinates
+    if (row >= GetItemCount() || x >= TotalWidth(s)) return -1;
     int column = 0;
     for (int k = 0; k < static_cast<int>(s.columns.size()); ++k) {
         int left = 0, right = 0;
         ColumnEdges(s, k, left, right);
-        if (p.x >= left && p.x < right) column = k;
+        if (x >= left && x < right) column = k;
     }
     info->iItem = row;
     info->iSubItem = column;

@@ -180,3 +180,52 @@ TEST(KeepRecords, WithoutRecordsTheAuditsAndTheTraceAreTheSame) {
     EXPECT_EQ(lean.actions, (std::vector<std::string>{"action TWOSETPRB 8 \"TAB_PRB\" ended 2 times"}));
     EXPECT_NE(lean.trace.find("call 8 HOST_GET_MACHINE_NAME \"\" {0} -> 3 {0} fault"), std::string::npos) << lean.trace;
 }
+
+// ---------------------------------------------------------------------------
+// The cell act on a list narrower than its columns: the list scrolls
+// sideways until the cell shows and the click lands inside it; an act that
+// hits no cell is an error.
+
+TEST(CellAct, ScrollsSidewaysToTheCellAndAMissIsAnError) {
+    struct Case {
+        int row, column;
+        std::string hit;   // what the dialog's hit test found ("" none)
+        bool error;
+    };
+    const Case cases[] = {
+        {0, 1, "0,1", false},
+        {1, 2, "1,2", false},  // the 1000-pixel comment column
+        {0, 3, "0,3", false},  // beyond the list's width
+        {1, 0, "1,0", false},  // and back to the first column
+        {0, 4, "", true},      // no such column
+        {2, 0, "", true},      // no such row
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.row) + "," + std::to_string(c.column));
+        Bench b;
+        ASSERT_TRUE(b.Load(WIDE_LIST_PLUGIN));
+        Act cell;
+        cell.kind = Act::Cell;
+        cell.control = 1010;
+        cell.row = c.row;
+        cell.column = c.column;
+        std::vector<Act> acts;
+        if (c.column == 0 && !c.error) acts.push_back([&] {  // first far to the right
+            Act far = cell;
+            far.column = 3;
+            return far;
+        }());
+        acts.push_back(cell);
+        acts.push_back(benchtest::Click(1));
+        b.QueueDialog(benchtest::Dialog(100, acts));
+        b.CallExport("WLSDLG", 0, "");
+        std::string shown;
+        bool atEnd = false;
+        for (const auto& line : b.transcript()) {
+            if (line.rfind("dialog end 100", 0) == 0) atEnd = true;
+            if (atEnd && line.rfind("  control 1011 Static ", 0) == 0) shown = line.substr(22);
+        }
+        EXPECT_EQ(shown, "\"" + c.hit + "\"") << b.TranscriptText();
+        EXPECT_EQ(!b.scriptErrors().empty(), c.error) << b.TranscriptText();
+    }
+}
