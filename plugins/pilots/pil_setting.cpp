@@ -476,15 +476,6 @@ bool CPilInstance::IsDataSetComplete() const {
            std::all_of(m_typeCountOk.begin(), m_typeCountOk.end(), [](int ok) { return ok != 0; });
 }
 
-void CPilInstance::OnClose(const std::string& name) {
-    if (name != m_strCommand || (m_nFlags & calvane::SF_RUNNING) == 0) return;
-    m_nFlags = (m_nFlags & ~calvane::SF_RUNNING) | calvane::SF_BUSY;
-    if ((m_nFlags & calvane::SF_CHECKED) == 0 && !IsDataSetComplete()) m_nFlags |= calvane::SF_CHECKED;
-    DestroyReport();
-    ReleaseData();
-    m_nFlags &= ~calvane::SF_BUSY;
-}
-
 void CPilInstance::OnSave(const std::string& name) {
     if (name != m_strCommand) return;
     if ((m_nFlags & calvane::SF_RUNNING) != 0) {

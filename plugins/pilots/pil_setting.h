@@ -68,7 +68,8 @@ public:
     void Check() override;  // every module, then the order
     void ReleaseData() override;
     calvane::ReportItems ReportSections(size_t report) override;
-    void OnClose(const std::string& name) override;
+    // CLS: an incomplete data set refuses the save after it.
+    bool FaultyAtClose() const override { return !IsDataSetComplete(); }
     void OnSave(const std::string& name) override;
     void OnValueChanged(const std::string& name) override;
     void OnSensorListChanged(const std::string& name) override;
