@@ -17,18 +17,13 @@ namespace {
 
 bool Failed(int check) { return check == calvane::CHECK_FORMAT_WRONG || check == calvane::CHECK_FAULTY; }
 
-void AppendLine(std::wstring& report, uint32_t text) {
-    if (!report.empty()) report += L"\n";
-    report += calvane::LoadResString(text);
-}
-
 }  // namespace
 
-CutoffLayoutCheck CheckCutoffLayout(const std::vector<uint16_t>& table) {
+calvane::CheckOutcome CheckCutoffLayout(const std::vector<uint16_t>& table) {
     if (table.size() != kCutoffWords || table[kLength] / 2 != kCutoffWords)
-        return {calvane::CHECK_FORMAT_WRONG, kTextSizeWrong};
+        return {calvane::CHECK_FORMAT_WRONG, {kTextSizeWrong}};
     if (fw::CheckIdSlotHeader(table, kCutoffLayout) != fw::IdSlotFault::None)
-        return {calvane::CHECK_FORMAT_WRONG, kTextMarksWrong};
+        return {calvane::CHECK_FORMAT_WRONG, {kTextMarksWrong}};
     return {};
 }
 
@@ -57,17 +52,13 @@ CCouInstance::CCouInstance(int32_t index, calvane::CPluginApp* app) : CSettingIn
     m_options.gate.tableWords = kCutoffWords;
     // A table that VAL cannot read again is one of unknown format.
     m_options.changes.unreadableTableUnknown = true;
+    m_options.check.absent = calvane::SettingOptions::CheckRoad::Absent::KeepStateMarked;
+    m_options.check.order = calvane::SettingOptions::CheckRoad::Order::MarkReportFollow;
     // An edited table stays marked for transmission until the next RUN.
     m_options.edit.resetClearMask = calvane::SF_CALIBRATE_PENDING | calvane::SF_SESSION_OPEN | calvane::SF_RESET_NEEDED;
 }
 
 // ---- RUN, CLS, SAV -------------------------------------------------------------
-
-void CCouInstance::Start(const std::string& name) {
-    const bool idle = (m_nFlags & (calvane::SF_RUNNING | calvane::SF_BUSY)) == 0;
-    CSettingInstance::Start(name);
-    if (idle && (m_nFlags & calvane::SF_RUNNING) != 0) CheckMap();
-}
 
 bool CCouInstance::Load(const std::string& name) {
     std::vector<uint32_t> descriptor;
@@ -87,11 +78,7 @@ bool CCouInstance::Load(const std::string& name) {
 
 void CCouInstance::ReleaseData() { m_config.clear(); }
 
-void CCouInstance::OnClose(const std::string& name) {
-    if (name == m_strCommand && (m_nFlags & calvane::SF_RUNNING) != 0 && Failed(m_nMapCheck))
-        m_nFlags |= calvane::SF_CHECKED;
-    CSettingInstance::OnClose(name);
-}
+bool CCouInstance::FaultyAtClose() const { return Failed(m_nCheck) || Failed(m_nMapCheck); }
 
 void CCouInstance::OnSave(const std::string& name) {
     if (name != m_strCommand) return;
@@ -115,18 +102,13 @@ bool CCouInstance::ScaleSelectable(int32_t id) {
     return (category & (m_lstSel | m_lstRme | m_lstRxc)) != 0;
 }
 
-void CCouInstance::Check() { CheckCutoffTable(); }
-
 void CCouInstance::CheckCutoffTable() {
-    std::wstring report;
-    bool good = ValuePresent(m_strTable);  // an absent table keeps its state
-    if (good) {
-        const CutoffLayoutCheck layout = CheckCutoffLayout(m_config);
-        if (layout.check != calvane::CHECK_GOOD) {
-            AppendLine(report, layout.message);
-            good = false;
-            m_nCheck = layout.check;
-        } else {
+    // An absent table keeps its state (its failed mark written again); the
+    // mark, then the report, then the map's scales.
+    RunCheck(
+        [this] {
+            calvane::CheckOutcome outcome = CheckCutoffLayout(m_config);
+            if (!outcome.Good()) return outcome;
             // Both scales are always examined; an empty slot is not.
             const struct {
                 size_t slot;
@@ -136,20 +118,11 @@ void CCouInstance::CheckCutoffTable() {
             for (const auto& scale : scales) {
                 if (m_config[scale.lowWord] == 0) continue;
                 if (ScaleSelectable(fw::ReadIdSlot(m_config, kCutoffLayout, scale.slot))) continue;
-                AppendLine(report, scale.text);
-                good = false;
-                m_nCheck = calvane::CHECK_FAULTY;
+                outcome.Fail(calvane::CHECK_FAULTY, scale.text);
             }
-        }
-    }
-    if (good) {
-        m_nCheck = calvane::CHECK_GOOD;
-        WriteErrorMark(m_strTable, calvane::CHECK_GOOD);
-    } else if (Failed(m_nCheck)) {
-        WriteErrorMark(m_strTable, m_nCheck);
-    }
-    SetReportText(report);
-    BindMapAxes();
+            return outcome;
+        },
+        [this](bool /*checked*/) { BindMapAxes(); });
 }
 
 void CCouInstance::BindMapAxes() {

@@ -51,11 +51,7 @@ inline constexpr int kScaleTemplate = IDD_SCALE;
 // The layout part of the table check (pure): CHECK_GOOD when the table may
 // be read slot by slot, else CHECK_FORMAT_WRONG with its message (18000 for
 // the size, 18001 for the marks).
-struct CutoffLayoutCheck {
-    int check = calvane::CHECK_GOOD;
-    uint32_t message = 0;
-};
-CutoffLayoutCheck CheckCutoffLayout(const std::vector<uint16_t>& table);
+calvane::CheckOutcome CheckCutoffLayout(const std::vector<uint16_t>& table);
 
 // Whether every value of a well-formed map table lies within [minimum,
 // maximum] (values taken unsigned).
@@ -69,13 +65,14 @@ public:
     std::string m_strMapName;
     int m_nMapCheck = calvane::CHECK_NOT_RECEIVED;
 
-    // RUN: the framework's start, then the map check.
-    void Start(const std::string& name) override;
+    // RUN: the framework's start; the map is checked after the table.
     bool Load(const std::string& name) override;
+    void AfterFirstCheck() override { CheckMap(); }
     // The table check (after RUN, VAL and a re-check deferred to RST).
-    void Check() override;
+    void Check() override { CheckCutoffTable(); }
     void ReleaseData() override;
-    void OnClose(const std::string& name) override;
+    // CLS: a faulty table or map refuses the save after it.
+    bool FaultyAtClose() const override;
     void OnSave(const std::string& name) override;
     // DEB: only the action of the map's name edits.
     bool AcceptEditAction(const std::string& name) override;
