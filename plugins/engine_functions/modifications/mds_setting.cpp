@@ -17,11 +17,6 @@ constexpr uint16_t kMarks[] = {3, 4, 6, 8};  // words 1 to 4
 
 bool Failed(int check) { return check == calvane::CHECK_FORMAT_WRONG || check == calvane::CHECK_FAULTY; }
 
-void AppendLine(std::wstring& text, uint32_t id) { text += L"\n" + calvane::LoadResString(id); }
-
-// A check text without its leading line feed.
-std::wstring Trimmed(const std::wstring& text) { return text.empty() ? text : text.substr(1); }
-
 // A string of the plug-in with its "%1" replaced by an 8-bit argument.
 std::string FormatA(uint32_t id, const std::string& argument) {
     std::string text = calvane::LoadResStringA(id);
@@ -32,11 +27,11 @@ std::string FormatA(uint32_t id, const std::string& argument) {
 
 }  // namespace
 
-ModificationLayoutCheck CheckModificationLayout(const std::vector<uint16_t>& table) {
+calvane::CheckOutcome CheckModificationLayout(const std::vector<uint16_t>& table) {
     if (table.size() != kModificationWords || table[kLength] / 2 != kModificationWords)
-        return {calvane::CHECK_FORMAT_WRONG, kTextSizeWrong};
+        return {calvane::CHECK_FORMAT_WRONG, {kTextSizeWrong}};
     for (size_t i = 0; i < std::size(kMarks); ++i)
-        if (table[1 + i] != kMarks[i]) return {calvane::CHECK_FAULTY, kTextMarksWrong};
+        if (table[1 + i] != kMarks[i]) return {calvane::CHECK_FAULTY, {kTextMarksWrong}};
     return {};
 }
 
@@ -70,9 +65,9 @@ CMdsInstance::CMdsInstance(int32_t index, calvane::CPluginApp* app) : CSettingIn
 
 // ---- RUN, CLS, SAV -------------------------------------------------------------
 
-void CMdsInstance::Start(const std::string& name) {
-    if ((m_nFlags & (calvane::SF_RUNNING | calvane::SF_BUSY)) == 0) m_activationNames.clear();
-    CSettingInstance::Start(name);
+bool CMdsInstance::PrepareRun() {
+    m_activationNames.clear();
+    return CSettingInstance::PrepareRun();
 }
 
 bool CMdsInstance::Load(const std::string& name) {
@@ -118,37 +113,35 @@ bool CMdsInstance::CheckModifications() {
     m_activationNames.clear();
     bool good = GetVariableSign(m_strTable, false) != 0;  // an absent table keeps its state
     if (good) {
-        std::wstring general;
-        const ModificationLayoutCheck layout = CheckModificationLayout(m_config);
-        if (layout.check != calvane::CHECK_GOOD) {
-            AppendLine(general, layout.message);
+        const calvane::CheckOutcome layout = CheckModificationLayout(m_config);
+        if (!layout.Good()) {
             good = false;
-            m_nCheck = layout.check;
+            m_nCheck = layout.state;
         }
-        if (m_pReport) m_pReport->SetSectionText(-1, Trimmed(general));
+        if (m_pReport) m_pReport->SetSectionText(-1, calvane::JoinMessages(layout.messages));
     }
     if (good) {
         for (size_t g = 0; g < kGroupCount; ++g) {
-            std::wstring section;
+            std::vector<uint32_t> section;
             // A slot whose low word is not 0 names a variable, even when its
             // two words read as the id of none (0xFFFF, 0xFFFF).
             if (m_config[kFirstVariableWord + 2 * g] != 0) {
                 const int32_t id = GroupVariableId(m_config, g);
                 std::string variable;
                 if (id == fw::NO_VARIABLE_ID || !GetVariableName(id, variable)) {
-                    AppendLine(section, kTextVariableUnknown);
+                    section.push_back(kTextVariableUnknown);
                 } else {
                     int32_t rangeMin = 0;
                     int32_t rangeMax = 0;
                     if (ReadVariableRange(variable, rangeMin, rangeMax) &&
                         GroupLimitsWrong(m_config[kFirstLimitWord + 2 * g], m_config[kFirstLimitWord + 2 * g + 1],
                                          rangeMin, rangeMax))
-                        AppendLine(section, kTextLimitsWrong);
+                        section.push_back(kTextLimitsWrong);
                 }
             }
             // A group fault fails the whole table.
             if (!section.empty()) good = false;
-            if (m_pReport) m_pReport->SetSectionText(static_cast<int>(g), Trimmed(section));
+            if (m_pReport) m_pReport->SetSectionText(static_cast<int>(g), calvane::JoinMessages(section));
         }
         m_nCheck = good ? calvane::CHECK_GOOD : calvane::CHECK_FAULTY;
     }

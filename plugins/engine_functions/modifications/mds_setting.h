@@ -52,11 +52,7 @@ inline constexpr int kReportList = IDC_REPORT_LIST;
 // The layout part of the table check (pure): CHECK_GOOD when the groups may
 // be read, else the state and its general message (18000: size, state -1;
 // 18004: marks, state 0).
-struct ModificationLayoutCheck {
-    int check = calvane::CHECK_GOOD;
-    uint32_t message = 0;
-};
-ModificationLayoutCheck CheckModificationLayout(const std::vector<uint16_t>& table);
+calvane::CheckOutcome CheckModificationLayout(const std::vector<uint16_t>& table);
 
 // A group's limits against its variable's range (pure): wrong when either
 // limit lies outside [rangeMin, rangeMax] or the minimum is above the maximum.
@@ -76,7 +72,8 @@ public:
     // last check.
     std::map<std::string, int> m_activationNames;
 
-    void Start(const std::string& name) override;
+    // RUN: the activation names of an earlier run are forgotten first.
+    bool PrepareRun() override;
     bool Load(const std::string& name) override;
     void Check() override;
     void ReleaseData() override;
