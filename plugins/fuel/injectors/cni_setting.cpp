@@ -25,8 +25,7 @@ std::vector<uint16_t> Extract(const std::vector<uint16_t>& table, size_t first, 
 }
 
 InjectorCheck Fail(InjectorCheck result, uint32_t message) {
-    result.check = calvane::CHECK_FORMAT_WRONG;
-    result.message = message;
+    result.outcome.Fail(calvane::CHECK_FORMAT_WRONG, message);
     result.injection.clear();
     result.wait.clear();
     return result;
@@ -65,8 +64,7 @@ InjectorCheck CheckInjectorTable(const std::vector<uint16_t>& table, int32_t max
         if (high != 0) result.packName += high;
     }
     if (result.packName.empty() && index >= calvane::kFirstLiveIndex) {
-        result.check = calvane::CHECK_FAULTY;
-        result.message = kTextNoPack;
+        result.outcome.Fail(calvane::CHECK_FAULTY, kTextNoPack);
     }
     return result;
 }
@@ -123,9 +121,9 @@ int CCniInstance::CheckConfigTable() {
     // An absent table: no message, no mark, the check state kept.
     if (status == TableStatus::Present) {
         result = CheckInjectorTable(m_config, m_nMaxWaitWords, m_nIndex);
-        m_nCheck = result.check;
-        passed = result.check == calvane::CHECK_GOOD;
-        if (result.message != 0) report = calvane::LoadResString(result.message);
+        m_nCheck = result.outcome.state;
+        passed = result.outcome.Good();
+        report = calvane::JoinMessages(result.outcome.messages);
     }
 
     std::string packName = result.packName;

@@ -76,8 +76,7 @@ bool WriteWholeFile(const std::vector<uint8_t>& bytes, const std::wstring& path)
 
 // The homogeneity control of an injector table that is present (pure).
 struct InjectorCheck {
-    int check = calvane::CHECK_GOOD;
-    uint32_t message = 0;             // string id of the report text, 0: none
+    calvane::CheckOutcome outcome;    // the state and the report's message
     std::vector<uint16_t> injection;  // the extracted structures with their size words
     std::vector<uint16_t> wait;
     std::string packName;             // 8-bit, empty when the table names no pack
