@@ -38,10 +38,14 @@ CDbfInstance::CDbfInstance(int32_t index, calvane::CPluginApp* app) : CSettingIn
     m_options.prepare.build = calvane::SettingOptions::Prepare::UserLists;
     m_options.prepare.fullAccess = true;
     m_options.report = calvane::ReportOptions::Simple(IDD_REPORT, IDC_REPORT_LIST, kTextReportTitle);
-    // DEB concerns one of the PID maps; RunEditor gates it on the check
-    // state, its refusals naming the map.
+    // DEB concerns one of the PID maps; the gate's refusals name the map
+    // (nothing when its label cannot be read).
     m_options.gate.namesItem = true;
-    m_options.gate.refuse = calvane::SettingOptions::EditGate::None;
+    m_options.gate.labelLine = true;
+    // An absent table keeps its state and mark; the mark, the scales of a
+    // good table, then the report.
+    m_options.check.absent = calvane::SettingOptions::CheckRoad::Absent::KeepState;
+    m_options.check.order = calvane::SettingOptions::CheckRoad::Order::MarkFollowReport;
 }
 
 bool CDbfInstance::Load(const std::string& name) { return ReadCommandConfig(name); }
@@ -70,45 +74,32 @@ bool CDbfInstance::ReadCommandConfig(const std::string& name) {
 
 void CDbfInstance::CheckConfigTable() {
     if ((m_nImportFlags & IMPORT_RUNNING) == 0) m_savedTable = m_config;
-    // An absent table hides the report and leaves the state and mark alone.
-    if (GetVariableSign(m_strTable, false) == 0) {
-        SetReportText(L"");
-        return;
-    }
-    std::vector<uint32_t> messages;
-    int check = calvane::CHECK_GOOD;
-    if (m_config.size() != kTableWords || m_config[0] / 2 != kTableWords) {
-        check = calvane::CHECK_FORMAT_WRONG;
-        messages.push_back(kTextSizeWrong);
-    } else if (!std::equal(std::begin(kTableHeader), std::end(kTableHeader), m_config.begin() + 1)) {
-        check = calvane::CHECK_FORMAT_WRONG;
-        messages.push_back(kTextStructureWrong);
-    } else {
-        for (size_t k = 0; k < kPidMapCount; ++k) {
-            const uint32_t id = InputId(m_config, k);
-            std::string input;
-            if (id != 0 && !GetVariableName(static_cast<int32_t>(id), input)) {
-                check = calvane::CHECK_FAULTY;
-                messages.push_back(kTextInputUnknown + static_cast<uint32_t>(k));
+    RunCheck(
+        [this] {
+            calvane::CheckOutcome outcome;
+            if (m_config.size() != kTableWords || m_config[0] / 2 != kTableWords) {
+                outcome.Fail(calvane::CHECK_FORMAT_WRONG, kTextSizeWrong);
+            } else if (!std::equal(std::begin(kTableHeader), std::end(kTableHeader), m_config.begin() + 1)) {
+                outcome.Fail(calvane::CHECK_FORMAT_WRONG, kTextStructureWrong);
+            } else {
+                for (size_t k = 0; k < kPidMapCount; ++k) {
+                    const uint32_t id = InputId(m_config, k);
+                    std::string input;
+                    if (id != 0 && !GetVariableName(static_cast<int32_t>(id), input))
+                        outcome.Fail(calvane::CHECK_FAULTY, kTextInputUnknown + static_cast<uint32_t>(k));
+                }
             }
-        }
-    }
-    m_nCheck = check;
-    WriteErrorMark(m_strTable, check);
-    if (check == calvane::CHECK_GOOD) {
-        // Each PID map's horizontal scale follows the table's input, as the table holds it.
-        for (size_t k = 0; k < kPidMapCount; ++k) {
-            const size_t low = LowWord(k);
-            const uint32_t id = (static_cast<uint32_t>(m_config[low + 1]) << 16) | m_config[low];
-            WriteVariableInt(m_strMap[k], calvane::HOST_SET_SCALE_Y, static_cast<int32_t>(id));
-        }
-    }
-    std::wstring report;
-    for (uint32_t id : messages) {
-        if (!report.empty()) report += L"\n";
-        report += calvane::LoadResString(id);
-    }
-    SetReportText(report);
+            return outcome;
+        },
+        [this](bool checked) {
+            if (!checked || m_nCheck != calvane::CHECK_GOOD) return;
+            // Each PID map's horizontal scale follows the table's input, as the table holds it.
+            for (size_t k = 0; k < kPidMapCount; ++k) {
+                const size_t low = LowWord(k);
+                const uint32_t id = (static_cast<uint32_t>(m_config[low + 1]) << 16) | m_config[low];
+                WriteVariableInt(m_strMap[k], calvane::HOST_SET_SCALE_Y, static_cast<int32_t>(id));
+            }
+        });
 }
 
 bool CDbfInstance::AcceptValueChange(const std::string& /*name*/) {
@@ -268,18 +259,6 @@ void CDbfInstance::ShowPidMapsBox(uint32_t pidMask, uint32_t single, uint32_t he
 std::string CDbfInstance::GetMapName(int32_t mapType) const {
     if (mapType < 0 || mapType >= static_cast<int32_t>(kPidMapCount)) return {};
     return m_strMap[static_cast<size_t>(mapType)];
-}
-
-void CDbfInstance::RunEditor() {
-    const int32_t type = CurrentAction().Item();
-    if (m_nCheck == calvane::CHECK_NOT_RECEIVED || m_nCheck == calvane::CHECK_FORMAT_WRONG) {
-        const std::wstring line = LabelLine(GetMapName(type));  // empty when unreadable
-        const uint32_t text = m_nCheck == calvane::CHECK_NOT_RECEIVED ? kTextNotReceived : kTextFormatUnknown;
-        ShowMachineError(line + calvane::LoadResString(text));
-        EndEditAction();
-        return;
-    }
-    OpenMapDialog(type);
 }
 
 void CDbfInstance::OpenMapDialog(int32_t mapType) {

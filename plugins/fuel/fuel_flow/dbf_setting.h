@@ -101,9 +101,10 @@ public:
     const std::vector<std::string>& EditItemNames() const override { return m_pidMapNames; }
 
     // DEB: the map-scale edit of the PID map the action concerns (its type
-    // is the edit item). The check state gates it here, and the refusal
-    // names the map.
-    void RunEditor() override;
+    // is the edit item), once the framework's gate let it through; the
+    // refusal names the map.
+    std::string RefusalLabelVariable(int32_t mapType) const override { return GetMapName(mapType); }
+    void RunEditor() override { OpenMapDialog(CurrentAction().Item()); }
     // The variable name of PID map type 0 to 3; empty for any other type.
     std::string GetMapName(int32_t mapType) const;
     // Runs the map-scale dialog on the map's horizontal input.
