@@ -20,6 +20,8 @@ CFflInstance::CFflInstance(int32_t index, calvane::CPluginApp* app) : CSettingIn
     m_options.prepare.build = calvane::SettingOptions::Prepare::Basic;
     m_options.gate.refuse = calvane::SettingOptions::EditGate::NotReceived;
     m_options.changes.skipBit = SF_SKIP_NEXT_VAL;
+    m_options.check.absent = calvane::SettingOptions::CheckRoad::Absent::KeepStateMarked;
+    m_options.check.order = calvane::SettingOptions::CheckRoad::Order::MarkFollowReport;
 }
 
 bool CFflInstance::Load(const std::string& name) { return ReadUserLists() && ReadCommandConfig(name); }
@@ -59,70 +61,51 @@ bool CFflInstance::ReadCommandConfig(const std::string& name) {
 bool CFflInstance::ReadConfigTable() { return ReadVariableShorts(m_strTable, m_config); }
 
 void CFflInstance::CheckConfigTable() {
-    std::vector<uint32_t> messages;
-    bool passed = true;
-    int32_t state = 0;
-
-    if (GetVariableSign(m_strTable, false) == 0) {
-        passed = false;  // absent: the check state stays as it was
-    } else if (m_config.size() != kTableWords || m_config[kSize] / 2 != kTableWords) {
-        messages.push_back(kTextSizeWrong);
-        m_nCheck = calvane::CHECK_FORMAT_WRONG;
-        passed = false;
-    } else if (m_config[kMark1] != 1 || m_config[kMark2] != 2) {
-        messages.push_back(kTextStructureUnknown);
-        m_nCheck = calvane::CHECK_FAULTY;
-        passed = false;
-    } else if (m_config[kResetIdLow] != 0) {
-        const auto id = static_cast<int32_t>((static_cast<uint32_t>(m_config[kResetIdHigh]) << 16) |
-                                             m_config[kResetIdLow]);
-        std::string resetVariable;
-        if (!GetVariableName(id, resetVariable)) {
-            messages.push_back(kTextResetVariableUnknown);
-            m_nCheck = calvane::CHECK_FAULTY;
-            passed = false;
-        } else {
-            int32_t minimum = 0;
-            int32_t maximum = 0;
-            // A failed read has shown its box; the values are not judged.
-            if (ReadVariableRange(resetVariable, minimum, maximum)) {
-                const int64_t low = m_config[kResetMin];
-                const int64_t high = m_config[kResetMax];
-                const bool inRange = minimum <= low && low <= maximum && minimum <= high && high <= maximum;
-                if (!inRange || low > high) {
-                    messages.push_back(kTextResetValues);
-                    m_nCheck = calvane::CHECK_FAULTY;
-                    passed = false;
+    // An absent table keeps its state (its failed mark written again); the
+    // mark, the two result states, then the report.
+    RunCheck(
+        [this] {
+            calvane::CheckOutcome outcome;
+            if (m_config.size() != kTableWords || m_config[kSize] / 2 != kTableWords) {
+                outcome.Fail(calvane::CHECK_FORMAT_WRONG, kTextSizeWrong);
+            } else if (m_config[kMark1] != 1 || m_config[kMark2] != 2) {
+                outcome.Fail(calvane::CHECK_FAULTY, kTextStructureUnknown);
+            } else if (m_config[kResetIdLow] != 0) {
+                const auto id = static_cast<int32_t>((static_cast<uint32_t>(m_config[kResetIdHigh]) << 16) |
+                                                     m_config[kResetIdLow]);
+                std::string resetVariable;
+                if (!GetVariableName(id, resetVariable)) {
+                    outcome.Fail(calvane::CHECK_FAULTY, kTextResetVariableUnknown);
+                } else {
+                    int32_t minimum = 0;
+                    int32_t maximum = 0;
+                    // A failed read has shown its box; the values are not judged.
+                    if (ReadVariableRange(resetVariable, minimum, maximum)) {
+                        const int64_t low = m_config[kResetMin];
+                        const int64_t high = m_config[kResetMax];
+                        const bool inRange = minimum <= low && low <= maximum && minimum <= high && high <= maximum;
+                        if (!inRange || low > high) {
+                            outcome.Fail(calvane::CHECK_FAULTY, kTextResetValues);
+                        }
+                    }
+                }
+                // With an external reset the flag word holds only the calculation bit.
+                if (m_config[kFlags] > 1) {
+                    m_config[kFlags] = 1;
+                    m_nFlags |= SF_SKIP_NEXT_VAL;
+                    // No notice follows a write that did not happen: a later change
+                    // of the table must not be taken for its echo.
+                    if (!WriteVariableShorts(m_config, m_strTable)) m_nFlags &= ~SF_SKIP_NEXT_VAL;
                 }
             }
-        }
-        // With an external reset the flag word holds only the calculation bit.
-        if (m_config[kFlags] > 1) {
-            m_config[kFlags] = 1;
-            m_nFlags |= SF_SKIP_NEXT_VAL;
-            // No notice follows a write that did not happen: a later change
-            // of the table must not be taken for its echo.
-            if (!WriteVariableShorts(m_config, m_strTable)) m_nFlags &= ~SF_SKIP_NEXT_VAL;
-        }
-    }
-
-    if (passed) {
-        m_nCheck = calvane::CHECK_GOOD;
-        WriteErrorMark(m_strTable, calvane::CHECK_GOOD);
-        state = m_config[kFlags] & CONSUMPTION_ENABLED;
-    } else if (m_nCheck == calvane::CHECK_FAULTY || m_nCheck == calvane::CHECK_FORMAT_WRONG) {
-        WriteErrorMark(m_strTable, m_nCheck);
-    }
-
-    WriteVariableInt(m_strResult1, calvane::HOST_SET_VAR_STATE, state);
-    WriteVariableInt(m_strResult2, calvane::HOST_SET_VAR_STATE, state);
-
-    std::wstring report;
-    for (uint32_t id : messages) {
-        if (!report.empty()) report += L"\n";
-        report += calvane::LoadResString(id);
-    }
-    SetReportText(report);
+            return outcome;
+        },
+        [this](bool checked) {
+            const int32_t state =
+                checked && m_nCheck == calvane::CHECK_GOOD ? m_config[kFlags] & CONSUMPTION_ENABLED : 0;
+            WriteVariableInt(m_strResult1, calvane::HOST_SET_VAR_STATE, state);
+            WriteVariableInt(m_strResult2, calvane::HOST_SET_VAR_STATE, state);
+        });
 }
 
 std::unique_ptr<calvane::platform::CDialog> CFflInstance::CreateEditor(calvane::platform::CWnd* parent,
