@@ -14,6 +14,7 @@
 #include "plugin_fixture.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
@@ -564,5 +565,126 @@ INSTANTIATE_TEST_SUITE_P(Editors, EditorReset,
 
 INSTANTIATE_TEST_SUITE_P(Editors, EditorDialogReset, ::testing::Range<size_t>(0, Editors().size()),
                          [](const auto& info) { return std::string(Editors()[info.param].what); });
+
+// The fault sweep of each editor's roads (OK with its transmission, and the
+// setting closed inside the dialog): the setting started, then every service
+// call of the road failing in turn, and every answering call answered
+// ill-shaped, each run in a child process. Each run ends with the plug-in
+// unloaded, and then has no crash, no ownership problem, every action ended
+// exactly once and nothing left forced. (The RUN before the road is the
+// fault sweep of calbench validate; what an editor's tables may hold after
+// a failed call, when it takes another way, is each editor's own suite's.)
+enum class SweptRoad { Ok, Close };
+
+struct RoadRun {
+    std::vector<bool> answered;  // each call of the road: its normal answer carries a buffer
+    std::vector<std::string> problems;
+};
+
+class EditorSweep : public ::testing::TestWithParam<std::tuple<size_t, SweptRoad>> {};
+
+TEST_P(EditorSweep, EveryFailingCallLeavesNothingForcedAndEndsEveryActionOnce) {
+    const Editor& e = Editors()[std::get<0>(GetParam())];
+    const SweptRoad road = std::get<1>(GetParam());
+    Calpack pack = SamplePack();
+    if (e.prepare) e.prepare(pack);
+    const std::string path = benchtest::PluginPath(e.stem);
+    const auto setting = pack.plugins.at(calbench::PluginInfo::ForPath(path).registered);
+    const uint32_t index = static_cast<uint32_t>(setting.index);
+    std::vector<benchtest::ForcedOutput> forced = benchtest::ForcedOutputs(e.stem);
+    if (e.forces && std::string(e.stem) == "PlgTmo") forced.push_back(benchtest::TestTableOutput(e.forces));
+    std::vector<Act> acts = road == SweptRoad::Ok ? e.send.value_or(e.change) : e.change;
+    if (road == SweptRoad::Close) acts.push_back(benchtest::Call("CLS", setting.name));
+    if (road == SweptRoad::Close || !e.send) acts.push_back(Click(1));
+
+    const auto run = [&](std::optional<calbench::Fault> fault) {
+        std::string error;
+        const auto out = calbench::InChild(
+            [&] {
+                Bench b(pack);
+                b.SetActionVerbs(benchtest::BeginVerbs(e.stem));
+                if (!b.Load(path)) return std::string("not loaded");
+                b.Handshake();
+                b.Call("RUN", index, setting.name);
+                const size_t from = b.calls().size();
+                if (fault) b.AddFault(*fault);
+                if (e.file) b.QueueFileAnswer(std::string(CALVANE_TEST_DATA) + e.file);
+                b.QueueDialog(benchtest::Dialog(e.dialog, acts));
+                b.CallExport(e.begin, index, e.name);
+                for (const auto& [exportName, name] : e.after) b.CallExport(exportName, index, name);
+                b.CallExport(ResetExport(e), index, e.name);
+                b.Call("CLS", index, setting.name);
+                b.Unload();
+                calbench::json j;
+                j["answered"] = calbench::json::array();
+                for (size_t i = from; i < b.calls().size(); ++i) j["answered"].push_back(b.calls()[i].answered);
+                auto problems = b.audit();
+                for (auto& p : b.ActionProblems()) problems.push_back(p);
+                for (auto& p : benchtest::ForcedProblems(b, forced)) problems.push_back(p);
+                j["problems"] = problems;
+                return j.dump();
+            },
+            60, &error);
+        RoadRun r;
+        if (!out || out->front() != '{') {
+            r.problems.push_back(out ? *out : error);
+            return r;
+        }
+        const auto j = calbench::json::parse(*out);
+        r.answered = j["answered"].get<std::vector<bool>>();
+        r.problems = j["problems"].get<std::vector<std::string>>();
+        return r;
+    };
+
+    const RoadRun clean = run(std::nullopt);
+    ASSERT_TRUE(clean.problems.empty()) << "fault-free run: " << ::testing::PrintToString(clean.problems);
+    ASSERT_FALSE(clean.answered.empty());
+    std::vector<std::string> failures;
+    for (size_t k = 1; k <= clean.answered.size(); ++k) {
+        const int nth = static_cast<int>(k);
+        std::vector<std::pair<std::string, calbench::Fault>> faults{
+            {"failing", calbench::Fault::Error(calbench::kAnyCode, "", calvane::HOST_ERR_ACTION, nth)}};
+        if (clean.answered[k - 1])
+            faults.emplace_back("ill-shaped",
+                                calbench::Fault::Ill(calbench::kAnyCode, "", calbench::Shape::WrongCount, nth));
+        for (const auto& [what, fault] : faults)
+            for (const auto& p : run(fault).problems)
+                failures.push_back("call " + std::to_string(k) + " of the road " + what + ": " + p);
+    }
+    EXPECT_TRUE(failures.empty()) << ::testing::PrintToString(failures);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editors, EditorSweep,
+                         ::testing::Combine(::testing::Range<size_t>(0, Editors().size()),
+                                            ::testing::Values(SweptRoad::Ok, SweptRoad::Close)),
+                         [](const auto& info) {
+                             return std::string(Editors()[std::get<0>(info.param)].what) +
+                                    (std::get<1>(info.param) == SweptRoad::Ok ? "_Ok" : "_Close");
+                         });
+
+// The tear-down's check of the forced outputs: the Calpack's last value and
+// the machine's last transmitted one, each against the safe state.
+TEST(ForcedCheck, SeesTheCalpackAndTheMachineLeftForced) {
+    Calpack pack;
+    pack.Add(Int("FORCE_EGR_0", 0xFFFF));
+    Bench b(pack);
+    const auto send = [](int32_t code, int32_t value) {
+        ActionResult r;
+        r.count = -1;
+        r.buffer = ::operator new(4);  // the host's once the call succeeds
+        std::memcpy(r.buffer, &value, 4);
+        EXPECT_EQ(Bench::CallHost(8, code, "FORCE_EGR_0", &r), 0);
+    };
+    const std::vector<benchtest::ForcedOutput> outputs{{"FORCE_EGR_0", Value::Int(0xFFFF)}};
+    using V = std::vector<std::string>;
+    EXPECT_EQ(benchtest::ForcedProblems(b, outputs), V{});
+    send(calvane::HOST_WRITE_VAR_DATA, 26214);
+    EXPECT_EQ(benchtest::ForcedProblems(b, outputs), V{"FORCE_EGR_0 left int 26214 in the Calpack (safe: int 65535)"});
+    send(calvane::HOST_TRIGGER_VAR, -1);
+    send(calvane::HOST_WRITE_VAR_DATA, 0xFFFF);
+    EXPECT_EQ(benchtest::ForcedProblems(b, outputs), V{"FORCE_EGR_0 last transmitted as int 26214 (safe: int 65535)"});
+    send(calvane::HOST_TRIGGER_VAR, -1);
+    EXPECT_EQ(benchtest::ForcedProblems(b, outputs), V{});
+}
 
 }  // namespace
