@@ -6,6 +6,7 @@
 #include <calbench/bench.h>
 
 #include "bench_test.h"
+#include "plugin_fixture.h"
 #include "french_run.h"
 
 #include <algorithm>
@@ -167,23 +168,14 @@ int TableWrites(const Bench& b) {
 }
 std::wstring Box(const std::wstring& text) { return kMachine + L"\n" + text; }
 
-class Gearbox : public ::testing::Test {
+class Gearbox : public benchtest::PluginTest {
 protected:
-    Bench& Start(Calpack pack) {
-        bench_.reset();  // one bench at a time is the process's host
-        bench_ = std::make_unique<Bench>(std::move(pack));
-        std::string error;
-        EXPECT_TRUE(bench_->Load(PluginPath(), &error)) << error;
-        EXPECT_TRUE(bench_->Handshake().ok());
-        bench_->Call("RUN", kIndex, kSet);
-        return *bench_;
-    }
+    Gearbox() : PluginTest("PlgGea", kIndex) {}
+    // One bench at a time is the process's host.
+    Bench& Start(Calpack pack) { return PluginTest::Start(std::move(pack), kSet); }
     void ExpectClean() const {
         EXPECT_TRUE(bench_->audit().empty()) << ::testing::PrintToString(bench_->audit());
         EXPECT_TRUE(bench_->ActionProblems().empty()) << ::testing::PrintToString(bench_->ActionProblems());
-    }
-    void TearDown() override {
-        if (bench_) ExpectClean();
     }
 
     std::vector<std::wstring> Boxes() const {
@@ -215,8 +207,6 @@ protected:
         bench_->QueueDialog(DialogScript{kMapTemplate, std::move(acts)});
         ASSERT_TRUE(bench_->CallExport("DEBECHGEA", kIndex, name));
     }
-
-    std::unique_ptr<Bench> bench_;
 };
 
 // ---- RUN and the check --------------------------------------------------------
@@ -893,7 +883,7 @@ TEST_F(Gearbox, RestrictedSwitchPageOfAnOnOffSwitchIsDisabledAndEmpty) {
 }
 
 TEST_F(Gearbox, RecordingNeedsALiveMachine) {
-    bench_.reset();
+    Finish();
     bench_ = std::make_unique<Bench>(Pack());
     std::string error;
     ASSERT_TRUE(bench_->Load(PluginPath(), &error)) << error;

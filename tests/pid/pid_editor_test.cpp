@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench_test.h"
+#include "plugin_fixture.h"
 #include "french_run.h"
 #include "fake_pid_host.h"
 #include "calvane/platform/text.h"
@@ -52,24 +53,11 @@ std::vector<uint16_t> ConfigWith(std::vector<std::pair<size_t, int32_t>> ids) {
     return t;
 }
 
-class PidEditor : public ::testing::Test {
+class PidEditor : public benchtest::PluginTest {
 protected:
-    Bench& Start(Calpack pack = EditorPack()) {
-        bench_.reset();  // one bench at a time is the current one
-        bench_ = std::make_unique<Bench>(std::move(pack));
-        std::string error;
-        EXPECT_TRUE(bench_->Load(PluginPath(), &error)) << error;
-        EXPECT_TRUE(bench_->Handshake().ok());
-        bench_->Call("RUN", kIndex, kSet);
-        return *bench_;
-    }
-    void Finish() {
-        benchtest::ExpectNoAuditProblem(*bench_);
-        EXPECT_TRUE(bench_->ActionProblems().empty()) << ::testing::PrintToString(bench_->ActionProblems());
-    }
-    void TearDown() override {
-        if (bench_) Finish();
-    }
+    PidEditor() : PluginTest("PlgPid", kIndex) {}
+    // One bench at a time is the current one.
+    Bench& Start(Calpack pack = EditorPack()) { return PluginTest::Start(std::move(pack), kSet); }
 
     // The line of a control as the first dialog of that template showed it
     // when it opened, behind its id; "" when not found.
@@ -104,8 +92,6 @@ protected:
     }
     std::vector<uint16_t> Config0() const { return bench_->calpack().Find("PID_CONFIG_0")->value.words; }
     int Ends(const std::string& name) const { return benchtest::Ends(*bench_, name); }
-
-    std::unique_ptr<Bench> bench_;
 };
 
 TEST_F(PidEditor, OkWritesTheChosenLoopingVariableAndSendsIt) {

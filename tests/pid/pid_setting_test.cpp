@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bench_test.h"
+#include "plugin_fixture.h"
 #include "fake_pid_host.h"
 #include "pid_bench_pack.h"
 
@@ -21,23 +22,15 @@ namespace {
 
 using namespace pid::bench;
 
-class PidSetting : public ::testing::Test {
+class PidSetting : public benchtest::PluginTest {
 protected:
+    PidSetting() : PluginTest("PlgPid", kIndex) {}
     // `beforeRun` prepares the loaded bench (faults) before RUN.
     Bench& Start(Calpack pack, const std::function<void(Bench&)>& beforeRun = {}) {
-        bench_.reset();  // one bench at a time is the current one
-        bench_ = std::make_unique<Bench>(std::move(pack));
-        std::string error;
-        EXPECT_TRUE(bench_->Load(PluginPath(), &error)) << error;
-        EXPECT_TRUE(bench_->Handshake().ok());
-        if (beforeRun) beforeRun(*bench_);
-        bench_->Call("RUN", kIndex, kSet);
-        return *bench_;
-    }
-    void TearDown() override {
-        if (!bench_) return;
-        benchtest::ExpectNoAuditProblem(*bench_);
-        EXPECT_TRUE(bench_->ActionProblems().empty()) << ::testing::PrintToString(bench_->ActionProblems());
+        Bench& b = Load(std::move(pack));  // one bench at a time is the current one
+        if (beforeRun) beforeRun(b);
+        b.Call("RUN", kIndex, kSet);
+        return b;
     }
 
     const calbench::Variable& V(const std::string& name) const { return *bench_->calpack().Find(name); }
@@ -52,8 +45,6 @@ protected:
         return out;
     }
     int Ends(const std::string& name) const { return benchtest::Ends(*bench_, name); }
-
-    std::unique_ptr<Bench> bench_;
 };
 
 TEST_F(PidSetting, RunLabelsChecksAndAppliesEveryPid) {

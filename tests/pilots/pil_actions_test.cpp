@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench_test.h"
+#include "plugin_fixture.h"
 #include "french_run.h"
 #include "pil_bench_pack.h"
 #include "pil_ids.h"
@@ -26,27 +27,11 @@ using benchtest::Spin;
 
 const std::wstring k17010 = L"This function can not be executed\nAn other action is running on this machine";
 
-class PilActions : public ::testing::Test {
+class PilActions : public benchtest::PluginTest {
 protected:
-    Bench& Load(Calpack pack) {
-        bench_.reset();  // the library unloads before the next bench loads it
-        bench_ = std::make_unique<Bench>(std::move(pack));
-        std::string error;
-        EXPECT_TRUE(bench_->Load(PluginPath(), &error)) << error;
-        EXPECT_TRUE(bench_->Handshake().ok());
-        for (const char* verb : {"INI", "NOR", "COP", "COL", "COS"}) bench_->AddActionVerb(verb);
-        return *bench_;
-    }
-    Bench& Start(Calpack pack, uint32_t index = kIndex) {
-        Bench& b = Load(std::move(pack));
-        b.Call("RUN", index, kTable);
-        return b;
-    }
-    void TearDown() override {
-        if (!bench_) return;
-        benchtest::ExpectNoAuditProblem(*bench_);
-        EXPECT_TRUE(bench_->ActionProblems().empty()) << ::testing::PrintToString(bench_->ActionProblems());
-    }
+    PilActions() : PluginTest("PlgPil", kIndex) {}
+    // The library unloads before the next bench loads it.
+    Bench& Start(Calpack pack, uint32_t index = kIndex) { return PluginTest::Start(std::move(pack), kTable, index); }
     calbench::Variable& V(const std::string& name) { return *bench_->calpack().Find(name); }
     std::vector<std::wstring> BoxTexts() const { return benchtest::BoxTexts(*bench_); }
     int Ends(const std::string& name) const { return benchtest::Ends(*bench_, name); }
@@ -78,7 +63,6 @@ protected:
             if (line.rfind(open, 0) == 0) return true;
         return false;
     }
-    std::unique_ptr<Bench> bench_;
 };
 
 // A French run shows its report and the configuration dialog in French.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench_test.h"
+#include "plugin_fixture.h"
 #include "french_run.h"
 #include "pil_bench_pack.h"
 #include "pil_ids.h"
@@ -59,23 +60,16 @@ Calpack OrderPack(const Words& order, size_t modules = 3) {
     return pack;
 }
 
-class PilDialogs : public ::testing::Test {
+class PilDialogs : public benchtest::PluginTest {
 protected:
-    Bench& Start(Calpack pack, uint32_t index = kIndex) {
-        bench_.reset();  // the library unloads before the next bench loads it
-        bench_ = std::make_unique<Bench>(std::move(pack));
-        std::string error;
-        EXPECT_TRUE(bench_->Load(PluginPath(), &error)) << error;
-        EXPECT_TRUE(bench_->Handshake().ok());
-        for (const char* verb : {"INI", "COP", "COS"}) bench_->AddActionVerb(verb);
-        bench_->Call("RUN", index, kTable);
-        return *bench_;
-    }
+    PilDialogs() : PluginTest("PlgPil", kIndex) {}
+    // The library unloads before the next bench loads it.
+    Bench& Start(Calpack pack, uint32_t index = kIndex) { return PluginTest::Start(std::move(pack), kTable, index); }
     void TearDown() override {
-        if (!bench_) return;
-        benchtest::ExpectNoAuditProblem(*bench_);
-        EXPECT_TRUE(bench_->ActionProblems().empty()) << ::testing::PrintToString(bench_->ActionProblems());
-        EXPECT_TRUE(bench_->scriptErrors().empty()) << ::testing::PrintToString(bench_->scriptErrors());
+        if (bench_) {
+            EXPECT_TRUE(bench_->scriptErrors().empty()) << ::testing::PrintToString(bench_->scriptErrors());
+        }
+        PluginTest::TearDown();
     }
     calbench::Variable& V(const std::string& name) { return *bench_->calpack().Find(name); }
     std::vector<std::wstring> BoxTexts() const { return benchtest::BoxTexts(*bench_); }
@@ -104,7 +98,6 @@ protected:
     std::vector<std::string> RowsAtOpen(int templateId, int control) const {
         return benchtest::ListRowsAtOpen(*bench_, templateId, control);
     }
-    std::unique_ptr<Bench> bench_;
 };
 
 // ---- the order list's rules -------------------------------------------------------

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench_test.h"
+#include "plugin_fixture.h"
 #include "french_run.h"
 #include "pil_bench_pack.h"
 
@@ -22,26 +23,11 @@ const std::wstring k17014 =
     L"CALPACK MAJOR ERROR\nThis Calpack cannot be used and cannot be saved:\nHomogeneity control of pilot modules "
     L"configurations aborted.\nContact Torvel";
 
-class PilSetting : public ::testing::Test {
+class PilSetting : public benchtest::PluginTest {
 protected:
-    Bench& Load(Calpack pack) {
-        bench_.reset();  // the library unloads before the next bench loads it
-        bench_ = std::make_unique<Bench>(std::move(pack));
-        std::string error;
-        EXPECT_TRUE(bench_->Load(PluginPath(), &error)) << error;
-        EXPECT_TRUE(bench_->Handshake().ok());
-        return *bench_;
-    }
-    Bench& Start(Calpack pack) {
-        Bench& b = Load(std::move(pack));
-        b.Call("RUN", kIndex, kTable);
-        return b;
-    }
-    void TearDown() override {
-        if (!bench_) return;
-        benchtest::ExpectNoAuditProblem(*bench_);
-        EXPECT_TRUE(bench_->ActionProblems().empty()) << ::testing::PrintToString(bench_->ActionProblems());
-    }
+    PilSetting() : PluginTest("PlgPil", kIndex) {}
+    // The library unloads before the next bench loads it.
+    Bench& Start(Calpack pack) { return PluginTest::Start(std::move(pack), kTable); }
     calbench::Variable& V(const std::string& name) { return *bench_->calpack().Find(name); }
     std::vector<std::wstring> BoxTexts() const { return benchtest::BoxTexts(*bench_); }
     std::vector<std::wstring> ReportRows() const { return benchtest::ReportRows(*bench_); }
@@ -56,7 +42,6 @@ protected:
             if (calls[i].code == code) out.push_back(calls[i].name);
         return out;
     }
-    std::unique_ptr<Bench> bench_;
 };
 
 TEST_F(PilSetting, RunLabelsDescribesMarksAndReports) {

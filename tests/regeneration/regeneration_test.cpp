@@ -5,6 +5,7 @@
 #include <calbench/bench.h>
 
 #include "bench_test.h"
+#include "plugin_fixture.h"
 #include "french_run.h"
 
 #include <map>
@@ -102,22 +103,10 @@ std::string PluginPath() { return benchtest::PluginPath("PlgRgn"); }
 
 calbench::DialogScript Dialog(std::vector<calbench::Act> acts) { return benchtest::Dialog(kDialog, std::move(acts)); }
 
-class Regeneration : public ::testing::Test {
+class Regeneration : public benchtest::PluginTest {
 protected:
-    Bench& Start(Calpack pack) {
-        bench_ = std::make_unique<Bench>(std::move(pack));
-        std::string error;
-        EXPECT_TRUE(bench_->Load(PluginPath(), &error)) << error;
-        EXPECT_TRUE(bench_->Handshake().ok());
-        bench_->Call("RUN", kIndex, kSet);
-        return *bench_;
-    }
-    void TearDown() override {
-        if (!bench_) return;
-        benchtest::ExpectNoAuditProblem(*bench_);
-        const auto problems = bench_->ActionProblems();
-        EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
-    }
+    Regeneration() : PluginTest("PlgRgn", kIndex) {}
+    Bench& Start(Calpack pack) { return PluginTest::Start(std::move(pack), kSet); }
 
     std::vector<std::wstring> BoxTexts() const { return benchtest::BoxTexts(*bench_); }
     std::vector<std::wstring> ReportRows() const { return benchtest::ReportRows(*bench_); }
@@ -137,8 +126,6 @@ protected:
     }
     std::optional<int32_t> Mark() const { return bench_->calpack().Find(kPermit)->mark; }
     int Ends(const std::string& name) const { return benchtest::Ends(*bench_, name); }
-
-    std::unique_ptr<Bench> bench_;
 };
 
 // ---- load ---------------------------------------------------------------------

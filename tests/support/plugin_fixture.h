@@ -148,6 +148,7 @@ protected:
     bool ReportVisible() const { return benchtest::ReportVisible(*bench_); }
     bool ReportHasRow(const std::wstring& row) const { return benchtest::ReportHasRow(*bench_, row); }
     int Ends(const std::string& name) const { return benchtest::Ends(*bench_, name); }
+    static int Ends(const calbench::Bench& bench, const std::string& name) { return benchtest::Ends(bench, name); }
     // The writes of that code (HOST_WRITE_VAR_DATA: the values written).
     int Writes(int32_t code = calvane::HOST_WRITE_VAR_DATA) const {
         int n = 0;
