@@ -5,6 +5,7 @@
 #include <calbench/bench.h>
 
 #include "bench_test.h"
+#include "plugin_fixture.h"
 #include "french_run.h"
 
 #include <algorithm>
@@ -79,38 +80,23 @@ Calpack Pack(std::vector<uint32_t> config = {}, std::vector<uint16_t> sensorReco
     return pack;
 }
 
-class Calibrations : public ::testing::Test {
+class Calibrations : public benchtest::PluginTest {
 protected:
+    Calibrations() : PluginTest("PlgCal", kIndex) {}
+    // One bench at a time in the process.
     Bench& Start(Calpack pack = Pack(), uint32_t index = kIndex) {
-        bench_.reset();  // one bench at a time in the process
-        return benchtest::StartBench(bench_, benchtest::PluginPath("PlgCal"), std::move(pack), index, kConfig);
+        return PluginTest::Start(std::move(pack), kConfig, index);
     }
-    void TearDown() override {
-        if (bench_) benchtest::ExpectNoAuditProblem(*bench_);
-    }
-    Bench& B() { return *bench_; }
     void Page(const std::string& exportName, const std::string& name, uint32_t index = kIndex) {
         B().CallExport(exportName, index, name);
     }
-    int Ends(const std::string& name) const { return benchtest::Ends(*bench_, name); }
     std::vector<std::wstring> Boxes() const { return benchtest::BoxTexts(*bench_); }
-    // The values written to a variable with HOST_WRITE_VAR_DATA, in order.
-    std::vector<std::string> DataWrites(const std::string& name) const {
-        std::vector<std::string> out;
-        for (const auto& w : bench_->writes())
-            if (w.code == calvane::HOST_WRITE_VAR_DATA && w.name == name) out.push_back(w.what);
-        return out;
-    }
-    int Triggers(const std::string& name) const {
-        return static_cast<int>(std::count(bench_->triggered().begin(), bench_->triggered().end(), name));
-    }
     std::vector<std::string> SentTo(int32_t code, const std::string& name) const {
         std::vector<std::string> out;
         for (const auto& c : bench_->calls())
             if (c.code == code && c.name == name) out.push_back(c.sent);
         return out;
     }
-    std::unique_ptr<Bench> bench_;
 };
 
 TEST_F(Calibrations, RunAppliesTheRulesTwiceAndChecksTheCurves) {

@@ -6,6 +6,7 @@
 #include <calbench/bench.h>
 
 #include "bench_test.h"
+#include "plugin_fixture.h"
 #include "french_run.h"
 
 #include <algorithm>
@@ -59,26 +60,13 @@ Calpack Pack(std::vector<uint16_t> table, std::vector<uint32_t> run = {8, 31}, u
     return pack;
 }
 
-class CommandTests : public ::testing::Test {
+class CommandTests : public benchtest::PluginTest {
 protected:
-    Bench& Start(Calpack pack, uint32_t index = kIndex) {
-        return benchtest::StartBench(bench_, PluginPath(), std::move(pack), index, kRun);
-    }
-    void TearDown() override {
-        if (bench_) benchtest::ExpectNoAuditProblem(*bench_);
-    }
+    CommandTests() : PluginTest("PlgTmo", kIndex) { WatchForced(benchtest::TestTableOutput(kTable)); }
+    Bench& Start(Calpack pack, uint32_t index = kIndex) { return PluginTest::Start(std::move(pack), kRun, index); }
 
-    std::vector<std::wstring> BoxTexts() const { return benchtest::BoxTexts(*bench_); }
-    std::vector<std::wstring> ReportRows() const { return benchtest::ReportRows(*bench_); }
     std::optional<int32_t> Mark() const { return bench_->calpack().Find(kTable)->mark; }
-    int Ends(const std::string& name) const { return benchtest::Ends(*bench_, name); }
-    size_t Writes() const {
-        size_t n = 0;
-        for (const auto& w : bench_->writes()) n += w.code == calvane::HOST_WRITE_VAR_DATA ? 1 : 0;
-        return n;
-    }
-
-    std::unique_ptr<Bench> bench_;
+    size_t Writes() const { return static_cast<size_t>(PluginTest::Writes()); }
 };
 
 // A refused RUN: the major error box, the RUN action ended, the save refused.
@@ -351,7 +339,7 @@ TEST(CommandTestsSweep, RunSaveValueDecAndTheEditSurviveEveryFailingCall) {
 
 TEST_F(CommandTests, ChangeNoticeWhoseRereadFailsLeavesATableOfUnknownFormat) {
     for (const calbench::Fault& fault : benchtest::FailedRereads(kTable)) {
-        bench_.reset();  // one bench at a time
+        Finish();  // one bench at a time
         Bench& b = Start(Pack(Table(0x8000)));
         ASSERT_FALSE(benchtest::ReportHasRow(b, L"CALPACK MAJOR ERROR"));
         b.AddFault(fault);
@@ -415,8 +403,7 @@ TEST_F(CommandTests, TestDialogWaitsForTheEcuThenFiresAndStopsAChannel) {
         EXPECT_EQ(Ends(kEdit), 1);
         b.Call("RST", kIndex, kEdit);
         EXPECT_EQ(Ends(kEdit), 1);
-        TearDown();
-        bench_.reset();
+        Finish();
     }
 }
 
@@ -612,7 +599,7 @@ TEST_F(CommandTests, RefusedNormalModeSendIsRepeatedByTheUnloadAtTheLatest) {
         {"RST", benchtest::Call("RST", kEdit)}, {"CLS", benchtest::Call("CLS", kRun)}, {"Cancel", benchtest::Click(2)}};
     for (const auto& [what, way] : ways) {
         SCOPED_TRACE(what);
-        bench_.reset();
+        Finish();
         // The clean road: its last connection read is the normal-mode send's.
         Bench& clean = Start(Pack(Table(0)));
         clean.QueueDialog(FireChannelF(way));
@@ -622,7 +609,7 @@ TEST_F(CommandTests, RefusedNormalModeSendIsRepeatedByTheUnloadAtTheLatest) {
         ASSERT_NE(clean.calpack().Find(kTable)->value.words, Table(0xA005, 1000));
         ASSERT_EQ(clean.calpack().Find(kTable)->value.words, Table(0));
 
-        bench_.reset();  // one bench at a time in the process
+        Finish();  // one bench at a time in the process
         Bench& b = Start(Pack(Table(0)));
         b.QueueDialog(FireChannelF(way));
         // RST and CLS try a pending release again at once: refused twice there.
@@ -670,7 +657,7 @@ TEST_F(CommandTests, TestModeFoundAtTheOpeningIsLeftInNormalModeOnEveryWayOut) {
         {"RST", benchtest::Call("RST", kEdit)}, {"CLS", benchtest::Call("CLS", kRun)}, {"Cancel", benchtest::Click(2)}};
     for (const auto& [what, way] : ways) {
         SCOPED_TRACE(what);
-        bench_.reset();
+        Finish();
         Bench& b = Start(Pack(Table(0x8000)));
         b.QueueDialog(benchtest::Dialog(1010, {way}));
         b.Call("DEB", kIndex, kEdit);

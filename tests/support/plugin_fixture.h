@@ -54,10 +54,11 @@ inline ForcedOutput TestTableOutput(const std::string& table) {
     return {table, calbench::Value::Words({8, 0, 0, 0})};
 }
 
-// Problems of the forced outputs: the last value written to the Calpack is
-// not the safe one although another was written, or the machine's last
-// transmission of the variable (HOST_TRIGGER_VAR sends what the Calpack
-// holds then) carried another value than the safe one.
+// Problems of the outputs the plug-in forced (wrote another value than the
+// safe one): the last value written to the Calpack is not the safe one, or
+// the machine's last transmission of the variable (HOST_TRIGGER_VAR sends
+// what the Calpack holds then) carried another value. An output the plug-in
+// never forced is the Calpack's own, whatever it sends of it.
 inline std::vector<std::string> ForcedProblems(const calbench::Bench& bench, const std::vector<ForcedOutput>& outputs) {
     std::vector<std::string> out;
     for (const auto& o : outputs) {
@@ -78,7 +79,7 @@ inline std::vector<std::string> ForcedProblems(const calbench::Bench& bench, con
         const bool forcedOnce = std::any_of(values.begin(), values.end(), [&](const auto& v) { return v != safe; });
         if (forcedOnce && values.back() != safe)
             out.push_back(o.variable + " left " + values.back() + " in the Calpack (safe: " + safe + ")");
-        if (sent && *sent != safe) out.push_back(o.variable + " last transmitted as " + *sent + " (safe: " + safe + ")");
+        if (forcedOnce && sent && *sent != safe) out.push_back(o.variable + " last transmitted as " + *sent + " (safe: " + safe + ")");
     }
     return out;
 }
