@@ -7,6 +7,7 @@
 #include <calbench/bench.h>
 
 #include "bench_test.h"
+#include "plugin_fixture.h"
 #include "temp_dir.h"
 #include "french_run.h"
 
@@ -140,28 +141,11 @@ Calpack TwoPumps() {
     return pack;
 }
 
-class Outputs : public ::testing::Test {
+class Outputs : public benchtest::PluginTest {
 protected:
-    Bench& Start(Calpack pack, uint32_t index = kIndex) {
-        bench_ = std::make_unique<Bench>(std::move(pack));
-        bench_->SetActionVerbs({"RUN", "DEB", "NOR", "CTO"});
-        std::string error;
-        EXPECT_TRUE(bench_->Load(benchtest::PluginPath("PlgCmd"), &error)) << error;
-        EXPECT_TRUE(bench_->Handshake().ok());
-        bench_->Call("RUN", index, kSet);
-        return *bench_;
-    }
-    void TearDown() override {
-        if (bench_) {
-            benchtest::ExpectNoAuditProblem(*bench_);
-            const auto problems = bench_->ActionProblems();
-            EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
-        }
-    }
+    Outputs() : PluginTest("PlgCmd", kIndex) {}
+    Bench& Start(Calpack pack, uint32_t index = kIndex) { return PluginTest::Start(std::move(pack), kSet, index); }
 
-    calbench::Variable& V(const std::string& name) { return *bench_->calpack().Find(name); }
-    std::vector<std::wstring> BoxTexts() const { return benchtest::BoxTexts(*bench_); }
-    std::vector<std::wstring> ReportRows() const { return benchtest::ReportRows(*bench_); }
     // The calls made since mark, as "CODE NAME".
     std::vector<std::string> CallsSince(size_t mark) const {
         std::vector<std::string> out;
@@ -175,13 +159,6 @@ protected:
                            [&](const calbench::ServiceCall& c) { return c.code == code && c.name == name; });
     }
     size_t Mark() const { return bench_->calls().size(); }
-    int Ends(const std::string& name) const { return benchtest::Ends(*bench_, name); }
-    int Triggers(const std::string& name) const {
-        const auto& t = bench_->triggered();
-        return static_cast<int>(std::count(t.begin(), t.end(), name));
-    }
-
-    std::unique_ptr<Bench> bench_;
 };
 
 TEST_F(Outputs, RunChecksEveryOutputAndRefusesTheSaveOfRepeatedUniqueTypes) {
@@ -269,8 +246,7 @@ TEST_F(Outputs, RunFailsWithoutAnyOfTheFourUserLists) {
         EXPECT_FALSE(b.reportWindow());
         b.Call("SAV", kIndex, kSet);
         EXPECT_EQ(b.refusedSaves(), 1);
-        TearDown();
-        bench_.reset();
+        Finish();
     }
 }
 
@@ -626,7 +602,7 @@ TEST_F(Outputs, EightBitTextsAreSavedAndTheSweepTellsPrescribedRewrites) {
     EXPECT_EQ(Calpack::FromFile(file).Find(TextName(0))->value.text, text);
     std::remove(file.c_str());
     benchtest::ExpectNoAuditProblem(*bench_);
-    bench_.reset();  // unloaded: each sweep run starts the library afresh
+    Finish();  // unloaded: each sweep run starts the library afresh
 
     const auto result = benchtest::Sweep(benchtest::PluginPath("PlgCmd"), TwoPumps(),
                                          [](Bench& b) { b.Call("RUN", kIndex, kSet); });
@@ -720,8 +696,7 @@ TEST_F(Outputs, NorCapsMapValuesByCommandType) {
         ASSERT_EQ(BoxTexts().size(), 1u);
         EXPECT_EQ(BoxTexts()[0], kMachine + L"\nThis function can not be executed\nAn other action is running on this machine");
         b.Call("RST", kIndex, "NORM");
-        TearDown();
-        bench_.reset();
+        Finish();
     }
 }
 
@@ -826,8 +801,7 @@ TEST_F(Outputs, EditEndsOnceWhateverWayItGoes) {
         b.Call("DEB", kIndex, "EDIT_NONE");
         EXPECT_EQ(Ends("EDIT_NONE"), 1);
         EXPECT_TRUE(BoxTexts().empty());
-        TearDown();
-        bench_.reset();
+        Finish();
     }
     // A refused write at OK: its box, ended once, nothing sent.
     {
@@ -840,8 +814,7 @@ TEST_F(Outputs, EditEndsOnceWhateverWayItGoes) {
         EXPECT_EQ(Triggers(TableName(0)), 0);
         EXPECT_EQ(BoxTexts().size(), 1u);
         b.Call("RST", kIndex, "EDIT_MAP2");
-        TearDown();
-        bench_.reset();
+        Finish();
     }
     // OK without a change, and a setting below index 8: no send, ended at once.
     for (uint32_t index : {kIndex, 7u}) {
@@ -851,8 +824,7 @@ TEST_F(Outputs, EditEndsOnceWhateverWayItGoes) {
         b.Call(index == kIndex ? "DEB" : "CTO", index, index == kIndex ? "EDIT_MAP2" : "CTO_" + TableName(0));
         EXPECT_EQ(Ends(index == kIndex ? "EDIT_MAP2" : "CTO_" + TableName(0)), 1) << index;
         EXPECT_TRUE(bench_->triggered().empty()) << index;
-        TearDown();
-        bench_.reset();
+        Finish();
     }
 }
 
@@ -989,8 +961,7 @@ TEST_F(Outputs, OutputSettingsDialogRefusesAValueOutOfRangeAndWritesTheChoice) {
         b.Call("FEM", kIndex, TableName(0));
         EXPECT_EQ(Ends("EDIT_TEXT_0"), 1);
         b.Call("RST", kIndex, "EDIT_TEXT_0");
-        TearDown();
-        bench_.reset();
+        Finish();
     }
 }
 
@@ -1021,8 +992,7 @@ TEST_F(Outputs, OutputSettingsDialogCancelAndRstWriteNothing) {
         }
         if (way == Way::Cancel) b.Call("RST", kIndex, "EDIT_TEXT_0");
         EXPECT_EQ(Ends("EDIT_TEXT_0"), 1);
-        TearDown();
-        bench_.reset();
+        Finish();
     }
 }
 
@@ -1100,8 +1070,7 @@ TEST_F(Outputs, APartnerThatFailedItsCheckIsWarnedOfWhenTheDialogOpens) {
         EXPECT_EQ(ControlIn(b, "dialog open 1013", 1024), c.pwmCombo);
         EXPECT_EQ(Ends("EDIT_TEXT_0"), 1);
         b.Call("RST", kIndex, "EDIT_TEXT_0");
-        TearDown();
-        bench_.reset();
+        Finish();
     }
 }
 
@@ -1258,8 +1227,7 @@ TEST_F(Outputs, MotorSetPointMapsOpenTheFirstCheckedOutputOfTheirType) {
         EXPECT_EQ(Ends(c.action), 1);
         EXPECT_TRUE(BoxTexts().empty());
         b.Call("RST", kIndex, c.action);
-        TearDown();
-        bench_.reset();
+        Finish();
     }
 }
 
@@ -1326,8 +1294,7 @@ TEST_F(Outputs, RefusalsAndCaptionsCarryTheirTexts) {
         EXPECT_EQ(Ends(c.action), 1);
         EXPECT_TRUE(b.triggered().empty());
         b.Call("RST", kIndex, c.action);
-        TearDown();
-        bench_.reset();
+        Finish();
     }
     // The parameter of an angular type counts pulses.
     Bench& b = Start(angular());
@@ -1429,7 +1396,6 @@ TEST_F(Outputs, OpeningBringsTheTableInsideWhatTheOutputOffers) {
         b.Call("FEM", kIndex, TableName(0));
         EXPECT_EQ(Ends("EDIT_TEXT_0"), 1);
         b.Call("RST", kIndex, "EDIT_TEXT_0");
-        TearDown();
-        bench_.reset();
+        Finish();
     }
 }
