@@ -9,6 +9,7 @@
 #include <calbench/bench.h>
 
 #include "bench_test.h"
+#include "plugin_fixture.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -124,20 +125,10 @@ Calpack Pack() {
     return pack;
 }
 
-class ValueTexts : public ::testing::Test {
+class ValueTexts : public benchtest::PluginTest {
 protected:
-    Bench& Start(Calpack pack = Pack()) {
-        bench_ = std::make_unique<Bench>(std::move(pack));
-        bench_->SetActionVerbs({"RUN"});
-        std::string error;
-        EXPECT_TRUE(bench_->Load(benchtest::PluginPath("PlgCmd"), &error)) << error;
-        EXPECT_TRUE(bench_->Handshake().ok());
-        bench_->Call("RUN", kIndex, kSet);
-        return *bench_;
-    }
-    void TearDown() override {
-        if (bench_) benchtest::ExpectNoAuditProblem(*bench_);
-    }
+    ValueTexts() : PluginTest("PlgCmd", kIndex) {}
+    Bench& Start(Calpack pack = Pack()) { return PluginTest::Start(std::move(pack), kSet); }
     std::string Val(int32_t id, int32_t raw, int32_t delta = 0, uint32_t index = kIndex) {
         return Text("VALAUXCMD", index, id, raw, delta);
     }
@@ -149,8 +140,6 @@ protected:
         EXPECT_TRUE(text.has_value()) << exportName;
         return text.value_or("<none>");
     }
-
-    std::unique_ptr<Bench> bench_;
 };
 
 TEST_F(ValueTexts, TextsOfEveryCommandSortByMap1) {
@@ -205,7 +194,7 @@ TEST_F(ValueTexts, WordsComeFromTheLanguageOfTheRun) {
     for (const auto& run : runs) {
         Calpack pack = Pack();
         pack.machine.language = run.language;
-        bench_.reset();  // one bench at a time
+        Finish();  // one bench at a time
         Start(pack);
         EXPECT_EQ(Val(Map1Id(kOnOff), 1), run.on) << run.language;
         EXPECT_EQ(Var(CompanionId(kOnOff), 0), run.off) << run.language;
@@ -276,7 +265,7 @@ TEST_F(ValueTexts, EveryRawValueTakesEightCharacters) {
     for (const int32_t language : {1033, 1036}) {
         Calpack pack = Pack();
         pack.machine.language = language;
-        bench_.reset();  // one bench at a time
+        Finish();  // one bench at a time
         Start(pack);
         for (int32_t raw = 0; raw <= 0xFFFF; ++raw) {
             for (const auto& [output, delta] : {std::pair{kPwm, 0}, std::pair{kOnOff, 0}, std::pair{kFailed, 0},

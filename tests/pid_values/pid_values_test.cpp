@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bench_test.h"
+#include "plugin_fixture.h"
 #include "fake_pid_host.h"
 
 namespace {
@@ -95,20 +96,14 @@ constexpr uint32_t kSecondOnly = 0xFFFF0001u;  // first none, second 1
 constexpr uint32_t kNoLink = 0xFFFFFFFFu;
 constexpr uint32_t kBothLinks = 0x00010001u;
 
-class PidValues : public ::testing::Test {
+class PidValues : public benchtest::PluginTest {
 protected:
+    PidValues() : PluginTest("PlgPid", kIndex) {}
     Bench& Start(Calpack pack = Pack(), bool run = true) {
-        bench_.reset();  // one bench at a time: the old one restores its predecessor
-        bench_ = std::make_unique<Bench>(std::move(pack));
-        std::string error;
-        EXPECT_TRUE(bench_->Load(benchtest::PluginPath("PlgPid"), &error)) << error;
-        EXPECT_TRUE(bench_->Handshake().ok());
-        if (run) bench_->Call("RUN", kIndex, kSet);
-        EXPECT_TRUE(bench_->boxes().empty());
-        return *bench_;
-    }
-    void TearDown() override {
-        if (bench_) benchtest::ExpectNoAuditProblem(*bench_);
+        Bench& b = Load(std::move(pack));  // one bench at a time: the old one restores its predecessor
+        if (run) b.Call("RUN", kIndex, kSet);
+        EXPECT_TRUE(b.boxes().empty());
+        return b;
     }
     std::string Text(const std::string& exportName, const Args& args) {
         auto text = bench_->Format(exportName, args);
@@ -123,8 +118,6 @@ protected:
             if (calls[i].code == calvane::HOST_FORMAT_VALUE) out.push_back(calls[i].name + " " + calls[i].sent);
         return out;
     }
-
-    std::unique_ptr<Bench> bench_;
 };
 
 TEST_F(PidValues, IntegralResetTexts) {
