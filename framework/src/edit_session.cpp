@@ -157,29 +157,32 @@ std::wstring RefusalLabel(CSettingInstance& s, int32_t item) {
 
 }  // namespace
 
-bool CSettingInstance::CheckBeforeEdit(int32_t item) {
+bool CSettingInstance::PassEditGate(int32_t item, SettingOptions::EditGate refuse) {
+    if (refuse == SettingOptions::EditGate::None) return true;
     const int state = EditItemState(item);
-    const size_t words = m_options.gate.tableWords;
-    const bool otherSize = words != 0 && item < 0 && m_config.size() != words;
-    if (state == CHECK_NOT_RECEIVED || state == CHECK_FORMAT_WRONG || otherSize) {
-        const std::wstring label = RefusalLabel(*this, item);
-        const SettingOptions::Texts& texts = m_options.texts;
-        const uint32_t text = state == CHECK_NOT_RECEIVED ? texts.notReceivedText : texts.formatText;
-        ShowMachineError(label + LoadResString(text));
-        EndEditAction();
-        return false;
+    bool refused = state == CHECK_NOT_RECEIVED;
+    if (refuse == SettingOptions::EditGate::NotReceivedOrFormat) {
+        const size_t words = m_options.gate.tableWords;
+        const bool otherSize = words != 0 && item < 0 && m_config.size() != words;
+        refused = refused || state == CHECK_FORMAT_WRONG || otherSize;
     }
+    if (!refused) return true;
+    const std::wstring label = RefusalLabel(*this, item);
+    const SettingOptions::Texts& texts = m_options.texts;
+    const uint32_t text = state == CHECK_NOT_RECEIVED ? texts.notReceivedText : texts.formatText;
+    ShowMachineError(label + LoadResString(text));
+    EndEditAction();
+    return false;
+}
+
+bool CSettingInstance::CheckBeforeEdit(int32_t item) {
+    if (!PassEditGate(item, SettingOptions::EditGate::NotReceivedOrFormat)) return false;
     RunEditor();
     return true;
 }
 
 bool CSettingInstance::BeginEditIfReady(int32_t item) {
-    if (EditItemState(item) == CHECK_NOT_RECEIVED) {
-        const std::wstring label = RefusalLabel(*this, item);
-        ShowMachineError(label + LoadResString(m_options.texts.notReceivedText));
-        EndEditAction();
-        return false;
-    }
+    if (!PassEditGate(item, SettingOptions::EditGate::NotReceived)) return false;
     RunEditor();
     return true;
 }

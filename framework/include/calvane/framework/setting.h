@@ -379,6 +379,9 @@ public:
     // editor; true when it ran.
     bool CheckBeforeEdit(int32_t item = -1);
     bool BeginEditIfReady(int32_t item = -1);
+    // The gate alone, refusing as `refuse` says: false when it refused (its
+    // box shown, the current action ended).
+    bool PassEditGate(int32_t item, SettingOptions::EditGate refuse);
 
     // ---- edit actions ----------------------------------------------------------
     // The setting's own kind (m_options.edit), and the current action: the
