@@ -59,9 +59,11 @@ CCmpInstance::CCmpInstance(int32_t index, cv::CPluginApp* app) : CSettingInstanc
     m_options.prepare.fullAccess = true;
     m_options.prepare.userLists = cv::UL_BASIC;
     m_options.prepare.requiredLists = cv::UL_BASIC;
-    // DEB names a pilot map; the gate on the command's state is RunEditor's.
+    // DEB names a pilot map; the gate judges its command, the refusal box
+    // headed by the command table's label (its read failure boxed).
     m_options.gate.namesItem = true;
-    m_options.gate.refuse = SettingOptions::EditGate::None;
+    m_options.gate.labelLine = true;
+    m_options.gate.refusalLabelErrorBox = true;
     m_options.gate.titleByItem = true;
     m_options.texts.dialogTitleText = kTextDialogTitle;
     // The dialog writes and transmits the one table of its command.
@@ -131,46 +133,35 @@ bool CCmpInstance::CheckCommand(size_t k) {
     const std::string& table = m_lstItems[k];
     const std::vector<uint16_t>& words = m_itemConfigs[k];
     int32_t& state = m_lstItemCheck[k];
-    std::wstring text;
-    bool good = true;
-    const auto add = [&text](uint32_t id) { text += L"\n" + cv::LoadResString(id); };
-
-    if (GetVariableSign(table, false) == 0) {
-        good = false;  // not received: the state stays as it was
-    } else if (words.size() != kCommandWords || words[kSize] / 2 != kCommandWords) {
-        add(kTextSizeWrong);
-        good = false;
-        state = cv::CHECK_FORMAT_WRONG;
-    } else {
-        if (words[kSlotCount] != kMarks[0] || words[kFirstOffset] != kMarks[1] || words[kSecondOffset] != kMarks[2]) {
-            add(kTextMarksWrong);
-            good = false;
-            state = cv::CHECK_FAULTY;
-        }
-        // Scale inputs: an input that is named must be known (no category test).
-        const struct {
-            size_t low;
-            uint32_t text;
-        } scales[] = {{kVerticalLow, kTextVerticalUnknown}, {kHorizontalLow, kTextHorizontalUnknown}};
-        for (const auto& scale : scales) {
-            if (words[scale.low] == 0) continue;
-            std::string scaleName;
-            if (!GetVariableName(IdAt(words, scale.low), scaleName)) {
-                add(scale.text);
-                good = false;
-                state = cv::CHECK_FAULTY;
+    cv::CheckOutcome outcome;
+    // Not received: the state stays as it was.
+    const bool present = GetVariableSign(table, false) != 0;
+    if (present) {
+        if (words.size() != kCommandWords || words[kSize] / 2 != kCommandWords) {
+            outcome.Fail(cv::CHECK_FORMAT_WRONG, kTextSizeWrong);
+        } else {
+            if (words[kSlotCount] != kMarks[0] || words[kFirstOffset] != kMarks[1] ||
+                words[kSecondOffset] != kMarks[2])
+                outcome.Fail(cv::CHECK_FAULTY, kTextMarksWrong);
+            // Scale inputs: an input that is named must be known (no category test).
+            const struct {
+                size_t low;
+                uint32_t text;
+            } scales[] = {{kVerticalLow, kTextVerticalUnknown}, {kHorizontalLow, kTextHorizontalUnknown}};
+            for (const auto& scale : scales) {
+                if (words[scale.low] == 0) continue;
+                std::string scaleName;
+                if (!GetVariableName(IdAt(words, scale.low), scaleName)) outcome.Fail(cv::CHECK_FAULTY, scale.text);
             }
         }
-        if (good) {
-            state = cv::CHECK_GOOD;
-            WriteErrorMark(table, cv::CHECK_GOOD);
-        }
+        state = outcome.state;
     }
-    if (Failed(state)) WriteErrorMark(table, state);
+    const bool good = present && outcome.Good();
+    // A kept failed state is marked again.
+    if (good || Failed(state)) WriteErrorMark(table, state);
     SetPilotMapInputs(k);
     WriteStateText(k);
-    if (!text.empty()) text.erase(0, 1);
-    if (m_pReport) m_pReport->SetSectionText(static_cast<int>(k), text);
+    if (m_pReport) m_pReport->SetSectionText(static_cast<int>(k), cv::JoinMessages(outcome.messages));
     return good;
 }
 
@@ -232,22 +223,6 @@ int32_t CCmpInstance::FindEditItem(const std::string& action) {
     m_nCommand = FindMapIndex(map);
     m_nEditCommand = m_nCommand;
     return m_nCommand;
-}
-
-void CCmpInstance::RunEditor() {
-    const int state = GetIntAtOrMinusOne(m_lstItemCheck, static_cast<size_t>(m_nCommand));
-    if (state == cv::CHECK_NOT_RECEIVED || state == cv::CHECK_FORMAT_WRONG) {
-        std::wstring box;
-        std::string label;
-        if (ReadVariableLabel(GetCommandTableName(static_cast<size_t>(m_nCommand)), label))
-            box = p::WidenAnsi(label) + L"\n";
-        const cv::SettingOptions::Texts& texts = m_options.texts;
-        box += cv::LoadResString(state == cv::CHECK_NOT_RECEIVED ? texts.notReceivedText : texts.formatText);
-        ShowMachineError(box);
-        EndEditAction();
-        return;
-    }
-    RunSettingDialog();
 }
 
 std::unique_ptr<p::CDialog> CCmpInstance::CreateEditor(p::CWnd* parent, int32_t item, const std::wstring& title) {

@@ -103,7 +103,14 @@ public:
     calvane::ReportItems ReportSections(size_t report) override;
     bool IsTableName(const std::string& name) const override;
     int32_t FindEditItem(const std::string& action) override;
-    void RunEditor() override;
+    // DEB's gate judges the edited command's table (-1 past the list); its
+    // refusal names that table.
+    int EditItemState(int32_t item) const override {
+        return GetIntAtOrMinusOne(m_lstItemCheck, static_cast<size_t>(item));
+    }
+    std::string RefusalLabelVariable(int32_t item) const override {
+        return GetCommandTableName(static_cast<size_t>(item));
+    }
     std::unique_ptr<calvane::platform::CDialog> CreateEditor(calvane::platform::CWnd* parent, int32_t item,
                                                              const std::wstring& title) override;
 
