@@ -110,6 +110,8 @@ CCalInstance::CCalInstance(int32_t index, calvane::CPluginApp* app) : CSettingIn
     // This plug-in's 17014 and 17015 mean the reverse of the framework's.
     m_options.texts.majorErrorText = IDS_MAJOR_ERROR;
     m_options.texts.notReceivedText = IDS_NOT_RECEIVED;
+    m_options.gate.labelLine = true;
+    m_options.gate.refusalLabelErrorBox = true;
     // The report reads its headings itself (a refused or empty label: 17001).
     m_options.report = calvane::ReportOptions::Sections(IDD_CAL_REPORT, IDC_REPORT_LIST, IDS_REPORT_TITLE);
     m_options.changes.itemWise = true;
@@ -447,15 +449,9 @@ void CCalInstance::BeginPot(PotPage page, const std::string& name) {
         return;
     }
     MarkEdit(action);
-    const size_t entry = static_cast<size_t>(m_nEntry);
-    if (EntryStatus(entry) == ENTRY_NOT_RECEIVED) {
-        std::string label;
-        std::wstring line;
-        if (ReadVariableLabel(name, label)) line = cp::WidenAnsi(label) + L"\n";
-        ShowMachineError(line + calvane::LoadResString(IDS_NOT_RECEIVED));
-        NotifyPageDone();
-        return;
-    }
+    // An entry not received refuses the page, its box headed by the label of
+    // the action's variable.
+    if (!PassEditGate(m_nEntry, calvane::SettingOptions::EditGate::NotReceived)) return;
     std::string title;
     ReadText(calvane::HOST_READ_VAR_TITLE_UPPER, name, title);
     std::transform(title.begin(), title.end(), title.begin(), [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });

@@ -102,6 +102,9 @@ public:
     std::string GetEntryName(size_t i) const { return GetListItemOrEmpty(m_lstItems, i); }
     std::string GetDisplayNameAt(size_t i) const { return GetListItemOrEmpty(m_displayNames, i); }
     int EntryStatus(size_t i) const { return i < m_lstItemCheck.size() ? m_lstItemCheck[i] : ENTRY_NOT_RECEIVED; }
+    // A page's gate judges its entry; the refusal names the action's variable.
+    int EditItemState(int32_t entry) const override { return EntryStatus(static_cast<size_t>(entry)); }
+    std::string RefusalLabelVariable(int32_t /*entry*/) const override { return CurrentAction().Name(); }
     bool EntryCalculated(size_t i) const { return i < m_entryClasses.size() && (m_entryClasses[i] & 0x2000) != 0; }
 
     // ---- framework hooks ----
