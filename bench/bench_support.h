@@ -90,6 +90,7 @@ struct GrowthSetting {
     std::string setName;
     std::vector<std::string> actionVerbs = {"RUN", "DEB"};
     uint32_t index = 8;
+    bool keepRecords = true;  // false: the bench as calbench run drives it (no transcript or call records)
 };
 
 // One round: RUN + CLS of a setting whose Calpack holds n items, on a fresh
@@ -98,6 +99,7 @@ struct GrowthSetting {
 inline GrowthFigures RunCloseRound(const GrowthSetting& setting, const calbench::Calpack& pack, size_t n) {
     const int64_t repeats = std::max<int64_t>(1, static_cast<int64_t>(1024 / std::max<size_t>(n, 1)));
     calbench::Bench bench(pack);
+    bench.KeepRecords(setting.keepRecords);
     bench.SetActionVerbs(setting.actionVerbs);
     bench.Load(setting.pluginPath);
     bench.Handshake();

@@ -27,9 +27,12 @@ using cmdpack::kPlugin;
 using cmdpack::kSet;
 using cmdpack::Pack;
 
-const benchsupport::GrowthSetting& Setting() {
-    static const benchsupport::GrowthSetting setting{kPlugin, kSet, {"RUN", "DEB", "NOR", "CTO"}, kIndex};
-    return setting;
+// records: the bench keeps its transcript and call records (as the tests'
+// benches do), or not (as calbench run drives it).
+const benchsupport::GrowthSetting& Setting(bool records) {
+    static const benchsupport::GrowthSetting kept{kPlugin, kSet, {"RUN", "DEB", "NOR", "CTO"}, kIndex, true};
+    static const benchsupport::GrowthSetting lean{kPlugin, kSet, {"RUN", "DEB", "NOR", "CTO"}, kIndex, false};
+    return records ? kept : lean;
 }
 
 const Calpack& BaselinePack() {
@@ -39,17 +42,24 @@ const Calpack& BaselinePack() {
 
 void BM_CmdRunClose(benchmark::State& state) {
     const auto n = static_cast<size_t>(state.range(0));
+    const bool records = state.range(1) != 0;
     const Calpack pack = Pack(n);
     benchsupport::GrowthRun run;
-    for (auto _ : state) run = benchsupport::RunCloseGrowth(Setting(), pack, n, BaselinePack(), 64);
+    for (auto _ : state) run = benchsupport::RunCloseGrowth(Setting(records), pack, n, BaselinePack(), 64);
     state.counters["outputs"] = static_cast<double>(n);
     state.counters["total_ns_per_output"] = run.figures.totalPerItem * 1e9;
     state.counters["own_ns_per_output"] = run.figures.ownPerItem * 1e9;
     state.counters["host_calls_per_output"] = run.figures.serviceCallsPerItem;
     state.counters["baseline_own_ns_per_output"] = run.baseline.ownPerItem * 1e9;
     state.counters["ratio_to_baseline"] = run.ratio;
+    state.counters["total_to_own"] = run.figures.ownPerItem > 0 ? run.figures.totalPerItem / run.figures.ownPerItem : 0.0;
 }
-BENCHMARK(BM_CmdRunClose)->Arg(8)->Arg(64)->Arg(512)->Arg(4096)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CmdRunClose)
+    ->ArgNames({"outputs", "records"})
+    ->ArgsProduct({{8, 64, 512, 4096}, {1}})
+    ->Args({4096, 0})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -116,6 +116,8 @@ using detail::Kind;
 using detail::ReadI32;
 using detail::Summary;
 
+void AddHostNanoseconds(std::chrono::steady_clock::time_point start);
+
 namespace {
 
 Bench* g_current = nullptr;
@@ -885,9 +887,9 @@ std::vector<std::string> Bench::audit() const {
     std::vector<std::string> out;
     auto describe = [&](int call) {
         if (!keep_) {
-            auto it = callNames_.find(call);
-            if (it == callNames_.end()) return std::string("handshake record");
-            return "call " + std::to_string(call) + " " + CodeName(it->second.first) + " " + Quote(it->second.second);
+            const auto* c = CallName(call);
+            if (!c) return std::string("handshake record");
+            return "call " + std::to_string(call) + " " + CodeName(c->first) + " " + Quote(c->second);
         }
         if (call <= 0 || call > static_cast<int>(calls_.size())) return std::string("handshake record");
         const auto& c = calls_[static_cast<size_t>(call - 1)];
@@ -911,14 +913,27 @@ std::vector<std::string> Bench::audit() const {
     return out;
 }
 
+const std::pair<int32_t, std::string>* Bench::CallName(int call) const {
+    if (call >= recentBase_ && call - recentBase_ < static_cast<int>(recentCalls_.size()))
+        return &recentCalls_[static_cast<size_t>(call - recentBase_)];
+    auto it = callNames_.find(call);
+    return it == callNames_.end() ? nullptr : &it->second;
+}
+
 void Bench::CollectBlocks() {
+    const auto start = std::chrono::steady_clock::now();
+    struct Counted {  // the host's time, as the service calls' is
+        std::chrono::steady_clock::time_point start;
+        ~Counted() { AddHostNanoseconds(start); }
+    } counted{start};
     track::Collect();
-    if (keep_ || callNames_.empty()) return;
+    if (keep_) return;
     // Only the calls whose blocks the tracker still holds are named again.
     std::unordered_map<int, std::pair<int32_t, std::string>> still;
     for (int call : track::Calls())
-        if (auto it = callNames_.find(call); it != callNames_.end()) still.insert(*it);
+        if (const auto* c = CallName(call)) still.emplace(call, *c);
     callNames_.swap(still);
+    recentCalls_.clear();
 }
 
 std::vector<std::string> Bench::ActionProblems(const std::function<bool(const ActionRecord&)>& mayStayOpen) const {
@@ -955,6 +970,13 @@ uint64_t g_serviceNanoseconds = 0;
 uint64_t g_serviceCalls = 0;
 uint64_t g_serviceAllocations = 0;
 }  // namespace
+
+// The bench's own work between exports (collecting blocks) counts as the host's.
+void calbench::AddHostNanoseconds(std::chrono::steady_clock::time_point start) {
+    if (!g_serviceTiming || g_serviceDepth > 0) return;
+    g_serviceNanoseconds += static_cast<uint64_t>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count());
+}
 
 void calbench::SetServiceTiming(bool on) { g_serviceTiming = on; }
 uint64_t calbench::ServiceNanoseconds() { return g_serviceNanoseconds; }

@@ -1,6 +1,7 @@
 // The Calpack model and its JSON form; JSON forms of answers, faults and acts.
 #include <calbench/bench.h>
 
+#include <atomic>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -895,15 +896,26 @@ void Calpack::Save(const std::string& path) const {
     }
 }
 
-Variable* Calpack::Find(const std::string& name) {
-    auto it = variables.find(name);
-    return it == variables.end() ? nullptr : &it->second;
+uint64_t VariableMap::NextVersion() {
+    static std::atomic<uint64_t> next{0};
+    return ++next;
 }
 
-const Variable* Calpack::Find(const std::string& name) const {
-    auto it = variables.find(name);
-    return it == variables.end() ? nullptr : &it->second;
+// A look-up by hash: the index is rebuilt once the map's structure changed.
+Variable* Calpack::Named(const std::string& name) const {
+    if (named_ != variables.version()) {
+        byName_.clear();
+        byName_.reserve(variables.size());
+        for (auto& [n, v] : const_cast<VariableMap&>(variables)) byName_.emplace(n, &v);
+        named_ = variables.version();
+    }
+    auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second;
 }
+
+Variable* Calpack::Find(const std::string& name) { return Named(name); }
+
+const Variable* Calpack::Find(const std::string& name) const { return Named(name); }
 
 void Calpack::Reindex() const {
     byId_.clear();

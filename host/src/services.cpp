@@ -103,8 +103,13 @@ int32_t Bench::Service(int32_t handle, int32_t code, const char* cname, ActionRe
     if (!rec) {
         call.ret = HOST_ERR_INTERNAL;
         call.sent = call.answer = "null";
-        if (keep_) calls_.push_back(call);
-        else ++callCounts_[{code, name}];
+        if (keep_) {
+            calls_.push_back(call);
+        } else {
+            ++callCounts_[{code, name}];
+            if (recentCalls_.empty()) recentBase_ = call.index;
+            recentCalls_.emplace_back(code, name);
+        }
         Line("call " + std::to_string(handle) + " " + CodeName(code) + " " + Quote(name) + " null -> -1 null");
         return HOST_ERR_INTERNAL;
     }
@@ -247,7 +252,8 @@ int32_t Bench::Service(int32_t handle, int32_t code, const char* cname, ActionRe
         calls_.push_back(std::move(call));
     } else {
         ++callCounts_[{code, name}];
-        if (sent.buffer || rec->buffer) callNames_.try_emplace(index, code, name);
+        if (recentCalls_.empty()) recentBase_ = index;
+        recentCalls_.emplace_back(code, name);
     }
 
     if (code == HOST_WRITE_VAR_DATA && r.ret == 0 && !fault && echo_ != Echo::Off && lib_) {

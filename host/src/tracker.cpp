@@ -61,13 +61,13 @@ public:
     }
     // True when p was not tracked before.
     bool Put(void* p, Block b) {
-        if (Block* x = Find(p)) {
-            *x = b;
-            return false;
-        }
         if (2 * (size_ + 1) > cap_) Grow();
         size_t i = Home(p);
-        while (slots_[i].key) i = (i + 1) & (cap_ - 1);
+        for (; slots_[i].key; i = (i + 1) & (cap_ - 1))
+            if (slots_[i].key == p) {
+                slots_[i].block = b;
+                return false;
+            }
         slots_[i] = {p, b};
         ++size_;
         return true;
@@ -93,6 +93,21 @@ public:
     void ForEach(F f) const {
         for (size_t i = 0; i < cap_; ++i)
             if (slots_[i].key) f(slots_[i].key, slots_[i].block);
+    }
+    // After many blocks went: a smaller array, so that walking it costs
+    // what the blocks left do.
+    void Fit() {
+        if (cap_ <= (size_t{1} << 12) || 8 * size_ >= cap_) return;
+        Slot* old = slots_;
+        const size_t oldCap = cap_;
+        cap_ = size_t{1} << 12;
+        while (cap_ < 4 * size_) cap_ *= 2;
+        slots_ = static_cast<Slot*>(std::calloc(cap_, sizeof(Slot)));
+        if (!slots_) std::abort();
+        size_ = 0;
+        for (size_t i = 0; i < oldCap; ++i)
+            if (old[i].key) Put(old[i].key, old[i].block);
+        std::free(old);
     }
     // Empties the table and keeps its array: the next bench's blocks find it
     // mapped already.
@@ -303,6 +318,7 @@ void Collect() {
         });
         for (void* p : toFree)
             if (t.blocks.Erase(p)) g_count.fetch_sub(1);
+        t.blocks.Fit();
         FilterClear();
         t.blocks.ForEach([](void* p, const Block&) { FilterMark(p); });
     }

@@ -31,6 +31,7 @@
 #include <optional>
 #include <unordered_map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace calbench {
@@ -141,6 +142,88 @@ struct PluginSetting {
     std::map<std::string, std::vector<Value>> outcomes;
 };
 
+// The Calpack's variables by name: a std::map that notes each change of its
+// structure (a variable added or removed, the whole map replaced), so that
+// an index of it knows when to be rebuilt. A variable's value and fields may
+// change in place without it.
+class VariableMap : public std::map<std::string, Variable> {
+    using Base = std::map<std::string, Variable>;
+
+public:
+    VariableMap() = default;
+    VariableMap(std::initializer_list<value_type> l) : Base(l) {}
+    VariableMap(const VariableMap& o) : Base(o) {}
+    VariableMap(VariableMap&& o) noexcept : Base(std::move(o)) { o.Touch(); }
+    VariableMap& operator=(const VariableMap& o) {
+        Base::operator=(o);
+        Touch();
+        return *this;
+    }
+    VariableMap& operator=(VariableMap&& o) noexcept {
+        Base::operator=(std::move(o));
+        Touch();
+        o.Touch();
+        return *this;
+    }
+    // Changes with every change of structure; no two maps share one.
+    uint64_t version() const { return version_; }
+
+    template <class... A>
+    auto erase(A&&... a) {
+        Touch();
+        return Base::erase(std::forward<A>(a)...);
+    }
+    template <class... A>
+    auto insert(A&&... a) {
+        Touch();
+        return Base::insert(std::forward<A>(a)...);
+    }
+    template <class... A>
+    auto emplace(A&&... a) {
+        Touch();
+        return Base::emplace(std::forward<A>(a)...);
+    }
+    template <class... A>
+    auto try_emplace(A&&... a) {
+        Touch();
+        return Base::try_emplace(std::forward<A>(a)...);
+    }
+    template <class... A>
+    auto insert_or_assign(A&&... a) {
+        Touch();
+        return Base::insert_or_assign(std::forward<A>(a)...);
+    }
+    template <class... A>
+    auto extract(A&&... a) {
+        Touch();
+        return Base::extract(std::forward<A>(a)...);
+    }
+    template <class M>
+    void merge(M&& m) {
+        Touch();
+        Base::merge(std::forward<M>(m));
+    }
+    void clear() {
+        Touch();
+        Base::clear();
+    }
+    void swap(VariableMap& o) {
+        Base::swap(o);
+        Touch();
+        o.Touch();
+    }
+    Variable& operator[](const std::string& name) {
+        if (auto it = Base::find(name); it != Base::end()) return it->second;
+        Touch();
+        return Base::operator[](name);
+    }
+
+private:
+    static uint64_t NextVersion();
+    void Touch() { version_ = NextVersion(); }
+    uint64_t version_ = NextVersion();
+};
+
 class Calpack {
 public:
     Machine machine;
@@ -150,7 +233,7 @@ public:
     std::map<std::string, int32_t> records;       // HOST_QUERY_RECORD_C
     std::map<std::string, int32_t> accessRights;  // HOST_READ_ACCESS_RIGHT
     std::map<std::string, std::map<int32_t, int32_t>> dlgLinks;  // DLG name -> variable id -> value
-    std::map<std::string, Variable> variables;
+    VariableMap variables;
     std::map<int32_t, Answer> answers;            // per-code overrides (any name)
     std::map<std::string, PluginSetting> plugins;
 
@@ -179,6 +262,10 @@ public:
 
 private:
     mutable std::unordered_map<int32_t, std::string> byId_;
+    // By name (keys and variables of the map's own nodes), for the map's version.
+    mutable std::unordered_map<std::string_view, Variable*> byName_;
+    mutable uint64_t named_ = 0;
+    Variable* Named(const std::string& name) const;
     mutable size_t indexed_ = static_cast<size_t>(-1);  // variables.size() when byId_ was built
 };
 
@@ -515,7 +602,12 @@ private:
     // them from the start), and the code and name of each call whose blocks
     // the tracker still holds (the audit names them).
     std::map<std::pair<int32_t, std::string>, int> callCounts_;
+    // The calls since the last collection in order (from recentBase_), and
+    // those of earlier ones whose blocks the tracker still held then.
+    std::vector<std::pair<int32_t, std::string>> recentCalls_;
+    int recentBase_ = 1;
     std::unordered_map<int, std::pair<int32_t, std::string>> callNames_;
+    const std::pair<int32_t, std::string>* CallName(int call) const;
     // Without records, the writes: names and texts interned, each once.
     struct CompactWrite {
         int32_t handle, code;

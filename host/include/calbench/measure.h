@@ -12,9 +12,10 @@ namespace calbench {
 // allocations.
 uint64_t AllocationCount();
 
-// Time of the outermost service calls (ACTIONDLL) so far, in nanoseconds;
-// counted only while timing is on (off by default, so that nothing else
-// pays for the clock).
+// Time of the outermost service calls (ACTIONDLL) so far, in nanoseconds,
+// with the bench's collection of blocks after an export (the host's work
+// too); counted only while timing is on (off by default, so that nothing
+// else pays for the clock).
 void SetServiceTiming(bool on);
 uint64_t ServiceNanoseconds();
 // Service calls counted while timing was on, and the blocks operator new
