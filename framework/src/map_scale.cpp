@@ -9,24 +9,6 @@ namespace calvane {
 
 namespace p = platform;
 
-// ---- the gear box's layout ------------------------------------------------------
-
-bool HomeMapScaleAxes(int mapType, const std::string& fixedHorizontal, MapScaleAxes& axes) {
-    switch (mapType) {
-        case 0: axes = {MapScaleAxis::At(19), MapScaleAxis::FixedTo(fixedHorizontal)}; return true;
-        case 1: axes = {MapScaleAxis::At(21), MapScaleAxis::FixedTo(fixedHorizontal)}; return true;
-        case 2:
-        case 3:
-        case 4:
-        case 5: {
-            const size_t first = 23 + 4 * static_cast<size_t>(mapType - 2);
-            axes = {MapScaleAxis::At(first), MapScaleAxis::At(first + 2)};
-            return true;
-        }
-        default: return false;
-    }
-}
-
 // ---- the dialog -------------------------------------------------------------------
 
 COxaCalMapDialog::COxaCalMapDialog(p::CWnd* parent, CSettingInstance& setting, std::wstring title,

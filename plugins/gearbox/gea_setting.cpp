@@ -277,7 +277,7 @@ int CGeaInstance::FindScaleMap(const std::string& action) {
 
 int CGeaInstance::OpenScaleDialog() {
     calvane::MapScaleAxes axes;
-    if (m_nScaleMap < 0 || !calvane::HomeMapScaleAxes(m_nScaleMap, m_strPositionInput, axes)) {
+    if (m_nScaleMap < 0 || !GearMapScaleAxes(m_nScaleMap, m_strPositionInput, axes)) {
         EndEditAction();
         return 0;
     }
@@ -287,8 +287,7 @@ int CGeaInstance::OpenScaleDialog() {
     const std::wstring title = calvane::platform::WidenAnsi(label) + L" " + m_strMachine;
     auto write = [this](const std::vector<uint16_t>& edited) { return WriteConfigIfChanged(edited); };
     auto dialog = std::make_unique<calvane::COxaCalMapDialog>(calvane::platform::AfxGetMainWnd(), *this, title,
-                                                              m_config, axes,
-                                                              calvane::MapScaleDialogOptions::Home(), write);
+                                                              m_config, axes, GearMapScaleOptions(), write);
     return calvane::RunMapScaleDialog(*this, std::move(dialog));
 }
 

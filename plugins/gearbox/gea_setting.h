@@ -14,8 +14,9 @@
 #include "calvane/framework/map_scale.h"
 #include "calvane/framework/setting.h"
 #include "calvane/platform/windows.h"
-#include "gea_tables.h"
 #include "gea_ids.h"
+#include "gea_map_scale.h"
+#include "gea_tables.h"
 
 namespace gea {
 
@@ -35,7 +36,7 @@ inline constexpr int kReportList = IDC_REPORT_LIST;
 
 // The map-scale action of the gear box: texts 17402 and 17401; an action
 // of its own kind, with its own flag and its own verbs (DEBECHGEA ...).
-inline const calvane::MapScaleActionOptions kScaleAction = calvane::MapScaleActionOptions::Home();
+inline const calvane::MapScaleActionOptions kScaleAction = GearMapScaleActionOptions();
 inline constexpr calvane::EditActionKind kScaleKind = [] {
     calvane::EditActionKind kind;
     kind.sessionBit = SF_SCALE_SESSION;

@@ -32,13 +32,28 @@ int MapOfName(const std::string& name) {
     return c >= '0' && c <= '5' ? c - '0' : -1;
 }
 
+// Maps 0 and 1 choose the vertical input (words 19-20, 21-22) beside the
+// fixed horizontal one; maps 2 to 5 choose both (words 23-26 ... 35-38).
+bool ScaleAxes(int map, calvane::MapScaleAxes& axes) {
+    using calvane::MapScaleAxis;
+    if (map < 0 || map > 5) return false;
+    if (map < 2) {
+        axes = {MapScaleAxis::At(19 + 2 * static_cast<size_t>(map)), MapScaleAxis::FixedTo(kFixedHorizontal)};
+        return true;
+    }
+    const size_t first = 23 + 4 * static_cast<size_t>(map - 2);
+    axes = {MapScaleAxis::At(first), MapScaleAxis::At(first + 2)};
+    return true;
+}
+
 int OpenScaleDialog(CSettingInstance& s, int map) {
     calvane::MapScaleAxes axes;
-    if (!calvane::HomeMapScaleAxes(map, kFixedHorizontal, axes)) return 0;
+    if (!ScaleAxes(map, axes)) return 0;
     const std::wstring title = L"Map " + std::to_wstring(map) + L" " + s.m_strMachine;
     auto write = [&s](const std::vector<uint16_t>& edited) { return s.WriteConfigIfChanged(edited); };
     auto dialog = std::make_unique<calvane::COxaCalMapDialog>(calvane::platform::AfxGetMainWnd(), s, title, s.m_config,
-                                                              axes, calvane::MapScaleDialogOptions::Home(), write);
+                                                              axes, calvane::MapScaleDialogOptions::OnTemplate(1010, 1071, 1073, 17200),
+                                                              write);
     return calvane::RunMapScaleDialog(s, std::move(dialog));
 }
 

@@ -69,10 +69,8 @@ struct MapScaleDialogOptions {
     // Header words set in the copy when the dialog is built (word, value).
     std::vector<std::pair<size_t, uint16_t>> headerWords;
 
-    // The gear box's build (the defaults): template 1010, combos 1071/1073,
-    // "NO DATA" 17200. The other plug-ins keep theirs beside their tables.
-    static MapScaleDialogOptions Home() { return {}; }
-    // The defaults on another template, combos and "NO DATA" text.
+    // The defaults on a plug-in's template, combos and "NO DATA" text (each
+    // plug-in keeps its build beside its tables).
     static MapScaleDialogOptions OnTemplate(int templateId, int vertical, int horizontal, uint32_t noData) {
         MapScaleDialogOptions o;
         o.templateId = templateId;
@@ -82,12 +80,6 @@ struct MapScaleDialogOptions {
         return o;
     }
 };
-
-// Where the gear box finds its ids: map types 0 and 1 choose the vertical
-// input (words 19-20, 21-22), their horizontal input is fixed to
-// `fixedHorizontal`; types 2 to 5 choose both (words 23-26 ... 35-38). False
-// for another map type.
-bool HomeMapScaleAxes(int mapType, const std::string& fixedHorizontal, MapScaleAxes& axes);
 
 // The dialog's OK hands the edited copy here (the setting's write-back).
 using MapScaleWrite = std::function<bool(const std::vector<uint16_t>&)>;
@@ -148,7 +140,6 @@ struct MapScaleActionOptions {
     uint32_t notReceivedText = 17402;
     uint32_t formatText = 17401;
 
-    static MapScaleActionOptions Home() { return {17402, 17401}; }
 };
 
 // The entry check: check state 1 runs openDialog and returns its result;
