@@ -211,6 +211,31 @@ struct SettingOptions {
     Changes changes;
 };
 
+// The road of a setting and where it calls the plug-in's hooks (a plug-in
+// overrides hooks and selects options; it does not write the road again):
+//
+// RUN (Start; the app retries refused releases first):
+//   open actions ended (EndOpenActions), edit marks cleared (start.clearEditMarks),
+//   table name emptied -> PrepareRun() (default PrepareStart: report dropped,
+//   machine name, access levels and user lists as m_options.prepare says)
+//   -> Load(name) (also after a failed preparation with prepare.loadAfterFailure)
+//   -> running: CreateReport (ReportSections), FirstCheck() (default Check()),
+//      AfterFirstCheck(); the RUN action stays open
+//   -> refused: ReleaseData() when start.releaseOnRefusal, SF_CHECKED, the
+//      major-error box, the RUN action ended.
+// CLS (OnClose; the dispatch closes the editors first, CloseEditorsAtClose,
+//   and retries refused releases after): SF_CHECKED when FaultyAtClose()
+//   (default: a failed m_nCheck), report destroyed, ReleaseData().
+// The check (Check, after RUN, VAL and a check deferred to RST): by default
+//   RunCheck(CheckTables()). RunCheck takes a CheckOutcome: an absent table
+//   keeps its state (m_options.check.absent), otherwise the outcome sets
+//   m_nCheck; the error mark, the report (messages one a line) and the
+//   plug-in's follow-up come in the order m_options.check.order gives.
+// The edit gate (DEB, BeginEdit after the item, AcceptEditAction and the
+//   edit mark; or a plug-in's own begin through PassEditGate): the state
+//   EditItemState(item) refuses as m_options.gate.refuse says, the box headed
+//   by the label of RefusalLabelVariable(item) (gate.labelLine); otherwise
+//   RunEditor().
 class CSettingInstance {
 public:
     CSettingInstance(int32_t index, CPluginApp* app);
