@@ -930,9 +930,9 @@ TEST_F(SenConfig, FaultyRowIsRedAndOkRefusedUntilTheChannelMoves) {
     b.CallExport("RSTSETSEN", kSlot, "SET_EDIT");
     // The notice of the dialog's write is no echo: the new table is checked.
     EXPECT_FALSE(Rows(L"Inputs configuration").empty());
-    const int sensorWrites = Writes(b, "TAB_SENCFG");
+    const int sensorWrites = ::Writes(b, "TAB_SENCFG");
     b.CallExport("TABSETSEN", kSlot, "TAB_SET");
-    EXPECT_EQ(Writes(b, "TAB_SENCFG"), sensorWrites + 1);
+    EXPECT_EQ(::Writes(b, "TAB_SENCFG"), sensorWrites + 1);
     EXPECT_TRUE(Rows(L"Inputs configuration").empty());
     EXPECT_EQ(Var("TAB_SENCFG").value.words[1 + 16 + 6], 0x201);
     benchtest::ExpectNoAuditProblem(b);
@@ -965,16 +965,16 @@ TEST_F(SenConfig, ContextHelpOfTheListsAndThePanel) {
 
 TEST_F(SenConfig, ResetDuringTheDialogRunsTheDeferredCheckAndRestoresStates) {
     Bench& b = Run(ConfigOptions());
-    const int sensorWrites = Writes(b, "TAB_SENCFG");
+    const int sensorWrites = ::Writes(b, "TAB_SENCFG");
     b.QueueDialog(benchtest::Dialog(kConfig, {Cell(1089, 0, 1), benchtest::Select(1091, 2),
                                               benchtest::Export("TABSETSEN", "TAB_SET"),
                                               benchtest::Export("RSTSETSEN", "SET_EDIT")}));
     b.CallExport("DEBSETSEN", kSlot, "SET_EDIT");
     EXPECT_TRUE(HasLine(b, "dialog end 1013 -> 2"));
-    EXPECT_EQ(Writes(b, "TAB_SENCFG"), sensorWrites + 1);
+    EXPECT_EQ(::Writes(b, "TAB_SENCFG"), sensorWrites + 1);
     EXPECT_EQ(StateWrites(b, "MES_P"), (std::vector<std::string>{"{-1, 0}", "{-1, 1}"}));
     EXPECT_EQ(Var("MES_P").state, 1);
-    EXPECT_EQ(Writes(b, "TAB_SET"), 0);
+    EXPECT_EQ(::Writes(b, "TAB_SET"), 0);
     EXPECT_EQ(Ends(b, "SET_EDIT"), 1);
     benchtest::ExpectNoAuditProblem(b);
 }

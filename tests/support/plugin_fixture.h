@@ -103,8 +103,9 @@ inline void ExpectRulesKept(calbench::Bench& bench, const std::vector<ForcedOutp
 
 class PluginTest : public ::testing::Test {
 protected:
-    explicit PluginTest(std::string stem, uint32_t index = 8)
-        : stem_(std::move(stem)), index_(index), forced_(ForcedOutputs(stem_)) {}
+    // testPlugin: one of the test-only plug-ins of the build.
+    explicit PluginTest(std::string stem, uint32_t index = 8, bool testPlugin = false)
+        : stem_(std::move(stem)), index_(index), testPlugin_(testPlugin), forced_(ForcedOutputs(stem_)) {}
 
     // A fresh bench with the plug-in loaded and its handshake answered. The
     // bench before it (a test may start several) is checked and goes first.
@@ -139,13 +140,15 @@ protected:
     // RUN actions).
     void SetMayStayOpen(std::function<bool(const calbench::ActionRecord&)> f) { mayStayOpen_ = std::move(f); }
 
-    std::string Path() const { return PluginPath(stem_); }
+    std::string Path() const { return testPlugin_ ? TestPluginPath(stem_) : PluginPath(stem_); }
     calbench::Bench& B() { return *bench_; }
     const calbench::Bench& B() const { return *bench_; }
     calbench::Variable& V(const std::string& name) { return *bench_->calpack().Find(name); }
 
     std::vector<std::wstring> BoxTexts() const { return benchtest::BoxTexts(*bench_); }
     std::vector<std::wstring> ReportRows() const { return benchtest::ReportRows(*bench_); }
+    static std::vector<std::wstring> BoxTexts(const calbench::Bench& b) { return benchtest::BoxTexts(b); }
+    static std::vector<std::wstring> ReportRows(const calbench::Bench& b) { return benchtest::ReportRows(b); }
     bool ReportVisible() const { return benchtest::ReportVisible(*bench_); }
     bool ReportHasRow(const std::wstring& row) const { return benchtest::ReportHasRow(*bench_, row); }
     int Ends(const std::string& name) const { return benchtest::Ends(*bench_, name); }
@@ -179,6 +182,7 @@ protected:
 
     std::string stem_;
     uint32_t index_;
+    bool testPlugin_;
     std::unique_ptr<calbench::Bench> bench_;
 
 private:
