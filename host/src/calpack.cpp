@@ -920,18 +920,17 @@ const Variable* Calpack::Find(const std::string& name) const { return Named(name
 void Calpack::Reindex() const {
     byId_.clear();
     byId_.reserve(variables.size());
-    for (const auto& [n, v] : variables) byId_.emplace(v.id, n);
-    indexed_ = variables.size();
+    for (auto& [n, v] : const_cast<VariableMap&>(variables)) byId_.emplace(v.id, &v);
+    indexed_ = variables.version();
 }
 
 Variable* Calpack::FindId(int32_t id) {
+    // The index holds the map's own variables until its structure changes.
     auto hit = [&]() -> Variable* {
         auto it = byId_.find(id);
-        if (it == byId_.end()) return nullptr;
-        Variable* v = Find(it->second);
-        return v && v->id == id ? v : nullptr;
+        return it != byId_.end() && it->second->id == id ? it->second : nullptr;
     };
-    if (indexed_ != variables.size()) Reindex();
+    if (indexed_ != variables.version()) Reindex();
     if (Variable* v = hit()) return v;
     // A stale entry (a variable replaced or its id changed in place): once more from scratch.
     if (byId_.count(id)) {
@@ -948,14 +947,16 @@ Variable& Calpack::Add(Variable v) {
             if (n != v.name) next = std::max(next, x.id + 1);
         v.id = next;
     }
-    std::string n = v.name;
+    const std::string n = v.name;
     const int32_t id = v.id;
-    const bool fresh = !variables.count(n);
-    variables[n] = std::move(v);
-    if (fresh && indexed_ == variables.size() - 1) ++indexed_;  // the index stays whole
-    else indexed_ = static_cast<size_t>(-1);
-    byId_[id] = n;
-    return variables[n];
+    const bool whole = indexed_ == variables.version();
+    Variable& slot = variables[n];
+    slot = std::move(v);
+    if (whole) {  // the index stays whole
+        byId_[id] = &slot;
+        indexed_ = variables.version();
+    }
+    return slot;
 }
 
 Variable& Calpack::Set(const std::string& name, const json& fields) {

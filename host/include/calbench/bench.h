@@ -246,9 +246,9 @@ public:
 
     Variable* Find(const std::string& name);
     const Variable* Find(const std::string& name) const;
-    // By id, through an index kept with Add and FromJson (a variable whose
-    // id is changed in place is found again once the index is rebuilt on a
-    // miss after the number of variables changed, or at once by Reindex()).
+    // By id, through an index kept with Add and rebuilt once a variable was
+    // added or removed otherwise (a variable whose id is changed in place is
+    // found again once the index is rebuilt, or at once by Reindex()).
     Variable* FindId(int32_t id);
     void Reindex() const;
     // Adds (or replaces) a variable; an id of 0 gets the next free id.
@@ -261,12 +261,12 @@ public:
     std::map<std::string, Value> Values() const;  // every variable's value
 
 private:
-    mutable std::unordered_map<int32_t, std::string> byId_;
+    mutable std::unordered_map<int32_t, Variable*> byId_;
     // By name (keys and variables of the map's own nodes), for the map's version.
     mutable std::unordered_map<std::string_view, Variable*> byName_;
     mutable uint64_t named_ = 0;
     Variable* Named(const std::string& name) const;
-    mutable size_t indexed_ = static_cast<size_t>(-1);  // variables.size() when byId_ was built
+    mutable uint64_t indexed_ = 0;  // variables.version() when byId_ was built
 };
 
 // Bounds of what a Calpack or a script may ask for: an answer's block and a
@@ -601,7 +601,12 @@ private:
     // Without records: the calls per code and name (a script's fault counts
     // them from the start), and the code and name of each call whose blocks
     // the tracker still holds (the audit names them).
-    std::map<std::pair<int32_t, std::string>, int> callCounts_;
+    struct CallKeyHash {
+        size_t operator()(const std::pair<int32_t, std::string>& k) const {
+            return std::hash<std::string>()(k.second) ^ (static_cast<size_t>(static_cast<uint32_t>(k.first)) * 0x9E3779B97F4A7C15ull);
+        }
+    };
+    std::unordered_map<std::pair<int32_t, std::string>, int, CallKeyHash> callCounts_;
     // The calls since the last collection in order (from recentBase_), and
     // those of earlier ones whose blocks the tracker still held then.
     std::vector<std::pair<int32_t, std::string>> recentCalls_;
