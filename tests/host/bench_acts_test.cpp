@@ -229,3 +229,37 @@ TEST(CellAct, ScrollsSidewaysToTheCellAndAMissIsAnError) {
         EXPECT_EQ(!b.scriptErrors().empty(), c.error) << b.TranscriptText();
     }
 }
+
+// The gear-position recording of the sample's six-speed gear box, the gear
+// level changed by set acts while the recording dialog runs, each followed
+// by its change notice: each gear is recorded at its own level.
+TEST(SetAct, GearRecordingOnTheSampleRecordsEachLevel) {
+    json recording = json::array();
+    const std::vector<int> levels = {250, 750, 1250, 1750, 2250, 2750};
+    for (int level : levels)
+        for (const json& a : {json{{"act", "set"}, {"var", "GEAR_LEVEL"}, {"int", level}, {"notice", "NIVSETGEA"}},
+                              json{{"act", "click"}, {"id", 1117}}, json{{"act", "call"}, {"verb", "TIM"}, {"name", "EDIT"}},
+                              json{{"act", "clock"}, {"ms", 5000}}, json{{"act", "call"}, {"verb", "TIM"}, {"name", "EDIT"}}})
+            recording.push_back(a);
+    const json script = {
+        {"dialogs", {{{"template", 1015}, {"acts", {{{"act", "click"}, {"id", 1082}}, {{"act", "click"}, {"id", 1}}}}},
+                     {{"template", 1016}, {"acts", recording}}}},
+        {"steps", {{{"call", "RUN"}}, {{"call", "DEB"}, {"name", "EDIT"}}, {{"call", "FEM"}, {"name", "TAB_CNFGEDSEQ"}},
+                   {{"call", "RST"}, {"name", "EDIT"}}}}};
+    Bench b;
+    ASSERT_TRUE(b.Load(benchtest::PluginPath("PlgGea")));
+    b.Handshake();
+    RunScript(b, script, 8, "SET_GEA");
+    EXPECT_TRUE(b.scriptErrors().empty()) << b.TranscriptText();
+    const auto& table = b.calpack().Find("TAB_CNFGEDSEQ")->value.words;
+    ASSERT_GE(table.size(), 3 * levels.size()) << b.TranscriptText();
+    // The gear words at the end: each gear's limits around its recorded level.
+    for (size_t g = 0; g < levels.size(); ++g) {
+        const size_t at = table.size() - 3 * (levels.size() - g);
+        EXPECT_LT(table[at], levels[g]) << g;
+        EXPECT_GT(table[at + 1], levels[g]) << g;
+        EXPECT_EQ(table[at + 2], 0x8000 + g) << g;
+    }
+    EXPECT_TRUE(b.ActionProblems().empty()) << ::testing::PrintToString(b.ActionProblems());
+    benchtest::ExpectNoAuditProblem(b);
+}
