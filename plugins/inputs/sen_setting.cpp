@@ -257,7 +257,7 @@ cv::ReportItems CSenInstance::ReportSections(size_t report) {
     return items;
 }
 
-bool CSenInstance::AllChecksGood() const {
+bool CSenInstance::AllStatesGood() const {
     std::vector<int> mapStates, averageStates;
     std::vector<int32_t> mapIds, averageIds;
     for (const auto& m : m_model.measurements) {
@@ -270,12 +270,12 @@ bool CSenInstance::AllChecksGood() const {
 }
 
 void CSenInstance::OnClose(const std::string& name) {
-    if ((m_nFlags & cv::SF_RUNNING) != 0) m_nCheck = AllChecksGood() ? cv::CHECK_GOOD : cv::CHECK_FAULTY;
+    if ((m_nFlags & cv::SF_RUNNING) != 0) m_nCheck = AllStatesGood() ? cv::CHECK_GOOD : cv::CHECK_FAULTY;
     CSettingInstance::OnClose(name);
 }
 
 void CSenInstance::OnSave(const std::string& name) {
-    if ((m_nFlags & cv::SF_RUNNING) != 0) m_nCheck = AllChecksGood() ? cv::CHECK_GOOD : cv::CHECK_FAULTY;
+    if ((m_nFlags & cv::SF_RUNNING) != 0) m_nCheck = AllStatesGood() ? cv::CHECK_GOOD : cv::CHECK_FAULTY;
     CSettingInstance::OnSave(name);
 }
 
@@ -343,7 +343,7 @@ void CSenInstance::CheckInputs() {
     ApplyScaleRule();
 }
 
-bool CSenInstance::CheckConversionMap(size_t i) {
+bool CSenInstance::CheckConversionMapOf(size_t i) {
     if (i >= m_model.count()) return false;
     SenMeasurement& m = m_model.measurements[i];
     if (m.mapId == -1) return false;
@@ -370,7 +370,7 @@ bool CSenInstance::CheckConversionMap(size_t i) {
 
 bool CSenInstance::CheckAllConversionMaps() {
     bool all = true;
-    for (size_t i = 0; i < m_model.count(); ++i) all = CheckConversionMap(i) && all;
+    for (size_t i = 0; i < m_model.count(); ++i) all = CheckConversionMapOf(i) && all;
     return all;
 }
 
@@ -582,7 +582,7 @@ void CSenInstance::OnMapSet(const std::string& name) {
     std::vector<uint16_t> map;
     if (!ReadVariableShorts(name, map)) return;
     m.map = std::move(map);
-    CheckConversionMap(static_cast<size_t>(j));
+    CheckConversionMapOf(static_cast<size_t>(j));
 }
 
 void CSenInstance::OnMapEdit(const std::string& name) {
@@ -606,7 +606,7 @@ void CSenInstance::OnMapEdit(const std::string& name) {
     std::vector<uint16_t> map;
     if (!ReadVariableShorts(name, map)) return;
     m.map = std::move(map);
-    CheckConversionMap(static_cast<size_t>(j));
+    CheckConversionMapOf(static_cast<size_t>(j));
 }
 
 void CSenInstance::OnModSet(const std::string& name) {

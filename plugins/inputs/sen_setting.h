@@ -77,7 +77,9 @@ public:
 
     // ---- checks ----------------------------------------------------------------------
     void CheckInputs();
-    bool CheckConversionMap(size_t i);
+    // Conversion map i through sen::CheckConversionMap: its state, its mark,
+    // its report row and its scale.
+    bool CheckConversionMapOf(size_t i);
     bool CheckAllConversionMaps();
     bool CheckAverageMap(size_t i);
     bool CheckAllAverageMaps();
@@ -88,7 +90,8 @@ public:
     void ApplyScaleRule();
     bool LabelNetworkSensors();
     bool LabelInputChannels();
-    bool AllChecksGood() const;
+    // sen::AllChecksGood over the setting's states: the save is allowed.
+    bool AllStatesGood() const;
 
     // ---- the dialogs' operations ------------------------------------------------------
     bool ApplySetChanges(const std::vector<uint16_t>& edited);
