@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench_test.h"
+#include "plugin_fixture.h"
 
 namespace {
 
@@ -49,8 +50,9 @@ State StateOf(uint32_t index) {
     return state;
 }
 
-class EditKinds : public ::testing::Test {
+class EditKinds : public benchtest::PluginTest {
 protected:
+    EditKinds() : PluginTest("PlgTstKnd", kIndex, true) {}
     Bench& Start() {
         Calpack pack;
         pack.machine.name = "Bench M1";
@@ -66,21 +68,9 @@ protected:
             v.value = Value::Int(0);
             pack.Add(v);
         }
-        bench_ = std::make_unique<Bench>(std::move(pack));
-        EXPECT_TRUE(bench_->Load(PluginPath()));
-        bench_->Handshake();
-        bench_->Call("RUN", kIndex, kTable);
-        return *bench_;
+        return PluginTest::Start(std::move(pack), kTable);
     }
-    int Ends(const std::string& name) const { return benchtest::Ends(*bench_, name); }
     std::vector<std::wstring> Boxes() const { return benchtest::BoxTexts(*bench_); }
-    void TearDown() override {
-        if (!bench_) return;
-        benchtest::ExpectNoAuditProblem(*bench_);
-        EXPECT_TRUE(bench_->ActionProblems().empty()) << ::testing::PrintToString(bench_->ActionProblems());
-    }
-
-    std::unique_ptr<Bench> bench_;
 };
 
 TEST_F(EditKinds, AnOpenKindRefusesTheOtherAndItsOwnWhileItsDialogRuns) {
