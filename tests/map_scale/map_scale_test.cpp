@@ -8,6 +8,7 @@
 #include <calbench/bench.h>
 
 #include "bench_test.h"
+#include "plugin_fixture.h"
 
 #include <algorithm>
 #include <map>
@@ -150,23 +151,17 @@ void ExpectClean(const Bench& bench) {
 }
 
 // A bench with PlgTst loaded and its setting running at kIndex.
-class MapScale : public ::testing::Test {
+class MapScale : public benchtest::PluginTest {
 protected:
-    void Start(Calpack pack) {
-        bench.reset();  // one bench at a time is the process's host
-        bench = std::make_unique<Bench>(std::move(pack));
-        ASSERT_TRUE(bench->Load(PluginPath()));
-        bench->Handshake();
-        bench->Call("RUN", kIndex, kTable);
-    }
+    MapScale() : PluginTest("PlgTst", kIndex, true) {}
+    // One bench at a time is the process's host.
+    void Start(Calpack pack) { PluginTest::Start(std::move(pack), kTable); }
     // The map-scale action with the tuner's acts on its dialog.
     void Scale(const std::string& name, std::vector<Act> acts) {
-        bench->QueueDialog(DialogScript{kTemplate, std::move(acts)});
-        ASSERT_TRUE(bench->CallExport(kScaleVerb, kIndex, name));
+        bench_->QueueDialog(DialogScript{kTemplate, std::move(acts)});
+        ASSERT_TRUE(bench_->CallExport(kScaleVerb, kIndex, name));
     }
-    std::vector<uint16_t> Words() { return bench->calpack().Find(kTable)->value.words; }
-
-    std::unique_ptr<Bench> bench;
+    std::vector<uint16_t> Words() { return bench_->calpack().Find(kTable)->value.words; }
 };
 
 // ---- the lists ----------------------------------------------------------------
@@ -186,32 +181,32 @@ TEST_F(MapScale, AccessLevelFiveHidesWhatLevelFourListsAndLocksSuchAnInput) {
     for (const Case& c : cases) {
         Start(Pack(c.level));
         Scale("SCALE_2", {Click(ui::IDCANCEL)});
-        EXPECT_NE(bench->TranscriptText().find("dialog open 1010 \"Map 2 Bench M1\""), std::string::npos);
-        EXPECT_EQ(ControlAtOpen(*bench, kVertical), c.vertical) << "level " << c.level;
-        EXPECT_EQ(ControlAtOpen(*bench, kHorizontal), c.horizontal) << "level " << c.level;
-        EXPECT_TRUE(bench->boxes().empty());
-        ExpectClean(*bench);
+        EXPECT_NE(bench_->TranscriptText().find("dialog open 1010 \"Map 2 Bench M1\""), std::string::npos);
+        EXPECT_EQ(ControlAtOpen(*bench_, kVertical), c.vertical) << "level " << c.level;
+        EXPECT_EQ(ControlAtOpen(*bench_, kHorizontal), c.horizontal) << "level " << c.level;
+        EXPECT_TRUE(bench_->boxes().empty());
+        ExpectClean(*bench_);
     }
 }
 
 TEST_F(MapScale, UnreadableKindShowsOneBoxAndListsTheOthers) {
     Start(Pack(4));
-    bench->AddFault(Fault::Error(calvane::HOST_READ_VAR_KIND, "F_WATER", calvane::HOST_ERR_ACTION));
+    bench_->AddFault(Fault::Error(calvane::HOST_READ_VAR_KIND, "F_WATER", calvane::HOST_ERR_ACTION));
     Scale("SCALE_2", {Click(ui::IDCANCEL)});
-    EXPECT_EQ(Boxes(*bench), (std::vector<std::wstring>{Box(L"Action canceled\nDll action error")}));
-    EXPECT_EQ(ControlAtOpen(*bench, kVertical),
+    EXPECT_EQ(Boxes(*bench_), (std::vector<std::wstring>{Box(L"Action canceled\nDll action error")}));
+    EXPECT_EQ(ControlAtOpen(*bench_, kVertical),
               R"(  control 1071 ComboBox "Engine speed" items=["NO DATA", "Engine speed", "Pid output", "Gear position"] sel=1)");
-    ExpectClean(*bench);
+    ExpectClean(*bench_);
 }
 
 TEST_F(MapScale, UnknownStoredInputShowsNoDataAndOkStoresNoInput) {
     Start(Pack(4, Table({{23, 0x00010999}, {25, kPidOut}})));
     Scale("SCALE_2", {Click(ui::IDOK)});
-    EXPECT_EQ(ControlAtOpen(*bench, kVertical),
+    EXPECT_EQ(ControlAtOpen(*bench_, kVertical),
               R"(  control 1071 ComboBox "NO DATA" items=["NO DATA", "Engine speed", "Pid output", "Water temperature", "Gear position"] sel=0)");
     EXPECT_EQ(Words(), Table({{25, kPidOut}})) << "words 23-24 become 0, 0xFFFF";
-    bench->Call("FEM", kIndex, kTable);
-    ExpectClean(*bench);
+    bench_->Call("FEM", kIndex, kTable);
+    ExpectClean(*bench_);
 }
 
 // ---- choices and OK ------------------------------------------------------------
@@ -223,13 +218,13 @@ TEST_F(MapScale, ChoosingNoDataStoresLowZeroHighFFFFAndCommits) {
     EXPECT_EQ(Words()[23], 0);
     EXPECT_EQ(Words()[24], 0xFFFF);
     EXPECT_EQ(FlagsOf(kIndex) & (SF_SESSION_OPEN | SF_CHANGED), SF_SESSION_OPEN | SF_CHANGED);
-    EXPECT_EQ(bench->triggered(), (std::vector<std::string>{kTable}));
-    EXPECT_EQ(Ends(*bench, "SCALE_2"), 0) << "the action waits for the end of the transmission";
-    bench->Call("FEM", kIndex, kTable);
-    EXPECT_EQ(Ends(*bench, "SCALE_2"), 1);
-    bench->Call("RST", kIndex, "SCALE_2");
+    EXPECT_EQ(bench_->triggered(), (std::vector<std::string>{kTable}));
+    EXPECT_EQ(Ends(*bench_, "SCALE_2"), 0) << "the action waits for the end of the transmission";
+    bench_->Call("FEM", kIndex, kTable);
+    EXPECT_EQ(Ends(*bench_, "SCALE_2"), 1);
+    bench_->Call("RST", kIndex, "SCALE_2");
     EXPECT_EQ(FlagsOf(kIndex) & (SF_SESSION_OPEN | SF_CHANGED), 0u);
-    ExpectClean(*bench);
+    ExpectClean(*bench_);
 }
 
 TEST_F(MapScale, OkWithoutChangeWritesNothingAndStillEndsTheAction) {
@@ -246,24 +241,24 @@ TEST_F(MapScale, OkWithoutChangeWritesNothingAndStillEndsTheAction) {
     for (const Case& c : cases) {
         Start(Pack(c.level));
         Scale("SCALE_2", c.acts);
-        EXPECT_EQ(DataWrites(*bench), 0) << c.what;
+        EXPECT_EQ(::DataWrites(*bench_), 0) << c.what;
         EXPECT_EQ(Words(), kMap2) << c.what;
-        EXPECT_TRUE(bench->triggered().empty()) << c.what;
+        EXPECT_TRUE(bench_->triggered().empty()) << c.what;
         EXPECT_EQ(FlagsOf(kIndex) & SF_CHANGED, 0u) << c.what;
-        EXPECT_EQ(Ends(*bench, "SCALE_2"), 1) << c.what;
-        ExpectClean(*bench);
+        EXPECT_EQ(Ends(*bench_, "SCALE_2"), 1) << c.what;
+        ExpectClean(*bench_);
     }
 }
 
 TEST_F(MapScale, MapOneChangesOnlyItsVerticalInputAndShowsTheFixedOneDisabled) {
     Start(Pack(4, Table({{21, kWater}, {23, kSpeed}, {25, kPidOut}})));
     Scale("SCALE_1", {Select(kHorizontal, 1), Select(kVertical, 1), Click(ui::IDOK)});
-    EXPECT_EQ(ControlAtOpen(*bench, kHorizontal), R"(  control 1073 ComboBox "Gear position" disabled items=["Gear position"] sel=0)");
-    EXPECT_NE(bench->TranscriptText().find("act select 1073 1 -> failed"), std::string::npos)
-        << bench->TranscriptText();
+    EXPECT_EQ(ControlAtOpen(*bench_, kHorizontal), R"(  control 1073 ComboBox "Gear position" disabled items=["Gear position"] sel=0)");
+    EXPECT_NE(bench_->TranscriptText().find("act select 1073 1 -> failed"), std::string::npos)
+        << bench_->TranscriptText();
     EXPECT_EQ(Words(), Table({{21, kSpeed}, {23, kSpeed}, {25, kPidOut}}));
-    bench->Call("FEM", kIndex, kTable);
-    ExpectClean(*bench);
+    bench_->Call("FEM", kIndex, kTable);
+    ExpectClean(*bench_);
 }
 
 // ---- ends of the action --------------------------------------------------------
@@ -280,10 +275,10 @@ TEST_F(MapScale, CancelOrResetEndsTheActionAndWritesNothing) {
     for (const Case& c : cases) {
         Start(Pack(4));
         Scale("SCALE_2", c.acts);
-        EXPECT_EQ(DataWrites(*bench), 0) << c.what;
-        EXPECT_EQ(Ends(*bench, "SCALE_2"), 1) << c.what;
-        EXPECT_NE(bench->TranscriptText().find("dialog end 1010 -> 2"), std::string::npos) << c.what;
-        ExpectClean(*bench);
+        EXPECT_EQ(::DataWrites(*bench_), 0) << c.what;
+        EXPECT_EQ(Ends(*bench_, "SCALE_2"), 1) << c.what;
+        EXPECT_NE(bench_->TranscriptText().find("dialog end 1010 -> 2"), std::string::npos) << c.what;
+        ExpectClean(*bench_);
     }
 }
 
@@ -303,58 +298,58 @@ TEST_F(MapScale, RefusalsEndOnlyTheNewAction) {
     };
     for (const Case& c : cases) {
         Start(Pack(4, c.table));
-        const size_t boxesAtRun = bench->boxes().size();
-        ASSERT_TRUE(bench->CallExport(kScaleVerb, kIndex, c.name));
-        const std::vector<std::wstring> all = Boxes(*bench);
+        const size_t boxesAtRun = bench_->boxes().size();
+        ASSERT_TRUE(bench_->CallExport(kScaleVerb, kIndex, c.name));
+        const std::vector<std::wstring> all = Boxes(*bench_);
         EXPECT_EQ(std::vector<std::wstring>(all.begin() + static_cast<long>(boxesAtRun), all.end()), c.boxes)
             << c.what;
-        EXPECT_EQ(bench->TranscriptText().find("dialog open"), std::string::npos) << c.what;
-        EXPECT_EQ(Ends(*bench, c.name), 1) << c.what;
+        EXPECT_EQ(bench_->TranscriptText().find("dialog open"), std::string::npos) << c.what;
+        EXPECT_EQ(Ends(*bench_, c.name), 1) << c.what;
         EXPECT_NE(FlagsOf(kIndex) & SF_SESSION_OPEN, 0u) << c.what << ": open until RST";
-        ExpectClean(*bench);
+        ExpectClean(*bench_);
     }
 
     // Not running: the setting's major error; a second action while one is
     // open: the busy text, and the open one goes on.
     Start(Pack(4));
-    bench->Call("CLS", kIndex, kTable);
-    ASSERT_TRUE(bench->CallExport(kScaleVerb, kIndex, "SCALE_3"));
-    EXPECT_EQ(Boxes(*bench), (std::vector<std::wstring>{Box(L"Test setting\nTable format unknown")}));
-    EXPECT_EQ(Ends(*bench, "SCALE_3"), 1);
+    bench_->Call("CLS", kIndex, kTable);
+    ASSERT_TRUE(bench_->CallExport(kScaleVerb, kIndex, "SCALE_3"));
+    EXPECT_EQ(Boxes(*bench_), (std::vector<std::wstring>{Box(L"Test setting\nTable format unknown")}));
+    EXPECT_EQ(Ends(*bench_, "SCALE_3"), 1);
 
     Start(Pack(4));
     Scale("SCALE_2", {CallExport(kScaleVerb, "SCALE_3"), Select(kVertical, 0), Click(ui::IDOK)});
-    EXPECT_EQ(Boxes(*bench), (std::vector<std::wstring>{Box(
+    EXPECT_EQ(Boxes(*bench_), (std::vector<std::wstring>{Box(
                                  L"This function can not be executed\nAn other action is running on this machine")}));
-    EXPECT_EQ(Ends(*bench, "SCALE_3"), 1);
+    EXPECT_EQ(Ends(*bench_, "SCALE_3"), 1);
     EXPECT_EQ(Words()[23], 0) << "the open action's dialog went on";
-    bench->Call("FEM", kIndex, kTable);
-    EXPECT_EQ(Ends(*bench, "SCALE_2"), 1);
-    ExpectClean(*bench);
+    bench_->Call("FEM", kIndex, kTable);
+    EXPECT_EQ(Ends(*bench_, "SCALE_2"), 1);
+    ExpectClean(*bench_);
 }
 
 TEST_F(MapScale, RefusedWriteEndsTheActionOnceAndSendsNothing) {
     Start(Pack(4));
-    bench->AddFault(Fault::Error(calvane::HOST_WRITE_VAR_DATA, kTable, calvane::HOST_ERR_ACTION));
+    bench_->AddFault(Fault::Error(calvane::HOST_WRITE_VAR_DATA, kTable, calvane::HOST_ERR_ACTION));
     Scale("SCALE_2", {Select(kVertical, 0), Click(ui::IDOK)});
     EXPECT_EQ(Words(), kMap2);
-    EXPECT_EQ(Boxes(*bench), (std::vector<std::wstring>{Box(L"Action canceled\nDll action error")}));
+    EXPECT_EQ(Boxes(*bench_), (std::vector<std::wstring>{Box(L"Action canceled\nDll action error")}));
     EXPECT_EQ(FlagsOf(kIndex) & SF_CHANGED, 0u);
-    EXPECT_TRUE(bench->triggered().empty());
-    EXPECT_EQ(Ends(*bench, "SCALE_2"), 1);
-    ExpectClean(*bench);
+    EXPECT_TRUE(bench_->triggered().empty());
+    EXPECT_EQ(Ends(*bench_, "SCALE_2"), 1);
+    ExpectClean(*bench_);
 }
 
 TEST_F(MapScale, ChoiceWhoseIdCannotBeReadKeepsTheInput) {
     Start(Pack(4));
-    bench->AddFault(Fault::Error(calvane::HOST_VAR_EXISTS, "F_WATER", calvane::HOST_ERR_ACTION));
+    bench_->AddFault(Fault::Error(calvane::HOST_VAR_EXISTS, "F_WATER", calvane::HOST_ERR_ACTION));
     Scale("SCALE_2", {Select(kVertical, 3), Click(ui::IDOK)});
-    EXPECT_EQ(Boxes(*bench), (std::vector<std::wstring>{Box(L"Action canceled\nDll action error")}));
-    EXPECT_NE(bench->TranscriptText().find(R"(  control 1071 ComboBox "Engine speed")"), std::string::npos)
+    EXPECT_EQ(Boxes(*bench_), (std::vector<std::wstring>{Box(L"Action canceled\nDll action error")}));
+    EXPECT_NE(bench_->TranscriptText().find(R"(  control 1071 ComboBox "Engine speed")"), std::string::npos)
         << "the combo shows the kept input again";
-    EXPECT_EQ(DataWrites(*bench), 0);
-    EXPECT_EQ(Ends(*bench, "SCALE_2"), 1);
-    ExpectClean(*bench);
+    EXPECT_EQ(::DataWrites(*bench_), 0);
+    EXPECT_EQ(Ends(*bench_, "SCALE_2"), 1);
+    ExpectClean(*bench_);
 }
 
 // A host whose every service call fails in turn: no crash, no leak, the
