@@ -2,6 +2,7 @@
 #include <calbench/bench.h>
 
 #include <atomic>
+#include <charconv>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -487,24 +488,32 @@ Value Value::Table(const std::vector<uint16_t>& payload) {
     return Words(std::move(w));
 }
 
+// Built by appending (no stream): every write of a plug-in has one.
 std::string Value::Summary() const {
-    std::ostringstream o;
+    std::string o;
+    auto number = [&o](unsigned long long v) {
+        char b[24];
+        o += ' ';
+        o.append(b, std::to_chars(b, b + sizeof b, v).ptr);
+    };
     switch (type) {
         case ValueType::None: return "none";
         case ValueType::Int: return "int " + std::to_string(integer);
         case ValueType::Text: return "text " + Quote(text);
         case ValueType::Words:
-            o << "words";
-            for (auto w : words) o << ' ' << w;
-            return o.str();
+            o.reserve(6 + 6 * words.size());
+            o = "words";
+            for (auto w : words) number(w);
+            return o;
         case ValueType::Dwords:
-            o << "dwords";
-            for (auto w : dwords) o << ' ' << w;
-            return o.str();
+            o.reserve(7 + 11 * dwords.size());
+            o = "dwords";
+            for (auto w : dwords) number(w);
+            return o;
         case ValueType::List:
-            o << "list";
-            for (const auto& s : list) o << ' ' << Quote(s);
-            return o.str();
+            o = "list";
+            for (const auto& s : list) o += ' ', o += Quote(s);
+            return o;
     }
     return "";
 }

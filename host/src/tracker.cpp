@@ -162,9 +162,11 @@ size_t FilterSlot(const void* p) {
     x *= 0x9E3779B97F4A7C15ull;
     return static_cast<size_t>(x >> 44) & (kFilterBits - 1);
 }
-void FilterMark(const void* p) {
+void FilterMark(const void* p) {  // under the tracker's lock: no other writer
     const size_t s = FilterSlot(p);
-    g_filter[s / 64].fetch_or(uint64_t{1} << (s % 64), std::memory_order_relaxed);
+    std::atomic<uint64_t>& w = g_filter[s / 64];
+    const uint64_t bit = uint64_t{1} << (s % 64), now = w.load(std::memory_order_relaxed);
+    if (!(now & bit)) w.store(now | bit, std::memory_order_relaxed);
 }
 bool FilterMaybe(const void* p) {
     const size_t s = FilterSlot(p);
