@@ -3,6 +3,7 @@
 
 #include "calvane/platform/resources.h"
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,8 +17,152 @@
 #include <cwctype>
 #include <cwchar>
 #include <filesystem>
+#include <thread>
 
 namespace calbench {
+
+namespace {
+
+// The child's side of a run: fn's result ("R" + text, or "E" + the
+// exception's text) written to fd, then a quiet exit.
+[[noreturn]] void RunInThisChild(const std::function<std::string()>& fn, int timeoutSeconds, int fd) {
+    if (timeoutSeconds > 0) alarm(static_cast<unsigned>(timeoutSeconds));
+    std::string out;
+    try {
+        out = "R" + fn();
+    } catch (const std::exception& e) {
+        out = std::string("E") + e.what();
+    } catch (...) {
+        out = "Eunknown exception";
+    }
+    const char* p = out.data();
+    size_t left = out.size();
+    while (left) {
+        ssize_t n = write(fd, p, left);
+        if (n <= 0) {
+            if (n < 0 && errno == EINTR) continue;
+            break;
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    close(fd);
+    std::fflush(nullptr);
+    _exit(0);
+}
+
+// What a child's exit status and output say: its result, or the failure.
+std::optional<std::string> ChildOutcome(int status, const std::string& data, std::string* error) {
+    std::string err;
+    if (WIFSIGNALED(status)) {
+        int sig = WTERMSIG(status);
+        err = sig == SIGALRM ? "timed out" : "crashed: signal " + std::to_string(sig) + " (" + strsignal(sig) + ")";
+    } else if (WIFEXITED(status) && WEXITSTATUS(status) != 0) {
+        err = "exited with status " + std::to_string(WEXITSTATUS(status));
+    } else if (data.empty()) {
+        err = "no result";
+    } else if (data[0] == 'E') {
+        err = "exception: " + data.substr(1);
+    }
+    if (!err.empty()) {
+        if (error) *error = err;
+        return std::nullopt;
+    }
+    return data.substr(1);
+}
+
+// How many sweep runs go at once: CALBENCH_SWEEP_JOBS, else a few of the
+// machine's cores (each run is a child process of its own).
+size_t SweepJobs() {
+    if (const char* v = std::getenv("CALBENCH_SWEEP_JOBS")) {
+        const long n = std::strtol(v, nullptr, 10);
+        if (n >= 1) return static_cast<size_t>(n);
+    }
+    const unsigned hw = std::thread::hardware_concurrency();
+    return std::clamp<size_t>(hw / 2, 1, 4);
+}
+
+// Runs each fn in a child process, up to `jobs` at once; the outcomes in
+// the order of fns (a failure's text in errors[i]).
+std::vector<std::optional<std::string>> InChildren(const std::vector<std::function<std::string()>>& fns,
+                                                   int timeoutSeconds, size_t jobs, std::vector<std::string>& errors) {
+    std::vector<std::optional<std::string>> results(fns.size());
+    errors.assign(fns.size(), std::string());
+    struct Running {
+        pid_t pid;
+        int fd;
+        size_t job;
+        std::string data;
+    };
+    std::vector<Running> running;
+    size_t next = 0;
+    const auto finish = [&](Running& r) {
+        close(r.fd);
+        int status = 0;
+        while (waitpid(r.pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        results[r.job] = ChildOutcome(status, r.data, &errors[r.job]);
+    };
+    while (next < fns.size() || !running.empty()) {
+        while (next < fns.size() && running.size() < std::max<size_t>(jobs, 1)) {
+            const size_t job = next++;
+            int fds[2];
+            if (pipe(fds) != 0) {
+                errors[job] = std::string("pipe: ") + std::strerror(errno);
+                continue;
+            }
+            std::fflush(nullptr);
+            pid_t pid = fork();
+            if (pid < 0) {
+                close(fds[0]);
+                close(fds[1]);
+                errors[job] = std::string("fork: ") + std::strerror(errno);
+                continue;
+            }
+            if (pid == 0) {
+                close(fds[0]);
+                // The other runs' pipes are not this child's.
+                for (const auto& r : running) close(r.fd);
+                RunInThisChild(fns[job], timeoutSeconds, fds[1]);
+            }
+            close(fds[1]);
+            running.push_back({pid, fds[0], job, {}});
+        }
+        if (running.empty()) continue;
+        std::vector<pollfd> polls;
+        for (const auto& r : running) polls.push_back({r.fd, POLLIN, 0});
+        if (poll(polls.data(), polls.size(), -1) < 0) {
+            if (errno == EINTR) continue;
+            // Cannot wait on the pipes: finish the runs one by one.
+            polls.clear();
+            for (const auto& r : running) polls.push_back({r.fd, POLLIN, POLLIN});
+        }
+        std::vector<Running> still;
+        for (size_t i = 0; i < running.size(); ++i) {
+            Running& r = running[i];
+            if ((polls[i].revents & (POLLIN | POLLHUP | POLLERR)) == 0) {
+                still.push_back(std::move(r));
+                continue;
+            }
+            char buf[4096];
+            ssize_t n = read(r.fd, buf, sizeof buf);
+            if (n < 0 && errno == EINTR) {
+                still.push_back(std::move(r));
+                continue;
+            }
+            if (n > 0) {
+                r.data.append(buf, static_cast<size_t>(n));
+                still.push_back(std::move(r));
+                continue;
+            }
+            finish(r);
+        }
+        running = std::move(still);
+    }
+    return results;
+}
+
+}  // namespace
 
 std::optional<std::string> InChild(const std::function<std::string()>& fn, int timeoutSeconds, std::string* error) {
     int fds[2];
@@ -35,29 +180,7 @@ std::optional<std::string> InChild(const std::function<std::string()>& fn, int t
     }
     if (pid == 0) {
         close(fds[0]);
-        if (timeoutSeconds > 0) alarm(static_cast<unsigned>(timeoutSeconds));
-        std::string out;
-        try {
-            out = "R" + fn();
-        } catch (const std::exception& e) {
-            out = std::string("E") + e.what();
-        } catch (...) {
-            out = "Eunknown exception";
-        }
-        const char* p = out.data();
-        size_t left = out.size();
-        while (left) {
-            ssize_t n = write(fds[1], p, left);
-            if (n <= 0) {
-                if (n < 0 && errno == EINTR) continue;
-                break;
-            }
-            p += n;
-            left -= static_cast<size_t>(n);
-        }
-        close(fds[1]);
-        std::fflush(nullptr);
-        _exit(0);
+        RunInThisChild(fn, timeoutSeconds, fds[1]);
     }
     close(fds[1]);
     std::string data;
@@ -72,22 +195,7 @@ std::optional<std::string> InChild(const std::function<std::string()>& fn, int t
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
-    std::string err;
-    if (WIFSIGNALED(status)) {
-        int sig = WTERMSIG(status);
-        err = sig == SIGALRM ? "timed out" : "crashed: signal " + std::to_string(sig) + " (" + strsignal(sig) + ")";
-    } else if (WIFEXITED(status) && WEXITSTATUS(status) != 0) {
-        err = "exited with status " + std::to_string(WEXITSTATUS(status));
-    } else if (data.empty()) {
-        err = "no result";
-    } else if (data[0] == 'E') {
-        err = "exception: " + data.substr(1);
-    }
-    if (!err.empty()) {
-        if (error) *error = err;
-        return std::nullopt;
-    }
-    return data.substr(1);
+    return ChildOutcome(status, data, error);
 }
 
 namespace {
@@ -175,6 +283,14 @@ SweepResult FaultSweep(const std::function<void(Bench&)>& scenario, SweepOptions
     const auto intended = j["after"].get<std::map<std::string, std::string>>();
     const json& calls = j["calls"];
     res.calls = static_cast<int>(calls.size());
+    // Every faulted run, in the order of the calls; they run side by side,
+    // each in a child process of its own, and are reported in that order.
+    struct Run {
+        Fault fault;
+        std::string desc;
+        bool prescribed;
+    };
+    std::vector<Run> runs;
     for (int k = 1; k <= res.calls; ++k) {
         const json& c = calls[static_cast<size_t>(k - 1)];
         for (int pass = 0; pass < 2; ++pass) {
@@ -182,31 +298,35 @@ SweepResult FaultSweep(const std::function<void(Bench&)>& scenario, SweepOptions
             if (pass == 1 && (!o.shapes || !c["answered"].get<bool>())) continue;
             Fault f = pass == 0 ? Fault::Error(kAnyCode, "", o.errorCode, k)
                                 : Fault::Ill(kAnyCode, "", Shape::WrongCount, k);
-            const std::string desc = "call " + std::to_string(k) + " " + c["what"].get<std::string>() +
-                                     (pass == 0 ? " failing with " + std::to_string(o.errorCode)
-                                                : " with an ill-shaped answer");
-            ++res.runs;
-            const bool prescribed = IsStatusQuestion(c["what"].get<std::string>());
-            auto out = InChild(
-                [&] {
-                    Bench b(o.calpack);
-                    b.AddFault(f);
-                    scenario(b);
-                    std::vector<std::string> rewrites;
-                    json r;
-                    r["problems"] = CheckRun(b, o, &intended, prescribed, &rewrites);
-                    r["rewrites"] = rewrites;
-                    return r.dump();
-                },
-                o.timeoutSeconds, &err);
-            if (!out) {
-                res.failures.push_back(desc + ": " + err);
-                continue;
-            }
-            const json r = json::parse(*out);
-            for (const auto& p : r["problems"]) res.failures.push_back(desc + ": " + p.get<std::string>());
-            for (const auto& p : r["rewrites"]) res.prescribed.push_back(desc + ": " + p.get<std::string>());
+            std::string desc = "call " + std::to_string(k) + " " + c["what"].get<std::string>() +
+                               (pass == 0 ? " failing with " + std::to_string(o.errorCode)
+                                          : " with an ill-shaped answer");
+            runs.push_back({std::move(f), std::move(desc), IsStatusQuestion(c["what"].get<std::string>())});
         }
+    }
+    std::vector<std::function<std::string()>> fns;
+    for (const Run& run : runs)
+        fns.push_back([&o, &scenario, &intended, &run] {
+            Bench b(o.calpack);
+            b.AddFault(run.fault);
+            scenario(b);
+            std::vector<std::string> rewrites;
+            json r;
+            r["problems"] = CheckRun(b, o, &intended, run.prescribed, &rewrites);
+            r["rewrites"] = rewrites;
+            return r.dump();
+        });
+    std::vector<std::string> errors;
+    const auto outs = InChildren(fns, o.timeoutSeconds, SweepJobs(), errors);
+    res.runs = static_cast<int>(runs.size());
+    for (size_t i = 0; i < runs.size(); ++i) {
+        if (!outs[i]) {
+            res.failures.push_back(runs[i].desc + ": " + errors[i]);
+            continue;
+        }
+        const json r = json::parse(*outs[i]);
+        for (const auto& p : r["problems"]) res.failures.push_back(runs[i].desc + ": " + p.get<std::string>());
+        for (const auto& p : r["rewrites"]) res.prescribed.push_back(runs[i].desc + ": " + p.get<std::string>());
     }
     return res;
 }
