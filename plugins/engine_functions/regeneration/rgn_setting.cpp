@@ -66,8 +66,10 @@ CRgnInstance::CRgnInstance(int32_t index, calvane::CPluginApp* app) : CSettingIn
     m_options.report = calvane::ReportOptions::Simple(IDD_REPORT, IDC_REPORT_LIST, kTextReportTitle);
     m_options.texts.notReceivedText = kTextNotReceived;
     m_options.texts.dialogTitleText = kTextDialogTitle;
-    // The edit step makes its own test of the check state.
-    m_options.gate.refuse = calvane::SettingOptions::EditGate::None;
+    // Only a permission not received refuses the edit, its box headed by the
+    // permission's label (nothing when it cannot be read).
+    m_options.gate.refuse = calvane::SettingOptions::EditGate::NotReceived;
+    m_options.gate.labelLine = true;
     // ERR of the permission variable; its box carries the variable's label.
     m_options.edit.errorLabelLine = true;
 }
@@ -78,8 +80,6 @@ uint32_t CRgnInstance::StatusClass(const std::string& name) {
     if (!ReadVariableFlags(name, word)) word = static_cast<int32_t>(calvane::STATUS_UNREADABLE);
     return static_cast<uint32_t>(word) & calvane::STATUS_CLASS_MASK;
 }
-
-void CRgnInstance::Run(const std::string& name) { CSettingInstance::Start(name); }
 
 bool CRgnInstance::ReadCommandConfig(const std::string& name) {
     std::vector<uint32_t> descriptor;
@@ -161,15 +161,6 @@ void CRgnInstance::ApplyCommandTable() {
 
 // ---- edit --------------------------------------------------------------------------
 
-void CRgnInstance::BeginEditIfReceived() {
-    if (m_nCheck == calvane::CHECK_NOT_RECEIVED) {
-        ShowMachineError(LabelLine(m_strPermission) + calvane::LoadResString(kTextNotReceived));
-        EndEditAction();
-        return;
-    }
-    RunSettingDialog();
-}
-
 std::unique_ptr<cp::CDialog> CRgnInstance::CreateEditor(cp::CWnd* parent, int32_t /*item*/,
                                                         const std::wstring& /*title*/) {
     std::wstring title = calvane::LoadResString(kTextDialogTitle);
@@ -208,11 +199,6 @@ void CRgnInstance::OnSensorTableChanged(const std::string& name) {
     int32_t valid = 0;
     if (!ReadVariableValid(name, valid) || valid == 0) return;
     if (BuildStatusSet()) ApplyCommandTable();
-}
-
-void CRgnInstance::Close(const std::string& name) {
-    // The framework's close releases the command rules (ReleaseData).
-    CSettingInstance::OnClose(name);
 }
 
 // ---- dialog ------------------------------------------------------------------------

@@ -64,33 +64,28 @@ public:
     std::vector<RgnCommandRule> m_rules;
 
     // ---- own operations ------------------------------------------------------
-    void Run(const std::string& name);
     bool ReadCommandConfig(const std::string& name);
     bool BuildStatusSet();
     bool ReadPermission();
     bool CheckConfig();
     void ApplyCommandTable();
-    void BeginEditIfReceived();
     // The dialog's OK: writes the permission when the box changed it.
     void WritePermissionIfChanged(int32_t value);
     void OnPermissionChanged(const std::string& name);
     void OnSensorTableChanged(const std::string& name);
-    void Close(const std::string& name);
 
     // ---- framework hooks -----------------------------------------------------
-    void Start(const std::string& name) override { Run(name); }
     bool Load(const std::string& name) override { return ReadCommandConfig(name); }
     void Check() override { CheckConfig(); }
     bool ReloadTable() override { return ReadPermission(); }
     void ReleaseData() override { m_rules.clear(); }
-    void RunEditor() override { BeginEditIfReceived(); }
+    std::string RefusalLabelVariable(int32_t /*item*/) const override { return m_strPermission; }
     void OnSensorListChanged(const std::string& name) override { OnSensorTableChanged(name); }
     // The editor, titled by the permission's label.
     std::unique_ptr<calvane::platform::CDialog> CreateEditor(calvane::platform::CWnd* parent, int32_t item,
                                                              const std::wstring& title) override;
     // ERR also reaches the action while its dialog runs.
     bool AnswersErrorWhileEditing(const calvane::CEditAction& /*action*/) const override { return true; }
-    void OnClose(const std::string& name) override { Close(name); }
     void OnValueChanged(const std::string& name) override { OnPermissionChanged(name); }
 
 private:
