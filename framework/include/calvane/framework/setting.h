@@ -121,7 +121,7 @@ struct SettingOptions {
     // RUN around the preparation and the load.
     struct Start {
         // The edit marks of the actions the RUN closes are cleared (off: a
-        // mark stays until its action's own end).
+        // mark stays until its action's OK or RST clears it).
         bool clearEditMarks = true;
         // A refused RUN frees what the preparation and the load read
         // (ReleaseData) before its box.
