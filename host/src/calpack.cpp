@@ -912,14 +912,23 @@ uint64_t VariableMap::NextVersion() {
 
 // A look-up by hash: the index is rebuilt once the map's structure changed.
 Variable* Calpack::Named(const std::string& name) const {
+    const std::hash<std::string_view> hash;
     if (named_ != variables.version()) {
-        byName_.clear();
-        byName_.reserve(variables.size());
-        for (auto& [n, v] : const_cast<VariableMap&>(variables)) byName_.emplace(n, &v);
+        size_t cap = 16;
+        while (cap < 2 * variables.size()) cap *= 2;
+        byName_.assign(cap, NameSlot{});
+        for (auto& [n, v] : const_cast<VariableMap&>(variables)) {
+            const size_t h = hash(n);
+            size_t i = h & (cap - 1);
+            while (byName_[i].key) i = (i + 1) & (cap - 1);
+            byName_[i] = {h, &n, &v};
+        }
         named_ = variables.version();
     }
-    auto it = byName_.find(name);
-    return it == byName_.end() ? nullptr : it->second;
+    const size_t h = hash(name), mask = byName_.size() - 1;
+    for (size_t i = h & mask; byName_[i].key; i = (i + 1) & mask)
+        if (byName_[i].hash == h && *byName_[i].key == name) return byName_[i].v;
+    return nullptr;
 }
 
 Variable* Calpack::Find(const std::string& name) { return Named(name); }
@@ -927,26 +936,36 @@ Variable* Calpack::Find(const std::string& name) { return Named(name); }
 const Variable* Calpack::Find(const std::string& name) const { return Named(name); }
 
 void Calpack::Reindex() const {
-    byId_.clear();
-    byId_.reserve(variables.size());
-    for (auto& [n, v] : const_cast<VariableMap&>(variables)) byId_.emplace(v.id, &v);
+    size_t cap = 16;
+    while (cap < 2 * variables.size()) cap *= 2;
+    byId_.assign(cap, IdSlot{});
+    ids_ = 0;
+    for (auto& [n, v] : const_cast<VariableMap&>(variables)) {
+        IdSlot* slot = IdAt(v.id);
+        if (slot->used) continue;  // the first of equal ids
+        *slot = {v.id, true, &v};
+        ++ids_;
+    }
     indexed_ = variables.version();
+}
+
+Calpack::IdSlot* Calpack::IdAt(int32_t id) const {
+    const size_t mask = byId_.size() - 1;
+    size_t i = (static_cast<uint64_t>(static_cast<uint32_t>(id)) * 0x9E3779B97F4A7C15ull >> 32) & mask;
+    while (byId_[i].used && byId_[i].id != id) i = (i + 1) & mask;
+    return &byId_[i];
 }
 
 Variable* Calpack::FindId(int32_t id) {
     // The index holds the map's own variables until its structure changes.
-    auto hit = [&]() -> Variable* {
-        auto it = byId_.find(id);
-        return it != byId_.end() && it->second->id == id ? it->second : nullptr;
-    };
     if (indexed_ != variables.version()) Reindex();
-    if (Variable* v = hit()) return v;
+    const IdSlot* slot = IdAt(id);
+    if (!slot->used) return nullptr;
+    if (slot->v->id == id) return slot->v;
     // A stale entry (a variable replaced or its id changed in place): once more from scratch.
-    if (byId_.count(id)) {
-        Reindex();
-        return hit();
-    }
-    return nullptr;
+    Reindex();
+    slot = IdAt(id);
+    return slot->used && slot->v->id == id ? slot->v : nullptr;
 }
 
 Variable& Calpack::Add(Variable v) {
@@ -962,8 +981,11 @@ Variable& Calpack::Add(Variable v) {
     Variable& slot = variables[n];
     slot = std::move(v);
     if (whole) {  // the index stays whole
-        byId_[id] = &slot;
         indexed_ = variables.version();
+        IdSlot* at = IdAt(id);
+        if (!at->used) ++ids_;
+        *at = {id, true, &slot};
+        if (2 * ids_ > byId_.size()) Reindex();  // room for as many again
     }
     return slot;
 }

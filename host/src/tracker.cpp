@@ -98,6 +98,12 @@ public:
     // what the blocks left do.
     void Fit() {
         if (cap_ <= (size_t{1} << 12) || 8 * size_ >= cap_) return;
+        if (size_ == 0) {  // nothing to carry over
+            std::free(slots_);
+            slots_ = nullptr;
+            cap_ = 0;
+            return;
+        }
         Slot* old = slots_;
         const size_t oldCap = cap_;
         cap_ = size_t{1} << 12;
@@ -121,9 +127,14 @@ private:
         void* key;
         Block block;
     };
+    // Blocks of the same 16 KiB of memory (the answers of a run of calls,
+    // allocated one after the other) sit side by side in the table, in a
+    // group of 1024 slots; the groups are spread by a hash, so that no run
+    // of taken slots grows long.
     size_t Home(const void* p) const {
-        const uint64_t x = (reinterpret_cast<uintptr_t>(p) >> 4) * 0x9E3779B97F4A7C15ull;
-        return static_cast<size_t>(x >> 20) & (cap_ - 1);
+        const uintptr_t a = reinterpret_cast<uintptr_t>(p) >> 4;
+        const uint64_t group = (static_cast<uint64_t>(a >> 10) * 0x9E3779B97F4A7C15ull) >> 20;
+        return static_cast<size_t>((group << 10) | (a & 1023)) & (cap_ - 1);
     }
     void Grow() {
         Slot* old = slots_;
@@ -315,12 +326,17 @@ void Collect() {
     std::vector<void*, MallocAlloc<void*>> toFree;
     {
         std::lock_guard<std::mutex> lock(t.mu);
+        // The blocks left are put into the table afresh (cheaper than
+        // removing the others one by one).
+        std::vector<std::pair<void*, Block>, MallocAlloc<std::pair<void*, Block>>> kept;
         t.blocks.ForEach([&](void* p, const Block& b) {
             if ((b.role == Role::Answer && b.freed) || b.role == Role::Taken) toFree.push_back(p);
+            else kept.emplace_back(p, b);
         });
-        for (void* p : toFree)
-            if (t.blocks.Erase(p)) g_count.fetch_sub(1);
+        g_count.fetch_sub(toFree.size());
+        t.blocks.Clear();
         t.blocks.Fit();
+        for (const auto& [p, b] : kept) t.blocks.Put(p, b);
         FilterClear();
         t.blocks.ForEach([](void* p, const Block&) { FilterMark(p); });
     }

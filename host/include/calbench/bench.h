@@ -261,9 +261,23 @@ public:
     std::map<std::string, Value> Values() const;  // every variable's value
 
 private:
-    mutable std::unordered_map<int32_t, Variable*> byId_;
+    // Open-addressed indexes of the map's own variables (a look-up is a
+    // probe and the variable's node), each kept for the map's version.
+    struct IdSlot {
+        int32_t id = 0;
+        bool used = false;
+        Variable* v = nullptr;
+    };
+    struct NameSlot {
+        size_t hash = 0;
+        const std::string* key = nullptr;
+        Variable* v = nullptr;
+    };
+    mutable std::vector<IdSlot> byId_;
+    mutable size_t ids_ = 0;  // used slots of byId_
+    IdSlot* IdAt(int32_t id) const;  // its slot, or the free one where it would go
     // By name (keys and variables of the map's own nodes), for the map's version.
-    mutable std::unordered_map<std::string_view, Variable*> byName_;
+    mutable std::vector<NameSlot> byName_;
     mutable uint64_t named_ = 0;
     Variable* Named(const std::string& name) const;
     mutable uint64_t indexed_ = 0;  // variables.version() when byId_ was built
