@@ -483,6 +483,9 @@ TEST(CalibrationsSweep, EveryFailingCallLeavesNothingHalfDone) {
             bench.ActOnWindow(1003, {benchtest::Spin(1018, -1), benchtest::Spin(1019, -1), Click(2)});
             bench.CallExport("FEMSETPMH", kIndex, "AVANCE_RPMH_0");
             bench.CallExport("RSTSETPMH", kIndex, "PMH");
+            // By the unload at the latest nothing is left forced.
+            bench.Unload();
+            benchtest::MarkForcedProblems(bench, benchtest::ForcedOutputs("PlgCal"));
         },
         options);
     EXPECT_GT(result.runs, 0);

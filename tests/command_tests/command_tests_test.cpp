@@ -331,7 +331,12 @@ TEST(CommandTestsSweep, RunSaveValueDecAndTheEditSurviveEveryFailingCall) {
          }},
     };
     for (const Case& c : cases) {
-        const auto result = benchtest::Sweep(PluginPath(), Pack(c.table), c.drive);
+        // By the unload at the latest the test table is back in normal mode.
+        const auto result = benchtest::Sweep(PluginPath(), Pack(c.table), [drive = c.drive](Bench& b) {
+            drive(b);
+            b.Unload();
+            benchtest::MarkForcedProblems(b, {benchtest::TestTableOutput(kTable)});
+        });
         EXPECT_GT(result.runs, 0) << c.what;
         EXPECT_TRUE(result.ok()) << c.what << "\n" << result.Text();
     }

@@ -84,6 +84,15 @@ inline std::vector<std::string> ForcedProblems(const calbench::Bench& bench, con
     return out;
 }
 
+// For a fault sweep's scenario, at its end (the plug-in unloaded): each
+// output left forced gets the text of its problem as its value, which the
+// sweep reports as a half-written variable.
+inline void MarkForcedProblems(calbench::Bench& bench, const std::vector<ForcedOutput>& outputs) {
+    for (const auto& problem : ForcedProblems(bench, outputs))
+        if (auto* v = bench.calpack().Find(problem.substr(0, problem.find(' '))))
+            v->value = calbench::Value::Text("left forced: " + problem);
+}
+
 // Every rule on a bench whose plug-in is still loaded: the ownership audit
 // now, then the plug-in unloaded (where what is still forced is released at
 // the latest), the ownership audit again, every action ended exactly once,
