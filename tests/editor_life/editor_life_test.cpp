@@ -438,7 +438,11 @@ TEST_P(MarkPages, CloseOfTheSettingLeavesThePageOpenUntilItsReset) {
     b.Call("CLS", index, setting.name);
     if (rerun) b.Call("RUN", index, setting.name);
     EXPECT_TRUE(Alive(m.window)) << b.TranscriptText();
-    EXPECT_EQ(Ends(m.page), 0) << b.TranscriptText();
+    // (A new RUN ends the setting's actions still open, the page's among
+    // them; its window lives on all the same.)
+    if (!rerun) {
+        EXPECT_EQ(Ends(m.page), 0) << b.TranscriptText();
+    }
     // Still tuning.
     ASSERT_TRUE(b.ActOnWindow(m.window, {benchtest::Spin(m.tenthSpin, -1)}));
     EXPECT_GT(DataWrites(m.variable).size(), tuned);
@@ -453,7 +457,7 @@ TEST_P(MarkPages, CloseOfTheSettingLeavesThePageOpenUntilItsReset) {
     EXPECT_EQ(Ends(m.page), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, MarkPages, ::testing::Combine(::testing::Range<size_t>(0, 3), ::testing::Values(false)),
+INSTANTIATE_TEST_SUITE_P(Pages, MarkPages, ::testing::Combine(::testing::Range<size_t>(0, 3), ::testing::Bool()),
                          [](const auto& info) {
                              return std::string(kMarkPages[std::get<0>(info.param)].page) +
                                     (std::get<1>(info.param) ? "_ClsThenRun" : "_Cls");
