@@ -52,7 +52,31 @@ function(calvane_plugin_logic target)
   add_library(${target} OBJECT ${L_SOURCES})
   list(GET L_SOURCES 0 first)
   get_filename_component(dir ${first} DIRECTORY)
-  get_filename_component(dir ${dir} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  get_filename_component(dir "${dir}" ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   target_include_directories(${target} PUBLIC ${dir})
   target_link_libraries(${target} PUBLIC calvane_framework)
+endfunction()
+
+# calvane_plugin_folder(NAME <Plugin> AREA <code> APP <file> LOGIC <files...>
+#                       [SHARED <object libraries...>])
+# A plug-in folder's own build: its logic (every source but the application
+# file) as the object library <plugin>_logic that its tests link, and the
+# plug-in library from the application file and that logic. AREA is the code
+# that ends the plug-in's export names (target property CALVANE_AREA).
+# SHARED names object libraries the logic builds on and the library takes
+# (the engine configurations' common part).
+function(calvane_plugin_folder)
+  cmake_parse_arguments(F "" "NAME;AREA;APP" "LOGIC;SHARED" ${ARGN})
+  if(NOT F_NAME OR NOT F_AREA OR NOT F_APP OR NOT F_LOGIC)
+    message(FATAL_ERROR "calvane_plugin_folder needs NAME, AREA, APP and LOGIC")
+  endif()
+  string(TOLOWER ${F_NAME} lower)
+  calvane_plugin_logic(${lower}_logic SOURCES ${F_LOGIC})
+  set(shared_objects)
+  foreach(lib ${F_SHARED})
+    target_link_libraries(${lower}_logic PUBLIC ${lib})
+    list(APPEND shared_objects $<TARGET_OBJECTS:${lib}>)
+  endforeach()
+  calvane_plugin(NAME ${F_NAME} SOURCES ${F_APP} ${shared_objects} $<TARGET_OBJECTS:${lower}_logic>)
+  set_target_properties(${F_NAME} PROPERTIES CALVANE_AREA ${F_AREA})
 endfunction()
