@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cal_instance.h"
+#include "cal_setting.h"
 #include "calvane/framework/color_static.h"
 #include "calvane/platform/windows.h"
 

@@ -1,5 +1,5 @@
 // The guided engine calibrations plug-in: application object and exports.
-#include "cal_instance.h"
+#include "cal_setting.h"
 #include "calvane/framework/exports.h"
 
 using plgcal::CCalInstance;

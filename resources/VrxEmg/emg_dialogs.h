@@ -7,7 +7,7 @@
 
 #include "calvane/platform/resources.h"
 #include "common/report_template.h"
-#include "emg_ids.h"
+#include "vrxemg_ids.h"
 
 namespace emgres {
 

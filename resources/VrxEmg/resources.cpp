@@ -3,8 +3,8 @@
 #include "common/engine_help_texts.h"
 #include "common/framework_strings.h"
 #include "common/report_template.h"
-#include "emg_ids.h"
-#include "emg_ids.h"
+#include "vrxemg_ids.h"
+#include "vrxemg_ids.h"
 #include "emg_dialogs.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The choices of the engine configuration dialog's pages.
-#include "vrxemg/emg_pages.h"
+#include "vrxemg/vrxemg_pages.h"
 
 #include <gtest/gtest.h>
 

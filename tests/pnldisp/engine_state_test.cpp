@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "engine_state.h"
+#include "disp_engine_state.h"
 
 namespace {
 

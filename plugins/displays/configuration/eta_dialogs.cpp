@@ -5,7 +5,7 @@
 #include "calvane/framework/map_table.h"
 #include "calvane/framework/strings.h"
 #include "calvane/platform/text.h"
-#include "eta_instance.h"
+#include "eta_setting.h"
 #include "eta_texts.h"
 #include "eta_ids.h"
 

@@ -2,7 +2,7 @@
 // exports.
 #include "calvane/framework/dispatch.h"
 #include "calvane/framework/exports.h"
-#include "eta_instance.h"
+#include "eta_setting.h"
 
 using etapnl::CEtaInstance;
 

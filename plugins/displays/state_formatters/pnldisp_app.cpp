@@ -3,8 +3,8 @@
 #include "calvane/framework/dispatch.h"
 #include "calvane/framework/exports.h"
 #include "calvane/framework/setting.h"
-#include "display_texts.h"
-#include "engine_state.h"
+#include "disp_texts.h"
+#include "disp_engine_state.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The engine configuration plug-in: application object, handshake and exports.
 #include "calvane/framework/exports.h"
-#include "emg_setting.h"
+#include "vrxemg_setting.h"
 
 CALVANE_PLUGIN(CVrxEmgApp, vrxemg::CEmgInstance, VRXEMG100)
 

@@ -11,7 +11,7 @@
 #include "../common/engine_check.h"
 #include "../common/engine_tables.h"
 #include "vrxemg_tables.h"
-#include "emg_ids.h"
+#include "vrxemg_ids.h"
 
 namespace vrxemg {
 

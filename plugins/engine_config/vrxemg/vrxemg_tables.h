@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "../common/flywheel.h"
-#include "emg_ids.h"
+#include "vrxemg_ids.h"
 
 namespace vrxemg {
 

@@ -20,7 +20,7 @@
 #include "calvane/platform/windows.h"
 #include "vrxemg_check.h"
 #include "vrxemg_rules.h"
-#include "emg_ids.h"
+#include "vrxemg_ids.h"
 
 namespace vrxemg {
 

@@ -1,4 +1,4 @@
-#include "engine_state.h"
+#include "disp_engine_state.h"
 #include "disp_ids.h"
 
 namespace pnldisp {

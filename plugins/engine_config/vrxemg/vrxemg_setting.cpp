@@ -1,8 +1,8 @@
-#include "emg_setting.h"
+#include "vrxemg_setting.h"
 
 #include <utility>
 
-#include "emg_dialog.h"
+#include "vrxemg_dialog.h"
 
 namespace vrxemg {
 

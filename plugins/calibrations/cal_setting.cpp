@@ -1,4 +1,4 @@
-#include "cal_instance.h"
+#include "cal_setting.h"
 
 #include <algorithm>
 

@@ -13,7 +13,7 @@
 #include "../common/engine_tables.h"
 #include "../common/page_helpers.h"
 #include "calvane/platform/windows.h"
-#include "emg_ids.h"
+#include "vrxemg_ids.h"
 
 namespace vrxemg {
 

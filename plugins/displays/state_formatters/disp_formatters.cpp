@@ -20,7 +20,7 @@
 #include "calvane/framework/strings.h"
 #include "calvane/platform/module.h"
 #include "calvane/platform/text.h"
-#include "display_texts.h"
+#include "disp_texts.h"
 
 namespace pnldisp {
 

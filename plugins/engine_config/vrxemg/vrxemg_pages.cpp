@@ -1,4 +1,4 @@
-#include "emg_pages.h"
+#include "vrxemg_pages.h"
 
 #include <cstdio>
 #include <cstdlib>

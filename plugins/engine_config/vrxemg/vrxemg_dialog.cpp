@@ -1,4 +1,4 @@
-#include "emg_dialog.h"
+#include "vrxemg_dialog.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -6,11 +6,11 @@
 
 #include "calvane/framework/context_help.h"
 #include "calvane/framework/strings.h"
-#include "emg_pages.h"
-#include "emg_setting.h"
+#include "vrxemg_pages.h"
+#include "vrxemg_setting.h"
 #include "vrxemg_check.h"
 #include "vrxemg_tables.h"
-#include "emg_ids.h"
+#include "vrxemg_ids.h"
 
 namespace vrxemg {
 

@@ -1,4 +1,4 @@
-#include "eta_instance.h"
+#include "eta_setting.h"
 
 #include <memory>
 
