@@ -3,13 +3,15 @@
 #pragma once
 
 #include "calvane/framework/map_scale.h"
+#include "pil_ids.h"
 
 namespace plgpil {
 
 // Template 1012, combos 1022/1023, "NO DATA" 17700; words 1-3 = 2, 6, 8 set
 // in the copy; no access test (no input is locked).
 inline calvane::MapScaleDialogOptions PilotMapScaleOptions() {
-    auto o = calvane::MapScaleDialogOptions::OnTemplate(1012, 1022, 1023, 17700);
+    auto o = calvane::MapScaleDialogOptions::OnTemplate(IDD_MAP_DIALOG, IDC_MAP_VERTICAL_COMBO, IDC_MAP_HORIZONTAL_COMBO,
+                                                        IDS_NO_DATA);
     o.selectLists = calvane::UL_SEL | calvane::UL_RME | calvane::UL_RXC;
     o.accessTest = false;
     o.headerWords = {{1, 2}, {2, 6}, {3, 8}};

@@ -6,13 +6,15 @@
 #include <cstdint>
 
 #include "calvane/framework/map_scale.h"
+#include "tur_ids.h"
 
 namespace plgtur {
 
 // Template 1012, combos 1022/1023, "NO DATA" 17700; the pack table's id-slot
 // header (ten slots, slot k at word 1 + 11 + 2k) set in the copy.
 inline calvane::MapScaleDialogOptions TurboMapScaleOptions() {
-    auto o = calvane::MapScaleDialogOptions::OnTemplate(1012, 1022, 1023, 17700);
+    auto o =
+        calvane::MapScaleDialogOptions::OnTemplate(IDD_SCALE, IDC_SCALE_VERTICAL, IDC_SCALE_HORIZONTAL, IDS_NO_DATA);
     o.selectLists = calvane::UL_SEL | calvane::UL_RXC | calvane::UL_RME;
     o.restrictedLists = calvane::UL_SXC | calvane::UL_PIL | calvane::UL_PID | calvane::UL_RXC;
     o.labelRead = calvane::LabelRead::Query;

@@ -5,14 +5,15 @@
 #include <cstddef>
 
 #include "calvane/framework/map_scale.h"
+#include "dbf_ids.h"
 
 namespace plgdbf {
 
 // Template 1010, the horizontal combo 1067 alone, "NO DATA" 18200.
 inline calvane::MapScaleDialogOptions FuelFlowMapScaleOptions() {
     calvane::MapScaleDialogOptions o;
-    o.horizontalCombo = 1067;
-    o.noDataText = 18200;
+    o.horizontalCombo = IDC_SCALE_HORIZONTAL;
+    o.noDataText = IDS_NO_DATA;
     return o;
 }
 
