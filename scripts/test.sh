@@ -16,8 +16,10 @@ echo "== sanitizer build"
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCALVANE_WERROR=ON -DCALVANE_SANITIZE=ON \
       -DCALVANE_BENCH=OFF >/dev/null
 cmake --build build/asan
+# The editors' fault sweeps (thousands of child runs each) run in the normal
+# build only; every road they replay runs under the sanitizers in its own test.
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build/asan --output-on-failure -j "$jobs"
+  ctest --test-dir build/asan --output-on-failure -j "$jobs" -E 'EditorSweep\.'
 
 echo "== fuzz targets"
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
