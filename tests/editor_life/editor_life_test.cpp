@@ -601,60 +601,78 @@ TEST_P(EditorSweep, EveryFailingCallLeavesNothingForcedAndEndsEveryActionOnce) {
     if (road == SweptRoad::Close) acts.push_back(benchtest::Call("CLS", setting.name));
     if (road == SweptRoad::Close || !e.send) acts.push_back(Click(1));
 
-    const auto run = [&](std::optional<calbench::Fault> fault) {
-        std::string error;
-        const auto out = calbench::InChild(
-            [&] {
-                Bench b(pack);
-                b.SetActionVerbs(benchtest::BeginVerbs(e.stem));
-                if (!b.Load(path)) return std::string("not loaded");
-                b.Handshake();
-                b.Call("RUN", index, setting.name);
-                const size_t from = b.calls().size();
-                if (fault) b.AddFault(*fault);
-                if (e.file) b.QueueFileAnswer(std::string(CALVANE_TEST_DATA) + e.file);
-                b.QueueDialog(benchtest::Dialog(e.dialog, acts));
-                b.CallExport(e.begin, index, e.name);
-                for (const auto& [exportName, name] : e.after) b.CallExport(exportName, index, name);
-                b.CallExport(ResetExport(e), index, e.name);
-                b.Call("CLS", index, setting.name);
-                b.Unload();
-                calbench::json j;
-                j["answered"] = calbench::json::array();
-                for (size_t i = from; i < b.calls().size(); ++i) j["answered"].push_back(b.calls()[i].answered);
-                auto problems = b.audit();
-                for (auto& p : b.ActionProblems()) problems.push_back(p);
-                for (auto& p : benchtest::ForcedProblems(b, forced)) problems.push_back(p);
-                j["problems"] = problems;
-                return j.dump();
-            },
-            60, &error);
-        RoadRun r;
-        if (!out || out->front() != '{') {
-            r.problems.push_back(out ? *out : error);
-            return r;
-        }
-        const auto j = calbench::json::parse(*out);
-        r.answered = j["answered"].get<std::vector<bool>>();
-        r.problems = j["problems"].get<std::vector<std::string>>();
-        return r;
-    };
+    // The setting is started once, in a child process; each run of the road
+    // is a child of that one, so that every run starts from the same setting.
+    std::string error;
+    const auto out = calbench::InChild(
+        [&] {
+            Bench b(pack);
+            b.SetActionVerbs(benchtest::BeginVerbs(e.stem));
+            if (!b.Load(path)) return std::string("not loaded");
+            b.Handshake();
+            b.Call("RUN", index, setting.name);
+            const auto run = [&](std::optional<calbench::Fault> fault) {
+                std::string failed;
+                const auto ran = calbench::InChild(
+                    [&] {
+                        const size_t from = b.calls().size();
+                        if (fault) b.AddFault(*fault);
+                        if (e.file) b.QueueFileAnswer(std::string(CALVANE_TEST_DATA) + e.file);
+                        b.QueueDialog(benchtest::Dialog(e.dialog, acts));
+                        b.CallExport(e.begin, index, e.name);
+                        for (const auto& [exportName, name] : e.after) b.CallExport(exportName, index, name);
+                        b.CallExport(ResetExport(e), index, e.name);
+                        b.Call("CLS", index, setting.name);
+                        b.Unload();
+                        calbench::json j;
+                        j["answered"] = calbench::json::array();
+                        for (size_t i = from; i < b.calls().size(); ++i) j["answered"].push_back(b.calls()[i].answered);
+                        auto problems = b.audit();
+                        for (auto& p : b.ActionProblems()) problems.push_back(p);
+                        for (auto& p : benchtest::ForcedProblems(b, forced)) problems.push_back(p);
+                        j["problems"] = problems;
+                        return j.dump();
+                    },
+                    60, &failed);
+                RoadRun r;
+                if (!ran || ran->empty() || ran->front() != '{') {
+                    r.problems.push_back(ran ? *ran : failed);
+                    return r;
+                }
+                const auto j = calbench::json::parse(*ran);
+                r.answered = j["answered"].get<std::vector<bool>>();
+                r.problems = j["problems"].get<std::vector<std::string>>();
+                return r;
+            };
 
-    const RoadRun clean = run(std::nullopt);
-    ASSERT_TRUE(clean.problems.empty()) << "fault-free run: " << ::testing::PrintToString(clean.problems);
-    ASSERT_FALSE(clean.answered.empty());
-    std::vector<std::string> failures;
-    for (size_t k = 1; k <= clean.answered.size(); ++k) {
-        const int nth = static_cast<int>(k);
-        std::vector<std::pair<std::string, calbench::Fault>> faults{
-            {"failing", calbench::Fault::Error(calbench::kAnyCode, "", calvane::HOST_ERR_ACTION, nth)}};
-        if (clean.answered[k - 1])
-            faults.emplace_back("ill-shaped",
-                                calbench::Fault::Ill(calbench::kAnyCode, "", calbench::Shape::WrongCount, nth));
-        for (const auto& [what, fault] : faults)
-            for (const auto& p : run(fault).problems)
-                failures.push_back("call " + std::to_string(k) + " of the road " + what + ": " + p);
-    }
+            std::vector<std::string> failures;
+            int runs = 0;
+            const RoadRun clean = run(std::nullopt);
+            for (const auto& p : clean.problems) failures.push_back("fault-free run: " + p);
+            for (size_t k = 1; k <= clean.answered.size(); ++k) {
+                const int nth = static_cast<int>(k);
+                std::vector<std::pair<std::string, calbench::Fault>> faults{
+                    {"failing", calbench::Fault::Error(calbench::kAnyCode, "", calvane::HOST_ERR_ACTION, nth)}};
+                if (clean.answered[k - 1])
+                    faults.emplace_back("ill-shaped",
+                                        calbench::Fault::Ill(calbench::kAnyCode, "", calbench::Shape::WrongCount, nth));
+                for (const auto& [what, fault] : faults) {
+                    ++runs;
+                    for (const auto& p : run(fault).problems)
+                        failures.push_back("call " + std::to_string(k) + " of the road " + what + ": " + p);
+                }
+            }
+            calbench::json j;
+            j["runs"] = runs;
+            j["failures"] = failures;
+            return j.dump();
+        },
+        280, &error);
+    ASSERT_TRUE(out && !out->empty() && out->front() == '{') << (out ? *out : error);
+    const auto j = calbench::json::parse(*out);
+    RecordProperty("runs", j["runs"].get<int>());
+    EXPECT_GT(j["runs"].get<int>(), 0);
+    const auto failures = j["failures"].get<std::vector<std::string>>();
     EXPECT_TRUE(failures.empty()) << ::testing::PrintToString(failures);
 }
 
