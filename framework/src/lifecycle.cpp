@@ -61,8 +61,11 @@ bool CSettingInstance::ReloadItem(size_t i) {
 
 void CSettingInstance::Start(const std::string& name) {
     if ((m_nFlags & (SF_RUNNING | SF_BUSY)) != 0) return;
-    EndOpenActions();
-    m_nFlags = SF_BUSY;
+    // A modeless page that needs no running setting lives on through the
+    // start (its own OK, Cancel or RST ends it); every other open action
+    // would never end after the flags are cleared.
+    EndOpenActions(/*keepLivePages=*/true);
+    m_nFlags = SF_BUSY | LivePageBits();
     // A session that this RUN closes defers nothing any more.
     if (m_options.start.clearEditMarks) ClearEditMarks();
     m_strCommand = name;
@@ -70,14 +73,14 @@ void CSettingInstance::Start(const std::string& name) {
     const bool prepared = PrepareRun();
     const bool loaded = (prepared || m_options.prepare.loadAfterFailure) && Load(name);
     if (prepared && loaded) {
-        m_nFlags = SF_RUNNING;
+        m_nFlags = SF_RUNNING | LivePageBits();
         CreateReport();
         FirstCheck();
         AfterFirstCheck();
         return;  // the RUN action stays open
     }
     if (m_options.start.releaseOnRefusal) ReleaseData();
-    m_nFlags = SF_CHECKED | SF_BUSY;
+    m_nFlags = SF_CHECKED | SF_BUSY | LivePageBits();
     ShowMachineError(m_options.texts.majorErrorText);
     NotifyActionDone(name);
     m_nFlags &= ~SF_BUSY;
@@ -178,9 +181,22 @@ void CSettingInstance::DestroyWindows() {
     EndOpenActions();
 }
 
-void CSettingInstance::EndOpenActions() {
-    for (auto& action : m_actions)
+void CSettingInstance::EndOpenActions(bool keepLivePages) {
+    for (auto& action : m_actions) {
+        if (keepLivePages && IsLivePage(*action)) continue;
         if (action->IsOpen() && action->Stage() != EditStage::None) EndEditAction(*action);
+    }
+}
+
+bool CSettingInstance::IsLivePage(const CEditAction& action) const {
+    return action.IsOpen() && !action.Kind().requiresRunning && action.m_pWindow != nullptr;
+}
+
+uint32_t CSettingInstance::LivePageBits() const {
+    uint32_t bits = 0;
+    for (const auto& action : m_actions)
+        if (IsLivePage(*action)) bits |= action->Kind().sessionBit;
+    return bits;
 }
 
 void CSettingInstance::SetReportText(const std::wstring& text) {

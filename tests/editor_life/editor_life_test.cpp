@@ -438,11 +438,8 @@ TEST_P(MarkPages, CloseOfTheSettingLeavesThePageOpenUntilItsReset) {
     b.Call("CLS", index, setting.name);
     if (rerun) b.Call("RUN", index, setting.name);
     EXPECT_TRUE(Alive(m.window)) << b.TranscriptText();
-    // (A new RUN ends the setting's actions still open, the page's among
-    // them; its window lives on all the same.)
-    if (!rerun) {
-        EXPECT_EQ(Ends(m.page), 0) << b.TranscriptText();
-    }
+    // Neither CLS nor a new RUN ends the page: its own OK does.
+    EXPECT_EQ(Ends(m.page), 0) << b.TranscriptText();
     // Still tuning.
     ASSERT_TRUE(b.ActOnWindow(m.window, {benchtest::Spin(m.tenthSpin, -1)}));
     EXPECT_GT(DataWrites(m.variable).size(), tuned);

@@ -215,7 +215,8 @@ struct SettingOptions {
 // overrides hooks and selects options; it does not write the road again):
 //
 // RUN (Start; the app retries refused releases first):
-//   open actions ended (EndOpenActions), edit marks cleared (start.clearEditMarks),
+//   open actions ended (EndOpenActions; an open modeless page that needs no
+//   running setting lives on, its session bit kept), edit marks cleared (start.clearEditMarks),
 //   table name emptied -> PrepareRun() (default PrepareStart: report dropped,
 //   machine name, access levels and user lists as m_options.prepare says)
 //   -> Load(name) (also after a failed preparation with prepare.loadAfterFailure)
@@ -521,7 +522,13 @@ public:
     // Ends every action of the setting that is open and not ended yet: a
     // start that clears the flag word (RUN after CLS) and the setting's end
     // would otherwise leave it open for good.
-    void EndOpenActions();
+    // With keepLivePages, an open modeless page of a kind that needs no
+    // running setting is left open (a start: the page lives on).
+    void EndOpenActions(bool keepLivePages = false);
+    // An open action whose modeless page is shown and needs no running setting.
+    bool IsLivePage(const CEditAction& action) const;
+    // The session bits of those pages.
+    uint32_t LivePageBits() const;
     // The variable an edit concerns: the item's, else the table's.
     std::string EditVariable(int32_t item) const;
     // "<label>\n" of a variable, or "" when it cannot be read (the host
