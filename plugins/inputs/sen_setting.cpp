@@ -269,11 +269,6 @@ bool CSenInstance::AllStatesGood() const {
     return sen::AllChecksGood(m_model.settingsState, mapStates, mapIds, averageStates, averageIds);
 }
 
-void CSenInstance::OnClose(const std::string& name) {
-    if ((m_nFlags & cv::SF_RUNNING) != 0) m_nCheck = AllStatesGood() ? cv::CHECK_GOOD : cv::CHECK_FAULTY;
-    CSettingInstance::OnClose(name);
-}
-
 void CSenInstance::OnSave(const std::string& name) {
     if ((m_nFlags & cv::SF_RUNNING) != 0) m_nCheck = AllStatesGood() ? cv::CHECK_GOOD : cv::CHECK_FAULTY;
     CSettingInstance::OnSave(name);

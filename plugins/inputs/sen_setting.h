@@ -39,7 +39,8 @@ public:
     void Check() override;
     void ReleaseData() override;
     calvane::ReportItems ReportSections(size_t report) override;
-    void OnClose(const std::string& name) override;
+    // CLS: the setting was faulty when a measurement's state is not good.
+    bool FaultyAtClose() const override { return !AllStatesGood(); }
     void OnSave(const std::string& name) override;
     void OnVer(const std::string& name) override;
     void OnConnect(const std::string& name) override;
