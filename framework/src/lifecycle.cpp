@@ -61,26 +61,33 @@ bool CSettingInstance::ReloadItem(size_t i) {
 
 void CSettingInstance::Start(const std::string& name) {
     if ((m_nFlags & (SF_RUNNING | SF_BUSY)) != 0) return;
-    // A modeless page that needs no running setting lives on through the
-    // start (its own OK, Cancel or RST ends it); every other open action
-    // would never end after the flags are cleared.
+    // What outlives the start: an open modeless page that needs no running
+    // setting (its own OK, Cancel or RST ends it), and the bits the plug-in
+    // keeps (FlagsKeptAtStart), whose actions keep their edit marks.
+    const uint32_t ownKept = m_nFlags & FlagsKeptAtStart();
+    std::vector<CEditAction*> marked;
+    for (auto& action : m_actions)
+        if (action->m_bMarked && (ownKept & action->Kind().sessionBit) != 0) marked.push_back(action.get());
+    // Every other open action would never end after the flags are cleared.
     EndOpenActions(/*keepLivePages=*/true);
-    m_nFlags = SF_BUSY | LivePageBits();
+    const uint32_t kept = ownKept | LivePageBits();
+    m_nFlags = SF_BUSY | kept;
     // A session that this RUN closes defers nothing any more.
     if (m_options.start.clearEditMarks) ClearEditMarks();
+    for (CEditAction* action : marked) MarkEdit(*action);
     m_strCommand = name;
     m_strTable.clear();  // the load names the table anew
     const bool prepared = PrepareRun();
     const bool loaded = (prepared || m_options.prepare.loadAfterFailure) && Load(name);
     if (prepared && loaded) {
-        m_nFlags = SF_RUNNING | LivePageBits();
+        m_nFlags = SF_RUNNING | kept;
         CreateReport();
         FirstCheck();
         AfterFirstCheck();
         return;  // the RUN action stays open
     }
     if (m_options.start.releaseOnRefusal) ReleaseData();
-    m_nFlags = SF_CHECKED | SF_BUSY | LivePageBits();
+    m_nFlags = SF_CHECKED | SF_BUSY | kept;
     ShowMachineError(m_options.texts.majorErrorText);
     NotifyActionDone(name);
     m_nFlags &= ~SF_BUSY;

@@ -320,21 +320,12 @@ void CCalInstance::DestroyWindows() {
 
 // ---- setting-wide verbs ------------------------------------------------------------
 
-void CCalInstance::Start(const std::string& name) {
-    if ((m_nFlags & (calvane::SF_RUNNING | calvane::SF_BUSY)) != 0) return;
+uint32_t CCalInstance::FlagsKeptAtStart() const {
     // A page begun while the setting was closed (a mark page, or a page
     // waiting for its transmission or its RST) keeps its bits: its window
     // and forced phase can still be put back by RST, and its action ends.
-    constexpr uint32_t kPageBits = CAL_BUSY_MASK | CF_PMH_DIALOG | CF_PHA_DIALOG | CF_PHE_DIALOG | CF_RAC_ACK_BASE |
-                                   CF_RAC_ACK_OFFSET | CF_RAC_ACK_ANGLE;
-    const uint32_t pages = m_nFlags & kPageBits;
-    std::vector<CEditAction*> marked;
-    for (CEditAction* a : m_pot)
-        if (a->EditMarked()) marked.push_back(a);
-    CSettingInstance::Start(name);
-    m_nFlags |= pages;
-    for (CEditAction* a : marked)
-        if ((pages & a->Kind().sessionBit) != 0) MarkEdit(*a);
+    return CAL_BUSY_MASK | CF_PMH_DIALOG | CF_PHA_DIALOG | CF_PHE_DIALOG | CF_RAC_ACK_BASE | CF_RAC_ACK_OFFSET |
+           CF_RAC_ACK_ANGLE;
 }
 
 void CCalInstance::OnSensorListChanged(const std::string& name) {

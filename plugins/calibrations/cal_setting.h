@@ -119,7 +119,7 @@ public:
     void RunDeferredCheck(calvane::CEditAction&) override;
     void DestroyWindows() override;
     // RUN: the setting starts anew; the pages begun before live on.
-    void Start(const std::string& name) override;
+    uint32_t FlagsKeptAtStart() const override;
     void OnSensorListChanged(const std::string& name) override;
     void OnTimer(const std::string& name) override;
 

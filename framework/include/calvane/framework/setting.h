@@ -308,6 +308,10 @@ public:
     // CLS: whether the data leave the setting faulty, so that SAV refuses the
     // save after it (default: a failed m_nCheck).
     virtual bool FaultyAtClose() const;
+    // RUN: the plug-in's flag bits that a new start keeps (pages that
+    // outlive it: their windows and acknowledgements); an action whose
+    // session bit is among them keeps its edit mark.
+    virtual uint32_t FlagsKeptAtStart() const { return 0; }
     // DEB's gate: the check state of the edited item (-1: the setting's
     // table; default m_nCheck) ...
     virtual int EditItemState(int32_t /*item*/) const { return m_nCheck; }
