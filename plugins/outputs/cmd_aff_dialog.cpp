@@ -362,11 +362,6 @@ void COxaCalAffDialog::OnPeakHoldTuning() {
     intptr_t result = cp::IDCANCEL;
     {
         COxaPeakHoldDialog dialog(&values, cp::AfxGetMainWnd(), title);
-        struct Running {
-            COxaPeakHoldDialog*& open;
-            ~Running() { open = nullptr; }
-        } running{m_pPeakHoldDialog};
-        m_pPeakHoldDialog = &dialog;
         // The tuning belongs to the editor's action: RST and CLS end it first.
         result = m_pSetting->RunInnerDialog(dialog);
     }
@@ -383,10 +378,6 @@ void COxaCalAffDialog::OnPeakHoldTuning() {
         m_table[kTabPeakCurrent] = 0;
         UpdateModeControls();
     }
-}
-
-void COxaCalAffDialog::CancelNestedDialog() {
-    if (m_pPeakHoldDialog != nullptr) m_pPeakHoldDialog->EndDialog(cp::IDCANCEL);
 }
 
 uint32_t COxaCalAffDialog::HelpTextOf(int controlId) const {

@@ -55,8 +55,6 @@ public:
 
     // The help text of a control for the current table; 0 for none.
     uint32_t HelpTextOf(int controlId) const;
-    // Ends an open peak-and-hold dialog with Cancel (the edit is being reset).
-    void CancelNestedDialog();
 
 private:
     int32_t Partner() const;       // D10, or -1 when it names no output
@@ -76,7 +74,6 @@ private:
     void OnModeClicked(int id, uint16_t bit);
     void OnPeakHoldTuning();
 
-    COxaPeakHoldDialog* m_pPeakHoldDialog = nullptr;  // while it runs
 };
 
 }  // namespace plgcmd

@@ -34,12 +34,6 @@ bool CCmdInstance::IsTransmissionName(const calvane::CEditAction& /*action*/, co
     return FindOutputByTable(name) >= 0;
 }
 
-void CCmdInstance::OnEditReset(calvane::CEditAction& /*action*/) {
-    // The peak-and-hold tuning runs inside the output settings dialog: it
-    // ends with it.
-    if (auto* dialog = dynamic_cast<COxaCalAffDialog*>(OpenDialog())) dialog->CancelNestedDialog();
-}
-
 // ---- DEB --------------------------------------------------------------------------
 
 void CCmdInstance::RunEditor() {

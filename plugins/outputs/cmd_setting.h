@@ -98,8 +98,6 @@ public:
     void RunEditor() override;
     // FEM and ERR answer the table names of the outputs.
     bool IsTransmissionName(const calvane::CEditAction& action, const std::string& name) const override;
-    // RST: a dialog opened from the editor ends with it.
-    void OnEditReset(calvane::CEditAction& action) override;
 
     // ---- the plug-in's own verbs -------------------------------------------
     void OnEngineMotion(const std::string& name);       // MOT

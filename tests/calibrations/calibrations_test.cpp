@@ -669,18 +669,7 @@ Calpack ForcedPack() {
     return pack;
 }
 
-// The value of an output that the machine last received: the last value
-// written with success before the last transmission that went out (as the
-// record was sent: "{-1, value}").
-std::optional<std::string> LastSent(const Bench& b, const std::string& name) {
-    std::optional<std::string> written, sent;
-    for (const auto& c : b.calls()) {
-        if (c.name != name || c.ret != 0) continue;
-        if (c.code == calvane::HOST_WRITE_VAR_DATA) written = c.sent;
-        if (c.code == calvane::HOST_TRIGGER_VAR) sent = written;
-    }
-    return sent;
-}
+using benchtest::LastSent;
 
 // OK pressed while the sequence sums its samples takes their average so far.
 TEST_F(Calibrations, OkWhileSummingTakesTheAverageOfTheSamplesSoFar) {

@@ -568,17 +568,8 @@ TEST_F(CommandTests, EchoOfTheFinalTableIsWrittenOnceAndARefusedSendIsRepeatedAt
 
 namespace {
 
-// The test table as the machine last received it: the last table written
-// with success before the last transmission that went out.
-std::optional<std::string> LastSentTable(const Bench& b) {
-    std::optional<std::string> written, sent;
-    for (const auto& c : b.calls()) {
-        if (c.name != kTable || c.ret != 0) continue;
-        if (c.code == calvane::HOST_WRITE_VAR_DATA) written = c.sent;
-        if (c.code == calvane::HOST_TRIGGER_VAR) sent = written;
-    }
-    return sent;
-}
+// The test table as the machine last received it.
+std::optional<std::string> LastSentTable(const Bench& b) { return benchtest::LastSent(b, kTable); }
 
 int ConnectionReads(const Bench& b) {
     return static_cast<int>(std::count_if(b.calls().begin(), b.calls().end(), [](const calbench::ServiceCall& c) {

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,19 @@ inline calbench::DialogScript Dialog(int templateId, std::vector<calbench::Act> 
     d.templateId = templateId;
     d.acts = std::move(acts);
     return d;
+}
+
+// What the machine last received of a variable: the record of the last
+// write that succeeded before the last transmission that went out, as it was
+// sent ("{-1, 65535}", "{8, words 8 0 0 0}"); nullopt when none went out.
+inline std::optional<std::string> LastSent(const calbench::Bench& bench, const std::string& name) {
+    std::optional<std::string> written, sent;
+    for (const auto& c : bench.calls()) {
+        if (c.name != name || c.ret != 0) continue;
+        if (c.code == calvane::HOST_WRITE_VAR_DATA) written = c.sent;
+        if (c.code == calvane::HOST_TRIGGER_VAR) sent = written;
+    }
+    return sent;
 }
 
 // How often the action of that name was ended.

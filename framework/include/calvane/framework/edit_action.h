@@ -114,8 +114,6 @@ public:
     const std::string& Name() const { return m_strName; }
     EditStage Stage() const { return m_stage; }
     platform::CDialog* Dialog() const { return m_pDialog; }
-    // An editor of the action runs (its modal dialog, or its modeless page).
-    bool HasEditor() const { return m_pDialog != nullptr || m_pWindow != nullptr; }
     // The item the action concerns (-1: none) and its set.
     int32_t Item() const { return m_nItem; }
     const ItemSet& ItemMask() const { return m_item; }
